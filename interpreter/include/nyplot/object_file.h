@@ -1,0 +1,119 @@
+// Layout of the object file that the interpreter writes and the viewer reads.
+//
+// All integers are 32-bit signed little-endian, bytes are unsigned. The file
+// has no magic number and no record tags: a header, then the rectangle,
+// wedge, circle, line and label groups, each as many records as the header
+// counts. Coordinates are plotter units (0.025 mm), y grows upward.
+//
+// Header only: the viewer includes it without linking the library.
+#ifndef NYPLOT_OBJECT_FILE_H
+#define NYPLOT_OBJECT_FILE_H
+
+#include <cstddef>
+#include <cstdint>
+
+namespace nyplot {
+
+static_assert(sizeof(int32_t) == 4);
+
+#pragma pack(push, 1)
+
+struct ObjectHeader {
+  int32_t widthIn;
+  int32_t heightIn;
+  int32_t widthMm;
+  int32_t heightMm;
+  int32_t xMax;
+  int32_t yMax;
+  int32_t xMin;
+  int32_t yMin;
+  uint8_t pensUsed[256];   // [0]: highest pen selected, [n]: 1 if pen n was selected
+  uint8_t penWidths[256];  // 1/100 mm
+  uint8_t penRed[256];     // [0]: 1 if any PC gave a colour
+  uint8_t penGreen[256];   // [0]: highest pen that got a colour
+  uint8_t penBlue[256];
+  int32_t rectCount;
+  int32_t wedgeCount;
+  int32_t circleCount;
+  int32_t lineCount;
+  int32_t labelCount;
+  int32_t transparencyFlag;
+  int32_t reserved;
+};
+
+// The eight bytes every record starts with.
+struct RecordPrefix {
+  uint8_t pen;
+  uint8_t lineType;      // in line records also the polygon marker
+  uint8_t fill;          // rect/wedge: 1 filled; circle/line: fill level
+  uint8_t transparency;
+  uint8_t width;         // 1/100 mm
+  uint8_t padding[3];
+};
+
+struct RectRecord {
+  RecordPrefix prefix;
+  int32_t x1, y1, x2, y2;
+};
+
+struct WedgeRecord {
+  RecordPrefix prefix;
+  int32_t x, y;
+  int32_t radius;
+  int32_t startAngle;  // degrees
+  int32_t endAngle;    // start + sweep, may leave 0..360
+};
+
+struct CircleRecord {
+  RecordPrefix prefix;
+  int32_t x, y;
+  int32_t radius;
+};
+
+struct LineRecord {
+  RecordPrefix prefix;
+  int32_t x1, y1, x2, y2;
+};
+
+struct LabelRecord {
+  RecordPrefix prefix;  // the fill byte is reserved (0)
+  int32_t origin;
+  int32_t direction;    // tenths of a degree
+  int32_t x, y;
+  int32_t charWidth;
+  int32_t charHeight;
+  char text[256];       // NUL-terminated, at most 255 characters
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(ObjectHeader) == 1340);
+static_assert(offsetof(ObjectHeader, pensUsed) == 32);
+static_assert(offsetof(ObjectHeader, penWidths) == 288);
+static_assert(offsetof(ObjectHeader, penRed) == 544);
+static_assert(offsetof(ObjectHeader, penGreen) == 800);
+static_assert(offsetof(ObjectHeader, penBlue) == 1056);
+static_assert(offsetof(ObjectHeader, rectCount) == 1312);
+static_assert(offsetof(ObjectHeader, lineCount) == 1324);
+static_assert(offsetof(ObjectHeader, transparencyFlag) == 1332);
+static_assert(sizeof(RecordPrefix) == 8);
+static_assert(sizeof(RectRecord) == 24);
+static_assert(sizeof(WedgeRecord) == 28);
+static_assert(sizeof(CircleRecord) == 20);
+static_assert(sizeof(LineRecord) == 24);
+static_assert(sizeof(LabelRecord) == 288);
+
+// Polygon marker bits of a line record's lineType. A lineType of 64 or more
+// starts or continues a polygon vertex run, which ends at the record whose
+// lineType is 0.
+constexpr uint8_t kPolygonFilled = 0x80;
+constexpr uint8_t kPolygonEdged = 0x40;
+constexpr uint8_t kPolygonMarkerMin = 64;
+
+// The first characters of VERSION that viewer and library must share.
+constexpr char kInterpreterVersion[] = "32.07e";
+constexpr std::size_t kVersionCompareLength = 5;
+
+}  // namespace nyplot
+
+#endif
