@@ -1,0 +1,1 @@
+#include "platform/testing/recording_services.h"
