@@ -1,0 +1,49 @@
+// The command routines the dispatcher calls. Each takes the run and the
+// command's parameter text (after the two mnemonic letters).
+#ifndef NYPLOT_COMMANDS_H
+#define NYPLOT_COMMANDS_H
+
+#include "interpreter.h"
+
+namespace nyplot {
+
+// Pen motion and attributes.
+bool pen_family(Interpreter& run, char letter, const char* params);  // true: page break
+void move_to(Interpreter& run);
+void select_pen(Interpreter& run, const char* params);
+void line_type(Interpreter& run, const char* params);
+void transparency(Interpreter& run, const char* params);
+void tick_length(Interpreter& run, const char* params);
+void tick_mark(Interpreter& run, bool horizontal);
+
+// Scaling.
+void scaling_window(Interpreter& run, const char* params);
+void scaling_points(Interpreter& run, const char* params);
+
+// Polygons and fill.
+void polygon_mode(Interpreter& run, const char* params);
+void fill_polygon(Interpreter& run);
+void edge_polygon(Interpreter& run);
+void fill_type(Interpreter& run, const char* params);
+
+// Shapes and arcs.
+void rectangle_absolute(Interpreter& run, const char* params, bool filled);
+void rectangle_relative(Interpreter& run, const char* params, bool filled);
+void wedge(Interpreter& run, const char* params, bool filled);
+void circle(Interpreter& run, const char* params);
+void arc(Interpreter& run, const char* params, bool absolute);
+
+// Labels and character settings.
+void label(Interpreter& run, const char* params);
+void absolute_size(Interpreter& run, const char* params);
+void relative_size(Interpreter& run, const char* params);
+void direction(Interpreter& run, const char* params);
+void label_origin(Interpreter& run, const char* params);
+void character_plot(Interpreter& run, const char* params);
+
+// Polyline Encoded: reads its bytes straight from the stream.
+void polyline_encoded(Interpreter& run);
+
+}  // namespace nyplot
+
+#endif

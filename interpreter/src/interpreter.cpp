@@ -1,0 +1,19 @@
+#include "interpreter.h"
+
+#include "command_reader.h"
+#include "scan_window.h"
+
+namespace nyplot {
+
+Interpretation interpret(Interpreter& run) {
+  InterpreterState& state = run.state;
+  if (!find_plot_start(run.in, state.commandBuffer)) return Interpretation::Implausible;
+  CommandReader reader{run.in, state.commandBuffer, state.labelTerminator, run.option};
+  while (!run.in.at_end()) {
+    const char* command = read_command(reader);
+    if (command != nullptr && dispatch(run, command)) return Interpretation::PageBreak;
+  }
+  return Interpretation::Finished;
+}
+
+}  // namespace nyplot

@@ -1,0 +1,118 @@
+// The graphics state of the plotter that a run interprets against, and the
+// objects it has drawn so far. Everything here starts anew with each run.
+#ifndef NYPLOT_INTERPRETER_STATE_H
+#define NYPLOT_INTERPRETER_STATE_H
+
+#include <cstdint>
+
+#include "command_reader.h"
+#include "object_lists.h"
+
+namespace nyplot {
+
+// Running bounding box of the points that enter it.
+struct Extents {
+  static constexpr float kUntouched = 3.4e38f;
+  // A run whose extents never moved from their start drew nothing usable.
+  static constexpr float kTouchedLimit = 3.2e38f;
+
+  float xMin = kUntouched, yMin = kUntouched;
+  float xMax = -kUntouched, yMax = -kUntouched;
+
+  void enter(float x, float y) {
+    // Written as comparisons so that a NaN never enters.
+    if (x > xMax) xMax = x;
+    if (x < xMin) xMin = x;
+    if (y > yMax) yMax = y;
+    if (y < yMin) yMin = y;
+  }
+  bool touched() const { return xMin <= kTouchedLimit && xMax >= -kTouchedLimit; }
+};
+
+struct ScalingWindow {
+  float xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+  float xSpan = 0, ySpan = 0;
+};
+
+struct ScalingPoints {
+  float p1x = 0, p1y = 0, p2x = 0, p2y = 0;
+  float xSpan = 0, ySpan = 0;
+};
+
+constexpr int kPolygonListSize = 5120;
+
+struct PolygonState {
+  int32_t mode = kOutsidePolygonMode;
+  LineNode* list[kPolygonListSize] = {};
+  int count = 0;
+  bool skipNextMove = false;
+  bool firstPm1Seen = false;
+  bool firstFill = true;
+};
+
+struct CharacterState {
+  float width = 0.285f;   // centimetres
+  float height = 0.375f;
+  int32_t direction = 0;  // tenths of a degree
+  int32_t origin = 1;
+};
+
+constexpr int kArcPointCount = 100;
+
+struct InterpreterState {
+  float x = 0, y = 0;              // current point, plotter units
+  float targetX = 0, targetY = 0;  // the pair being executed
+  bool penDown = false;
+  bool relative = false;
+  int32_t pen = 1;
+  int32_t lineType = 0;
+  int32_t penWidth = 25;  // 1/100 mm
+  int32_t transparency = 0;
+  int32_t fillLevel = 100;
+  int32_t tickLength = 50;
+  float fractionDivisor = 1;  // Polyline Encoded, kept across PE commands
+
+  Extents extents;
+  ScalingWindow window;
+  ScalingPoints scalingPoints;
+  float plotSizeX = 0, plotSizeY = 0;
+
+  int64_t pagePosition = 0;
+  int64_t nextPageOffset = 0;
+
+  uint8_t pensUsed[256] = {};
+  uint8_t penWidths[256] = {};
+  uint8_t penRed[256] = {};
+  uint8_t penGreen[256] = {};
+  uint8_t penBlue[256] = {};
+  bool transparencyFlag = false;
+
+  PolygonState polygon;
+  CharacterState characters;
+  char labelTerminator = kDefaultLabelTerminator;
+
+  double arcX[kArcPointCount] = {};
+  double arcY[kArcPointCount] = {};
+
+  ObjectList<LineNode> lines;
+  ObjectList<LabelNode> labels;
+  ObjectList<CircleNode> circles;
+  ObjectList<RectNode> rects;
+  ObjectList<WedgeNode> wedges;
+  // The line most recently drawn; before the first line, the empty first
+  // node of the line list, which that line then fills.
+  LineNode* lastLine = nullptr;
+
+  char commandBuffer[kCommandBufferSize] = {};
+
+  // Pen widths start at 0.25 mm; the object lists get their first nodes.
+  void start(MemoryPool& pool);
+};
+
+// Saturating conversion toward zero: coordinates far beyond any plotter
+// still give a defined integer.
+int32_t truncated(double value);
+
+}  // namespace nyplot
+
+#endif

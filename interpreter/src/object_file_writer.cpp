@@ -1,0 +1,249 @@
+#include "object_file_writer.h"
+
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
+#include "nyplot/object_file.h"
+
+namespace nyplot {
+namespace {
+
+constexpr double kMmPerUnit = 0.025;
+constexpr double kInchPerMm = 0.03937007874015748;
+
+RecordPrefix record_prefix(const NodePrefix& node) {
+  RecordPrefix prefix{};
+  prefix.pen = node.pen;
+  prefix.lineType = node.lineType;
+  prefix.fill = node.fill;
+  prefix.transparency = node.transparency;
+  prefix.width = node.width;
+  return prefix;
+}
+
+uint8_t highest_set_entry(const uint8_t (&table)[256]) {
+  for (int n = 255; n >= 1; --n)
+    if (table[n] == 1) return static_cast<uint8_t>(n);
+  return 0;
+}
+
+ObjectHeader build_header(const InterpreterState& state) {
+  ObjectHeader header{};
+  const Extents& e = state.extents;
+  const int32_t w = truncated(e.xMax - e.xMin);
+  const int32_t h = truncated(e.yMax - e.yMin);
+  header.widthIn = truncated(w * kMmPerUnit * kInchPerMm);
+  header.heightIn = truncated(h * kMmPerUnit * kInchPerMm);
+  header.widthMm = truncated(w * kMmPerUnit);
+  header.heightMm = truncated(h * kMmPerUnit);
+  header.xMax = truncated(e.xMax);
+  header.yMax = truncated(e.yMax);
+  header.xMin = truncated(e.xMin);
+  header.yMin = truncated(e.yMin);
+  std::memcpy(header.pensUsed, state.pensUsed, 256);
+  header.pensUsed[0] = highest_set_entry(state.pensUsed);
+  std::memcpy(header.penWidths, state.penWidths, 256);
+  header.penWidths[0] = 25;
+  std::memcpy(header.penRed, state.penRed, 256);
+  std::memcpy(header.penGreen, state.penGreen, 256);
+  std::memcpy(header.penBlue, state.penBlue, 256);
+  header.rectCount = state.rects.count();
+  header.wedgeCount = state.wedges.count();
+  header.circleCount = state.circles.count();
+  header.labelCount = state.labels.count();
+  header.transparencyFlag = state.transparencyFlag ? 1 : 0;
+  return header;
+}
+
+class RecordWriter {
+ public:
+  explicit RecordWriter(std::FILE* file) : file_(file) {}
+
+  template <class Record>
+  void put(const Record& record) {
+    if (std::fwrite(&record, sizeof record, 1, file_) != 1) failed_ = true;
+  }
+  bool failed() const { return failed_; }
+
+ private:
+  std::FILE* file_;
+  bool failed_ = false;
+};
+
+struct Point {
+  int32_t x, y;
+};
+
+// The line group: ordinary segments, and the runs of polygon nodes that a
+// fill or edge mark closed, as polygon vertex runs.
+class LinePass {
+ public:
+  explicit LinePass(RecordWriter& out) : out_(out) { points_.reserve(kMaxRunPoints); }
+
+  void run(const ObjectList<LineNode>& lines) {
+    const LineNode* runStart = nullptr;
+    for (const LineNode* node = lines.first(); node != lines.end(); node = node->next) {
+      if (node->status == kOutsidePolygonMode) {
+        write_segment(*node);
+        continue;
+      }
+      if (runStart == nullptr) runStart = node;
+      if ((node->status & kEndMark) == 0) continue;
+      if (node->status & (kFillMark | kEdgeMark)) write_run(runStart, node);
+      runStart = nullptr;
+    }
+  }
+
+  int32_t records() const { return records_; }
+
+ private:
+  void write_segment(const LineNode& node) {
+    LineRecord record{};
+    record.prefix = record_prefix(node.prefix);
+    record.x1 = node.x1;
+    record.y1 = node.y1;
+    record.x2 = node.x2;
+    record.y2 = node.y2;
+    put(record);
+  }
+
+  // The run's points are the start points of its nodes and the end point of
+  // the node that closes it.
+  void write_run(const LineNode* first, const LineNode* last) {
+    RecordPrefix prefix = record_prefix(last->prefix);
+    prefix.lineType = static_cast<uint8_t>(((last->status & kFillMark) ? kPolygonFilled : 0) |
+                                           ((last->status & kEdgeMark) ? kPolygonEdged : 0));
+    points_.clear();
+    for (const LineNode* node = first;; node = node->next) {
+      if (node->status != kOutsidePolygonMode) add_point({node->x1, node->y1}, prefix);
+      if (node == last) break;
+    }
+    add_point({last->x2, last->y2}, prefix);
+    flush(prefix);
+  }
+
+  // A full point list goes out as a run of its own; the next run starts at
+  // its last point, so that the outline stays closed.
+  void add_point(Point point, const RecordPrefix& prefix) {
+    if (points_.size() == static_cast<std::size_t>(kMaxRunPoints)) {
+      const Point joint = points_.back();
+      flush(prefix);
+      points_.push_back(joint);
+    }
+    points_.push_back(point);
+  }
+
+  void flush(const RecordPrefix& prefix) {
+    for (std::size_t i = 0; i < points_.size(); ++i) {
+      LineRecord record{};
+      record.prefix = prefix;
+      record.x1 = points_[i].x;
+      record.y1 = points_[i].y;
+      if (i + 1 < points_.size()) {
+        record.x2 = points_[i + 1].x;
+        record.y2 = points_[i + 1].y;
+      } else {
+        record.prefix.lineType = 0;  // ends the run
+      }
+      put(record);
+    }
+    points_.clear();
+  }
+
+  void put(const LineRecord& record) {
+    out_.put(record);
+    ++records_;
+  }
+
+  RecordWriter& out_;
+  std::vector<Point> points_;
+  int32_t records_ = 0;
+};
+
+void write_rects(RecordWriter& out, const InterpreterState& state) {
+  state.rects.for_each([&](const RectNode& node) {
+    RectRecord record{};
+    record.prefix = record_prefix(node.prefix);
+    record.x1 = node.x1;
+    record.y1 = node.y1;
+    record.x2 = node.x2;
+    record.y2 = node.y2;
+    out.put(record);
+  });
+}
+
+void write_wedges(RecordWriter& out, const InterpreterState& state) {
+  state.wedges.for_each([&](const WedgeNode& node) {
+    WedgeRecord record{};
+    record.prefix = record_prefix(node.prefix);
+    record.x = node.x;
+    record.y = node.y;
+    record.radius = node.radius;
+    record.startAngle = node.startAngle;
+    record.endAngle = node.endAngle;
+    out.put(record);
+  });
+}
+
+void write_circles(RecordWriter& out, const InterpreterState& state) {
+  state.circles.for_each([&](const CircleNode& node) {
+    CircleRecord record{};
+    record.prefix = record_prefix(node.prefix);
+    record.x = node.x;
+    record.y = node.y;
+    record.radius = node.radius;
+    out.put(record);
+  });
+}
+
+void write_labels(RecordWriter& out, const InterpreterState& state) {
+  state.labels.for_each([&](const LabelNode& node) {
+    LabelRecord record{};
+    record.prefix = record_prefix(node.prefix);
+    record.prefix.fill = 0;
+    record.origin = node.origin;
+    record.direction = node.direction;
+    record.x = node.x;
+    record.y = node.y;
+    record.charWidth = node.charWidth;
+    record.charHeight = node.charHeight;
+    std::memcpy(record.text, node.text, sizeof record.text);
+    out.put(record);
+  });
+}
+
+bool finish(std::FILE* file, bool ok) {
+  ok = ok && std::ferror(file) == 0;
+  return std::fclose(file) == 0 && ok;
+}
+
+}  // namespace
+
+bool write_object_file(std::FILE* file, const InterpreterState& state, int32_t* lineCount) {
+  RecordWriter out(file);
+  ObjectHeader header = build_header(state);
+  out.put(header);
+  write_rects(out, state);
+  write_wedges(out, state);
+  write_circles(out, state);
+  LinePass lines(out);
+  lines.run(state.lines);
+  write_labels(out, state);
+  // The line count is known only once the runs are written.
+  header.lineCount = lines.records();
+  if (lineCount != nullptr) *lineCount = header.lineCount;
+  bool ok = !out.failed() && std::fseek(file, offsetof(ObjectHeader, lineCount), SEEK_SET) == 0 &&
+            std::fwrite(&header.lineCount, sizeof header.lineCount, 1, file) == 1;
+  return finish(file, ok);
+}
+
+bool write_label_file(std::FILE* file, const InterpreterState& state) {
+  bool ok = true;
+  state.labels.for_each([&](const LabelNode& node) {
+    ok = ok && std::fputs(node.text, file) >= 0 && std::fputs("\r\n", file) >= 0;
+  });
+  return finish(file, ok);
+}
+
+}  // namespace nyplot

@@ -1,0 +1,144 @@
+// Pen motion (PA, PR, PD, PU), the other P commands, pen selection and
+// attributes, and tick marks.
+#include <cstdio>
+#include <cstdlib>
+
+#include "commands.h"
+#include "number_reader.h"
+
+namespace nyplot {
+namespace {
+
+uint8_t low_byte(int32_t value) { return static_cast<uint8_t>(value & 0xFF); }
+
+int32_t absolute(int32_t value) { return value == INT32_MIN ? INT32_MAX : std::abs(value); }
+
+// PC pen, red, green, blue. Pens outside the colour table change nothing.
+void pen_colour(InterpreterState& state, const char* params) {
+  const char* cursor = params;
+  const int32_t pen = read_integer(cursor);
+  if (pen == 0 || pen < 0 || pen > 255) return;
+  state.penRed[pen] = low_byte(read_integer(cursor));
+  state.penGreen[pen] = low_byte(read_integer(cursor));
+  state.penBlue[pen] = low_byte(read_integer(cursor));
+  state.penRed[0] = 1;
+  if (pen > state.penGreen[0]) state.penGreen[0] = low_byte(pen);
+}
+
+// PW width, pen. Reads past both numbers and leaves the cursor after them.
+void pen_width(InterpreterState& state, const char*& cursor) {
+  const float width = read_number(cursor);
+  const int32_t pen = truncated(read_number(cursor));
+  const int32_t hundredths = truncated(width * 100.0f);
+  if (pen > 0 && pen < 256)
+    state.penWidths[pen] = low_byte(hundredths);
+  else
+    state.penWidth = hundredths;
+}
+
+// PG;: the page ends here. The next page starts six bytes after the page
+// position, unless the file has hardly anything left.
+void page_break(Interpreter& run) {
+  InterpreterState& state = run.state;
+  if (state.pagePosition == 0) state.pagePosition = run.in.tell() - 3;
+  const int64_t length = run.in.size();
+  run.in.seek(length);
+  if (length - state.pagePosition > 20) state.nextPageOffset = state.pagePosition + 6;
+}
+
+}  // namespace
+
+bool pen_family(Interpreter& run, char letter, const char* params) {
+  InterpreterState& state = run.state;
+  const char* cursor = params;
+  switch (letter) {
+    case 'C': pen_colour(state, params); return false;
+    case 'P': skip_parameters(cursor); return false;
+    case 'G':
+      if (*params == ';') {
+        page_break(run);
+        return true;
+      }
+      break;
+    case 'M': polygon_mode(run, params); return false;
+    case 'S':
+      state.plotSizeX = read_number(cursor);
+      state.plotSizeY = read_number(cursor);
+      return false;
+    case 'T': read_number(cursor); return false;
+    case 'W': pen_width(state, cursor); break;
+    case 'A': state.relative = false; break;
+    case 'R': state.relative = true; break;
+    case 'D': state.penDown = true; break;
+    case 'U': state.penDown = false; break;
+    default: break;
+  }
+  // Whatever is left is a list of coordinate pairs; a missing y reads as 0.
+  if (has_no_digit(cursor)) return false;
+  while (!is_terminator(*cursor)) {
+    state.targetX = read_number(cursor);
+    state.targetY = read_number(cursor);
+    move_to(run);
+    skip_blanks(cursor);
+  }
+  return false;
+}
+
+void move_to(Interpreter& run) {
+  InterpreterState& state = run.state;
+  const float endX = state.relative ? state.x + state.targetX : state.targetX;
+  const float endY = state.relative ? state.y + state.targetY : state.targetY;
+  if (state.polygon.skipNextMove) {
+    // The move that follows PM1 only positions the next subpolygon.
+    state.polygon.skipNextMove = false;
+  } else if (state.penDown) {
+    LineNode& line = state.lines.empty();
+    line.prefix = NodePrefix{low_byte(state.pen), low_byte(state.lineType), low_byte(state.fillLevel),
+                             low_byte(state.transparency), low_byte(state.penWidth)};
+    line.x1 = truncated(state.x);
+    line.y1 = truncated(state.y);
+    line.x2 = truncated(endX);
+    line.y2 = truncated(endY);
+    line.status = state.polygon.mode;
+    state.lastLine = &state.lines.add(run.pool);
+    state.extents.enter(state.x, state.y);
+  }
+  state.x = endX;
+  state.y = endY;
+}
+
+void select_pen(Interpreter& run, const char* params) {
+  InterpreterState& state = run.state;
+  const int32_t pen = leading_integer(params);
+  if (pen < 0 || pen > 255) return;
+  state.pen = pen == 0 ? 1 : pen;
+  state.pensUsed[state.pen] = 1;
+  state.penWidth = state.penWidths[state.pen];
+  // SP0 marks where a page ends, for the page break that follows.
+  if (params[0] == '0') state.pagePosition = run.in.tell();
+}
+
+void line_type(Interpreter& run, const char* params) { run.state.lineType = absolute(leading_integer(params)); }
+
+void transparency(Interpreter& run, const char* params) {
+  run.state.transparency = leading_integer(params);
+  if (run.state.transparency != 0) run.state.transparencyFlag = true;
+}
+
+void tick_length(Interpreter& run, const char* params) { run.state.tickLength = leading_integer(params); }
+
+// XT draws a tick upward, YT one to the right, each as long as TL says; the
+// pen stays down afterwards.
+void tick_mark(Interpreter& run, bool horizontal) {
+  char text[32];
+  if (horizontal)
+    std::snprintf(text, sizeof text, "%d,0;", static_cast<int>(run.state.tickLength));
+  else
+    std::snprintf(text, sizeof text, "0,%d;", static_cast<int>(run.state.tickLength));
+  const bool relative = run.state.relative;
+  run.state.relative = true;
+  pen_family(run, 'D', text);
+  run.state.relative = relative;
+}
+
+}  // namespace nyplot

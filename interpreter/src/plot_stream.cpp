@@ -1,0 +1,65 @@
+#include "plot_stream.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace nyplot {
+
+PlotStream::~PlotStream() { close(); }
+
+bool PlotStream::open(const std::string& path) {
+  close();
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  // A directory or a device is no plot file; refusing it here lets the
+  // caller try the name with ".plt" instead.
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  fd_ = fd;
+  pos_ = len_ = 0;
+  bufferStart_ = 0;
+  atEnd_ = false;
+  return true;
+}
+
+void PlotStream::close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+bool PlotStream::fill() {
+  bufferStart_ += static_cast<int64_t>(len_);
+  pos_ = len_ = 0;
+  if (fd_ < 0) return false;
+  for (;;) {
+    const ssize_t n = ::read(fd_, buffer_, kBufferSize);
+    if (n > 0) {
+      len_ = static_cast<std::size_t>(n);
+      return true;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    return false;  // end of file, or a read error, which reads as the end
+  }
+}
+
+void PlotStream::seek(int64_t offset) {
+  if (offset < 0) offset = 0;
+  if (fd_ >= 0) ::lseek(fd_, offset, SEEK_SET);
+  bufferStart_ = offset;
+  pos_ = len_ = 0;
+  atEnd_ = false;
+}
+
+int64_t PlotStream::size() const {
+  struct stat info {};
+  if (fd_ < 0 || ::fstat(fd_, &info) != 0) return 0;
+  return info.st_size;
+}
+
+}  // namespace nyplot

@@ -1,0 +1,72 @@
+// The plot file as the interpreter reads it: byte by byte through a buffer,
+// in text mode (carriage returns vanish, Ctrl-Z ends the file), while every
+// position it reports or seeks to is a true byte offset in the file.
+#ifndef NYPLOT_PLOT_STREAM_H
+#define NYPLOT_PLOT_STREAM_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace nyplot {
+
+class PlotStream {
+ public:
+  static constexpr int kEnd = -1;
+  static constexpr std::size_t kBufferSize = 32766;
+
+  PlotStream() = default;
+  ~PlotStream();
+  PlotStream(const PlotStream&) = delete;
+  PlotStream& operator=(const PlotStream&) = delete;
+
+  // Opens a regular file for reading; false when there is none.
+  bool open(const std::string& path);
+  void close();
+  bool is_open() const { return fd_ >= 0; }
+
+  // The next byte, or kEnd at the end of the file or at a Ctrl-Z.
+  int get() {
+    if (atEnd_) return kEnd;
+    for (;;) {
+      if (pos_ == len_ && !fill()) return end_reached();
+      const unsigned char c = buffer_[pos_];
+      if (c == '\r') {
+        ++pos_;
+        continue;
+      }
+      if (c == 0x1A) return end_reached();
+      ++pos_;
+      return c;
+    }
+  }
+
+  // Puts back the byte the last get() returned; the end stays the end.
+  void unget() {
+    if (!atEnd_ && pos_ > 0) --pos_;
+  }
+
+  bool at_end() const { return atEnd_; }
+  // Byte offset of the next byte to read.
+  int64_t tell() const { return bufferStart_ + static_cast<int64_t>(pos_); }
+  void seek(int64_t offset);
+  int64_t size() const;
+
+ private:
+  bool fill();
+  int end_reached() {
+    atEnd_ = true;
+    return kEnd;
+  }
+
+  int fd_ = -1;
+  unsigned char buffer_[kBufferSize];
+  std::size_t pos_ = 0;
+  std::size_t len_ = 0;
+  int64_t bufferStart_ = 0;
+  bool atEnd_ = false;
+};
+
+}  // namespace nyplot
+
+#endif

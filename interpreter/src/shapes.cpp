@@ -1,0 +1,86 @@
+// Rectangles, wedges and circles: objects of their own in the object file,
+// drawn by the viewer. None of them moves the current point.
+#include <algorithm>
+
+#include "commands.h"
+#include "number_reader.h"
+
+namespace nyplot {
+namespace {
+
+uint8_t low_byte(int32_t value) { return static_cast<uint8_t>(value & 0xFF); }
+
+NodePrefix shape_prefix(const InterpreterState& state, int32_t fill) {
+  return NodePrefix{low_byte(state.pen), low_byte(state.lineType), low_byte(fill), low_byte(state.transparency),
+                    low_byte(state.penWidth)};
+}
+
+}  // namespace
+
+// RA, EA: the opposite corner is absolute; the corners are stored as
+// top-left and bottom-right with y up.
+void rectangle_absolute(Interpreter& run, const char* params, bool filled) {
+  InterpreterState& state = run.state;
+  const char* cursor = params;
+  const float x = read_number(cursor);
+  const float y = read_number(cursor);
+  RectNode& rect = state.rects.empty();
+  rect.prefix = shape_prefix(state, filled ? 1 : 0);
+  rect.x1 = truncated(std::min(state.x, x));
+  rect.y1 = truncated(std::max(state.y, y));
+  rect.x2 = truncated(std::max(state.x, x));
+  rect.y2 = truncated(std::min(state.y, y));
+  state.rects.add(run.pool);
+  state.extents.enter(x, y);
+  state.extents.enter(state.x, state.y);
+}
+
+// RR, ER: width and height from the current point, kept as given.
+void rectangle_relative(Interpreter& run, const char* params, bool filled) {
+  InterpreterState& state = run.state;
+  const char* cursor = params;
+  const float width = read_number(cursor);
+  const float height = read_number(cursor);
+  const float cornerX = state.x + width;
+  const float cornerY = state.y + height;
+  RectNode& rect = state.rects.empty();
+  rect.prefix = shape_prefix(state, filled ? 1 : 0);
+  rect.x1 = truncated(state.x);
+  rect.y1 = truncated(state.y);
+  rect.x2 = truncated(cornerX);
+  rect.y2 = truncated(cornerY);
+  state.rects.add(run.pool);
+  state.extents.enter(cornerX, cornerY);
+}
+
+// WG, EW radius, start, sweep (degrees); a chord angle is ignored.
+void wedge(Interpreter& run, const char* params, bool filled) {
+  InterpreterState& state = run.state;
+  const char* cursor = params;
+  const float radius = read_number(cursor);
+  const float start = read_number(cursor);
+  const float sweep = read_number(cursor);
+  WedgeNode& node = state.wedges.empty();
+  node.prefix = shape_prefix(state, filled ? 1 : 0);
+  node.x = truncated(state.x);
+  node.y = truncated(state.y);
+  node.radius = truncated(radius);
+  node.startAngle = truncated(start);
+  node.endAngle = truncated(start + sweep);
+  state.wedges.add(run.pool);
+}
+
+// CI radius; a chord angle is ignored.
+void circle(Interpreter& run, const char* params) {
+  InterpreterState& state = run.state;
+  const char* cursor = params;
+  const float radius = read_number(cursor);
+  CircleNode& node = state.circles.empty();
+  node.prefix = shape_prefix(state, state.fillLevel);
+  node.x = truncated(state.x);
+  node.y = truncated(state.y);
+  node.radius = truncated(radius);
+  state.circles.add(run.pool);
+}
+
+}  // namespace nyplot

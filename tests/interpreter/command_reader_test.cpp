@@ -1,0 +1,89 @@
+#include "command_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "plot_runner.h"
+
+namespace nyplot {
+namespace {
+
+constexpr const char* kNone = "<none>";
+
+struct ReadResult {
+  std::vector<std::string> commands;
+  char terminator;
+};
+
+// Every command read from `input` up to the end of the file.
+ReadResult read_all(const std::string& input, std::size_t limit = 50) {
+  const testing::TempPlot plot(input);
+  PlotStream in;
+  EXPECT_TRUE(in.open(plot.path()));
+  std::vector<char> buffer(kCommandBufferSize);
+  char terminator = kDefaultLabelTerminator;
+  CommandReader reader{in, buffer.data(), terminator, 0};
+  ReadResult result;
+  while (!in.at_end() && result.commands.size() < limit) {
+    const char* command = read_command(reader);
+    result.commands.push_back(command ? std::string(command) : kNone);
+  }
+  // At the end of the file the reader makes one last read of the end itself.
+  if (!result.commands.empty() && result.commands.back() == "\xFF\xFF") result.commands.pop_back();
+  result.terminator = terminator;
+  return result;
+}
+
+TEST(ReadCommand, CutsTheStreamIntoCommands) {
+  struct Case {
+    std::string input;
+    std::vector<std::string> commands;
+  };
+  const Case cases[] = {
+      {"PA10,20PD30,40;", {"PA10,20", "PD30,40;"}},
+      {"PA10,20,PD30,40;", {"PA10,20", "PD30,40;"}},   // the comma before P goes
+      {"PA10,20,SP2;", {"PA10,20,", "SP2;"}},           // before another letter it stays
+      {"PU;;PD;", {"PU;", kNone, "PD;"}},
+      {"pu10 ,20;", {"PU10 ,20;"}},                     // mnemonics are upper-cased
+      {"PD1,\r\n2;", {"PD1,2;"}},                      // line ends vanish
+      {" \n\fSP1;", {"SP1;"}},
+      {"IN:SP1", {"IN:", "SP1"}},
+      {"LBHello\x03;PU;", {"LBHello\x03;", "PU;"}},
+      {"LBHello\x03PU;", {"LBHello\x03", "PU;"}},       // the character after ETX is pushed back
+      {"LBa\r\nb\x03", {"LBab\x03"}},
+      {"LBno end", {kNone}},                            // a label the file ends in is dropped
+      {"DT*;LBabc*;", {"DT*", kNone, "LBabc*;"}},
+      {"PA1\x1A" "PD2,2;", {"PA1"}},                    // Ctrl-Z ends the file
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    EXPECT_EQ(read_all(c.input).commands, c.commands);
+  }
+}
+
+TEST(ReadCommand, LabelTerminatorEndsAMnemonicToo) {
+  const ReadResult result = read_all("DT#;#PD1,1;");
+  EXPECT_EQ(result.terminator, '#');
+  EXPECT_EQ(result.commands, (std::vector<std::string>{"DT#", kNone, kNone, "PD1,1;"}));
+}
+
+TEST(ReadCommand, OverlongCommandKeepsItsStartAndTheNextCommandIsIntact) {
+  const std::string digits(30000, '1');
+  const ReadResult result = read_all("PD" + digits + ";SP2;");
+  ASSERT_GE(result.commands.size(), 2u);
+  EXPECT_EQ(result.commands[0].size(), kCommandBufferSize - 1);
+  EXPECT_EQ(result.commands[0].substr(0, 4), "PD11");
+  EXPECT_EQ(result.commands[1], "SP2;");
+}
+
+TEST(ReadCommand, OverlongLabelStillEndsAtItsTerminator) {
+  const ReadResult result = read_all("LB" + std::string(30000, 'x') + "\x03;SP3;");
+  ASSERT_GE(result.commands.size(), 2u);
+  EXPECT_EQ(result.commands[0].size(), kCommandBufferSize - 1);
+  EXPECT_EQ(result.commands[1], "SP3;");
+}
+
+}  // namespace
+}  // namespace nyplot

@@ -1,0 +1,46 @@
+// Runs the interpreter on plot text written to a temporary file and reads
+// the object or label file back.
+#ifndef NYPLOT_TESTS_PLOT_RUNNER_H
+#define NYPLOT_TESTS_PLOT_RUNNER_H
+
+#include <cstdint>
+#include <string>
+
+#include "object_file_reader.h"
+#include "run.h"
+
+namespace nyplot::testing {
+
+// A file in a fresh temporary directory, removed with it.
+class TempPlot {
+ public:
+  explicit TempPlot(const std::string& contents, const std::string& fileName = "plot.plt");
+  ~TempPlot();
+  TempPlot(const TempPlot&) = delete;
+  TempPlot& operator=(const TempPlot&) = delete;
+  const std::string& path() const { return path_; }
+  const std::string& dir() const { return dir_; }
+
+ private:
+  std::string dir_;
+  std::string path_;
+};
+
+struct RunResult {
+  std::string returnedName;  // empty: the run failed
+  int32_t word = 0;          // next-page offset
+  ObjectFile objects;        // when the run wrote an object file
+  std::string labelText;     // when it wrote a label file
+};
+
+// Runs on `name` as the caller would pass it; the output file is read and
+// removed.
+RunResult run_on_name(const std::string& name, int option = 0, RunOutput output = RunOutput::Objects);
+RunResult run_on_text(const std::string& plot, int option = 0, RunOutput output = RunOutput::Objects);
+
+// The line records as "(x1,y1)-(x2,y2)/lineType" joined by blanks.
+std::string lines_text(const ObjectFile& file);
+
+}  // namespace nyplot::testing
+
+#endif

@@ -1,0 +1,86 @@
+#include "scan_window.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "plot_runner.h"
+
+namespace nyplot {
+namespace {
+
+std::optional<int64_t> plot_start(const std::string& contents, int64_t windowStart = 0) {
+  const testing::TempPlot plot(contents);
+  PlotStream in;
+  EXPECT_TRUE(in.open(plot.path()));
+  in.seek(windowStart);
+  std::vector<char> scratch(kScanWindowSize + 1);
+  const auto start = find_plot_start(in, scratch.data());
+  if (start) {
+    EXPECT_EQ(in.tell(), *start);
+  }
+  return start;
+}
+
+TEST(ScanWindow, DecidesWhetherTheFileHoldsPlotterData) {
+  struct Case {
+    std::string contents;
+    bool plausible;
+  };
+  const Case cases[] = {
+      {"IN;PU0,0;", false},              // a move to the origin says nothing
+      {"IN;PU0,0;SP1;PD;", true},        // a pen-down anywhere does
+      {"pu100,100;pd200,200;", false},   // the check looks for upper case
+      {"PA100,250;", true},
+      {"PA100,0;", false},
+      {"CR10,20", true},
+      {"PW0.5", true},
+      {"PE<=", true},
+      {"hello world", false},
+      {std::string("\0PD1,1;", 7), false},  // a NUL byte ends what is searched
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.contents);
+    const auto start = plot_start(c.contents);
+    EXPECT_EQ(start.has_value(), c.plausible);
+    if (start) {
+      EXPECT_EQ(*start, 0);
+    }
+  }
+}
+
+TEST(ScanWindow, FindsTheDataBehindWrappers) {
+  const std::string esc = "\x1B%-1B";
+  struct Case {
+    std::string name;
+    std::string contents;
+    int64_t start;
+  };
+  const Case cases[] = {
+      {"PCL entry at 300", std::string(300, 'x') + esc + "IN;", 300},
+      {"PCL entry after CR LF lines", "\r\n\r\n" + esc + "IN;", 4},  // a true byte offset
+      {"title", "BP1,\"my title\";PD1,1;", 14},
+      {"title wins over PCL", esc + "BP1,\"t\";PD;", 12},
+      {"title never closed", "junk BP1,\"abc", 0},
+      {"PJL", "@PJL SET X=1\n@PJL ENTER LANGUAGE = HPGL2\nIN;", 14},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto start = plot_start(c.contents);
+    ASSERT_TRUE(start.has_value());
+    EXPECT_EQ(*start, c.start);
+  }
+}
+
+TEST(ScanWindow, WindowStartsAtTheGivenOffset) {
+  const std::string page = "PG;xxxxx";
+  const auto start = plot_start("IN;PD1,1;" + page + std::string(100, ' ') + "PA5,5;", 9);
+  ASSERT_TRUE(start.has_value());
+  EXPECT_EQ(*start, 9);
+  EXPECT_FALSE(plot_start("PD1,1;" + std::string(6000, ' ') + "PU0,0;", 6).has_value());
+}
+
+}  // namespace
+}  // namespace nyplot

@@ -1,0 +1,185 @@
+#include "private_cups_scheduler.h"
+
+#include <cups/cups.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace nyplot::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+void WriteFile(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream out(path);
+  out << text;
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+std::filesystem::path MakeTemporaryFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "nyplot-cupsd-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  // The scheduler hands spool files to helpers running as its own user
+  // (lp) when started as root; they must be able to reach the folder.
+  std::filesystem::permissions(pattern, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                            std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                                            std::filesystem::perms::others_exec);
+  return pattern;
+}
+
+}  // namespace
+
+std::string TPrivateCupsScheduler::FindCupsd() {
+  for (const char* candidate : {"/usr/sbin/cupsd", "/sbin/cupsd", "/usr/local/sbin/cupsd"})
+    if (::access(candidate, X_OK) == 0) return candidate;
+  return {};
+}
+
+TPrivateCupsScheduler::TPrivateCupsScheduler(const std::string& cupsd, const std::string& queue)
+    : root_(MakeTemporaryFolder()) {
+  WriteConfiguration(queue);
+  const std::string cupsdConf = (root_ / "conf" / "cupsd.conf").string();
+  const std::string filesConf = (root_ / "conf" / "cups-files.conf").string();
+  const std::string output = (root_ / "log" / "cupsd.out").string();
+  std::vector<std::string> args = {cupsd, "-f", "-c", cupsdConf, "-s", filesConf};
+  std::vector<char*> argv;
+  for (auto& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  int spawned = posix_spawn(&pid_, cupsd.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) {
+    pid_ = -1;
+    std::filesystem::remove_all(root_);
+    throw std::runtime_error(cupsd + ": " + std::strerror(spawned));
+  }
+
+  const auto deadline = std::chrono::steady_clock::now() + 15s;
+  while (!Answers()) {
+    int status = 0;
+    if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+      pid_ = -1;
+      std::string log = Log();
+      std::filesystem::remove_all(root_);
+      throw std::runtime_error("cupsd ended at start-up:\n" + log);
+    }
+    if (std::chrono::steady_clock::now() > deadline) {
+      std::string log = Log();
+      Stop();
+      throw std::runtime_error("cupsd did not answer within 15 s:\n" + log);
+    }
+    std::this_thread::sleep_for(50ms);
+  }
+}
+
+TPrivateCupsScheduler::~TPrivateCupsScheduler() { Stop(); }
+
+void TPrivateCupsScheduler::Stop() {
+  if (pid_ > 0) {
+    ::kill(pid_, SIGTERM);
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    int status = 0;
+    while (::waitpid(pid_, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, &status, 0);
+        break;
+      }
+      std::this_thread::sleep_for(20ms);
+    }
+    pid_ = -1;
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(root_, ignored);
+}
+
+void TPrivateCupsScheduler::WriteConfiguration(const std::string& queue) const {
+  for (const char* folder : {"conf", "spool", "tmp", "cache", "state", "log", "device"})
+    std::filesystem::create_directory(root_ / folder);
+  // The device file's folder is written by the scheduler's helpers too.
+  std::filesystem::permissions(root_ / "device", std::filesystem::perms::all);
+  const std::string root = root_.string();
+  WriteFile(root_ / "conf" / "cupsd.conf",
+            "Listen " + SocketPath() +
+                "\n"
+                "LogLevel debug\n"
+                "Browsing No\n"
+                "WebInterface No\n"
+                "DefaultAuthType None\n"
+                "<Policy default>\n"
+                "<Limit All>\n"
+                "Order deny,allow\n"
+                "</Limit>\n"
+                "</Policy>\n");
+  WriteFile(root_ / "conf" / "cups-files.conf",
+            "ServerRoot " + root + "/conf\n" +
+            "RequestRoot " + root + "/spool\n" +
+            "TempDir " + root + "/tmp\n" +
+            "CacheDir " + root + "/cache\n" +
+            "StateDir " + root + "/state\n" +
+            "ErrorLog " + root + "/log/error_log\n" +
+            "AccessLog " + root + "/log/access_log\n" +
+            "PageLog " + root + "/log/page_log\n" +
+            "Printcap " + root + "/state/printcap\n" +
+            "FileDevice Yes\n");
+  WriteFile(root_ / "conf" / "printers.conf",
+            "<DefaultPrinter " + queue + ">\n" +
+            "Info Plotter of the port test\n" +
+            "DeviceURI file://" + DeviceFile().string() + "\n" +
+            "State Idle\n"
+            "Accepting Yes\n"
+            "Shared No\n"
+            "</DefaultPrinter>\n");
+}
+
+bool TPrivateCupsScheduler::Answers() const {
+  int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  struct sockaddr_un address {};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, SocketPath().c_str(), sizeof address.sun_path - 1);
+  bool answers = ::connect(fd, reinterpret_cast<struct sockaddr*>(&address), sizeof address) == 0;
+  ::close(fd);
+  return answers;
+}
+
+bool TPrivateCupsScheduler::WaitUntilIdle(std::chrono::seconds timeout) const {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < deadline) {
+    cups_job_t* jobs = nullptr;
+    int active = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ACTIVE);
+    cupsFreeJobs(active > 0 ? active : 0, jobs);
+    if (active == 0) return true;
+    std::this_thread::sleep_for(50ms);
+  }
+  return false;
+}
+
+std::string TPrivateCupsScheduler::Log() const {
+  std::ostringstream text;
+  for (const char* name : {"log/cupsd.out", "log/error_log"}) {
+    std::ifstream in(root_ / name);
+    text << "--- " << name << '\n' << in.rdbuf() << '\n';
+  }
+  return text.str();
+}
+
+}  // namespace nyplot::testing
