@@ -1,0 +1,53 @@
+#include "platform/printer.h"
+
+#include "platform/exceptions.h"
+
+namespace nyplot {
+namespace {
+
+constexpr char kNoPrinter[] = "There is no default printer currently selected";
+
+class TNoCanvas final : public TCanvas {
+ public:
+  TRect ClipRect() const override { return {}; }
+};
+
+// Stands in while no printer backend is installed (tests, converters).
+class TNoPrinter final : public TPrinter {
+ public:
+  int PageWidth() const override { return 0; }
+  int PageHeight() const override { return 0; }
+  int PixelsPerInchX() const override { return 0; }
+  int PixelsPerInchY() const override { return 0; }
+  TPrinterOrientation Orientation() const override { return orientation_; }
+  void SetOrientation(TPrinterOrientation orientation) override { orientation_ = orientation; }
+  const std::string& Title() const override { return title_; }
+  void SetTitle(const std::string& title) override { title_ = title; }
+  bool Printing() const override { return false; }
+  void BeginDoc() override { throw EInOutError(kNoPrinter); }
+  void NewPage() override { throw EInOutError(kNoPrinter); }
+  void EndDoc() override {}
+  void ResetDeviceSettings() override {}
+  TCanvas& Canvas() override { return canvas_; }
+  void PassThrough(const std::string&) override { throw EInOutError(kNoPrinter); }
+
+ private:
+  TPrinterOrientation orientation_ = TPrinterOrientation::poPortrait;
+  std::string title_;
+  TNoCanvas canvas_;
+};
+
+TNoPrinter& StandIn() {
+  static TNoPrinter standIn;
+  return standIn;
+}
+
+TPrinter* installedPrinter = nullptr;
+
+}  // namespace
+
+TPrinter& Printer() { return installedPrinter ? *installedPrinter : StandIn(); }
+
+void SetPrinter(TPrinter* printer) { installedPrinter = printer; }
+
+}  // namespace nyplot

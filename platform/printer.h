@@ -1,0 +1,47 @@
+// The printer the program prints on: page metrics, orientation, the print
+// job and its canvas. One printer is current for the whole process.
+#ifndef NYPLOT_PLATFORM_PRINTER_H
+#define NYPLOT_PLATFORM_PRINTER_H
+
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/component.h"
+
+namespace nyplot {
+
+enum class TPrinterOrientation { poPortrait, poLandscape };
+
+class TPrinter : public TObject {
+ public:
+  // Printable page in device pixels, in the current orientation.
+  virtual int PageWidth() const = 0;
+  virtual int PageHeight() const = 0;
+  virtual int PixelsPerInchX() const = 0;
+  virtual int PixelsPerInchY() const = 0;
+  virtual TPrinterOrientation Orientation() const = 0;
+  virtual void SetOrientation(TPrinterOrientation orientation) = 0;
+
+  virtual const std::string& Title() const = 0;
+  virtual void SetTitle(const std::string& title) = 0;
+  virtual bool Printing() const = 0;
+  virtual void BeginDoc() = 0;
+  virtual void NewPage() = 0;
+  virtual void EndDoc() = 0;
+  // Goes back to the driver's default device settings.
+  virtual void ResetDeviceSettings() = 0;
+
+  virtual TCanvas& Canvas() = 0;
+  // Hands bytes to the printer unchanged, bypassing its driver.
+  virtual void PassThrough(const std::string& bytes) = 0;
+};
+
+// The current printer. Without an installed backend a stand-in answers
+// whose page is empty and whose jobs fail with EInOutError.
+TPrinter& Printer();
+// Installs `printer` (not owned); nullptr goes back to the stand-in.
+void SetPrinter(TPrinter* printer);
+
+}  // namespace nyplot
+
+#endif

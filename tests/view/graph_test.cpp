@@ -1,0 +1,366 @@
+// The component side of the view: creation, activation, the registry
+// that hooks displays, options, output selection and palettes.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/testing/fake_printer.h"
+#include "platform/testing/recording_services.h"
+#include "view/ny_plot.h"
+#include "view/view_registry.h"
+#include "view_test_support.h"
+
+namespace nyplot {
+namespace {
+
+using testing::TFormWithPaintBox;
+
+// Writes into a shared log which view drew, and in which order.
+void LogPaints(TGraph& view, std::vector<std::string>& log, const std::string& name) {
+  view.PaintTiming = ptBefore;
+  view.OnPaint = [&log, name](TObject*) { log.push_back(name); };
+}
+
+TEST(GraphCreationTest, StartsWithItsInitialValues) {
+  TFormWithPaintBox window;
+  window.Form->Canvas().Brush.Color = clSilver;
+  TNyPlot view(window.Form.get());
+
+  EXPECT_EQ(view.Version(), "32.07e");
+  EXPECT_EQ(view.MapMode(), mmIsotropic);
+  EXPECT_EQ(view.PaintTiming, ptBefore);
+  EXPECT_EQ(view.Options(), TGraphOptions{});
+  EXPECT_EQ(view.PrintCopies, 1);
+  EXPECT_EQ(view.StartPage, 1);
+  EXPECT_EQ(view.EndPage, 9999);
+  EXPECT_EQ(view.WidthCorrection, 4);
+  EXPECT_TRUE(view.OptimizePlotSize());
+  EXPECT_TRUE(view.OwnPrintJob);
+  EXPECT_FALSE(view.Active());
+  EXPECT_EQ(view.Align().Horizontal(), haLeft);
+  EXPECT_EQ(view.Align().Vertical(), vaBottom);
+  EXPECT_EQ(view.DeviceMapMode(), 8);
+  EXPECT_EQ(view.Rotation, 1.0);
+  EXPECT_FALSE(view.RotationActive);
+  EXPECT_EQ(view.MarginX, 4);
+  EXPECT_EQ(view.MarginY, 4);
+  EXPECT_EQ(view.OptionWord(), 0);
+  EXPECT_EQ(view.ExportName(), "NPLOTWMF.TMP" + std::string(49, ' '));
+  EXPECT_EQ(view.PenWidth(1), 25);
+  EXPECT_EQ(view.PenWidth(255), 25);
+  // The owner form is the first display and gives the background.
+  EXPECT_EQ(view.Display(), window.Form.get());
+  EXPECT_EQ(view.OutputCanvas(), &window.Form->Canvas());
+  EXPECT_EQ(view.BackgroundColor, clSilver);
+}
+
+TEST(GraphCreationTest, ViewWithoutOwnerJoinsTheMainForm) {
+  TFormWithPaintBox window;
+  SetMainForm(window.Form.get());
+  TNyPlot view(nullptr);
+  SetMainForm(nullptr);
+  EXPECT_EQ(view.Owner(), window.Form.get());
+  EXPECT_EQ(view.Display(), window.Form.get());
+}
+
+class GraphActivationTest : public ::testing::Test {
+ protected:
+  TFormWithPaintBox window;
+  TScopedFakePrinter printer;
+  int activations = 0;
+  int deactivations = 0;
+
+  // The general part draws nothing but fires OnPaint, which shows who drew.
+  template <typename View = TNyPlot>
+  std::unique_ptr<View> MakeView(TComponent* display) {
+    auto view = std::make_unique<View>(window.Form.get());
+    view->SetDisplay(display);
+    view->OnActivate = [this](TObject*) { ++activations; };
+    view->OnDeactivate = [this](TObject*) { ++deactivations; };
+    return view;
+  }
+};
+
+TEST_F(GraphActivationTest, HooksAPaintBoxAndLetsGoAgain) {
+  auto view = MakeView(window.PaintBox.get());
+  view->SetActive(true);
+  EXPECT_TRUE(view->Active());
+  EXPECT_TRUE(view->DisplayHooked());
+  EXPECT_TRUE(IsAttached(*view));
+  EXPECT_TRUE(view->Changed);
+  EXPECT_EQ(activations, 1);
+
+  view->SetActive(false);
+  EXPECT_FALSE(view->DisplayHooked());
+  EXPECT_FALSE(IsAttached(*view));
+  EXPECT_FALSE(window.PaintBox->OnPaint());
+  EXPECT_EQ(deactivations, 1);
+}
+
+TEST_F(GraphActivationTest, WhileTheFormLoadsActivationWaitsForTheEnd) {
+  auto view = MakeView(window.PaintBox.get());
+  window.Form->BeginLoading();
+  view->SetActive(true);
+  EXPECT_FALSE(view->Active());
+  EXPECT_TRUE(view->PendingActive());
+  window.Form->EndLoading();
+  EXPECT_TRUE(view->Active());
+  EXPECT_TRUE(view->DisplayHooked());
+  EXPECT_FALSE(view->PendingActive());
+}
+
+TEST_F(GraphActivationTest, InDesignModeActivationAppliesAtOnceAndStays) {
+  auto view = MakeView(window.PaintBox.get());
+  view->SetDesigning(true);
+  window.Form->BeginLoading();
+  view->SetActive(true);
+  EXPECT_TRUE(view->Active());
+  window.Form->EndLoading();
+  // Switching off in the designer changes the flag only.
+  view->SetActive(false);
+  EXPECT_FALSE(view->Active());
+  EXPECT_TRUE(view->DisplayHooked());
+  EXPECT_EQ(deactivations, 0);
+}
+
+TEST_F(GraphActivationTest, PrintingViewHooksNothingButReportsActivation) {
+  auto view = MakeView(window.PaintBox.get());
+  view->SetOptions({goPrint});
+  view->SetActive(true);
+  EXPECT_TRUE(view->Active());
+  EXPECT_FALSE(view->DisplayHooked());
+  EXPECT_FALSE(window.PaintBox->OnPaint());
+  EXPECT_EQ(activations, 1);
+}
+
+TEST_F(GraphActivationTest, DisplayThatCannotPaintLeavesTheViewInactive) {
+  TFakeDisplay other(window.Form.get(), TDisplayKind::dkOther, 100, 100);
+  auto view = MakeView(&other);
+  view->SetActive(true);
+  EXPECT_FALSE(view->Active());
+  EXPECT_EQ(activations, 0);
+}
+
+TEST_F(GraphActivationTest, ViewWithoutDisplayFallsBackButReports) {
+  TNyPlot view(nullptr);
+  view.OnActivate = [this](TObject*) { ++activations; };
+  view.Changed = false;
+  view.SetActive(true);
+  EXPECT_FALSE(view.Active());
+  EXPECT_TRUE(view.Changed);
+  EXPECT_EQ(activations, 1);
+}
+
+class DisplayRegistryTest : public GraphActivationTest {
+ protected:
+  std::vector<std::string> log;
+
+  void SetUp() override {
+    window.PaintBox->SetOnPaint([this](TObject*) { log.push_back("own"); });
+  }
+};
+
+TEST_F(DisplayRegistryTest, TwoViewsOnOnePaintBoxDrawSecondThenFirst) {
+  auto first = MakeView<TGraph>(window.PaintBox.get());
+  auto second = MakeView<TGraph>(window.PaintBox.get());
+  LogPaints(*first, log, "first");
+  LogPaints(*second, log, "second");
+  first->SetActive(true);
+  second->SetActive(true);
+  EXPECT_EQ(HookingGraph(window.PaintBox.get()), first.get());
+  EXPECT_FALSE(second->DisplayHooked() && HookingGraph(window.PaintBox.get()) == second.get());
+
+  window.PaintBox->Repaint();
+  EXPECT_EQ(log, (std::vector<std::string>{"own", "second", "first"}));
+}
+
+TEST_F(DisplayRegistryTest, PaintTimingPlacesTheDisplaysOwnHandler) {
+  struct TCase {
+    TPaintTiming timing;
+    std::vector<std::string> expected;
+  };
+  for (const TCase& c : {TCase{ptBefore, {"own", "view"}}, TCase{ptAfter, {"view", "own"}}, TCase{ptReplace, {}}}) {
+    log.clear();
+    TGraph view(window.Form.get());
+    view.SetDisplay(window.PaintBox.get());
+    view.OnPaint = [this](TObject*) { log.push_back("view"); };
+    view.PaintTiming = c.timing;
+    view.SetActive(true);
+    window.PaintBox->Repaint();
+    EXPECT_EQ(log, c.expected) << "timing " << int{c.timing};
+  }
+}
+
+TEST_F(DisplayRegistryTest, LastViewLeavingGivesTheHandlerBack) {
+  auto first = MakeView<TGraph>(window.PaintBox.get());
+  auto second = MakeView<TGraph>(window.PaintBox.get());
+  LogPaints(*first, log, "first");
+  LogPaints(*second, log, "second");
+  first->SetActive(true);
+  second->SetActive(true);
+
+  // The hooking view goes first: the other takes the event over, with the
+  // display's own handler still in front.
+  first.reset();
+  window.PaintBox->Repaint();
+  EXPECT_EQ(log, (std::vector<std::string>{"own", "second"}));
+
+  second.reset();
+  log.clear();
+  window.PaintBox->Repaint();
+  EXPECT_EQ(log, std::vector<std::string>{"own"});
+}
+
+TEST_F(DisplayRegistryTest, ViewSwitchedToPrintingStillLeavesTheDisplay) {
+  auto view = MakeView<TGraph>(window.PaintBox.get());
+  LogPaints(*view, log, "view");
+  view->SetActive(true);
+  view->SetOptions({goPrint});
+  view.reset();
+  window.PaintBox->Repaint();
+  EXPECT_EQ(log, std::vector<std::string>{"own"});
+}
+
+TEST_F(DisplayRegistryTest, PaintBoxGoingSwitchesItsViewsOff) {
+  auto view = MakeView(window.PaintBox.get());
+  view->SetActive(true);
+  window.PaintBox.reset();
+  EXPECT_FALSE(view->Active());
+  EXPECT_FALSE(IsAttached(*view));
+  EXPECT_EQ(deactivations, 1);
+  EXPECT_EQ(view->Display(), window.Form.get());
+  EXPECT_EQ(view->OutputCanvas(), &window.Form->Canvas());
+}
+
+TEST_F(DisplayRegistryTest, FormGoingLeavesNothingBehind) {
+  auto view = MakeView(window.Form.get());
+  view->SetActive(true);
+  window.PaintBox.reset();
+  window.Form.reset();
+  EXPECT_FALSE(view->Active());
+  EXPECT_EQ(view->Display(), nullptr);
+  EXPECT_EQ(view->OutputCanvas(), nullptr);
+}
+
+TEST_F(DisplayRegistryTest, ReactivationPicksUpSmoothRefresh) {
+  auto view = MakeView<TGraph>(window.PaintBox.get());
+  LogPaints(*view, log, "plot");
+  view->SetActive(true);
+  view->SmoothRefresh = true;
+  window.PaintBox->Repaint();
+  EXPECT_EQ(log, (std::vector<std::string>{"own", "plot"}));
+  log.clear();
+  view->SetActive(false);
+  view->SetActive(true);
+  window.PaintBox->Repaint();
+  EXPECT_EQ(log, std::vector<std::string>{"own"});
+}
+
+class GraphOptionsTest : public GraphActivationTest {};
+
+TEST_F(GraphOptionsTest, PrintOptionMovesOutputToThePrinter) {
+  printer.Canvas().Brush.Color = clYellow;
+  auto view = MakeView(window.PaintBox.get());
+  view->SetOptions({goPrint});
+  EXPECT_TRUE(view->PrinterOutput());
+  EXPECT_EQ(view->OutputCanvas(), &printer.Canvas());
+  EXPECT_EQ(view->BackgroundColor, clYellow);
+  view->SetOptions({});
+  EXPECT_FALSE(view->PrinterOutput());
+  EXPECT_EQ(view->OutputCanvas(), &printer.Canvas());
+}
+
+TEST_F(GraphOptionsTest, TrueScaleOptionSelectsPagesUnlessScrolling) {
+  auto view = MakeView(window.PaintBox.get());
+  view->SetOptions({goOrigScale});
+  EXPECT_EQ(view->DeviceMapMode(), 3);
+  EXPECT_TRUE(view->PagedView());
+  view->SetOptions({goOrigScale, goScroll});
+  EXPECT_FALSE(view->PagedView());
+}
+
+TEST_F(GraphOptionsTest, HiMetricMapModeIsTheTrueScaleOption) {
+  auto view = MakeView(window.PaintBox.get());
+  view->SetMapMode(mmHiMetric);
+  EXPECT_TRUE(view->Options().Contains(goOrigScale));
+  EXPECT_EQ(view->DeviceMapMode(), 3);
+  view->SetMapMode(mmAnisotropic);
+  EXPECT_FALSE(view->Options().Contains(goOrigScale));
+  EXPECT_EQ(view->DeviceMapMode(), 3);  // left for the next fit to choose
+}
+
+TEST_F(GraphOptionsTest, BlackPrintOffStaysOff) {
+  auto view = MakeView(window.PaintBox.get());
+  view->SetBlackPrint(true);
+  EXPECT_TRUE(view->Options().Contains(goBlackPrint));
+  view->SetBlackPrint(false);
+  EXPECT_FALSE(view->BlackPrint());
+  view->SetOptions(view->Options() + goGrid);
+  EXPECT_FALSE(view->BlackPrint());
+}
+
+TEST_F(GraphOptionsTest, OutputFollowsTheSenderOfADrawingRequest) {
+  auto view = MakeView(window.PaintBox.get());
+  view->Changed = false;
+  view->SelectOutput(window.PaintBox.get());
+  EXPECT_FALSE(view->Changed);  // already drawing there
+
+  view->SelectOutput(&printer);
+  EXPECT_EQ(view->OutputCanvas(), &printer.Canvas());
+  EXPECT_TRUE(view->Changed);
+  EXPECT_FALSE(view->PaintBusy());
+
+  // A printing view stays on the printer; without the option the display
+  // gets its canvas back.
+  view->SelectOutput(window.PaintBox.get());
+  EXPECT_EQ(view->OutputCanvas(), &printer.Canvas());
+  view->SetOptions({});
+  view->BackgroundColor = clTeal;
+  view->SelectOutput(window.PaintBox.get());
+  EXPECT_EQ(view->OutputCanvas(), &window.PaintBox->Canvas());
+  EXPECT_EQ(window.PaintBox->Canvas().Brush.Color, clTeal);
+}
+
+TEST(GraphPaletteTest, FixedPalettesAtCreation) {
+  TNyPlot view(nullptr);
+  EXPECT_EQ(view.PenColor(1), RGB(255, 0, 0));
+  EXPECT_EQ(view.PenColor(7), RGB(250, 250, 250));
+  EXPECT_EQ(view.PenColor(9), RGB(150, 150, 150));
+  EXPECT_EQ(view.PenColor(10), RGB(166, 202, 240));
+  EXPECT_EQ(view.PenColor(20), clWhite);
+  EXPECT_EQ(view.PenColor(21), clBlack);
+}
+
+TEST(GraphPaletteTest, PensOutsideTheTableAreIgnored) {
+  TNyPlot view(nullptr);
+  std::vector<TColor> before;
+  for (int pen = 1; pen <= 255; ++pen) before.push_back(view.PenColor(pen));
+  view.SetPenColor(0, clNavy);
+  view.SetPenColor(256, clNavy);
+  view.SetPenWidth(-1, 99);
+  for (int pen = 1; pen <= 255; ++pen) EXPECT_EQ(view.PenColor(pen), before[pen - 1]) << pen;
+  EXPECT_EQ(view.PenWidth(1), 25);
+
+  view.Changed = false;
+  view.SetPenColor(255, clNavy);
+  EXPECT_EQ(view.PenColor(255), clNavy);
+  EXPECT_TRUE(view.Changed);
+  view.SetPen3(clOlive);
+  EXPECT_EQ(view.PenColor(3), clOlive);
+}
+
+TEST(GraphFileNameTest, SplitsIntoFolderAndName) {
+  TNyPlot view(nullptr);
+  view.SetFileName("/data/plots/house.plt");
+  EXPECT_EQ(view.GraphDir(), "/data/plots/");
+  EXPECT_EQ(view.GraphName(), "house.plt");
+  EXPECT_EQ(view.FullName(), "/data/plots/house.plt");
+  view.SetFileName("local.plt");
+  EXPECT_EQ(view.GraphDir(), "");
+  EXPECT_EQ(view.FullName(), "local.plt");
+}
+
+}  // namespace
+}  // namespace nyplot

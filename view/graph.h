@@ -1,0 +1,220 @@
+// TGraph: the general part of a plot view. It holds the published
+// settings, ties the view to the display it draws in (hooking the
+// display's paint event), chooses the output canvas and keeps the pen
+// palette and the option word shared with the interpreter. Its drawing
+// operations are hooks that TNyPlot fills.
+#ifndef NYPLOT_VIEW_GRAPH_H
+#define NYPLOT_VIEW_GRAPH_H
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/color.h"
+#include "platform/component.h"
+#include "platform/display.h"
+#include "platform/geometry.h"
+#include "view/alignment.h"
+#include "view/graph_types.h"
+
+namespace nyplot {
+
+// The component's version; the interpreter's must agree in its first five
+// characters.
+constexpr char kGraphVersion[] = "32.07e";
+
+// Values that persistence treats as defaults (creation sets others, see
+// the constructor).
+struct TGraphDefaults {
+  static constexpr std::array<TColor, 8> Pens = {0, 255, 32768, 65535, 16711680, 8388736, 16776960, 128};
+  static constexpr uint16_t PrintCopies = 1;
+  static constexpr uint16_t StartPage = 1;
+  static constexpr uint16_t EndPage = 9999;
+  static constexpr TGraphOptions Options{};
+  static constexpr TMapmode MapMode = mmAnisotropic;
+  static constexpr TPaintTiming PaintTiming = ptReplace;
+};
+
+class TGraph : public TComponent {
+ public:
+  // Without an owner the application's main form becomes the owner.
+  explicit TGraph(TComponent* owner);
+  ~TGraph() override;
+
+  // Drawing hooks, filled by TNyPlot.
+  virtual void SetZoom(double zoom);
+  virtual void OpenPlot(TObject* sender);
+  virtual void ClosePlot();
+  virtual void PaintPlot(TObject* sender);
+  virtual void RenderPlot(TObject* sender);
+  virtual void PaintCached(TObject* sender);
+  // The handler installed in the display's paint event.
+  void DisplayPaint(TObject* sender);
+  // Fixed palettes; true when the plot brought colours of its own.
+  virtual bool LoadPalette();
+  // Refits the drawing to its area; the general part has nothing to fit.
+  virtual void UpdateMapping() {}
+
+  // Published properties.
+  bool Active() const { return active_; }
+  void SetActive(bool value);
+  TAlignment& Align() { return *align_; }
+  const TAlignment& Align() const { return *align_; }
+  virtual void SetAlign(const TAlignment& value);
+  TColor Pen1() const { return palette_[1]; }
+  TColor Pen2() const { return palette_[2]; }
+  TColor Pen3() const { return palette_[3]; }
+  TColor Pen4() const { return palette_[4]; }
+  TColor Pen5() const { return palette_[5]; }
+  TColor Pen6() const { return palette_[6]; }
+  TColor Pen7() const { return palette_[7]; }
+  TColor Pen8() const { return palette_[8]; }
+  void SetPen1(TColor color) { palette_[1] = color; }
+  void SetPen2(TColor color) { palette_[2] = color; }
+  void SetPen3(TColor color) { palette_[3] = color; }
+  void SetPen4(TColor color) { palette_[4] = color; }
+  void SetPen5(TColor color) { palette_[5] = color; }
+  void SetPen6(TColor color) { palette_[6] = color; }
+  void SetPen7(TColor color) { palette_[7] = color; }
+  void SetPen8(TColor color) { palette_[8] = color; }
+  uint16_t PrintCopies = 1;
+  uint16_t StartPage = 1;
+  uint16_t EndPage = 9999;
+  TGraphOptions Options() const { return options_; }
+  void SetOptions(TGraphOptions value);
+  std::string Title;
+  const std::string& Version() const { return version_; }
+  TMapmode MapMode() const { return mapMode_; }
+  void SetMapMode(TMapmode value);
+  const std::string& GraphDir() const { return graphDir_; }
+  void SetGraphDir(const std::string& value);
+  const std::string& GraphName() const { return graphName_; }
+  void SetGraphName(const std::string& value);
+  TComponent* Display() const { return display_; }
+  void SetDisplay(TComponent* value);
+  TPaintTiming PaintTiming = ptBefore;
+  TNotifyEvent OnPaint, OnFileopen, OnActivate, OnDeactivate;
+
+  // Operations for the main window and the settings dialog.
+  void SetFileName(const std::string& path);
+  const std::string& FullName() const { return fullName_; }
+  int32_t OptionWord() const { return optionBlock_[0]; }
+  void SetOptionWord(int32_t value) { optionBlock_[0] = value; }
+  // Pens outside 1..255 are ignored on set and read as black.
+  TColor PenColor(int pen) const;
+  void SetPenColor(int pen, TColor color);
+  uint8_t PenWidth(int pen) const;
+  void SetPenWidth(int pen, uint8_t width);
+  void SetAcadPalette();
+  void SetSystemPalette();
+  bool BlackPrint() const { return blackPrint_; }
+  void SetBlackPrint(bool value);
+  bool OptimizePlotSize() const { return optimizePlotSize_; }
+  void SetOptimizePlotSize(bool value);
+  const TRect& PlacementRect() const { return placementRect_; }
+  void SetPlacement(const TRect& rect);
+
+  // Output selection and the display hook.
+  void SelectOutput(TObject* sender);
+  void SelectOwnerOutput();
+  void SelectPrinterOutput();
+  void HookDisplay(bool on);
+  TCanvas* OutputCanvas() const { return outputCanvas_; }
+
+  // State the paint cycle, printing and the main window look at.
+  bool PlotOpen() const { return plotOpen_; }
+  bool PendingActive() const { return pendingActive_; }
+  bool DisplayHooked() const { return displayHooked_; }
+  bool PrinterOutput() const { return printerOutput_; }
+  bool PaintBusy() const { return paintBusy_; }
+  bool PagedView() const { return pagedView_; }
+  int32_t DeviceMapMode() const { return deviceMapMode_; }
+  double Zoom() const { return zoom_; }
+  const std::string& ExportName() const { return exportName_; }
+
+  // Settings other parts set directly.
+  int32_t WidthCorrection = 4;
+  int32_t FillOffset = 0;
+  double FontFactor = 1.0;
+  TColor BackgroundColor = clWhite;
+  bool OwnPrintJob = true;
+  bool RecordMetafile = false;
+  bool BitmapTarget = false;
+  bool ClipboardCopy = false;
+  bool TransparencyPasses = false;
+  bool ZoomWidth = false;
+  bool IndividualWidths = false;
+  bool SmoothRefresh = false;
+  bool EnhancedMetafile = false;
+  // A setting that affects the drawing changed since the last complete paint.
+  bool Changed = false;
+
+  // Mapping state (fitted by TNyPlot): device units unless noted.
+  TRect ImageRect{};
+  double FitMeanScale = 0;
+  double AreaWidth = 0;
+  double AreaHeight = 0;
+  int32_t MarginX = 4;
+  int32_t MarginY = 4;
+  int32_t OffsetX = 0;
+  int32_t OffsetY = 0;
+
+ protected:
+  void Loaded() override;
+  void Notification(TComponent* component, TOperation operation) override;
+
+  // The display as a window, or nullptr when it is none (or not set).
+  TDisplay* DisplayWindow() const;
+  bool DisplayIsHookable() const;
+  void SetPaintBusy(bool busy) { paintBusy_ = busy; }
+  void SetPlotOpen(bool open) { plotOpen_ = open; }
+  void SetPagedView(bool paged) { pagedView_ = paged; }
+  void SetDeviceMapMode(int32_t mode) { deviceMapMode_ = mode; }
+  void SetZoomField(double zoom) { zoom_ = zoom; }
+  void SetFullName(const std::string& name) { fullName_ = name; }
+  int32_t& OptionWordRef() { return optionBlock_[0]; }
+  // What PaintMethod points at, for a view that draws in smooth refresh.
+  TNotifyEvent PaintMethod;
+  TNotifyEvent SavedDisplayPaint;
+
+  std::array<TColor, 256> palette_{};     // [0] unused
+  std::array<uint8_t, 256> widthTable_{};  // [0] unused
+  // Only the hooking view of a display knows the handler that was there.
+  friend void AttachGraph(TGraph& view, TDisplay& display);
+  friend void DetachGraph(TGraph& view);
+
+ private:
+  void ChangeDisplay(TComponent* display);
+  void ApplyOptionFlags();
+
+  std::string version_ = kGraphVersion;
+  std::string fullName_;
+  std::string exportName_;
+  std::string graphName_;
+  std::string graphDir_;
+  TCanvas* outputCanvas_ = nullptr;
+  bool outputFromDisplay_ = false;
+  TComponent* display_ = nullptr;
+  TGraphOptions options_{};
+  TRect placementRect_{};
+  std::array<int32_t, 2> optionBlock_{};
+  double zoom_ = 1.0;
+  int32_t deviceMapMode_ = MM_ANISOTROPIC;
+  TMapmode mapMode_ = mmIsotropic;
+  bool pendingActive_ = false;
+  bool plotOpen_ = false;
+  bool active_ = false;
+  bool displayHooked_ = false;
+  bool pagedView_ = false;
+  bool printerOutput_ = false;
+  bool blackPrint_ = false;
+  bool paintBusy_ = false;
+  bool optimizePlotSize_ = true;
+  std::unique_ptr<TAlignment> align_;
+};
+
+}  // namespace nyplot
+
+#endif

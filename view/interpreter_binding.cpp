@@ -1,0 +1,124 @@
+#include "view/interpreter_binding.h"
+
+#include <array>
+#include <cstring>
+#include <iostream>
+
+#include "nyplot32.h"
+#include "platform/exceptions.h"
+#include "platform/library_loader.h"
+#include "view/dll_errors.h"
+
+namespace nyplot {
+namespace {
+
+// The library's name buffer: 255 characters and the terminating NUL.
+constexpr std::size_t kNameBufferSize = 256;
+// More references than any program takes; ends the release loop even if
+// the system keeps answering that the library is there.
+constexpr int kMaxReleases = 1024;
+
+struct TBinding {
+  bool Loaded = false;
+  TLibraryHandle Handle = nullptr;
+  std::string Path;
+  NyPlotEntry Plot = nullptr;
+  NyVersionEntry Version = nullptr;
+  NyPlotEntry Labels = nullptr;
+
+  void Clear() { *this = TBinding{}; }
+};
+
+TBinding binding;
+
+template <typename Entry>
+Entry FindEntry(TLibraryHandle library, const char* name) {
+  return reinterpret_cast<Entry>(LibraryLoader().Entry(library, name));
+}
+
+std::string CallEntry(NyPlotEntry entry, const std::string& name, int32_t& word) {
+  if (!entry) return {};
+  // A longer name would be cut and could name another file.
+  if (name.size() >= kNameBufferSize)
+    throw EInOutError("File name too long for the interpreter: \"" + name + "\"");
+  std::array<char, kNameBufferSize> buffer{};
+  std::memcpy(buffer.data(), name.data(), name.size());
+  const char* result = entry(buffer.data(), &word);
+  if (!result) return {};
+  if (result == buffer.data()) return std::string(buffer.data(), strnlen(buffer.data(), buffer.size()));
+  return result;
+}
+
+// Frees the library once at program end.
+struct TUnloadAtExit {
+  ~TUnloadAtExit() {
+    try {
+      UnloadInterpreter();
+    } catch (const Exception& error) {
+      std::cerr << error.what() << '\n';
+    }
+  }
+} unloadAtExit;
+
+}  // namespace
+
+void LoadInterpreter() {
+  if (binding.Loaded) return;
+  for (const std::string& path : {ExecutableDirectory() + kInterpreterLibrary, std::string(kInterpreterLibrary)}) {
+    TLibraryHandle handle = LibraryLoader().Load(path);
+    if (!handle) continue;
+    binding.Handle = handle;
+    binding.Path = path;
+    binding.Plot = FindEntry<NyPlotEntry>(handle, "NYPLOT");
+    binding.Version = FindEntry<NyVersionEntry>(handle, "VERSION");
+    binding.Labels = FindEntry<NyPlotEntry>(handle, "NYLABELS");
+    binding.Loaded = binding.Plot != nullptr;
+    if (binding.Loaded) return;
+    // Without its main entry the library is of no use: give it back, so
+    // that the next request tries afresh.
+    LibraryLoader().Free(handle);
+    break;
+  }
+  binding.Clear();
+}
+
+bool EnsureInterpreter() {
+  if (!binding.Loaded) LoadInterpreter();
+  return binding.Loaded;
+}
+
+bool InterpreterLoaded() { return binding.Loaded; }
+
+void UnloadInterpreter() {
+  if (!binding.Loaded) return;
+  const TLibraryHandle handle = binding.Handle;
+  binding.Clear();
+  if (handle && !LibraryLoader().Free(handle)) throw EDLLProblem("Exit failed !");
+}
+
+void KillInterpreter() {
+  std::string paths[] = {binding.Path, ExecutableDirectory() + kInterpreterLibrary, kInterpreterLibrary};
+  for (const std::string& path : paths) {
+    if (path.empty()) continue;
+    for (int release = 0; release < kMaxReleases; ++release) {
+      const TLibraryHandle handle = LibraryLoader().LoadedHandle(path);
+      if (!handle) break;
+      LibraryLoader().Free(handle);  // the reference just taken
+      if (!LibraryLoader().Free(handle)) break;
+    }
+  }
+  binding.Clear();
+}
+
+std::string CallInterpreter(const std::string& name, int32_t& word) { return CallEntry(binding.Plot, name, word); }
+
+std::string CallLabels(const std::string& name, int32_t& word) { return CallEntry(binding.Labels, name, word); }
+
+std::string InterpreterVersion() {
+  if (!binding.Version) LoadInterpreter();
+  if (!binding.Version) return kNoInterpreterVersion;
+  const char* version = binding.Version();
+  return version ? version : kNoInterpreterVersion;
+}
+
+}  // namespace nyplot

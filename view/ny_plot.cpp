@@ -1,0 +1,72 @@
+#include "view/ny_plot.h"
+
+#include <algorithm>
+
+#include "view/view_registry.h"
+
+namespace nyplot {
+
+TNyPlot::TNyPlot(TComponent* owner) : TGraph(owner) {
+  SetDeviceMapMode(MM_ANISOTROPIC);
+  FontFactor = 1.0;
+  IndividualWidths = false;
+  FillOffset = 0;
+  MarginX = 4;
+  MarginY = 4;
+}
+
+TNyPlot::~TNyPlot() {
+  Destroying();
+  // Done here rather than by TGraph alone: only this class knows the object
+  // file that the interpreter left and that has to go with the view.
+  SetActive(false);
+  ClosePlot();
+}
+
+void TNyPlot::SetZoom(double zoom) {
+  if (zoom == Zoom()) return;
+  Changed = true;
+  UpdateMapping();
+  ScaleX *= zoom;
+  ScaleY *= zoom;
+  SetZoomField(zoom);
+}
+
+bool TNyPlot::LoadPalette() {
+  TGraph::LoadPalette();
+  if (header_.penRed[0] == 0) return false;
+  const int coloured = std::min<int>(header_.penGreen[0], 255);
+  for (int pen = 1; pen <= coloured; ++pen)
+    palette_[pen] = RGB(header_.penRed[pen], header_.penGreen[pen], header_.penBlue[pen]);
+  for (int pen = 1; pen <= 255; ++pen) widthTable_[pen] = header_.penWidths[pen];
+  return true;
+}
+
+void TNyPlot::PaintPlot(TObject* sender) {
+  if (PaintBusy() || RegistryBusy()) return;
+  SelectOutput(sender);
+  // The first drawing request opens the plot; later ones draw from memory.
+  if (!PlotOpen()) OpenPlot(sender);
+  if (!ObjectStream()) return;
+  TGraph::PaintPlot(sender);
+  CurrentPen = CurrentWidth = CurrentFill = 0;
+  SetPaintBusy(false);
+  Changed = false;
+}
+
+void TNyPlot::ComputePageLayout() {
+  PageIndex = PageColumn = PageRow = 0;
+  TileOffsetX = TileOffsetY = TileRight = TileBottom = 0;
+  PageCount = PagesAcross = PagesDown = 1;
+  PageWidthUnits = AreaWidth;
+  PageHeightUnits = AreaHeight;
+}
+
+bool TNyPlot::NextPage() {
+  // Printer pages are laid out by the printing code; the screen and every
+  // drawing without pages are one single pass.
+  ComputePageLayout();
+  return false;
+}
+
+}  // namespace nyplot

@@ -1,0 +1,119 @@
+// TNyPlot: the plot view. It opens a plot through the interpreter library
+// (or an object file directly), holds the object file in memory, maps plot
+// units onto the output canvas and lets the user zoom, pan and rotate.
+#ifndef NYPLOT_VIEW_NY_PLOT_H
+#define NYPLOT_VIEW_NY_PLOT_H
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "nyplot/object_file.h"
+#include "platform/geometry.h"
+#include "view/graph.h"
+#include "view/memory_stream.h"
+
+namespace nyplot {
+
+enum class TRecordKind { Rect, Wedge, Circle, Line, Label };
+
+class TNyPlot : public TGraph {
+ public:
+  explicit TNyPlot(TComponent* owner);
+  ~TNyPlot() override;
+
+  void SetZoom(double zoom) override;
+  void OpenPlot(TObject* sender) override;
+  void ClosePlot() override;
+  void PaintPlot(TObject* sender) override;
+  bool LoadPalette() override;
+
+  // Loading and reading back the object file.
+  void ReadHeader();
+  // Fills the destination with the next record of its kind; true when
+  // fewer bytes were left, which ends the group.
+  bool ReadRecord(RectRecord& record);
+  bool ReadRecord(WedgeRecord& record);
+  bool ReadRecord(CircleRecord& record);
+  bool ReadRecord(LineRecord& record);
+  bool ReadRecord(LabelRecord& record);
+  const ObjectHeader& Header() const { return header_; }
+  TMemoryStream* ObjectStream() const { return objectStream_.get(); }
+  bool TemporaryObjectFile() const { return temporaryObjectFile_; }
+  bool TwoPassDrawing() const { return twoPassDrawing_; }
+
+  // Mapping and navigation.
+  void UpdateMapping() override;
+  void FitToArea(double& width, double& height);
+  double MapX(double x) const;
+  double MapY(double y) const;
+  void SetupRotation(double angle);
+  void SetRotation(double angle);
+  void ZoomAll();
+  void ZoomToRect(TRect rect);
+  void Pan(TPoint delta);
+
+  // Page layout: one pass without pages.
+  bool NextPage();
+
+  // Drawing state (records select pen, width, fill and line style).
+  uint8_t CurrentPen = 0;
+  uint8_t CurrentWidth = 0;
+  uint8_t CurrentFill = 0;
+  uint8_t CurrentLineStyle = 0;
+  uint8_t LastLabelWidth = 0;
+  uint8_t LastLabelHeight = 0;
+  int32_t EscapementCache = 0;
+  uint8_t TransparencyPass = 0;
+  bool DosCharset = false;
+  bool FixedLabelSize = false;
+
+  // Mapping state, plot units unless noted.
+  double FarX = 0;  // the visible window's far corner
+  double FarY = 0;
+  double OriginX = 0;
+  double OriginY = 0;
+  double ScaleX = 0;  // device units per plot unit
+  double ScaleY = 0;
+  double FitScaleX = 0;
+  double FitScaleY = 0;
+  double Rotation = 1.0;  // degrees; 1 so that a first rotation to 0 applies
+  double WindowWidth = 0;
+  double WindowHeight = 0;
+  std::array<std::array<double, 3>, 3> RotationMatrix{};
+  bool RotationActive = false;
+  bool QuarterTurn = false;
+  bool Zoomed = false;
+  bool Panned = false;
+
+  // Page layout state.
+  int32_t PageIndex = 0;
+  int32_t PageColumn = 0;
+  int32_t PageRow = 0;
+  int32_t PageCount = 1;
+  int32_t PagesAcross = 1;
+  int32_t PagesDown = 1;
+  double PageWidthUnits = 0;
+  double PageHeightUnits = 0;
+  double TileOffsetX = 0;
+  double TileOffsetY = 0;
+  double TileRight = 0;
+  double TileBottom = 0;
+
+ private:
+  bool ReadInto(void* record, std::size_t size);
+  void RunInterpreter();
+  void TakeOverObjectFile();
+  void StartPrintJob();
+  void ComputePageLayout();
+  void MeasureArea();
+
+  std::unique_ptr<TMemoryStream> objectStream_;
+  ObjectHeader header_{};
+  bool temporaryObjectFile_ = false;
+  bool twoPassDrawing_ = false;
+};
+
+}  // namespace nyplot
+
+#endif

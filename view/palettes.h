@@ -1,0 +1,18 @@
+// The two fixed pen palettes.
+#ifndef NYPLOT_VIEW_PALETTES_H
+#define NYPLOT_VIEW_PALETTES_H
+
+#include <array>
+
+#include "platform/color.h"
+
+namespace nyplot {
+
+// Pens 1 to 9 of the usual CAD colour numbering.
+extern const std::array<TColor, 9> kAcadPalette;
+// The twenty colours of the system's default palette, for pens 1 to 20.
+extern const std::array<TColor, 20> kSystemPalette;
+
+}  // namespace nyplot
+
+#endif

@@ -1,0 +1,100 @@
+#include "view/view_registry.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "view/graph.h"
+
+namespace nyplot {
+namespace {
+
+struct TRegistryEntry {
+  TGraph* View;
+  TDisplay* Display;
+};
+
+// Exists only while at least one view is attached.
+std::unique_ptr<std::vector<TRegistryEntry>> registry;
+bool registryBusy = false;
+
+class TRegistryBusy {
+ public:
+  TRegistryBusy() { registryBusy = true; }
+  ~TRegistryBusy() { registryBusy = false; }
+  TRegistryBusy(const TRegistryBusy&) = delete;
+  TRegistryBusy& operator=(const TRegistryBusy&) = delete;
+};
+
+bool DisplayRegistered(const TObject* display) {
+  return registry && std::any_of(registry->begin(), registry->end(),
+                                 [display](const TRegistryEntry& entry) { return entry.Display == display; });
+}
+
+TNotifyEvent PaintHandlerOf(TGraph& view) {
+  return [&view](TObject* sender) { view.DisplayPaint(sender); };
+}
+
+}  // namespace
+
+bool RegistryBusy() { return registryBusy; }
+
+void AttachGraph(TGraph& view, TDisplay& display) {
+  TRegistryBusy busy;
+  if (!registry) registry = std::make_unique<std::vector<TRegistryEntry>>();
+  // Another view may hold this display's paint event already; it runs
+  // every view of the display, so the event is not hooked twice.
+  if (!DisplayRegistered(&display)) {
+    view.SavedDisplayPaint = display.OnPaint();
+    display.SetOnPaint(PaintHandlerOf(view));
+  }
+  registry->push_back({&view, &display});
+}
+
+void DetachGraph(TGraph& view) {
+  TRegistryBusy busy;
+  try {
+    if (!registry) return;
+    auto entry = std::find_if(registry->begin(), registry->end(),
+                              [&view](const TRegistryEntry& e) { return e.View == &view; });
+    if (entry == registry->end()) return;
+    TDisplay* display = entry->Display;
+    const bool hooking = HookingGraph(display) == &view;
+    registry->erase(entry);
+    if (hooking) {
+      if (TGraph* next = HookingGraph(display)) {
+        // The paint event passes to the next view of the display, with the
+        // display's own handler, so neither the other views nor the
+        // display's own painting are lost.
+        next->SavedDisplayPaint = std::move(view.SavedDisplayPaint);
+        display->SetOnPaint(PaintHandlerOf(*next));
+      } else {
+        display->SetOnPaint(view.SavedDisplayPaint);
+      }
+    }
+    if (registry->empty()) registry.reset();
+  } catch (...) {
+    // Leaving the registry must not fail: the view is going away.
+  }
+}
+
+bool IsAttached(const TGraph& view) {
+  return registry && std::any_of(registry->begin(), registry->end(),
+                                 [&view](const TRegistryEntry& entry) { return entry.View == &view; });
+}
+
+std::vector<TGraph*> GraphsOf(const TObject* display) {
+  std::vector<TGraph*> views;
+  if (!registry) return views;
+  for (auto entry = registry->rbegin(); entry != registry->rend(); ++entry)
+    if (entry->Display == display) views.push_back(entry->View);
+  return views;
+}
+
+TGraph* HookingGraph(const TObject* display) {
+  if (!registry) return nullptr;
+  for (const TRegistryEntry& entry : *registry)
+    if (entry.Display == display) return entry.View;
+  return nullptr;
+}
+
+}  // namespace nyplot
