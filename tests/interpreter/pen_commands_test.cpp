@@ -1,0 +1,114 @@
+// Pen motion and pen attributes, seen in the object file.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "plot_runner.h"
+
+namespace nyplot {
+namespace {
+
+using testing::lines_text;
+using testing::run_on_text;
+
+TEST(PenMotion, MovesDrawTheExpectedLines) {
+  struct Case {
+    const char* plot;
+    const char* lines;
+  };
+  const Case cases[] = {
+      {"IN;PD10,10,20;", "(0,0)-(10,10)/0 (10,10)-(20,0)/0"},  // a missing y reads as 0
+      {"IN;PD10,10;PU;PD20,20;", "(0,0)-(10,10)/0 (10,10)-(20,20)/0"},
+      {"IN;PD5,5;PA10,20,LT;PD1,1;", "(0,0)-(5,5)/0 (5,5)-(10,20)/0 (10,20)-(0,0)/0 (0,0)-(1,1)/0"},
+      {"IN;PD;PR0.5,0,0.5,0,0.5,0;", "(0,0)-(0,0)/0 (0,0)-(1,0)/0 (1,0)-(1,0)/0"},  // fractions are kept
+      {"IN;PU50,50;PD;PR10,0;PA0,0;", "(50,50)-(60,50)/0 (60,50)-(0,0)/0"},
+      {"IN;PD1,1;PG1;", "(0,0)-(1,1)/0 (1,1)-(1,0)/0"},       // PG with parameters is a move
+      {"IN;PD1,1;PW0.3,2,5,5;", "(0,0)-(1,1)/0 (1,1)-(5,5)/0"},  // numbers after PW's are pairs
+      {"IN;PD1,1;PDx;PD2,2;", "(0,0)-(1,1)/0 (1,1)-(2,2)/0"},
+      {"IN;PD1,1;LT-3;PD2,2;LT70;PD3,3;LT;PD4,4;", "(0,0)-(1,1)/0 (1,1)-(2,2)/3 (2,2)-(3,3)/70 (3,3)-(4,4)/0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.plot);
+    EXPECT_EQ(lines_text(run_on_text(c.plot).objects), c.lines);
+  }
+}
+
+TEST(PenMotion, OnlyStartPointsEnterTheExtents) {
+  const ObjectHeader h = run_on_text("IN;PU10,10;PD100,200;").objects.header;
+  EXPECT_EQ(h.xMin, 10);
+  EXPECT_EQ(h.xMax, 10);
+  EXPECT_EQ(h.yMax, 10);
+  EXPECT_EQ(h.widthMm, 0);
+}
+
+TEST(PenMotion, HeaderSizesComeFromTheExtents) {
+  const ObjectHeader h = run_on_text("IN;PU-1000,0;PD0,0;PU12000,8000;PD0,0;").objects.header;
+  EXPECT_EQ(h.xMin, -1000);
+  EXPECT_EQ(h.xMax, 12000);
+  EXPECT_EQ(h.widthMm, 325);   // 13000 units of 0.025 mm
+  EXPECT_EQ(h.heightMm, 200);
+  EXPECT_EQ(h.widthIn, 12);
+  EXPECT_EQ(h.heightIn, 7);
+}
+
+TEST(PenAttributes, SelectionWidthsColoursAndTransparency) {
+  const ObjectFile file = run_on_text(
+                              "IN;PW0.35,2;PD1,1;SP2;PD2,2;PW0.5;PD3,3;SP7;PW3;PD4,4;"
+                              "PC3,255,128,7;PC300,1,1,1;SP300;SP-1;PD5,5;TR1;PD6,6;TR0;SP0;PD7,7;")
+                              .objects;
+  ASSERT_EQ(file.lines.size(), 7u);
+  const int pens[] = {1, 2, 2, 7, 7, 7, 1};
+  const int widths[] = {25, 35, 50, 44, 44, 44, 25};  // 3 mm is 300, kept as its low byte
+  for (std::size_t i = 0; i < 7; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(file.lines[i].prefix.pen, pens[i]);
+    EXPECT_EQ(file.lines[i].prefix.width, widths[i]);
+  }
+  EXPECT_EQ(file.lines[5].prefix.transparency, 1);
+  EXPECT_EQ(file.lines[6].prefix.transparency, 0);
+  const ObjectHeader& h = file.header;
+  EXPECT_EQ(h.transparencyFlag, 1);
+  EXPECT_EQ(h.pensUsed[0], 7);
+  EXPECT_EQ(h.pensUsed[1] + h.pensUsed[2] + h.pensUsed[7], 3);
+  EXPECT_EQ(h.penWidths[2], 35);
+  EXPECT_EQ(h.penWidths[0], 25);
+  EXPECT_EQ(h.penRed[3], 255);
+  EXPECT_EQ(h.penGreen[3], 128);
+  EXPECT_EQ(h.penBlue[3], 7);
+  EXPECT_EQ(h.penRed[0], 1);    // some pen got a colour
+  EXPECT_EQ(h.penGreen[0], 3);  // the highest such pen; 300 was ignored
+}
+
+TEST(PenAttributes, NoColourLeavesTheFlagsClear) {
+  const ObjectHeader h = run_on_text("IN;SP2;PD1,1;PC0,9,9,9;").objects.header;
+  EXPECT_EQ(h.penRed[0], 0);
+  EXPECT_EQ(h.penGreen[0], 0);
+  EXPECT_EQ(h.pensUsed[0], 2);
+}
+
+TEST(TickMarks, DrawFromTheCurrentPointAndLeaveThePenDown) {
+  EXPECT_EQ(lines_text(run_on_text("IN;PU10,10;TL100;XT;YT;PA50,50;").objects),
+            "(10,10)-(10,110)/0 (10,110)-(110,110)/0 (110,110)-(50,50)/0");
+  // The pen's mode is restored: after PA the tick is still relative.
+  EXPECT_EQ(lines_text(run_on_text("IN;PU10,10;XT;PU;PR5,5;PD;XT;").objects), "(10,10)-(10,60)/0 (15,65)-(15,115)/0");
+}
+
+TEST(ScalingCommands, ScalingPointsEnterTheExtentsWithOptionTwo) {
+  const ObjectHeader silent = run_on_text("IN;IP100,100;PU50,50;PD60,60;", 0).objects.header;
+  EXPECT_EQ(silent.xMin, 50);
+  EXPECT_EQ(silent.xMax, 50);
+  const ObjectHeader withPoints = run_on_text("IN;IP100,100;PU50,50;PD60,60;", 2).objects.header;
+  EXPECT_EQ(withPoints.xMin, 0);  // P2 was never given: (0, 0)
+  EXPECT_EQ(withPoints.xMax, 100);
+  const ObjectHeader both = run_on_text("IN;IP100,100,300,400;SC0,10,0,10;PA1,1;", 2).objects.header;
+  EXPECT_EQ(both.xMax, 300);
+  EXPECT_EQ(both.yMax, 400);
+}
+
+TEST(ScalingCommands, CoordinatesAreNeverTransformed) {
+  EXPECT_EQ(lines_text(run_on_text("IN;IP0,0,1000,1000;SC0,10,0,10;RO90;IW0,0,1,1;PD5,5;IN;PD6,6;").objects),
+            "(0,0)-(5,5)/0 (5,5)-(6,6)/0");
+}
+
+}  // namespace
+}  // namespace nyplot

@@ -1,0 +1,192 @@
+// The run as a caller sees it: names, offsets, failures and reports.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "nyplot/object_file.h"
+#include "plot_runner.h"
+
+namespace nyplot {
+namespace {
+
+using testing::RunResult;
+using testing::TempPlot;
+using testing::run_on_name;
+using testing::run_on_text;
+
+const std::string kLine = "IN;SP1;PU0,0;PD100,100;";
+
+TEST(RunProtocol, FindsTheFileAndTheStartOffsetInTheName) {
+  const std::string filler(1200, ' ');
+  // The page at 1200 draws to (7, 7); the start of the file to (100, 100).
+  const TempPlot plot(kLine + filler.substr(kLine.size()) + "PU5,5;PD7,7;", "a");
+  const TempPlot spaced(kLine, "my plots.plt");
+  const TempPlot dashed(kLine, "a-zone");
+  std::filesystem::rename(dashed.path(), dashed.path() + ".plt");
+  struct Case {
+    std::string name;
+    bool opens;
+    std::size_t lines;
+  };
+  const Case cases[] = {
+      {plot.path(), true, 2},
+      {plot.path() + " -Z1200", true, 1},
+      {plot.path() + " -z1200", true, 1},
+      {plot.path() + " -Z", false, 0},     // no digits: part of the name
+      {spaced.path(), true, 1},           // blanks belong to the name
+      {dashed.path() + " -Z0", true, 1},  // found with ".plt" added
+      {dashed.dir() + "/missing", false, 0},
+      {"", false, 0},                       // no dialog to ask for a file
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RunResult result = run_on_name(c.name);
+    EXPECT_EQ(!result.returnedName.empty(), c.opens);
+    if (!c.opens) {
+      EXPECT_EQ(result.word, 0);
+      continue;
+    }
+    EXPECT_EQ(result.objects.lines.size(), c.lines);
+  }
+}
+
+TEST(RunProtocol, ObjectAndLabelFilesGoToTheTemporaryDirectory) {
+  const TempPlot plot(kLine + "LBx\x03;");
+  const std::string dir = plot.dir();
+  ::setenv("TMPDIR", dir.c_str(), 1);
+  char name[256] = {};
+  plot.path().copy(name, plot.path().size());
+  int32_t word = 0;
+  run_plot(name, &word, RunOutput::Objects);
+  const std::string objectFile = name;
+  plot.path().copy(name, plot.path().size());
+  name[plot.path().size()] = '\0';
+  run_plot(name, &word, RunOutput::Labels);
+  const std::string labelFile = name;
+  ::unsetenv("TMPDIR");
+
+  for (const auto& [path, prefix] : {std::pair{objectFile, "plt"}, std::pair{labelFile, "lb"}}) {
+    SCOPED_TRACE(path);
+    const std::filesystem::path file(path);
+    EXPECT_EQ(file.parent_path(), dir);
+    EXPECT_EQ(file.filename().string().rfind(prefix, 0), 0u);
+    EXPECT_EQ(file.extension(), ".tmp");
+    EXPECT_TRUE(std::filesystem::exists(file));  // the caller removes it
+  }
+  EXPECT_EQ(std::filesystem::file_size(objectFile), sizeof(ObjectHeader) + sizeof(LineRecord) + sizeof(LabelRecord));
+  EXPECT_EQ(std::filesystem::file_size(labelFile), 3u);
+}
+
+TEST(RunProtocol, OutputThatCannotBeCreatedFailsButKeepsTheNextPage) {
+  const std::string plot = kLine + "PG;" + std::string(100, ' ') + "PD1,1;";
+  ::setenv("TMPDIR", "/nonexistent/nyplot", 1);
+  const RunResult result = run_on_text(plot);
+  ::unsetenv("TMPDIR");
+  EXPECT_TRUE(result.returnedName.empty());
+  EXPECT_EQ(result.word, static_cast<int32_t>(kLine.size()) + 6);
+}
+
+TEST(RunProtocol, PageBreaksGiveTheNextPageOffset) {
+  struct Case {
+    std::string name;
+    std::string plot;
+    int32_t nextPage;
+  };
+  const std::string head = "IN;SP1;PD1,1;";
+  const Case cases[] = {
+      {"break at 4000 of 10000", head + std::string(4000 - head.size(), ' ') + "PG;" + std::string(5997, ' '), 4006},
+      {"break near the end", head + std::string(9990 - head.size(), ' ') + "PG;" + std::string(7, ' '), 0},
+      {"SP0 records the page end",
+       head + std::string(5000 - head.size(), ' ') + "SP0;PG;" + std::string(100, ' '), 5010},
+      {"PG with parameters is a move", head + "PG1;" + std::string(100, ' '), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RunResult result = run_on_text(c.plot);
+    ASSERT_FALSE(result.returnedName.empty());
+    EXPECT_EQ(result.word, c.nextPage);
+  }
+}
+
+TEST(RunProtocol, NextPageIsReadFromItsOffset) {
+  const std::string page1 = "IN;SP1;PU0,0;PD10,10;PG;";
+  const std::string page2 = "   SP2;PU50,50;PD60,60;" + std::string(30, ' ');
+  const TempPlot plot(page1 + page2);
+  const RunResult first = run_on_name(plot.path());
+  ASSERT_EQ(first.word, static_cast<int32_t>(page1.size()) + 3);
+  EXPECT_EQ(first.objects.header.xMax, 0);
+  const RunResult second = run_on_name(plot.path() + " -Z" + std::to_string(first.word));
+  ASSERT_EQ(second.objects.lines.size(), 1u);
+  EXPECT_EQ(second.objects.lines[0].x1, 50);
+  EXPECT_EQ(second.objects.lines[0].prefix.pen, 2);
+}
+
+TEST(RunProtocol, FailuresAndTheirReports) {
+  struct Case {
+    std::string name;
+    std::string plot;
+    std::string offset;
+    std::string messages;
+  };
+  const Case cases[] = {
+      {"no plotter data", "hello", "",
+       "Reading Coordinates: HPGL Syntax Error at 0 !!\nReading coordinates: Error - invalid Data\n"},
+      {"circles only", "IN;PD;CI100;WG50,0,90;", "", "Reading coordinates: Error - invalid Data\n"},
+      {"later page, no reports", "IN;PD;CI100;" + std::string(20, ' '), " -Z3", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TempPlot plot(c.plot);
+    ::testing::internal::CaptureStderr();
+    const RunResult result = run_on_name(plot.path() + c.offset, 1);
+    const std::string messages = ::testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(result.returnedName.empty());
+    EXPECT_EQ(result.word, 0);
+    EXPECT_EQ(messages, c.messages);
+  }
+}
+
+TEST(RunProtocol, SilentRunsReportNothing) {
+  ::testing::internal::CaptureStderr();
+  run_on_text("hello", 0);
+  run_on_text("IN;PD1,1,2,2;", 2);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(RunProtocol, InteractiveRunShowsInfoAndStatistics) {
+  const TempPlot plot("IN;SP1;PU0,0;PD4000,0,4000,2000;TR1;CI10;LBa\x03;");
+  ::testing::internal::CaptureStderr();
+  const RunResult result = run_on_name(plot.path(), 1);
+  const std::string messages = ::testing::internal::GetCapturedStderr();
+  const std::string info = "Info: Plotfilename = " + plot.path() +
+                           "\nPlotsize[mm] = x:100.00 y:50.00\nPlotsize[IN] = x:3.94 y:1.97\n"
+                           "Plotwidth    = xmax:4000.00 xmin:0.00\nPlotheight   = ymax:2000.00 ymin:0.00\n";
+  const std::string statistics = result.returnedName +
+                                 ": Objects stored binary:\nTransparency occured\n2 lines\n1 circles\n"
+                                 "1 textlabels\n";
+  EXPECT_EQ(messages, info + statistics);
+}
+
+TEST(RunProtocol, ExhaustedPoolFailsTheRunAndTheNextRunWorks) {
+  // About a million lines are more than the run's memory holds.
+  std::string plot = "IN;SP1;";
+  for (int i = 0; i < 1000000; ++i) plot += "PD1,1;";
+  ::testing::internal::CaptureStderr();
+  const RunResult exhausted = run_on_text(plot, 1);
+  const std::string messages = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(exhausted.returnedName.empty());
+  EXPECT_EQ(exhausted.word, 0);
+  EXPECT_TRUE(messages == "Getmemory: no memory available, 514 pages allocated\n") << messages.substr(0, 300);
+
+  EXPECT_FALSE(run_on_text(kLine).returnedName.empty());
+}
+
+TEST(RunProtocol, VersionIsConstant) {
+  EXPECT_STREQ(kInterpreterVersion, "32.07e");
+}
+
+}  // namespace
+}  // namespace nyplot
