@@ -1,6 +1,7 @@
 #include "private_cups_scheduler.h"
 
 #include <cups/cups.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -38,6 +40,13 @@ std::filesystem::path MakeTemporaryFolder() {
                                             std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
                                             std::filesystem::perms::others_exec);
   return pattern;
+}
+
+// Where the installed scheduler keeps its helper programs.
+std::filesystem::path SystemServerBin() {
+  for (const char* candidate : {"/usr/lib/cups", "/usr/libexec/cups", "/usr/local/lib/cups"})
+    if (std::filesystem::exists(std::filesystem::path(candidate) / "daemon" / "cups-exec")) return candidate;
+  return "/usr/lib/cups";
 }
 
 }  // namespace
@@ -112,8 +121,21 @@ void TPrivateCupsScheduler::Stop() {
 }
 
 void TPrivateCupsScheduler::WriteConfiguration(const std::string& queue) const {
-  for (const char* folder : {"conf", "spool", "tmp", "cache", "state", "log", "device"})
+  for (const char* folder : {"conf", "spool", "tmp", "cache", "state", "log", "device", "bin", "bin/backend"})
     std::filesystem::create_directory(root_ / folder);
+  // The scheduler writes a file: device only through a filter, and a raw
+  // queue has none; so the queue's device is a backend of our own that
+  // writes the job, byte for byte, into the file its device URI names.
+  // The scheduler's own helper programs come from the system.
+  std::filesystem::create_directory_symlink(SystemServerBin() / "daemon", root_ / "bin" / "daemon");
+  const std::filesystem::path backend = root_ / "bin" / "backend" / "plotfile";
+  WriteFile(backend,
+            "#!/bin/sh\n"
+            "# Without arguments the scheduler asks which devices exist.\n"
+            "[ $# -eq 0 ] && { echo 'direct plotfile \"Unknown\" \"Plot file\"'; exit 0; }\n"
+            "out=\"${DEVICE_URI#plotfile:}\"\n"
+            "if [ -n \"$6\" ]; then cat \"$6\" > \"$out\"; else cat > \"$out\"; fi\n");
+  std::filesystem::permissions(backend, std::filesystem::perms::owner_all);
   // The device file's folder is written by the scheduler's helpers too.
   std::filesystem::permissions(root_ / "device", std::filesystem::perms::all);
   const std::string root = root_.string();
@@ -139,11 +161,11 @@ void TPrivateCupsScheduler::WriteConfiguration(const std::string& queue) const {
             "AccessLog " + root + "/log/access_log\n" +
             "PageLog " + root + "/log/page_log\n" +
             "Printcap " + root + "/state/printcap\n" +
-            "FileDevice Yes\n");
+            "ServerBin " + root + "/bin\n");
   WriteFile(root_ / "conf" / "printers.conf",
             "<DefaultPrinter " + queue + ">\n" +
             "Info Plotter of the port test\n" +
-            "DeviceURI file://" + DeviceFile().string() + "\n" +
+            "DeviceURI plotfile:" + DeviceFile().string() + "\n" +
             "State Idle\n"
             "Accepting Yes\n"
             "Shared No\n"
@@ -177,7 +199,7 @@ std::string TPrivateCupsScheduler::Log() const {
   std::ostringstream text;
   for (const char* name : {"log/cupsd.out", "log/error_log"}) {
     std::ifstream in(root_ / name);
-    text << "--- " << name << '\n' << in.rdbuf() << '\n';
+    text << "--- " << name << '\n' << std::string(std::istreambuf_iterator<char>(in), {}) << '\n';
   }
   return text.str();
 }

@@ -1,7 +1,7 @@
 // A CUPS scheduler of the test's own: cupsd with its configuration, spool
 // and logs in a temporary folder, listening on a socket there only, with
-// one raw queue (the default) whose device is a file. Stopped, and its
-// folder removed, when the object goes.
+// one raw queue (the default) whose device writes each job to a file.
+// Stopped, and its folder removed, when the object goes.
 #ifndef NYPLOT_TESTS_PORT_PRIVATE_CUPS_SCHEDULER_H
 #define NYPLOT_TESTS_PORT_PRIVATE_CUPS_SCHEDULER_H
 

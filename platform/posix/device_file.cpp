@@ -1,0 +1,129 @@
+#include "platform/device_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+namespace nyplot {
+namespace {
+
+int OpenFlags(TDeviceAccess access) {
+  // O_NONBLOCK only for the open itself: a serial port without carrier
+  // would otherwise keep open() waiting, a parallel port its status check.
+  const int common = O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
+  switch (access) {
+    case TDeviceAccess::ReadOnly:
+      return O_RDONLY | common;
+    case TDeviceAccess::WriteCreate:
+      return O_WRONLY | O_CREAT | O_TRUNC | common;
+    case TDeviceAccess::WriteExisting:
+      return O_WRONLY | common;
+    case TDeviceAccess::ReadWriteExisting:
+      return O_RDWR | common;
+  }
+  return O_RDONLY | common;
+}
+
+bool StatOf(int fd, struct stat& info) { return fd >= 0 && ::fstat(fd, &info) == 0; }
+
+}  // namespace
+
+TDeviceFile::~TDeviceFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+TDeviceFile::TDeviceFile(TDeviceFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)) {}
+
+TDeviceFile& TDeviceFile::operator=(TDeviceFile&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+    path_ = std::move(other.path_);
+  }
+  return *this;
+}
+
+int TDeviceFile::Open(const std::string& path, TDeviceAccess access) {
+  if (fd_ >= 0) return EBUSY;
+  int fd = ::open(path.c_str(), OpenFlags(access), 0666);
+  if (fd < 0) return errno;
+  int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
+    int error = errno;
+    ::close(fd);
+    return error;
+  }
+  fd_ = fd;
+  path_ = path;
+  return 0;
+}
+
+int TDeviceFile::Read(void* buffer, std::size_t size, std::size_t& done) {
+  done = 0;
+  if (fd_ < 0) return EBADF;
+  for (;;) {
+    ssize_t n = ::read(fd_, buffer, size);
+    if (n >= 0) {
+      done = static_cast<std::size_t>(n);
+      return 0;
+    }
+    if (errno != EINTR) return errno;
+  }
+}
+
+int TDeviceFile::Write(const void* data, std::size_t size) {
+  if (fd_ < 0) return EBADF;
+  const char* next = static_cast<const char*>(data);
+  while (size > 0) {
+    ssize_t n = ::write(fd_, next, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return EIO;
+    next += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+int TDeviceFile::Close() {
+  if (fd_ < 0) return 0;
+  int fd = std::exchange(fd_, -1);
+  // Linux releases the descriptor even when close() fails, so no retry.
+  return ::close(fd) == 0 || errno == EINTR ? 0 : errno;
+}
+
+bool TDeviceFile::IsTerminal() const { return fd_ >= 0 && ::isatty(fd_) == 1; }
+
+bool TDeviceFile::IsRegularFile() const {
+  struct stat info {};
+  return StatOf(fd_, info) && S_ISREG(info.st_mode);
+}
+
+bool IsSameFile(const std::string& first, const std::string& second) {
+  struct stat a {}, b {};
+  if (::stat(first.c_str(), &a) != 0 || ::stat(second.c_str(), &b) != 0) return false;
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+void CopyModificationTime(const TDeviceFile& source, const TDeviceFile& target) {
+  struct stat from {};
+  if (!StatOf(source.Handle(), from) || !target.IsRegularFile()) return;
+  const struct timespec times[2] = {{0, UTIME_OMIT}, from.st_mtim};
+  // The date is a courtesy; a file system that refuses it loses nothing.
+  (void)::futimens(target.Handle(), times);
+}
+
+std::string SystemErrorText(int error) {
+  char buffer[256] = {};
+  // GNU strerror_r returns the text, which need not be in `buffer`.
+  return ::strerror_r(error, buffer, sizeof buffer);
+}
+
+}  // namespace nyplot

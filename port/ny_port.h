@@ -1,0 +1,138 @@
+// TNyPort sends a plot file unchanged to a plotter: copied to a port (COM1,
+// LPT2 ...), to a file or device, or as a raw job through the current
+// printer, with a prefix before and a suffix after the file. It also names
+// and lists ports and can open and configure a serial port.
+#ifndef NYPLOT_PORT_NY_PORT_H
+#define NYPLOT_PORT_NY_PORT_H
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/device_file.h"
+#include "platform/raw_print_job.h"
+#include "port/port_devices.h"
+#include "port/port_types.h"
+
+namespace nyplot {
+
+class TNyPort : public TComponent {
+ public:
+  explicit TNyPort(TComponent* owner = nullptr);
+  ~TNyPort() override;
+
+  float Version() const { return 1.1f; }
+
+  // 1..255 are COM1..COM255, -1..-3 LPT1..LPT3, 0 none. Out-of-range
+  // values are ignored, but still decide whether the port counts as serial.
+  int32_t Port() const { return port_; }
+  void SetPort(int32_t value);
+
+  // "COM3", "LPT1" or empty; a device path (/dev/ttyUSB0) when one was set.
+  std::string PortName() const;
+  // Takes "LPT1:", "com2" ... (names without COM or LPT and a number leave
+  // the port as it is) and device paths starting with "/".
+  void SetPortName(const std::string& name);
+
+  // SendFile goes to Destination (or the printer) when true, else to the port.
+  bool DirecttoPort() const { return directToPort_; }
+  void SetDirecttoPort(bool value) { directToPort_ = value; }
+
+  // File or device SendDirect copies to; empty sends through the printer.
+  const std::string& Destination() const { return destination_; }
+  void SetDestination(const std::string& value);
+
+  TBaudRate BaudRate() const { return baudRate_; }
+  void SetBaudRate(TBaudRate value) { baudRate_ = value; }
+  TParityBits ParityBits() const { return parityBits_; }
+  void SetParityBits(TParityBits value) { parityBits_ = value; }
+  TDataBits DataBits() const { return dataBits_; }
+  void SetDataBits(TDataBits value) { dataBits_ = value; }
+  TStopBits StopBits() const { return stopBits_; }
+  void SetStopBits(TStopBits value) { stopBits_ = value; }
+  TFlowControl FlowControl() const { return flowControl_; }
+  void SetFlowControl(TFlowControl value) { flowControl_ = value; }
+
+  // Stored for the settings; the system sizes its own queues.
+  uint16_t TxBufSize() const { return txBufSize_; }
+  void SetTxBufSize(uint16_t value) { txBufSize_ = value; }
+  uint16_t RxBufSize() const { return rxBufSize_; }
+  void SetRxBufSize(uint16_t value) { rxBufSize_ = value; }
+
+  // Stored only: a Linux serial port has no event mask to set.
+  TCommEvents Events() const { return events_; }
+  void SetEvents(TCommEvents value) { events_ = value; }
+
+  // The bytes sent before and after the plot file.
+  const std::string& Prefix() const { return prefix_; }
+  void SetPrefix(const std::string& value) { prefix_ = value; }
+  const std::string& Suffix() const { return suffix_; }
+  void SetSuffix(const std::string& value) { suffix_ = value; }
+
+  // Declared for owners that wire them; the component raises none of them.
+  TNotifyCommEventEvent OnCommEvent;
+  TNotifyReceiveEvent OnReceive;
+  TNotifyTransmitLowEvent OnTransmitLow;
+
+  // Where COMn and LPTn devices are found ("/dev").
+  const TPortDevices& Devices() const { return devices_; }
+  void SetDeviceDirectory(const std::string& directory) { devices_ = TPortDevices(directory); }
+
+  // The printer that SendViaPrinter hands its jobs to (not owned); nullptr
+  // goes back to the system's default print queue.
+  void SetRawPrinter(TRawPrinter* printer) { rawPrinter_ = printer; }
+
+  // To the destination or the printer when DirecttoPort, else to the port.
+  void SendFile(const std::string& fileName);
+  void SendToPort(const std::string& fileName);
+  void SendDirect(const std::string& fileName);
+  void SendViaPrinter(const std::string& fileName);
+
+  // Adds the names of the ports that open (COM1..COM4, then LPT1..LPT3
+  // unless `serialOnly`), then the USB devices present. Port stays.
+  void ListPorts(std::vector<std::string>& list, bool serialOnly = false);
+
+  // Opens the port; a serial port is configured from the properties unless
+  // ports are being listed. On failure the reason waits in TakeLastError.
+  bool OpenPort();
+  // Drops DTR, purges both queues and closes the port.
+  void ClosePort();
+  // Opens `deviceName` (a port name or path) for reading and writing and
+  // purges it; the queue sizes are the system's. The handle, or -1.
+  int OpenPortHandle(const std::string& deviceName, uint16_t inSize, uint16_t outSize);
+  int PortHandle() const { return portDevice_.IsOpen() ? portDevice_.Handle() : -1; }
+
+  std::string TakeLastError();
+
+ private:
+  TRawPrinter& Printer();
+  void ShowSendError(const std::string& text);
+
+  int32_t port_ = 2;
+  bool isComPort_ = false;
+  std::string portPath_;
+  bool directToPort_ = false;
+  std::string destination_;
+  TBaudRate baudRate_ = TBaudRate::br9600;
+  TParityBits parityBits_ = TParityBits::pbNone;
+  TDataBits dataBits_ = TDataBits::dbEight;
+  TStopBits stopBits_ = TStopBits::sbOne;
+  TFlowControl flowControl_ = TFlowControl::fcNone;
+  uint16_t txBufSize_ = 2048;
+  uint16_t rxBufSize_ = 2048;
+  TCommEvents events_;
+  std::string prefix_;
+  std::string suffix_;
+  bool scanning_ = false;
+  TDeviceFile portDevice_;
+  std::string lastError_;
+  TPortDevices devices_;
+  TRawPrinter* rawPrinter_ = nullptr;
+  std::unique_ptr<TRawPrinter> defaultPrinter_;
+};
+
+}  // namespace nyplot
+
+#endif
