@@ -1,0 +1,444 @@
+// Opening and closing plots through a stand-in interpreter library, and
+// reading object files back.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "nyplot32.h"
+#include "platform/library_loader.h"
+#include "platform/temp_files.h"
+#include "platform/testing/fake_display.h"
+#include "platform/testing/fake_library_loader.h"
+#include "platform/testing/fake_printer.h"
+#include "platform/testing/recording_services.h"
+#include "view/dll_errors.h"
+#include "view/interpreter_binding.h"
+#include "view/ny_plot.h"
+#include "view/view_registry.h"
+#include "view_test_support.h"
+
+namespace nyplot {
+namespace {
+
+using testing::FileExists;
+using testing::TFormWithPaintBox;
+using testing::TObjectFileBuilder;
+using testing::TScopedTmpDir;
+
+// What the stand-in library saw and does. Its entries are plain functions,
+// so they reach their test through this one record.
+struct TFakeRun {
+  int Calls = 0;
+  int LabelCalls = 0;
+  std::string Argument;
+  int32_t WordIn = -1;
+  int32_t WordOut = 0;
+  bool Fail = false;
+  bool Throw = false;
+  std::string ObjectFile;  // bytes written for each run
+  std::string Version = "32.07e";
+  std::vector<std::string> Written;
+};
+TFakeRun* fakeRun = nullptr;
+
+char* FakeNyplot(char* name, int32_t* word) {
+  TFakeRun& run = *fakeRun;
+  ++run.Calls;
+  run.Argument = name;
+  run.WordIn = *word;
+  if (run.Throw) throw std::runtime_error("interpreter crashed");
+  *word = run.WordOut;
+  if (run.Fail) {
+    name[0] = '\0';
+    return name;
+  }
+  const std::string path = TempDirectory() + "NYP" + std::to_string(run.Calls) + ".tmp";
+  testing::WriteFile(path, run.ObjectFile);
+  run.Written.push_back(path);
+  std::strcpy(name, path.c_str());
+  return name;
+}
+
+char* FakeNylabels(char* name, int32_t* word) {
+  ++fakeRun->LabelCalls;
+  return FakeNyplot(name, word);
+}
+
+const char* FakeVersion() { return fakeRun->Version.c_str(); }
+
+class PlotLoadingTest : public ::testing::Test {
+ protected:
+  TScopedTmpDir tmp;
+  TScopedRecordingServices services;
+  TScopedFakeLibraryLoader loader;
+  TScopedFakePrinter printer;
+  TFormWithPaintBox window;
+  TFakeRun run;
+  std::unique_ptr<TNyPlot> view;
+  std::string plotFile;
+
+  void SetUp() override {
+    fakeRun = &run;
+    auto& library = loader.Libraries[kInterpreterLibrary];
+    library.Entries["NYPLOT"] = reinterpret_cast<void*>(&FakeNyplot);
+    library.Entries["NYLABELS"] = reinterpret_cast<void*>(&FakeNylabels);
+    library.Entries["VERSION"] = reinterpret_cast<void*>(&FakeVersion);
+    TObjectFileBuilder builder;
+    builder.Extents(0, 0, 4000, 1000);
+    run.ObjectFile = builder.Bytes();
+
+    plotFile = tmp.Path() + "house.plt";
+    testing::WriteFile(plotFile, "IN;SP1;PA0,0;PD4000,1000;");
+    view = std::make_unique<TNyPlot>(window.Form.get());
+    view->SetDisplay(window.PaintBox.get());
+    view->SetFileName(plotFile);
+    view->SetActive(true);
+  }
+
+  void TearDown() override {
+    view.reset();
+    KillInterpreter();
+    fakeRun = nullptr;
+  }
+
+  TFakeLibrary& Library() { return loader.Libraries[kInterpreterLibrary]; }
+};
+
+TEST_F(PlotLoadingTest, ThePlotOpensOnTheFirstPaintOnly) {
+  int opened = 0;
+  view->OnFileopen = [this, &opened](TObject*) {
+    ++opened;
+    EXPECT_TRUE(view->PaintBusy());
+  };
+  window.PaintBox->Repaint();
+  window.PaintBox->Repaint();
+  EXPECT_EQ(run.Calls, 1);
+  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(view->PlotOpen());
+  EXPECT_TRUE(view->TemporaryObjectFile());
+  EXPECT_EQ(view->FullName(), run.Written.at(0));
+  EXPECT_EQ(view->Header().xMax, 4000);
+  EXPECT_FALSE(view->PaintBusy());
+  EXPECT_EQ(services.busyDepth, 0);
+  EXPECT_GE(services.busyRequests, 1);
+}
+
+TEST_F(PlotLoadingTest, LibraryIsLookedForBesideTheProgramFirst) {
+  loader.Libraries.clear();
+  EXPECT_THROW(view->OpenPlot(nullptr), EDLLNotFound);
+  EXPECT_EQ(loader.Requests,
+            (std::vector<std::string>{ExecutableDirectory() + kInterpreterLibrary, kInterpreterLibrary}));
+}
+
+TEST_F(PlotLoadingTest, OptionWordBecomesTheStartOffsetSuffixAndTheMode) {
+  struct TCase {
+    int32_t word;
+    bool optimize;
+    std::string suffix;
+    int32_t wordIn;
+  };
+  for (const TCase& c : {TCase{0, true, "", 0}, TCase{12345, true, " -Z12345", 0}, TCase{-7, true, "", 0},
+                         TCase{0, false, "", 2}, TCase{99, false, " -Z99", 2}}) {
+    view->SetOptimizePlotSize(c.optimize);
+    view->SetFileName(plotFile);  // closes the plot of the previous case
+    view->SetOptionWord(c.word);
+    run.WordOut = 777;
+    view->OpenPlot(nullptr);
+    EXPECT_EQ(run.Argument, plotFile + c.suffix) << c.word;
+    EXPECT_EQ(run.WordIn, c.wordIn) << c.word;
+    EXPECT_EQ(view->OptionWord(), 777) << "the library's answer stays for the host";
+  }
+}
+
+TEST_F(PlotLoadingTest, RevisionCheckIgnoresTheSixthCharacter) {
+  struct TCase {
+    std::string version;
+    bool accepted;
+  };
+  for (const TCase& c : {TCase{"32.07e", true}, TCase{"32.07z", true}, TCase{"32.07", true},
+                         TCase{"32.08e", false}, TCase{"33.07e", false}, TCase{"32.0", false}}) {
+    view->SetFileName(plotFile);
+    run.Version = c.version;
+    if (c.accepted) {
+      EXPECT_NO_THROW(view->OpenPlot(nullptr)) << c.version;
+      EXPECT_TRUE(view->PlotOpen()) << c.version;
+      continue;
+    }
+    try {
+      view->OpenPlot(nullptr);
+      ADD_FAILURE() << c.version << " accepted";
+    } catch (const EDLLProblem& error) {
+      EXPECT_STREQ(error.what(), "NYPLOT32.DLL revision incompatible, see info");
+    }
+    EXPECT_FALSE(view->PlotOpen());
+    EXPECT_FALSE(FileExists(run.Written.back())) << "the refused object file is deleted";
+    EXPECT_EQ(view->FullName(), plotFile);
+    EXPECT_FALSE(view->DisplayHooked());
+  }
+}
+
+TEST_F(PlotLoadingTest, LibraryWithoutVersionIsRefused) {
+  Library().Entries.erase("VERSION");
+  EXPECT_THROW(view->OpenPlot(nullptr), EDLLProblem);
+  EXPECT_EQ(InterpreterVersion(), "--.--");
+}
+
+TEST_F(PlotLoadingTest, FailedRunBeepsUnhooksAndIsNotRetried) {
+  run.Fail = true;
+  window.PaintBox->Repaint();
+  EXPECT_EQ(run.Calls, 1);
+  EXPECT_EQ(services.beeps, 1);
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_FALSE(view->PlotOpen());
+  EXPECT_FALSE(view->DisplayHooked());
+  EXPECT_EQ(view->FullName(), "");
+  EXPECT_FALSE(view->PaintBusy());
+
+  window.PaintBox->Repaint();
+  view->SetActive(false);
+  view->SetActive(true);
+  window.PaintBox->Repaint();
+  EXPECT_EQ(run.Calls, 1);
+
+  // Naming the file again makes it openable.
+  run.Fail = false;
+  view->SetFileName(plotFile);
+  view->SetActive(false);
+  view->SetActive(true);
+  window.PaintBox->Repaint();
+  EXPECT_EQ(run.Calls, 2);
+  EXPECT_TRUE(view->PlotOpen());
+}
+
+TEST_F(PlotLoadingTest, MissingLibraryOrEntryIsNotFound) {
+  for (bool withLibrary : {true, false}) {
+    if (withLibrary)
+      Library().Entries.erase("NYPLOT");
+    else
+      loader.Libraries.clear();
+    view->SetActive(false);
+    view->SetActive(true);
+    try {
+      window.PaintBox->Repaint();
+      ADD_FAILURE() << "opened without an interpreter";
+    } catch (const EDLLNotFound& error) {
+      EXPECT_STREQ(error.what(), "NYPLOT32.DLL not found");
+    }
+    EXPECT_FALSE(view->DisplayHooked());
+    EXPECT_FALSE(view->PaintBusy());
+    EXPECT_FALSE(InterpreterLoaded());
+    // A library without its entry is not kept loaded.
+    if (withLibrary) {
+      EXPECT_EQ(Library().References, 0);
+    }
+  }
+}
+
+TEST_F(PlotLoadingTest, ErrorInsideTheRunIsALibraryProblem) {
+  run.Throw = true;
+  view->SetOptionWord(5);
+  try {
+    view->OpenPlot(nullptr);
+    ADD_FAILURE() << "no error";
+  } catch (const EDLLProblem& error) {
+    EXPECT_STREQ(error.what(), "NYPLOT32.DLL problem or plotfile not found");
+  }
+  EXPECT_FALSE(view->PlotOpen());
+  EXPECT_EQ(view->FullName(), plotFile + " -Z5");
+}
+
+TEST_F(PlotLoadingTest, NothingToOpenIsSilent) {
+  view->SetFileName(tmp.Path() + "missing.plt");
+  view->OpenPlot(nullptr);
+  view->SetFileName(tmp.Path());
+  view->OpenPlot(nullptr);
+  EXPECT_EQ(run.Calls, 0);
+  EXPECT_TRUE(loader.Requests.empty());
+  EXPECT_FALSE(view->PlotOpen());
+}
+
+TEST_F(PlotLoadingTest, OpenCloseOpenRunsTwiceAndLeavesNoObjectFile) {
+  view->OpenPlot(nullptr);
+  view->ClosePlot();
+  view->OpenPlot(nullptr);
+  EXPECT_EQ(run.Calls, 2);
+  view->ClosePlot();
+  for (const std::string& written : run.Written) EXPECT_FALSE(FileExists(written)) << written;
+  EXPECT_EQ(view->FullName(), plotFile);
+}
+
+TEST_F(PlotLoadingTest, SettingTheSameNameAgainClosesThePlot) {
+  view->OpenPlot(nullptr);
+  view->SetGraphName(view->GraphName());
+  EXPECT_FALSE(view->PlotOpen());
+  EXPECT_FALSE(FileExists(run.Written.at(0)));
+}
+
+TEST_F(PlotLoadingTest, KillingTheLibraryKeepsTheOpenPlot) {
+  view->OpenPlot(nullptr);
+  Library().References += 2;  // others took it too
+  KillInterpreter();
+  EXPECT_FALSE(InterpreterLoaded());
+  EXPECT_EQ(Library().References, 0);
+  EXPECT_TRUE(view->PlotOpen());
+  EXPECT_EQ(view->Header().xMax, 4000);
+
+  view->ClosePlot();
+  view->OpenPlot(nullptr);
+  EXPECT_EQ(Library().Loads, 2);
+  EXPECT_TRUE(view->PlotOpen());
+}
+
+TEST_F(PlotLoadingTest, FreeingAtExitReportsAFailure) {
+  ASSERT_TRUE(EnsureInterpreter());
+  Library().References = 0;  // someone freed it behind our back
+  try {
+    UnloadInterpreter();
+    ADD_FAILURE() << "no error";
+  } catch (const EDLLProblem& error) {
+    EXPECT_STREQ(error.what(), "Exit failed !");
+  }
+  EXPECT_FALSE(InterpreterLoaded());
+}
+
+TEST_F(PlotLoadingTest, LabelRunUsesItsOwnEntry) {
+  ASSERT_TRUE(EnsureInterpreter());
+  int32_t word = 1;
+  const std::string labels = CallLabels(plotFile, word);
+  EXPECT_EQ(run.LabelCalls, 1);
+  EXPECT_EQ(run.Argument, plotFile);
+  EXPECT_FALSE(labels.empty());
+  std::remove(labels.c_str());
+}
+
+TEST_F(PlotLoadingTest, NameTooLongForTheLibraryIsNotCut) {
+  ASSERT_TRUE(EnsureInterpreter());
+  int32_t word = 0;
+  EXPECT_THROW(CallInterpreter(std::string(256, 'a'), word), EInOutError);
+  EXPECT_EQ(run.Calls, 0);
+}
+
+TEST_F(PlotLoadingTest, PrintingViewBeginsAndEndsItsJob) {
+  view->SetOptions({goPrint});
+  view->Title = "house";
+  view->OpenPlot(nullptr);
+  EXPECT_EQ(printer.JobsBegun, 1);
+  EXPECT_EQ(printer.JobTitle, "house");
+  view->ClosePlot();
+  EXPECT_EQ(printer.JobsEnded, 1);
+}
+
+// Object files opened directly, without the library.
+class ObjectFileTest : public PlotLoadingTest {
+ protected:
+  std::string Write(const std::string& name, const std::string& bytes) {
+    const std::string path = tmp.Path() + name;
+    testing::WriteFile(path, bytes);
+    view->SetFileName(path);
+    return path;
+  }
+};
+
+TEST_F(ObjectFileTest, OpenedByExtensionInAnyCaseAndKept) {
+  for (const char* name : {"a.dat", "b.TMP", "c.Dat", "d.tmp"}) {
+    const std::string path = Write(name, run.ObjectFile);
+    view->OpenPlot(nullptr);
+    EXPECT_TRUE(view->PlotOpen()) << name;
+    EXPECT_FALSE(view->TemporaryObjectFile()) << name;
+    view->ClosePlot();
+    EXPECT_TRUE(FileExists(path)) << name;
+    EXPECT_EQ(view->FullName(), path);
+  }
+  EXPECT_TRUE(loader.Requests.empty());
+}
+
+TEST_F(ObjectFileTest, ExtensionOfAFolderDoesNotCount) {
+  const std::string folder = tmp.Path() + "plots.dat/";
+  std::filesystem::create_directory(folder);
+  testing::WriteFile(folder + "house", "IN;");
+  view->SetFileName(folder + "house");
+  view->OpenPlot(nullptr);
+  EXPECT_EQ(run.Calls, 1);
+}
+
+TEST_F(ObjectFileTest, HeaderColoursReplaceThePalette) {
+  TObjectFileBuilder builder;
+  builder.Header.penRed[0] = 1;
+  builder.Header.penGreen[0] = 2;  // two pens got colours
+  builder.Header.penRed[1] = 10, builder.Header.penGreen[1] = 20, builder.Header.penBlue[1] = 30;
+  builder.Header.penRed[2] = 40, builder.Header.penGreen[2] = 50, builder.Header.penBlue[2] = 60;
+  builder.Header.penWidths[3] = 70;
+  Write("colours.dat", builder.Bytes());
+  view->SetPenColor(2, clNavy);
+  view->OpenPlot(nullptr);
+  EXPECT_EQ(view->PenColor(1), RGB(10, 20, 30));
+  EXPECT_EQ(view->PenColor(2), RGB(40, 50, 60));
+  EXPECT_EQ(view->PenColor(3), RGB(0, 255, 0)) << "beyond the coloured pens the fixed palette";
+  EXPECT_EQ(view->PenWidth(3), 70);
+  EXPECT_EQ(view->PenWidth(4), 0);
+}
+
+TEST_F(ObjectFileTest, WithoutHeaderColoursTheFixedPalettesApply) {
+  Write("plain.dat", run.ObjectFile);
+  view->SetPenColor(1, clNavy);
+  view->OpenPlot(nullptr);
+  EXPECT_FALSE(view->LoadPalette());
+  EXPECT_EQ(view->PenColor(1), RGB(255, 0, 0));
+  EXPECT_EQ(view->PenWidth(1), 25);
+}
+
+TEST_F(ObjectFileTest, ShortHeaderReadsAsZero) {
+  TObjectFileBuilder builder;
+  builder.Extents(1, 2, 3, 4);
+  builder.Header.rectCount = 9;
+  builder.Header.labelCount = 9;
+  Write("short.dat", builder.Bytes().substr(0, 40));
+  view->OpenPlot(nullptr);
+  ASSERT_TRUE(view->PlotOpen());
+  EXPECT_EQ(view->Header().xMin, 1) << "the bytes that are there count";
+  EXPECT_EQ(view->Header().yMin, 2);
+  EXPECT_EQ(view->Header().rectCount, 0);
+  EXPECT_EQ(view->Header().labelCount, 0);
+  EXPECT_EQ(view->Header().penWidths[200], 0);
+  RectRecord rect{};
+  EXPECT_TRUE(view->ReadRecord(rect));
+}
+
+TEST_F(ObjectFileTest, GroupsEndAtTheFirstShortRecord) {
+  TObjectFileBuilder builder;
+  builder.Rects.resize(2);
+  builder.Rects[0].x2 = 11;
+  builder.Rects[1].x2 = 22;
+  builder.Header.transparencyFlag = 1;
+  std::string bytes = builder.Bytes();
+  bytes.resize(bytes.size() - 4);
+  Write("cut.dat", bytes);
+  view->TransparencyPasses = true;
+  view->OpenPlot(nullptr);
+  EXPECT_TRUE(view->TwoPassDrawing());
+  RectRecord rect{};
+  EXPECT_FALSE(view->ReadRecord(rect));
+  EXPECT_EQ(rect.x2, 11);
+  EXPECT_TRUE(view->ReadRecord(rect));
+  EXPECT_TRUE(view->ReadRecord(rect));
+}
+
+TEST_F(ObjectFileTest, LabelTextEndsInsideItsRecord) {
+  TObjectFileBuilder builder;
+  builder.Labels.resize(1);
+  std::memset(builder.Labels[0].text, 'A', sizeof builder.Labels[0].text);
+  Write("label.dat", builder.Bytes());
+  view->OpenPlot(nullptr);
+  LabelRecord label{};
+  EXPECT_FALSE(view->ReadRecord(label));
+  EXPECT_EQ(std::strlen(label.text), 255u);
+}
+
+}  // namespace
+}  // namespace nyplot
