@@ -71,7 +71,8 @@ class TCupsRawJob final : public TRawPrintJob {
   bool Finish() override {
     if (finished_) return error_.empty();
     finished_ = true;
-    if (cupsFinishDocument(http_.get(), queue_.c_str()) > IPP_STATUS_OK_CONFLICTING && error_.empty())
+    if (cupsFinishDocument(http_.get(), queue_.c_str()) >= IPP_STATUS_REDIRECTION_OTHER_SITE &&
+        error_.empty())
       error_ = LastCupsError("The print queue did not accept the job");
     return error_.empty();
   }

@@ -3,12 +3,13 @@
 #include <cups/cups.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -17,8 +18,6 @@
 #include <stdexcept>
 #include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace nyplot::testing {
 namespace {
@@ -40,6 +39,25 @@ std::filesystem::path MakeTemporaryFolder() {
                                             std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
                                             std::filesystem::perms::others_exec);
   return pattern;
+}
+
+// Starts argv with its output in `output`. The scheduler is told to end
+// with this process, so that a test stopped by its time limit leaves no
+// scheduler behind. Returns the process id, or -1 with errno set.
+pid_t SpawnTiedToUs(const std::vector<char*>& argv, const std::string& output) {
+  const pid_t parent = ::getpid();
+  const pid_t pid = ::fork();
+  if (pid != 0) return pid;
+  // Only async-signal-safe calls from here on.
+  ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+  if (::getppid() != parent) ::_exit(127);
+  int in = ::open("/dev/null", O_RDONLY);
+  int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (in < 0 || out < 0 || ::dup2(in, STDIN_FILENO) < 0 || ::dup2(out, STDOUT_FILENO) < 0 ||
+      ::dup2(out, STDERR_FILENO) < 0)
+    ::_exit(127);
+  ::execv(argv[0], argv.data());
+  ::_exit(127);
 }
 
 // Where the installed scheduler keeps its helper programs.
@@ -68,17 +86,11 @@ TPrivateCupsScheduler::TPrivateCupsScheduler(const std::string& cupsd, const std
   for (auto& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
 
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  int spawned = posix_spawn(&pid_, cupsd.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) {
-    pid_ = -1;
+  pid_ = SpawnTiedToUs(argv, output);
+  if (pid_ < 0) {
+    int error = errno;
     std::filesystem::remove_all(root_);
-    throw std::runtime_error(cupsd + ": " + std::strerror(spawned));
+    throw std::runtime_error(cupsd + ": " + std::strerror(error));
   }
 
   const auto deadline = std::chrono::steady_clock::now() + 15s;
