@@ -1,0 +1,144 @@
+// The binding against the interpreter library this project builds.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/library_loader.h"
+#include "platform/testing/recording_services.h"
+#include "view/interpreter_binding.h"
+#include "view/ny_plot.h"
+#include "view_test_support.h"
+
+namespace nyplot {
+namespace {
+
+using testing::FileExists;
+using testing::TFormWithPaintBox;
+using testing::TScopedTmpDir;
+
+class RealInterpreterTest : public ::testing::Test {
+ protected:
+  TScopedTmpDir tmp;
+  TScopedRecordingServices services;
+  TFormWithPaintBox window;
+  std::unique_ptr<TNyPlot> view;
+
+  void SetUp() override {
+#ifndef NYPLOT_INTERPRETER_DIR
+    GTEST_SKIP() << "the interpreter library is not part of this build";
+#else
+    ASSERT_EQ(ExecutableDirectory(), std::string(NYPLOT_INTERPRETER_DIR) + "/")
+        << "the library is expected beside the test program";
+    ASSERT_TRUE(FileExists(ExecutableDirectory() + kInterpreterLibrary));
+#endif
+    KillInterpreter();
+    view = std::make_unique<TNyPlot>(window.Form.get());
+    view->SetDisplay(window.PaintBox.get());
+  }
+
+  void TearDown() override {
+    view.reset();
+    KillInterpreter();
+  }
+
+  std::string Plot(const std::string& name, const std::string& text) {
+    const std::string path = tmp.Path() + name;
+    testing::WriteFile(path, text);
+    view->SetFileName(path);
+    return path;
+  }
+
+  bool LibraryInProcess() {
+    TLibraryHandle handle = LibraryLoader().LoadedHandle(ExecutableDirectory() + kInterpreterLibrary);
+    if (handle) LibraryLoader().Free(handle);
+    return handle != nullptr;
+  }
+};
+
+TEST_F(RealInterpreterTest, LoadsBesideTheProgramWithMatchingVersion) {
+  ASSERT_TRUE(EnsureInterpreter());
+  EXPECT_EQ(InterpreterVersion(), "32.07e");
+  EXPECT_TRUE(LibraryInProcess());
+}
+
+TEST_F(RealInterpreterTest, OpenCloseOpenLeavesNoObjectFile) {
+  const std::string plot = Plot("box.plt", "IN;SP1;PU0,0;PD4000,0,4000,1000,0,1000,0,0;PU;");
+  view->OpenPlot(nullptr);
+  ASSERT_TRUE(view->PlotOpen());
+  EXPECT_TRUE(view->TemporaryObjectFile());
+  EXPECT_EQ(view->FullName().rfind(tmp.Path(), 0), 0u) << view->FullName();
+  EXPECT_EQ(view->Header().xMax, 4000);
+  EXPECT_EQ(view->Header().yMax, 1000);
+  EXPECT_GT(view->Header().lineCount, 0);
+  LineRecord line{};
+  EXPECT_FALSE(view->ReadRecord(line));  // the line group follows the empty groups directly
+
+  view->ClosePlot();
+  EXPECT_EQ(tmp.Files(), std::vector<std::string>{"box.plt"});
+  EXPECT_EQ(view->FullName(), plot);
+  view->OpenPlot(nullptr);
+  EXPECT_TRUE(view->PlotOpen());
+  view->ClosePlot();
+  EXPECT_EQ(tmp.Files(), std::vector<std::string>{"box.plt"});
+}
+
+TEST_F(RealInterpreterTest, StartOffsetOpensTheNextPage) {
+  const std::string plot = Plot("pages.plt", "IN;SP1;PU0,0;PD1000,0,1000,1000,0,0;PG;SP1;PU0,0;PD3000,0,3000,2000,0,0;PU;");
+  view->OpenPlot(nullptr);
+  ASSERT_TRUE(view->PlotOpen());
+  EXPECT_EQ(view->Header().xMax, 1000);
+  const int32_t nextPage = view->OptionWord();
+  ASSERT_GT(nextPage, 0);
+
+  view->SetFileName(plot);
+  view->SetOptionWord(nextPage);
+  view->OpenPlot(nullptr);
+  ASSERT_TRUE(view->PlotOpen());
+  EXPECT_EQ(view->Header().xMax, 3000);
+  EXPECT_EQ(view->OptionWord(), 0);
+  view->ClosePlot();
+  EXPECT_EQ(tmp.Files(), std::vector<std::string>{"pages.plt"});
+}
+
+TEST_F(RealInterpreterTest, PlotWithoutDrawingFailsQuietly) {
+  Plot("empty.plt", "IN;SP1;");
+  view->SetActive(true);
+  window.PaintBox->Repaint();
+  EXPECT_FALSE(view->PlotOpen());
+  EXPECT_EQ(services.beeps, 1);
+  EXPECT_FALSE(view->DisplayHooked());
+  EXPECT_EQ(view->FullName(), "");
+  EXPECT_EQ(tmp.Files(), std::vector<std::string>{"empty.plt"});
+}
+
+TEST_F(RealInterpreterTest, KillWithAPlotOpenKeepsItDrawable) {
+  Plot("box.plt", "IN;SP1;PU0,0;PD4000,0,4000,1000;PU;");
+  view->OpenPlot(nullptr);
+  ASSERT_TRUE(view->PlotOpen());
+  ASSERT_TRUE(EnsureInterpreter());  // a second reference
+
+  KillInterpreter();
+  EXPECT_FALSE(InterpreterLoaded());
+  EXPECT_FALSE(LibraryInProcess());
+  EXPECT_TRUE(view->PlotOpen());
+  LineRecord line{};
+  EXPECT_FALSE(view->ReadRecord(line));
+
+  view->ClosePlot();
+  view->OpenPlot(nullptr);
+  EXPECT_TRUE(view->PlotOpen());
+  EXPECT_TRUE(InterpreterLoaded());
+}
+
+TEST_F(RealInterpreterTest, UnloadGivesTheLibraryBack) {
+  ASSERT_TRUE(EnsureInterpreter());
+  UnloadInterpreter();
+  EXPECT_FALSE(InterpreterLoaded());
+  EXPECT_FALSE(LibraryInProcess());
+  UnloadInterpreter();  // once more does nothing
+}
+
+}  // namespace
+}  // namespace nyplot
