@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/serial_line.h"
 
 namespace nyplot {
 namespace {
