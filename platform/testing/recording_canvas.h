@@ -18,6 +18,7 @@ struct TCanvasCall {
   TPen Pen;
   TBrush Brush;
   TFont Font;
+  friend bool operator==(const TCanvasCall&, const TCanvasCall&) = default;
 };
 
 class TRecordingCanvas : public TCanvas {

@@ -115,6 +115,8 @@ TEST_F(PlotLoadingTest, ThePlotOpensOnTheFirstPaintOnly) {
   view->OnFileopen = [this, &opened](TObject*) {
     ++opened;
     EXPECT_TRUE(view->PaintBusy());
+    // A paint that arrives while the host handles the event is dropped.
+    window.PaintBox->Repaint();
   };
   window.PaintBox->Repaint();
   window.PaintBox->Repaint();
@@ -232,6 +234,7 @@ TEST_F(PlotLoadingTest, MissingLibraryOrEntryIsNotFound) {
     }
     EXPECT_FALSE(view->DisplayHooked());
     EXPECT_FALSE(view->PaintBusy());
+    EXPECT_EQ(services.busyDepth, 0) << "the cursor comes back after an error too";
     EXPECT_FALSE(InterpreterLoaded());
     // A library without its entry is not kept loaded.
     if (withLibrary) {
