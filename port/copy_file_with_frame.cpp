@@ -47,11 +47,11 @@ void CopyFileWithFrame(const std::string& source, const std::string& dest, std::
 
   TDeviceFile from;
   if (int error = from.Open(source, TDeviceAccess::ReadOnly)) RaiseInOutError(source, source, error);
-  // A port is a device that exists; a missing one must not turn into a
-  // plain file of that name.
-  const bool isPort = destPath != dest;
+  // A port or device that is not there (an unplugged USB plotter) must
+  // fail, not turn into a plain file of that name among the devices.
+  const bool isDevice = destPath != dest || devices.IsDevicePath(destPath);
   TDeviceFile to;
-  if (int error = to.Open(destPath, isPort ? TDeviceAccess::WriteExisting : TDeviceAccess::WriteCreate))
+  if (int error = to.Open(destPath, isDevice ? TDeviceAccess::WriteExisting : TDeviceAccess::WriteCreate))
     RaiseInOutError(dest, destPath, error);
   KeepOutputUnchanged(to);
 

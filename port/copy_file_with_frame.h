@@ -9,7 +9,8 @@
 namespace nyplot {
 
 // Copies `source` unchanged to `dest` (a file, a device path, or a port
-// name such as COM2 or LPT1:, which `devices` turns into its device), with
+// name such as COM2 or LPT1:, which `devices` turns into its device; ports
+// and devices must exist, files are created or replaced), with
 // `prefix` before and `suffix` after the file's bytes. The copy gets the
 // source's modification time when it is a plain file. Throws EInOutError
 // with the system's text when a file cannot be opened, read or written; the

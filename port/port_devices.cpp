@@ -56,6 +56,13 @@ std::string TPortDevices::PathOf(const std::string& name) const {
   return name;
 }
 
+bool TPortDevices::IsDevicePath(const std::string& path) const {
+  const std::string folder = std::filesystem::path(directory_).lexically_normal().string();
+  const std::string file = std::filesystem::path(path).lexically_normal().string();
+  return file.size() > folder.size() + 1 && file.compare(0, folder.size(), folder) == 0 &&
+         (folder.back() == '/' || file[folder.size()] == '/');
+}
+
 std::vector<std::string> TPortDevices::UsbDevices(bool serialOnly) const {
   std::filesystem::path folder(directory_);
   std::vector<std::string> devices = NumberedDevices(folder, "ttyUSB");

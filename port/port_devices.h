@@ -20,6 +20,10 @@ class TPortDevices {
   // device's path; every other name is a path already and comes back as is.
   std::string PathOf(const std::string& name) const;
 
+  // True for paths inside the device directory: devices, which are
+  // written only when they exist.
+  bool IsDevicePath(const std::string& path) const;
+
   // The USB serial adapters present (ttyUSB*, ttyACM*) and, unless
   // `serialOnly`, the USB printers (usb/lp*), by their paths in the device
   // directory, each kind in number order.

@@ -110,6 +110,10 @@ TEST(CopyFileWithFrameTest, PortNamesGoToTheirDevices) {
   EXPECT_EQ(ReadBytes(folder / "dev/lp1"), "<IN;PU0,0;>");
   EXPECT_EQ(ErrorOf([&] { CopyFileWithFrame(folder / "plot.plt", "COM3", "", "", TPortDevices(folder / "none")); }),
             "COM3 (" + (folder / "none/ttyS2") + "): No such file or directory");
+  // An unplugged device does not become a plain file among the devices.
+  EXPECT_EQ(ErrorOf([&] { CopyFileWithFrame(folder / "plot.plt", folder / "dev/ttyUSB9", "", "", devices); }),
+            (folder / "dev/ttyUSB9") + ": No such file or directory");
+  EXPECT_FALSE(std::filesystem::exists(folder / "dev/ttyUSB9"));
 }
 
 }  // namespace

@@ -60,6 +60,10 @@ TEST(PortNamesTest, PortNamesLeadToTheirDevices) {
       {"D:PLOT", "D:PLOT"},          {"/dev/usb/lp0", "/dev/usb/lp0"},
   };
   for (const auto& c : cases) EXPECT_EQ(devices.PathOf(c.name), c.path) << c.name;
+  EXPECT_TRUE(devices.IsDevicePath("/tmp/devs/usb/lp0"));
+  EXPECT_FALSE(devices.IsDevicePath("/tmp/devs"));
+  EXPECT_FALSE(devices.IsDevicePath("/tmp/devs2/ttyS0"));
+  EXPECT_FALSE(devices.IsDevicePath("plot.plt"));
 }
 
 TEST(PortNamesTest, ErrorTextsOfPortCodes) {
