@@ -110,8 +110,13 @@ struct InterpreterState {
 };
 
 // Saturating conversion toward zero: coordinates far beyond any plotter
-// still give a defined integer.
-int32_t truncated(double value);
+// still give a defined integer, and NaN gives 0.
+inline int32_t truncated(double value) {
+  if (value >= -2147483648.0 && value < 2147483648.0) return static_cast<int32_t>(value);
+  if (value >= 2147483648.0) return INT32_MAX;
+  if (value < -2147483648.0) return INT32_MIN;
+  return 0;
+}
 
 }  // namespace nyplot
 

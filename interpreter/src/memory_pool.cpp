@@ -4,7 +4,7 @@ namespace nyplot {
 namespace {
 
 // Every request is rounded up so that the nodes' pointers stay aligned.
-constexpr std::size_t kAlignment = alignof(std::max_align_t);
+constexpr std::size_t kAlignment = alignof(void*);
 
 std::size_t rounded(std::size_t bytes) { return (bytes + kAlignment - 1) / kAlignment * kAlignment; }
 

@@ -27,7 +27,8 @@ class MemoryPool {
 
   explicit MemoryPool(std::size_t maxBlocks = kMaxBlocks) : maxBlocks_(maxBlocks) {}
 
-  // Memory for the rest of the run, aligned for any node type.
+  // Memory for the rest of the run, aligned for the nodes (pointers and
+  // 32-bit integers).
   void* allocate(std::size_t bytes);
 
   // A value-initialised T in pool memory. Nodes are plain data: the pool

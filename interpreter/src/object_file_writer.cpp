@@ -56,18 +56,34 @@ ObjectHeader build_header(const InterpreterState& state) {
   return header;
 }
 
+// Collects records in a buffer of its own and hands the file whole blocks:
+// hundreds of thousands of small records would otherwise each pay for a
+// locked stream call.
 class RecordWriter {
  public:
   explicit RecordWriter(std::FILE* file) : file_(file) {}
+  ~RecordWriter() { flush(); }
+  RecordWriter(const RecordWriter&) = delete;
+  RecordWriter& operator=(const RecordWriter&) = delete;
 
   template <class Record>
   void put(const Record& record) {
-    if (std::fwrite(&record, sizeof record, 1, file_) != 1) failed_ = true;
+    static_assert(sizeof(Record) <= kBufferSize);
+    if (used_ + sizeof record > kBufferSize) flush();
+    std::memcpy(buffer_ + used_, &record, sizeof record);
+    used_ += sizeof record;
+  }
+  void flush() {
+    if (used_ != 0 && std::fwrite(buffer_, used_, 1, file_) != 1) failed_ = true;
+    used_ = 0;
   }
   bool failed() const { return failed_; }
 
  private:
+  static constexpr std::size_t kBufferSize = 32768;
   std::FILE* file_;
+  unsigned char buffer_[kBufferSize];
+  std::size_t used_ = 0;
   bool failed_ = false;
 };
 
@@ -230,6 +246,7 @@ bool write_object_file(std::FILE* file, const InterpreterState& state, int32_t* 
   LinePass lines(out);
   lines.run(state.lines);
   write_labels(out, state);
+  out.flush();
   // The line count is known only once the runs are written.
   header.lineCount = lines.records();
   if (lineCount != nullptr) *lineCount = header.lineCount;

@@ -21,29 +21,27 @@ struct Encoding {
   }
 };
 
-constexpr int kMaxDigits = 1024;
-
 // The number being read, digit by digit.
 struct EncodedNumber {
   bool starting = true;
   bool negative = false;
   double value = 0;
-  int digit = 0;
+  // 2 to the power of (digit index times bits per digit). Doubling is exact
+  // for doubles and turns infinite on endless digit runs, where the number
+  // is meaningless anyway.
+  double weight = 1;
 
   // Adds one digit byte; true when it was the number's last digit.
   bool add(int c, const Encoding& encoding) {
     if (starting) {
       starting = false;
       value = 0;
-      digit = 0;
+      weight = 1;
       negative = (c - encoding.terminalBase) % 2 != 0;
     }
-    const double weight = std::ldexp(1.0, digit * encoding.bitsPerDigit);
-    // Past a few hundred digits the weight is infinite anyway; the cap keeps
-    // the exponent from overflowing on endless digit runs.
-    if (digit < kMaxDigits) ++digit;
     if (c < encoding.terminalBase) {
       value += (c - 63) * weight;
+      weight *= encoding.bitsPerDigit == 6 ? 64.0 : 32.0;
       return false;
     }
     value += (c - encoding.terminalBase) * weight;
@@ -69,6 +67,9 @@ void polyline_encoded(Interpreter& run) {
   Encoding encoding;
   EncodedNumber number;
   long coordinates = 0;
+  // The divisor is a power of two, so one product stands for the division
+  // and the halving.
+  float scale = 0.5f / state.fractionDivisor;
   for (;;) {
     const int c = in.get();
     if (c == PlotStream::kEnd) {
@@ -83,14 +84,17 @@ void polyline_encoded(Interpreter& run) {
       case ':': in.get(); continue;  // pen selection, not applied
       case '<': state.penDown = false; continue;
       case '=': state.relative = false; continue;
-      case '>': state.fractionDivisor = fraction_divisor(in.get(), encoding); continue;
+      case '>':
+        state.fractionDivisor = fraction_divisor(in.get(), encoding);
+        scale = 0.5f / state.fractionDivisor;
+        continue;
       case '7': encoding.seven_bit(); continue;
       default: break;
     }
     if (!number.add(c, encoding)) continue;
     float coordinate = static_cast<float>(number.value);
     if (number.negative) coordinate = -(coordinate - 1);
-    coordinate = static_cast<float>(coordinate / state.fractionDivisor * 0.5);
+    coordinate *= scale;
     if (++coordinates % 2 == 1) {
       state.targetX = coordinate;
     } else {

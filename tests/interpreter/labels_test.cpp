@@ -1,0 +1,146 @@
+// Labels, character sizes, direction, origin and CP, and the label file.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "plot_runner.h"
+
+namespace nyplot {
+namespace {
+
+using testing::run_on_text;
+
+const std::string kStart = "IN;PD0,0;PU10,20;";
+
+LabelRecord only_label(const std::string& plot) {
+  const ObjectFile file = run_on_text(kStart + plot).objects;
+  EXPECT_EQ(file.labels.size(), 1u);
+  return file.labels.empty() ? LabelRecord{} : file.labels.back();
+}
+
+TEST(Labels, SizesFollowTheCharacterCommands) {
+  struct Case {
+    std::string commands;
+    int width, height;
+  };
+  const Case cases[] = {
+      {"", 157, 188},
+      {"SI0.2,0.3;", 111, 151},  // float sizes: 0.2 cm times 550 is a hair above 110
+      {"SI;", 61, 55},
+      {"SI0,1;", 61, 500},
+      {"IP0,0,1000,1000;", 0, 0},  // no scaling window: the sizes vanish
+      {"SC0,100,0,200;IP0,0,1000,1000;", 2, 5},
+      {"SC0,100,0,200;SR2,4;", 4, 12},
+      {"SR;", 0, 0},
+      {"SR1,0;", 61, 55},  // an empty window makes both 0, then 0.11
+      {"SC0,1000,0,1000;SI1,2;", 56, 101},  // 0.1 and 0.2 cm as floats
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.commands);
+    const LabelRecord label = only_label(c.commands + "LBx\x03");
+    EXPECT_EQ(label.charWidth, c.width);
+    EXPECT_EQ(label.charHeight, c.height);
+  }
+}
+
+TEST(Labels, DirectionFromRunAndRise) {
+  struct Case {
+    const char* command;
+    int direction;
+  };
+  const Case cases[] = {
+      {"DI0,1;", 900},          {"DI0,-10;", 2700},       {"DI-1,0;", 1800},
+      {"DI0.7071,0.7071;", 450}, {"DI1,1;", 0},           {"DI-0.7071,-0.7071;", -1340},
+      {"DI0,5;", 300},          // left unchanged: the rise becomes 0.5
+      {"DI;", 300},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    // DI0.866,0.5 first sets 300 (acos of 0.866, truncated).
+    EXPECT_EQ(only_label(std::string("DI0.866,0.5;") + c.command + "LBx\x03").direction, c.direction);
+  }
+}
+
+TEST(Labels, TextPositionAndTerminators) {
+  struct Case {
+    std::string plot;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"LBHello\x03;", "Hello"},
+      {"LBa\r\nb\x03", "ab"},
+      {"DT;;LBabc;PU;", "abc"},
+      {"DT*;LBstar*PU;", "star"},
+      {"LB" + std::string(300, 'x') + "\x03", std::string(255, 'x')},
+      {"LB" + std::string(30000, 'y') + "\x03", std::string(255, 'y')},
+      {std::string("LBnul\0text\x03", 11), "nul"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.plot.substr(0, 20));
+    const LabelRecord label = only_label(c.plot);
+    EXPECT_EQ(std::string(label.text), c.text);
+    EXPECT_EQ(label.x, 10);
+    EXPECT_EQ(label.y, 20);
+  }
+}
+
+TEST(Labels, PrefixOriginAndExtents) {
+  const ObjectFile file = run_on_text("IN;SP3;LT2;TR1;PW0.5;LO5;PU10,20;PD0,0;PU-300,900;LBa\x03LBb\x03").objects;
+  ASSERT_EQ(file.labels.size(), 2u);
+  const LabelRecord& label = file.labels[0];
+  EXPECT_EQ(label.prefix.pen, 3);
+  EXPECT_EQ(label.prefix.lineType, 2);
+  EXPECT_EQ(label.prefix.fill, 0);
+  EXPECT_EQ(label.prefix.transparency, 1);
+  EXPECT_EQ(label.prefix.width, 50);
+  EXPECT_EQ(label.origin, 5);
+  // Labels leave the pen where it was.
+  EXPECT_EQ(file.labels[1].x, -300);
+  EXPECT_EQ(file.labels[1].y, 900);
+  EXPECT_EQ(file.header.xMin, -300);
+  EXPECT_EQ(file.header.yMax, 900);
+}
+
+TEST(Labels, LabelAtTheEndOfTheFileIsDropped) {
+  EXPECT_TRUE(run_on_text(kStart + "LBunterminated").objects.labels.empty());
+}
+
+TEST(CharacterPlot, MovesByCells) {
+  struct Case {
+    const char* command;
+    int x, y;
+  };
+  // Default cell: 0.285 cm by 0.375 cm.
+  const Case cases[] = {
+      {"CP;", 1000, 775},                 // 1000 - 599 * 0.375
+      {"CP2,1;", 1000 + 228, 1000 - 75},  // 400 * 2 * 0.285, 400 * 0.375 - 600 * 0.375
+      {"CP0,0;", 1000, 775},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    const ObjectFile file = run_on_text(std::string("IN;PU1000,1000;") + c.command + "PD;PD0,0;").objects;
+    ASSERT_EQ(file.lines.size(), 1u);
+    EXPECT_EQ(file.lines[0].x1, c.x);
+    EXPECT_EQ(file.lines[0].y1, c.y);
+  }
+}
+
+TEST(LabelFile, OneLinePerLabelWithCrLf) {
+  struct Case {
+    std::string plot;
+    std::string file;
+  };
+  const Case cases[] = {
+      {"LBone\x03LB\x03LBthree\x03", "one\r\n\r\nthree\r\n"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const auto result = run_on_text(kStart + c.plot, 0, RunOutput::Labels);
+    ASSERT_FALSE(result.returnedName.empty());
+    EXPECT_EQ(result.labelText, c.file);
+  }
+}
+
+}  // namespace
+}  // namespace nyplot

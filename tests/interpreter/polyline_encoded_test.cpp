@@ -1,0 +1,71 @@
+// PE: numbers in both modes, flags, the fraction divisor, the end.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "plot_runner.h"
+
+namespace nyplot {
+namespace {
+
+using testing::lines_text;
+using testing::run_on_text;
+
+std::string bytes(std::initializer_list<int> values) {
+  std::string result;
+  for (int v : values) result += static_cast<char>(v);
+  return result;
+}
+
+TEST(PolylineEncoded, DecodesPairsIntoMoves) {
+  struct Case {
+    std::string name;
+    std::string pe;
+    std::string lines;
+  };
+  const Case cases[] = {
+      // 193 is +1, 194 is -1. 201 is 10, hence +5; 202 is 11, odd, hence -5. '<' lifts the pen.
+      {"pen up move", "PE<" + bytes({201, 202}) + ";PD0,0;", "(5,-5)-(0,0)/0"},
+      {"two-digit number", "PE" + bytes({'G', 194, 191}) + ";", "(0,0)-(100,0)/0"},
+      {"seven-bit", "PE7" + bytes({'G', 'e', '_'}) + ";", "(0,0)-(100,0)/0"},
+      {"pairs are relative", "PE" + bytes({193, 193, 193, 193}) + ";", "(0,0)-(1,1)/0 (1,1)-(2,2)/0"},
+      {"absolute for one pair", "PE=" + bytes({'G', 194, 'G', 194, 193, 193}) + ";",
+       "(0,0)-(100,100)/0 (100,100)-(101,101)/0"},
+      {"fraction divisor", "PE>" + bytes({195, 207, 199}) + ";", "(0,0)-(2,1)/0"},
+      {"pen selection is skipped", "PE:" + bytes({193, 193, 193}) + ";", "(0,0)-(1,1)/0"},
+      // 10 - 63 + 2 * 64 = 75, odd: -37.
+      {"line feed inside is a digit", "PE" + bytes({'\n', 193, 193}) + ";", "(0,0)-(-37,1)/0"},
+      {"seven-bit end byte", "PE7" + bytes({'`', '`', 0xBB}) + "PD0,0;", "(0,0)-(0,0)/0 (0,0)-(0,0)/0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(lines_text(run_on_text("IN;" + c.pe).objects), c.lines);
+  }
+}
+
+TEST(PolylineEncoded, FractionDivisorPersistsAcrossCommands) {
+  const std::string plot = "IN;PE>" + bytes({195}) + ";PE" + bytes({207, 199}) + ";";
+  EXPECT_EQ(lines_text(run_on_text(plot).objects), "(0,0)-(2,1)/0");
+}
+
+TEST(PolylineEncoded, RestoresRelativeModeAndLeavesThePenDown) {
+  const std::string plot = "IN;PA;PU;PE" + bytes({193, 193}) + ";PA10,10;";
+  EXPECT_EQ(lines_text(run_on_text(plot).objects), "(0,0)-(1,1)/0 (1,1)-(10,10)/0");
+}
+
+TEST(PolylineEncoded, UnterminatedAtTheEndDrawsTheCompletePairs) {
+  const std::string plot = "IN;PE" + bytes({193, 193, 196});
+  ::testing::internal::CaptureStderr();
+  const auto result = run_on_text(plot, 1);
+  const std::string messages = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(lines_text(result.objects), "(0,0)-(1,1)/0");
+  EXPECT_NE(messages.find("Decode: PE not terminated correctly !!\n"), std::string::npos);
+}
+
+TEST(PolylineEncoded, EndlessDigitsDoNotBreakTheRun) {
+  const std::string plot = "IN;PD1,1;PE" + std::string(100000, 'A') + bytes({194, 194}) + ";";
+  EXPECT_FALSE(run_on_text(plot).returnedName.empty());
+}
+
+}  // namespace
+}  // namespace nyplot

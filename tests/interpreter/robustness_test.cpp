@@ -1,0 +1,102 @@
+// Whatever a file holds, a run ends in an object file or a designed
+// failure, and the next run works.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "plot_runner.h"
+
+namespace nyplot {
+namespace {
+
+using testing::RunResult;
+using testing::run_on_name;
+using testing::run_on_text;
+
+void expect_consistent(const RunResult& result) {
+  if (result.returnedName.empty()) return;
+  EXPECT_FALSE(result.objects.truncated);
+  EXPECT_EQ(result.objects.trailingBytes, 0u);
+}
+
+std::string random_bytes(unsigned seed, std::size_t size, bool printable) {
+  std::mt19937 random(seed);
+  std::string bytes(size, '\0');
+  for (char& c : bytes) c = static_cast<char>(printable ? 32 + random() % 95 : random() % 256);
+  return bytes;
+}
+
+TEST(Robustness, HostileInputsEndInAResultOrADesignedFailure) {
+  struct Case {
+    std::string name;
+    std::string plot;
+  };
+  const std::string pd = "IN;PD1,1;";
+  const Case cases[] = {
+      {"long label", pd + "LB" + std::string(30000, 'L') + "\x03;"},
+      {"label never ends", pd + "LB" + std::string(30000, 'L')},
+      {"thousands of digits", pd + "PA" + std::string(5000, '9') + "," + std::string(5000, '9') + ";PD;"},
+      {"long fraction", pd + "PA0." + std::string(5000, '1') + ";"},
+      {"pen numbers", pd + "SP99999;SP-5;PC-1,1,1,1;PC256,1,1,1;PW1,99999;SP255;PD;"},
+      {"unterminated title", "BP1,\"" + std::string(6000, 't')},
+      {"title then data", "BP1,\"x\"" + pd},
+      {"PM1 storm", pd + [] {
+         std::string s;
+         for (int i = 0; i < 12000; ++i) s += "PM1;";
+         return s + "FP;EP;PM2;FP;";
+       }()},
+      {"arcs of huge radius", pd + "AA1e30,9999999999999999999,360;AR-9999999999999999999,1,1;"},
+      {"characters of huge size", pd + "SC0,9999999999999999999,0,9999999999999999999;SI9999999999999999999,1;"
+                                       "CP9999999999999999999,9999999999999999999;LBx\x03PD1,1;"},
+      {"PE huge numbers", pd + "PE" + std::string(3000, '?') + "\xFF\xFF;PD1,1;"},
+      {"direction extremes", pd + "DI9999999999999999999,-9999999999999999999;DI-0,-0;LBx\x03"},
+      {"random printable", random_bytes(1, 20000, true)},
+      {"random bytes", "PD" + random_bytes(2, 20000, false)},
+      {"page break at once", "PG;PD1,1;"},
+      {"only separators", std::string(10000, ';')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int option : {0, 2}) expect_consistent(run_on_text(c.plot, option));
+    expect_consistent(run_on_text(c.plot, 0, RunOutput::Labels));
+    ASSERT_FALSE(run_on_text("IN;PD10,10;").returnedName.empty());
+  }
+}
+
+TEST(Robustness, StartOffsetsBeyondTheFile) {
+  const testing::TempPlot plot("IN;PD10,10;");
+  for (const char* suffix : {" -Z11", " -Z1000000", " -Z99999999999999999999999"}) {
+    SCOPED_TRACE(suffix);
+    EXPECT_TRUE(run_on_name(plot.path() + suffix).returnedName.empty());
+  }
+}
+
+TEST(Robustness, EveryCorpusFileRuns) {
+  const std::filesystem::path corpus = NYPLOT_CORPUS_DIR;
+  if (!std::filesystem::is_directory(corpus)) GTEST_SKIP() << "no sample corpus at " << corpus;
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+    if (entry.path().extension() == ".md") continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    ++files;
+    for (int option : {0, 2}) {
+      const RunResult result = run_on_name(entry.path().string(), option);
+      expect_consistent(result);
+    }
+  }
+  EXPECT_GT(files, 0);
+}
+
+TEST(Robustness, TheSamplePlotDrawsEveryKindOfObject) {
+  const RunResult result = run_on_name(std::string(NYPLOT_SAMPLES_DIR) + "/house.plt");
+  ASSERT_FALSE(result.returnedName.empty());
+  EXPECT_FALSE(result.objects.rects.empty());
+  EXPECT_FALSE(result.objects.circles.empty());
+  EXPECT_FALSE(result.objects.lines.empty());
+  EXPECT_FALSE(result.objects.labels.empty());
+}
+
+}  // namespace
+}  // namespace nyplot

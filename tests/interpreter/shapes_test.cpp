@@ -1,0 +1,161 @@
+// Rectangles, wedges, circles and arcs.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "plot_runner.h"
+
+namespace nyplot {
+namespace {
+
+using testing::lines_text;
+using testing::run_on_text;
+
+// Every plot draws one line first so that the run has extents.
+const std::string kStart = "IN;PD0,0;";
+
+TEST(Rectangles, AbsoluteAreNormalisedRelativeAreNot) {
+  struct Case {
+    const char* command;
+    int x1, y1, x2, y2, fill;
+  };
+  const Case cases[] = {
+      {"RA0,0;", 0, 100, 100, 0, 1},
+      {"EA300,-50;", 100, 100, 300, -50, 0},
+      {"RR-50,-50;", 100, 100, 50, 50, 1},
+      {"ER20.7,30.2;", 100, 100, 120, 130, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    const ObjectFile file = run_on_text(kStart + "PU100,100;" + c.command).objects;
+    ASSERT_EQ(file.rects.size(), 1u);
+    const RectRecord& r = file.rects[0];
+    EXPECT_EQ(r.x1, c.x1);
+    EXPECT_EQ(r.y1, c.y1);
+    EXPECT_EQ(r.x2, c.x2);
+    EXPECT_EQ(r.y2, c.y2);
+    EXPECT_EQ(r.prefix.fill, c.fill);
+  }
+}
+
+TEST(Rectangles, CornersEnterTheExtentsAndThePenStays) {
+  const ObjectFile absolute = run_on_text("IN;PU100,100;EA300,-50;PD0,0;").objects;
+  EXPECT_EQ(absolute.header.xMax, 300);
+  EXPECT_EQ(absolute.header.yMin, -50);
+  EXPECT_EQ(lines_text(absolute), "(100,100)-(0,0)/0");
+  // Only the far corner of a relative rectangle enters.
+  const ObjectHeader relative = run_on_text("IN;PU100,100;RR50,50;").objects.header;
+  EXPECT_EQ(relative.xMin, 150);
+  EXPECT_EQ(relative.yMax, 150);
+}
+
+TEST(Wedges, KeepStartAndSweepWithoutNormalising) {
+  struct Case {
+    const char* command;
+    int radius, start, end, fill;
+  };
+  const Case cases[] = {
+      {"WG100,0,-90;", 100, 0, -90, 1},
+      {"EW50,300,120,5;", 50, 300, 420, 0},
+      {"WG10.9,45.5,10.6;", 10, 45, 56, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    const ObjectFile file = run_on_text(kStart + "PU20,30;" + c.command).objects;
+    ASSERT_EQ(file.wedges.size(), 1u);
+    const WedgeRecord& w = file.wedges[0];
+    EXPECT_EQ(w.x, 20);
+    EXPECT_EQ(w.y, 30);
+    EXPECT_EQ(w.radius, c.radius);
+    EXPECT_EQ(w.startAngle, c.start);
+    EXPECT_EQ(w.endAngle, c.end);
+    EXPECT_EQ(w.prefix.fill, c.fill);
+  }
+}
+
+TEST(Circles, TakeTheCurrentPointAndEnterNoExtents) {
+  const ObjectFile file = run_on_text(kStart + "PU20,30;CI75.5,5;").objects;
+  ASSERT_EQ(file.circles.size(), 1u);
+  EXPECT_EQ(file.circles[0].x, 20);
+  EXPECT_EQ(file.circles[0].y, 30);
+  EXPECT_EQ(file.circles[0].radius, 75);
+  EXPECT_EQ(file.header.xMax, 0);
+  // Circles and wedges alone draw nothing the run can size.
+  EXPECT_TRUE(run_on_text("IN;PD;CI100;WG50,0,90;EW5,0,10;").returnedName.empty());
+}
+
+struct ArcCase {
+  std::string name;
+  std::string plot;
+  std::size_t lines;
+  int endX, endY;
+};
+
+TEST(Arcs, ChordCountsAndEndPoints) {
+  const ArcCase cases[] = {
+      // Centre (100, 0), start angle 180, 8 chords.
+      {"counter-clockwise", "AA100,0,90;", 9, 100, -100},
+      {"clockwise", "AA100,0,-90;", 9, 100, 100},
+      {"relative centre", "AR100,0,90;", 9, 100, -100},
+      {"chord given", "AA100,0,90,5;", 9, 100, -100},
+      {"zero sweep is a full circle", "AA100,0,0;", 0, 0, 0},
+      {"zero radius", "AR0,0,90;", 3, 0, 0},
+      // A dashed arc visits points 1, 3, 5, 7 and ends short.
+      {"dashed", "LT2;AA100,0,90;", 4, 0, 0},
+  };
+  for (const ArcCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ObjectFile file = run_on_text("IN;PU0,0;PD;" + c.plot).objects;
+    if (c.lines) {
+      ASSERT_EQ(file.lines.size(), c.lines);
+    }
+    if (c.name == "dashed" || c.name == "zero sweep is a full circle") continue;
+    EXPECT_EQ(file.lines.back().x2, c.endX);
+    EXPECT_EQ(file.lines.back().y2, c.endY);
+  }
+}
+
+TEST(Arcs, FullCircleClosesOnItsStart) {
+  const ObjectFile file = run_on_text("IN;PU0,0;PD;AA100,0,0;").objects;
+  // 2 pi * sqrt(20) + 1 gives 29 chords, all 30 points visited.
+  ASSERT_EQ(file.lines.size(), 30u);
+  EXPECT_NEAR(file.lines.back().x2, 0, 1);
+  EXPECT_NEAR(file.lines.back().y2, 0, 1);
+}
+
+TEST(Arcs, DashedArcEndsAtTheLastOddPoint) {
+  const ObjectFile file = run_on_text("IN;PU0,0;PD;LT2;AA100,0,90;").objects;
+  ASSERT_EQ(file.lines.size(), 4u);
+  const double step = M_PI / 2 / 8;
+  const double angle = M_PI + 7 * step;
+  EXPECT_EQ(file.lines.back().x2, static_cast<int>(100 + 100 * std::cos(angle)));
+  EXPECT_EQ(file.lines.back().y2, static_cast<int>(100 * std::sin(angle)));
+}
+
+TEST(Arcs, LargeArcsStopAtOneHundredPoints) {
+  // A full circle of radius 4000 needs 178 chords; 100 points are drawn.
+  const ObjectFile file = run_on_text("IN;PU0,0;PD;AA4000,0,360;").objects;
+  ASSERT_EQ(file.lines.size(), 100u);
+  const double lastAngle = M_PI + 99 * (2 * M_PI / 178);
+  EXPECT_NEAR(file.lines.back().x2, 4000 + 4000 * std::cos(lastAngle), 2);
+  EXPECT_NEAR(file.lines.back().y2, 4000 * std::sin(lastAngle), 2);
+}
+
+TEST(Arcs, RelativeModeSurvivesTheArc) {
+  const ObjectFile file = run_on_text("IN;PU0,0;PR;PD;AR0,0,90;PD10,10;").objects;
+  ASSERT_EQ(file.lines.size(), 4u);
+  EXPECT_EQ(file.lines.back().x2, 10);
+  EXPECT_EQ(file.lines.back().y2, 10);
+}
+
+TEST(Arcs, StartPointsEnterTheExtents) {
+  const ObjectHeader h = run_on_text("IN;PU0,0;PD;AA100,0,-180;").objects.header;
+  EXPECT_EQ(h.xMin, 0);
+  EXPECT_GE(h.yMax, 99);
+  EXPECT_LE(h.xMax, 200);
+  EXPECT_GE(h.xMax, 190);
+}
+
+}  // namespace
+}  // namespace nyplot

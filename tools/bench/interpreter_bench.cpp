@@ -1,0 +1,105 @@
+// Throughput of the interpreter on generated plots: plain PA/PD text and
+// 8-bit Polyline Encoded data, each run from file to object file.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "interpreter.h"
+#include "run.h"
+
+namespace {
+
+std::string write_temp(const std::string& contents) {
+  char name[] = "/tmp/nyplot-bench-XXXXXX";
+  const int fd = ::mkstemp(name);
+  ::close(fd);
+  std::ofstream(name, std::ios::binary) << contents;
+  return name;
+}
+
+// About `size` bytes of pen moves as a CAD program writes them.
+std::string text_plot(std::size_t size) {
+  std::mt19937 random(7);
+  std::string plot = "IN;SP1;";
+  while (plot.size() < size) {
+    plot += "PU" + std::to_string(random() % 40000) + "," + std::to_string(random() % 30000) + ";PD";
+    for (int i = 0; i < 8; ++i) {
+      if (i) plot += ',';
+      plot += std::to_string(random() % 40000) + "," + std::to_string(random() % 30000);
+    }
+    plot += ";\n";
+  }
+  return plot;
+}
+
+// One encoded number of two base-64 digits.
+void encode(std::string& out, int value) {
+  const int n = value < 0 ? -2 * value + 1 : 2 * value;
+  out += static_cast<char>(63 + n % 64);
+  out += static_cast<char>(191 + n / 64);
+}
+
+std::string encoded_plot(std::size_t size) {
+  std::mt19937 random(11);
+  std::string plot = "IN;SP1;PD0,0;";
+  while (plot.size() < size) {
+    plot += "PE<";
+    for (int i = 0; i < 200; ++i) {
+      encode(plot, static_cast<int>(random() % 1000) - 500);
+      encode(plot, static_cast<int>(random() % 1000) - 500);
+    }
+    plot += ";\n";
+  }
+  return plot;
+}
+
+void run_file(benchmark::State& state, const std::string& plot) {
+  const std::string path = write_temp(plot);
+  for (auto _ : state) {
+    char name[nyplot::kNameBufferSize] = {};
+    std::strncpy(name, path.c_str(), sizeof name - 1);
+    int32_t word = 0;
+    nyplot::run_plot(name, &word, nyplot::RunOutput::Objects);
+    if (name[0] == '\0') state.SkipWithError("the run failed");
+    std::remove(name);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(plot.size()));
+  std::remove(path.c_str());
+}
+
+// The interpretation alone, without opening, writing or removing files.
+void interpret_only(benchmark::State& state, const std::string& plot) {
+  const std::string path = write_temp(plot);
+  nyplot::PlotStream in;
+  for (auto _ : state) {
+    nyplot::MemoryPool pool;
+    auto interpreter = std::make_unique<nyplot::InterpreterState>();
+    interpreter->start(pool);
+    in.open(path);
+    nyplot::Interpreter run{in, pool, *interpreter, 0};
+    benchmark::DoNotOptimize(nyplot::interpret(run));
+    benchmark::DoNotOptimize(interpreter->lines.count());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(plot.size()));
+  std::remove(path.c_str());
+}
+
+void BM_TextPlot(benchmark::State& state) { run_file(state, text_plot(5 << 20)); }
+void BM_EncodedPlot(benchmark::State& state) { run_file(state, encoded_plot(2 << 20)); }
+void BM_TextPlotInterpretation(benchmark::State& state) { interpret_only(state, text_plot(5 << 20)); }
+void BM_EncodedPlotInterpretation(benchmark::State& state) { interpret_only(state, encoded_plot(2 << 20)); }
+
+BENCHMARK(BM_TextPlot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodedPlot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextPlotInterpretation)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EncodedPlotInterpretation)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
