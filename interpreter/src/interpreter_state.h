@@ -109,6 +109,15 @@ struct InterpreterState {
   void start(MemoryPool& pool);
 };
 
+// Byte fields of the object file keep the low 8 bits of larger values.
+inline uint8_t low_byte(int32_t value) { return static_cast<uint8_t>(value & 0xFF); }
+
+// The pen state an object is made with; `fill` goes into the fill byte.
+inline NodePrefix pen_prefix(const InterpreterState& state, int32_t fill) {
+  return NodePrefix{low_byte(state.pen), low_byte(state.lineType), low_byte(fill), low_byte(state.transparency),
+                    low_byte(state.penWidth)};
+}
+
 // Saturating conversion toward zero: coordinates far beyond any plotter
 // still give a defined integer, and NaN gives 0.
 inline int32_t truncated(double value) {

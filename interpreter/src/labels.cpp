@@ -6,12 +6,6 @@
 #include "commands.h"
 
 namespace nyplot {
-namespace {
-
-uint8_t low_byte(int32_t value) { return static_cast<uint8_t>(value & 0xFF); }
-
-}  // namespace
-
 void label(Interpreter& run, const char* params) {
   InterpreterState& state = run.state;
   // The text runs to the label terminator; a NUL byte ends it earlier.
@@ -20,8 +14,7 @@ void label(Interpreter& run, const char* params) {
   if (length > static_cast<std::size_t>(kMaxLabelLength)) length = kMaxLabelLength;
 
   LabelNode& node = state.labels.empty();
-  node.prefix = NodePrefix{low_byte(state.pen), low_byte(state.lineType), 0, low_byte(state.transparency),
-                           low_byte(state.penWidth)};
+  node.prefix = pen_prefix(state, 0);
   node.origin = state.characters.origin;
   node.direction = state.characters.direction;
   node.x = truncated(state.x);

@@ -9,15 +9,13 @@
 namespace nyplot {
 namespace {
 
-uint8_t low_byte(int32_t value) { return static_cast<uint8_t>(value & 0xFF); }
-
 int32_t absolute(int32_t value) { return value == INT32_MIN ? INT32_MAX : std::abs(value); }
 
 // PC pen, red, green, blue. Pens outside the colour table change nothing.
 void pen_colour(InterpreterState& state, const char* params) {
   const char* cursor = params;
   const int32_t pen = read_integer(cursor);
-  if (pen == 0 || pen < 0 || pen > 255) return;
+  if (pen <= 0 || pen > 255) return;
   state.penRed[pen] = low_byte(read_integer(cursor));
   state.penGreen[pen] = low_byte(read_integer(cursor));
   state.penBlue[pen] = low_byte(read_integer(cursor));
@@ -93,8 +91,7 @@ void move_to(Interpreter& run) {
     state.polygon.skipNextMove = false;
   } else if (state.penDown) {
     LineNode& line = state.lines.empty();
-    line.prefix = NodePrefix{low_byte(state.pen), low_byte(state.lineType), low_byte(state.fillLevel),
-                             low_byte(state.transparency), low_byte(state.penWidth)};
+    line.prefix = pen_prefix(state, state.fillLevel);
     line.x1 = truncated(state.x);
     line.y1 = truncated(state.y);
     line.x2 = truncated(endX);

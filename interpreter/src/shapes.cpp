@@ -6,17 +6,6 @@
 #include "number_reader.h"
 
 namespace nyplot {
-namespace {
-
-uint8_t low_byte(int32_t value) { return static_cast<uint8_t>(value & 0xFF); }
-
-NodePrefix shape_prefix(const InterpreterState& state, int32_t fill) {
-  return NodePrefix{low_byte(state.pen), low_byte(state.lineType), low_byte(fill), low_byte(state.transparency),
-                    low_byte(state.penWidth)};
-}
-
-}  // namespace
-
 // RA, EA: the opposite corner is absolute; the corners are stored as
 // top-left and bottom-right with y up.
 void rectangle_absolute(Interpreter& run, const char* params, bool filled) {
@@ -25,7 +14,7 @@ void rectangle_absolute(Interpreter& run, const char* params, bool filled) {
   const float x = read_number(cursor);
   const float y = read_number(cursor);
   RectNode& rect = state.rects.empty();
-  rect.prefix = shape_prefix(state, filled ? 1 : 0);
+  rect.prefix = pen_prefix(state, filled ? 1 : 0);
   rect.x1 = truncated(std::min(state.x, x));
   rect.y1 = truncated(std::max(state.y, y));
   rect.x2 = truncated(std::max(state.x, x));
@@ -44,7 +33,7 @@ void rectangle_relative(Interpreter& run, const char* params, bool filled) {
   const float cornerX = state.x + width;
   const float cornerY = state.y + height;
   RectNode& rect = state.rects.empty();
-  rect.prefix = shape_prefix(state, filled ? 1 : 0);
+  rect.prefix = pen_prefix(state, filled ? 1 : 0);
   rect.x1 = truncated(state.x);
   rect.y1 = truncated(state.y);
   rect.x2 = truncated(cornerX);
@@ -61,7 +50,7 @@ void wedge(Interpreter& run, const char* params, bool filled) {
   const float start = read_number(cursor);
   const float sweep = read_number(cursor);
   WedgeNode& node = state.wedges.empty();
-  node.prefix = shape_prefix(state, filled ? 1 : 0);
+  node.prefix = pen_prefix(state, filled ? 1 : 0);
   node.x = truncated(state.x);
   node.y = truncated(state.y);
   node.radius = truncated(radius);
@@ -76,7 +65,7 @@ void circle(Interpreter& run, const char* params) {
   const char* cursor = params;
   const float radius = read_number(cursor);
   CircleNode& node = state.circles.empty();
-  node.prefix = shape_prefix(state, state.fillLevel);
+  node.prefix = pen_prefix(state, state.fillLevel);
   node.x = truncated(state.x);
   node.y = truncated(state.y);
   node.radius = truncated(radius);
