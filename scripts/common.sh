@@ -10,6 +10,7 @@ NYPLOT_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libqt6svg6-dev libcups2-dev
   xvfb xauth poppler-utils cups-daemon
+  clang libclang-rt-14-dev
 )
 
 install_missing_packages() {

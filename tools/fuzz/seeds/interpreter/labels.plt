@@ -1,0 +1,2 @@
+IN;SP3;PU100,100;SI0.3,0.4;DI0,1;LO5;LBhello;DR1,1;SR1,2;ES1;LBtwolines
+;DT*;LBstar*;CP2,1;LB;

@@ -1,0 +1,2 @@
+@PJL ENTER LANGUAGE = HPGL2
+IN;PU;PE<=_>_?@AO?>;PE7<=__;PD1,1;
