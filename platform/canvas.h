@@ -6,8 +6,10 @@
 #define NYPLOT_PLATFORM_CANVAS_H
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/color.h"
@@ -26,9 +28,13 @@ struct TPen {
 
 enum class TBrushStyle : uint8_t { bsSolid, bsClear };
 
-// Row y of the pattern, bit x (0 = leftmost, LSB) set where the brush
-// colour is painted.
-using TBrushPattern = std::array<uint8_t, 8>;
+// An 8 x 8 pattern bitmap, pixel (x, y) at [y * 8 + x], repeated from the
+// device origin. A patterned brush paints these colours, not its own.
+struct TBrushPattern {
+  std::array<TColor, 64> Pixels{};
+  TColor Pixel(int x, int y) const { return Pixels[static_cast<std::size_t>(y * 8 + x)]; }
+  friend bool operator==(const TBrushPattern&, const TBrushPattern&) = default;
+};
 
 struct TBrush {
   TColor Color = clWhite;
@@ -55,6 +61,22 @@ constexpr int32_t MM_TEXT = 1;
 constexpr int32_t MM_HIMETRIC = 3;
 constexpr int32_t MM_ANISOTROPIC = 8;
 
+class TCanvas;
+
+// Something that can be drawn onto a canvas with its top left corner at a
+// point: a bitmap, a metafile.
+class TGraphic {
+ public:
+  virtual ~TGraphic() = default;
+  virtual int32_t Width() const = 0;
+  virtual int32_t Height() const = 0;
+  virtual void DrawOn(TCanvas& canvas, TPoint at) const = 0;
+};
+
+// Every coordinate is logical, in the canvas's mapping mode: MM_TEXT and
+// MM_ANISOTROPIC (without a window extent) are device pixels with y down;
+// MM_HIMETRIC is 0.01 mm with y up from the top edge. Pen widths are device
+// pixels whatever the mode; font heights are logical units.
 class TCanvas {
  public:
   virtual ~TCanvas() = default;
@@ -71,6 +93,30 @@ class TCanvas {
   // The area that can be drawn on, in device units: the printable page of
   // a printer, the client area of a window.
   virtual TRect ClipRect() const = 0;
+
+  virtual void MoveTo(int32_t x, int32_t y) = 0;
+  // A line from the current position, which moves to (x, y); the end point
+  // itself is not drawn.
+  virtual void LineTo(int32_t x, int32_t y) = 0;
+  // Outlined with the pen, filled with the brush.
+  virtual void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) = 0;
+  // The brush only, no outline.
+  virtual void FillRect(const TRect& rect) = 0;
+  // Part of the ellipse in the box (x1, y1)-(x2, y2), counter-clockwise
+  // from the ray towards (x3, y3) to the ray towards (x4, y4); equal rays
+  // give the whole ellipse. Arc draws the curve only, Pie closes it to the
+  // centre and fills it with the brush.
+  virtual void Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
+                   int32_t y4) = 0;
+  virtual void Pie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
+                   int32_t y4) = 0;
+  // Closed, filled by the alternate (even-odd) rule.
+  virtual void Polygon(std::span<const TPoint> points) = 0;
+  // Windows-1252 text with the top left corner of its first character cell
+  // at (x, y), turned by the font's escapement around that point. Drawn in
+  // the font's colour; on a hollow brush without a background box.
+  virtual void TextOut(int32_t x, int32_t y, const std::string& text) = 0;
+  virtual void Draw(int32_t x, int32_t y, const TGraphic& graphic) { graphic.DrawOn(*this, {x, y}); }
 
  private:
   int32_t mapMode_ = MM_TEXT;

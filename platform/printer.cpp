@@ -7,9 +7,19 @@ namespace {
 
 constexpr char kNoPrinter[] = "There is no default printer currently selected";
 
+// Draws nowhere: there is no page.
 class TNoCanvas final : public TCanvas {
  public:
   TRect ClipRect() const override { return {}; }
+  void MoveTo(int32_t, int32_t) override {}
+  void LineTo(int32_t, int32_t) override {}
+  void Rectangle(int32_t, int32_t, int32_t, int32_t) override {}
+  void FillRect(const TRect&) override {}
+  void Arc(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {}
+  void Pie(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {}
+  void Polygon(std::span<const TPoint>) override {}
+  void TextOut(int32_t, int32_t, const std::string&) override {}
+  void Draw(int32_t, int32_t, const TGraphic&) override {}
 };
 
 // Stands in while no printer backend is installed (tests, converters).

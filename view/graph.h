@@ -174,6 +174,10 @@ class TGraph : public TComponent {
   void SetDeviceMapMode(int32_t mode) { deviceMapMode_ = mode; }
   void SetZoomField(double zoom) { zoom_ = zoom; }
   void SetFullName(const std::string& name) { fullName_ = name; }
+  // Off-screen drawing puts its own canvas in place for a while.
+  void SetOutputCanvas(TCanvas* canvas) { outputCanvas_ = canvas; }
+  // Only the field: the designer keeps a view active between paints.
+  void SetActiveField(bool value) { active_ = value; }
   int32_t& OptionWordRef() { return optionBlock_[0]; }
   // What PaintMethod points at, for a view that draws in smooth refresh.
   TNotifyEvent PaintMethod;

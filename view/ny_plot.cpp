@@ -6,7 +6,8 @@
 
 namespace nyplot {
 
-TNyPlot::TNyPlot(TComponent* owner) : TGraph(owner) {
+TNyPlot::TNyPlot(TComponent* owner)
+    : TGraph(owner), memoryBitmap_(Graphics().CreateBitmap()), metafile_(std::make_unique<TMetafile>()) {
   SetDeviceMapMode(MM_ANISOTROPIC);
   FontFactor = 1.0;
   IndividualWidths = false;
@@ -42,24 +43,17 @@ bool TNyPlot::LoadPalette() {
   return true;
 }
 
-void TNyPlot::PaintPlot(TObject* sender) {
-  if (PaintBusy() || RegistryBusy()) return;
-  SelectOutput(sender);
-  // The first drawing request opens the plot; later ones draw from memory.
-  if (!PlotOpen()) OpenPlot(sender);
-  if (!ObjectStream()) return;
-  TGraph::PaintPlot(sender);
-  CurrentPen = CurrentWidth = CurrentFill = 0;
-  SetPaintBusy(false);
-  Changed = false;
-}
-
 void TNyPlot::ComputePageLayout() {
   PageIndex = PageColumn = PageRow = 0;
   TileOffsetX = TileOffsetY = TileRight = TileBottom = 0;
   PageCount = PagesAcross = PagesDown = 1;
   PageWidthUnits = AreaWidth;
   PageHeightUnits = AreaHeight;
+  // One page holds everything: the page test rejects nothing that the
+  // device range can take.
+  PageClipRight = 32767;
+  PageClipLow = -32768;
+  PageClipHigh = 32767;
 }
 
 bool TNyPlot::NextPage() {
@@ -67,6 +61,15 @@ bool TNyPlot::NextPage() {
   // drawing without pages are one single pass.
   ComputePageLayout();
   return false;
+}
+
+bool TNyPlot::BeginPages() {
+  if (StartPage > 1) {
+    PageIndex = StartPage - 1;
+    return NextPage();
+  }
+  NextPage();
+  return true;
 }
 
 }  // namespace nyplot

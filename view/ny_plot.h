@@ -7,9 +7,14 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "nyplot/object_file.h"
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
 #include "platform/geometry.h"
+#include "platform/metafile.h"
 #include "view/graph.h"
 #include "view/memory_stream.h"
 
@@ -26,7 +31,58 @@ class TNyPlot : public TGraph {
   void OpenPlot(TObject* sender) override;
   void ClosePlot() override;
   void PaintPlot(TObject* sender) override;
+  void RenderPlot(TObject* sender) override;
+  void PaintCached(TObject* sender) override;
   bool LoadPalette() override;
+  virtual void RenderToBitmap(TObject* sender);
+  virtual void RenderToMetafile(TObject* sender);
+
+  // Off-screen targets of a drawing.
+  void BeginOffscreen();
+  void EndMetafile();
+  void EndBitmap();
+  // Width and height of the off-screen picture in device units.
+  TPoint OffscreenSize() const;
+  TBitmap& MemoryBitmap() { return *memoryBitmap_; }
+  TMetafile& Metafile() { return *metafile_; }
+
+  // Drawing the object file onto the output canvas.
+  void DrawObjects();
+  void DrawRectangles();
+  void DrawWedges();
+  void DrawCircles();
+  void DrawLines();
+  void DrawLabels();
+  void DrawSegment(double x1, double y1, double x2, double y2);
+  // Maps a segment to device units; false when it is not to be drawn
+  // (beyond the page, or collapsed onto one device point).
+  bool MapSegment(double x1, double y1, double x2, double y2, TPoint& p1, TPoint& p2) const;
+  TPoint MapPoint(double x, double y) const;
+  // False when the circle is to be skipped.
+  bool MapCircle(double x, double y, double r, TPoint& centre, int32_t& radius) const;
+  struct TWedgeShape {
+    TRect Box;
+    TPoint Start, End;
+  };
+  TWedgeShape WedgeGeometry(double x, double y, double radius, double startAngle, double endAngle) const;
+  bool ClipSegment(double x1, double y1, double x2, double y2) const;
+  bool CircleOffPage(double x, double y, double r) const;
+  // Rounds halves to even and holds the value to 16 bits.
+  static int32_t ToDevice(double value, bool& clamped);
+
+  // Canvas state selected by the records.
+  void SelectPen(uint8_t pen);
+  void SelectLineStyle(uint8_t lineType);
+  void ApplyPenWidth(uint8_t pen, uint8_t width);
+  void SelectPenState(uint8_t pen, uint8_t lineType, uint8_t width);
+  uint8_t SelectFill(uint8_t pen, uint8_t mode, int32_t level);
+  void BuildDitherBrush(int32_t level);
+  const std::optional<TBrushPattern>& DitherBitmap() const { return ditherBitmap_; }
+
+  // Labels.
+  void SetLabelDirection(double angle);
+  void SetLabelSize(int32_t width, int32_t height);
+  static std::string FilterText(const std::string& text);
 
   // Loading and reading back the object file.
   void ReadHeader();
@@ -55,6 +111,12 @@ class TNyPlot : public TGraph {
 
   // Page layout: one pass without pages.
   bool NextPage();
+  bool BeginPages();
+  void DrawPageFrames() {}
+  // Page limits in device units for the page test of a paged drawing.
+  double PageClipRight = 32767;
+  double PageClipLow = -32768;
+  double PageClipHigh = 32767;
 
   // Drawing state (records select pen, width, fill and line style).
   uint8_t CurrentPen = 0;
@@ -102,6 +164,12 @@ class TNyPlot : public TGraph {
 
  private:
   bool ReadInto(void* record, std::size_t size);
+  bool Drawable(const RecordPrefix& prefix) const;
+  void SelectRecordFill(const RecordPrefix& prefix);
+  bool DrawPolygon(const LineRecord& first, int32_t& index);
+  double ViewRotation() const;
+  void RestoreCanvasAfterDrawing(TColor penColor, TColor brushColor);
+  void EndDrawing();
   void RunInterpreter();
   void TakeOverObjectFile();
   void StartPrintJob();
@@ -112,6 +180,11 @@ class TNyPlot : public TGraph {
   ObjectHeader header_{};
   bool temporaryObjectFile_ = false;
   bool twoPassDrawing_ = false;
+  bool labelSizeCached_ = false;
+  std::optional<TBrushPattern> ditherBitmap_;
+  std::unique_ptr<TBitmap> memoryBitmap_;
+  std::unique_ptr<TMetafile> metafile_;
+  TCanvas* savedCanvas_ = nullptr;
 };
 
 }  // namespace nyplot

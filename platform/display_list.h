@@ -1,0 +1,65 @@
+// A canvas that draws nothing itself but keeps every call, with the pen,
+// brush, font and mapping in force, so that the drawing can be played back
+// onto another canvas later: the body of a metafile, the picture of a
+// bitmap without a graphics backend.
+#ifndef NYPLOT_PLATFORM_DISPLAY_LIST_H
+#define NYPLOT_PLATFORM_DISPLAY_LIST_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+
+namespace nyplot {
+
+enum class TDrawOp : uint8_t { MoveTo, LineTo, Rectangle, FillRect, Arc, Pie, Polygon, TextOut };
+
+struct TDrawCommand {
+  TDrawOp Op;
+  std::vector<TPoint> Points;  // the operation's points in argument order
+  std::string Text;
+  TPen Pen;
+  TBrush Brush;
+  TFont Font;
+  int32_t MapMode = MM_TEXT;
+  TPoint WindowExtent;
+};
+
+class TDisplayListCanvas : public TCanvas {
+ public:
+  explicit TDisplayListCanvas(TRect clipRect = {}) : clipRect_(clipRect) {}
+
+  TRect ClipRect() const override { return clipRect_; }
+  void SetClipRect(TRect clipRect) { clipRect_ = clipRect; }
+
+  void MoveTo(int32_t x, int32_t y) override;
+  void LineTo(int32_t x, int32_t y) override;
+  void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+  void FillRect(const TRect& rect) override;
+  void Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4, int32_t y4) override;
+  void Pie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4, int32_t y4) override;
+  void Polygon(std::span<const TPoint> points) override;
+  void TextOut(int32_t x, int32_t y, const std::string& text) override;
+  // Graphics drawn into a display list are played inline: the list never
+  // holds a reference to something that may go away.
+  void Draw(int32_t x, int32_t y, const TGraphic& graphic) override;
+
+  const std::vector<TDrawCommand>& Commands() const { return commands_; }
+  void Clear() { commands_.clear(); }
+
+  // Plays every call onto `target`, shifted by `offset` (logical units of
+  // the target), with the state each call had. The target's pen, brush,
+  // font and mapping are left as the last call set them.
+  void PlayOn(TCanvas& target, TPoint offset = {}) const;
+
+ private:
+  void Add(TDrawOp op, std::vector<TPoint> points, std::string text = {});
+
+  TRect clipRect_;
+  std::vector<TDrawCommand> commands_;
+};
+
+}  // namespace nyplot
+
+#endif

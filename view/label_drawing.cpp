@@ -1,0 +1,89 @@
+// The plot's text labels: cleaned, sized and turned from their records and
+// the view, written transparently in the pen's colour.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "view/dos_charset.h"
+#include "view/ny_plot.h"
+
+namespace nyplot {
+namespace {
+
+constexpr int32_t kScreenFallbackHeight = 16384;
+constexpr double kScreenMaxHeight = 16383;
+constexpr int32_t kPrinterFallbackHeight = 13;
+constexpr double kPrinterMaxHeight = 1000;
+
+}  // namespace
+
+std::string TNyPlot::FilterText(const std::string& text) {
+  std::string kept;
+  kept.reserve(text.size());
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= ' ') kept.push_back(c);
+  return kept;
+}
+
+void TNyPlot::SetLabelDirection(double angle) {
+  const auto escapement = static_cast<int32_t>(std::nearbyint(angle + 10 * ViewRotation()));
+  if (escapement == EscapementCache) return;
+  EscapementCache = escapement;
+  OutputCanvas()->Font.Escapement = escapement;
+}
+
+void TNyPlot::SetLabelSize(int32_t width, int32_t height) {
+  // The caches are one byte each: sizes beyond a byte are set every time.
+  const bool cacheable = width >= 0 && width <= 255 && height >= 0 && height <= 255;
+  if (cacheable && labelSizeCached_ && width == LastLabelWidth && height == LastLabelHeight) return;
+  labelSizeCached_ = cacheable;
+  LastLabelWidth = static_cast<uint8_t>(width);
+  LastLabelHeight = static_cast<uint8_t>(height);
+  if (FixedLabelSize) return;
+
+  TFont& font = OutputCanvas()->Font;
+  const double value = FontFactor * height * std::abs(ScaleY);
+  if (PrinterOutput()) {
+    // Printers take the character height; the width is the face's.
+    const bool outOfRange = !(value >= 0 && value <= kPrinterMaxHeight);
+    font.Height = -(outOfRange ? kPrinterFallbackHeight : std::max(1, static_cast<int32_t>(std::nearbyint(value))));
+    return;
+  }
+  const bool outOfRange = !(value >= 0 && value <= kScreenMaxHeight);
+  font.Height = outOfRange ? kScreenFallbackHeight : std::max(1, static_cast<int32_t>(std::nearbyint(value)));
+  const double averageWidth = std::trunc(FontFactor * width * ScaleX);
+  font.Width = std::isfinite(averageWidth) && std::abs(averageWidth) < kScreenFallbackHeight
+                   ? static_cast<int32_t>(averageWidth)
+                   : 0;
+}
+
+void TNyPlot::DrawLabels() {
+  TCanvas& canvas = *OutputCanvas();
+  const TBrushStyle brushStyle = canvas.Brush.Style;
+  canvas.Brush.Style = TBrushStyle::bsClear;
+  struct TRestore {
+    TCanvas& canvas;
+    TBrushStyle style;
+    ~TRestore() { canvas.Brush.Style = style; }
+  } restore{canvas, brushStyle};
+
+  SetLabelDirection(0);
+  LabelRecord record;
+  for (int32_t i = 0; i < Header().labelCount; ++i) {
+    if (ReadRecord(record)) break;
+    if (!Drawable(record.prefix)) continue;
+    std::string text = record.text;
+    if (DosCharset) text = OemToAnsi(text);
+    if (text.empty()) continue;
+    text = FilterText(text);
+    if (text.empty()) continue;
+    SelectPenState(record.prefix.pen, record.prefix.lineType, record.prefix.width);
+    canvas.Font.Color = canvas.Pen.Color;
+    SetLabelSize(record.charWidth, record.charHeight);
+    const TPoint at = MapPoint(record.x, record.y);
+    SetLabelDirection(record.direction);
+    canvas.TextOut(at.X, at.Y, text);
+  }
+}
+
+}  // namespace nyplot

@@ -1,0 +1,170 @@
+// One pass over the object file: rectangles, wedges, circles, lines with
+// their polygon runs, then the labels.
+#include <vector>
+
+#include "view/ny_plot.h"
+
+namespace nyplot {
+namespace {
+
+constexpr std::size_t kMaxPolygonVertices = 6000;
+constexpr int32_t kFullLevel = 100;
+
+// Puts the brush style back that a group found, whatever its records set.
+class TBrushStyleKeeper {
+ public:
+  explicit TBrushStyleKeeper(TCanvas& canvas) : canvas_(canvas), style_(canvas.Brush.Style) {}
+  ~TBrushStyleKeeper() { canvas_.Brush.Style = style_; }
+  TBrushStyleKeeper(const TBrushStyleKeeper&) = delete;
+  TBrushStyleKeeper& operator=(const TBrushStyleKeeper&) = delete;
+
+ private:
+  TCanvas& canvas_;
+  TBrushStyle style_;
+};
+
+}  // namespace
+
+void TNyPlot::DrawObjects() {
+  TCanvas& canvas = *OutputCanvas();
+  canvas.SetMapMode(DeviceMapMode());
+  auto pass = [this](uint8_t transparency) {
+    ObjectStream()->Seek(sizeof(ObjectHeader));
+    TransparencyPass = transparency;
+    DrawRectangles();
+    DrawWedges();
+    DrawCircles();
+    DrawLines();
+    DrawLabels();
+    DrawPageFrames();
+  };
+  if (TwoPassDrawing()) pass(1);
+  pass(0);
+}
+
+bool TNyPlot::Drawable(const RecordPrefix& prefix) const {
+  return !TransparencyPasses || prefix.transparency == TransparencyPass;
+}
+
+void TNyPlot::SelectRecordFill(const RecordPrefix& prefix) {
+  if (prefix.fill > 0)
+    SelectFill(prefix.pen, prefix.lineType, prefix.fill);
+  else
+    SelectFill(0, 0, 0);
+  SelectPenState(prefix.pen, prefix.lineType, prefix.width);
+}
+
+void TNyPlot::DrawRectangles() {
+  TCanvas& canvas = *OutputCanvas();
+  TBrushStyleKeeper keeper(canvas);
+  RectRecord record;
+  for (int32_t i = 0; i < Header().rectCount; ++i) {
+    if (ReadRecord(record)) break;
+    if (!Drawable(record.prefix)) continue;
+    SelectRecordFill(record.prefix);
+    TPoint p1, p2;
+    if (MapSegment(record.x1, record.y1, record.x2, record.y2, p1, p2)) canvas.Rectangle(p1.X, p1.Y, p2.X, p2.Y);
+  }
+}
+
+void TNyPlot::DrawWedges() {
+  TCanvas& canvas = *OutputCanvas();
+  TBrushStyleKeeper keeper(canvas);
+  WedgeRecord record;
+  for (int32_t i = 0; i < Header().wedgeCount; ++i) {
+    if (ReadRecord(record)) break;
+    if (!Drawable(record.prefix)) continue;
+    SelectRecordFill(record.prefix);
+    const TWedgeShape wedge = WedgeGeometry(record.x, record.y, record.radius, record.startAngle, record.endAngle);
+    canvas.Pie(wedge.Box.Left, wedge.Box.Top, wedge.Box.Right, wedge.Box.Bottom, wedge.Start.X, wedge.Start.Y,
+               wedge.End.X, wedge.End.Y);
+  }
+}
+
+void TNyPlot::DrawCircles() {
+  TCanvas& canvas = *OutputCanvas();
+  TBrushStyleKeeper keeper(canvas);
+  CircleRecord record;
+  for (int32_t i = 0; i < Header().circleCount; ++i) {
+    if (ReadRecord(record)) break;
+    if (!Drawable(record.prefix)) continue;
+    SelectRecordFill(record.prefix);
+    TPoint c;
+    int32_t r = 0;
+    if (!MapCircle(record.x, record.y, record.radius, c, r)) continue;
+    canvas.Arc(c.X - r, c.Y + r, c.X + r, c.Y - r, c.X + r, c.Y - r, c.X + r, c.Y - r);
+  }
+}
+
+void TNyPlot::DrawSegment(double x1, double y1, double x2, double y2) {
+  TPoint p1, p2;
+  if (!MapSegment(x1, y1, x2, y2, p1, p2)) return;
+  TCanvas& canvas = *OutputCanvas();
+  canvas.MoveTo(p1.X, p1.Y);
+  canvas.LineTo(p2.X, p2.Y);
+}
+
+void TNyPlot::DrawLines() {
+  LineRecord record;
+  const int32_t count = Header().lineCount;
+  for (int32_t i = 1; i <= count; ++i) {
+    if (ReadRecord(record)) return;
+    if (!Drawable(record.prefix)) continue;
+    if (record.prefix.lineType < kPolygonMarkerMin) {
+      SelectPenState(record.prefix.pen, record.prefix.lineType, record.prefix.width);
+      DrawSegment(record.x1, record.y1, record.x2, record.y2);
+      continue;
+    }
+    const TPenStyle lineStyle = OutputCanvas()->Pen.Style;
+    const bool shortRecord = DrawPolygon(record, i);
+    if (shortRecord || i > count) return;
+    DrawSegment(record.x1, record.y1, record.x2, record.y2);
+    // A run without edges drew with an invisible pen; the lines after it
+    // draw in their own style again.
+    OutputCanvas()->Pen.Style = lineStyle;
+  }
+}
+
+bool TNyPlot::DrawPolygon(const LineRecord& first, int32_t& index) {
+  TCanvas& canvas = *OutputCanvas();
+  const RecordPrefix& marker = first.prefix;
+  if (marker.lineType & kPolygonEdged) {
+    SelectPen(marker.pen);
+    ApplyPenWidth(marker.pen, marker.width);
+  } else {
+    // A run without edges is a fill only: its outline stays invisible.
+    SelectPen(0);
+    canvas.Pen.Style = TPenStyle::psClear;
+  }
+  const uint8_t oldFill = (marker.lineType & kPolygonFilled) ? SelectFill(marker.pen, marker.lineType, marker.fill)
+                                                             : SelectFill(0, 0, 0);
+
+  std::vector<TPoint> vertices;
+  vertices.reserve(64);
+  bool anyEdgeVisible = false;
+  bool shortRecord = false;
+  auto addRecord = [&](const LineRecord& record, bool isEdge) {
+    TPoint p1, p2;
+    const bool visible = MapSegment(record.x1, record.y1, record.x2, record.y2, p1, p2);
+    // The page test may skip the segment; its start point is a vertex all the same.
+    vertices.push_back(visible ? p1 : MapPoint(record.x1, record.y1));
+    if (isEdge && visible) anyEdgeVisible = true;
+  };
+  addRecord(first, true);
+  LineRecord record;
+  for (int32_t j = index + 1; j <= Header().lineCount; ++j) {
+    if (ReadRecord(record)) {
+      shortRecord = true;
+      break;
+    }
+    index = j;
+    const bool closing = record.prefix.lineType == 0;
+    addRecord(record, !closing);
+    if (closing || vertices.size() >= kMaxPolygonVertices) break;
+  }
+  if (anyEdgeVisible) canvas.Polygon(vertices);
+  SelectFill(oldFill, 0, kFullLevel);
+  return shortRecord;
+}
+
+}  // namespace nyplot

@@ -1,0 +1,187 @@
+// How a drawing request becomes a complete drawing: the plot is opened on
+// first use, the target is prepared (display, printer, bitmap or metafile),
+// the object file is drawn once per page and the target is finished, with
+// drawing errors ending the drawing quietly.
+#include <cmath>
+#include <algorithm>
+
+#include "platform/services.h"
+#include "view/ny_plot.h"
+#include "view/view_registry.h"
+
+namespace nyplot {
+namespace {
+
+constexpr char kMetafileCreator[] = "NyPlot Export";
+
+int32_t RoundedEven(double value) { return static_cast<int32_t>(std::nearbyint(value)); }
+
+}  // namespace
+
+TPoint TNyPlot::OffscreenSize() const {
+  return {std::max(0, RoundedEven(AreaWidth) + 2 * OffsetX), std::max(0, RoundedEven(AreaHeight) + 2 * OffsetY)};
+}
+
+void TNyPlot::BeginOffscreen() {
+  if (RecordMetafile) {
+    savedCanvas_ = OutputCanvas();
+    const TPoint size = OffscreenSize();
+    metafile_->SetSize(size.X, size.Y);
+    metafile_->UnitsPerInch = 0;
+    TCanvas& recording = metafile_->BeginRecording(*savedCanvas_, kMetafileCreator, GraphName());
+    metafile_->SetSize(size.X, size.Y);
+    SetOutputCanvas(&recording);
+    recording.Brush.Color = BackgroundColor;
+    recording.Pen.Color = BackgroundColor;
+    recording.SetWindowExtent({size.X, size.Y});
+    recording.FillRect({0, 0, size.X, size.Y});
+    recording.SetMapMode(MM_ANISOTROPIC);
+  } else if (BitmapTarget) {
+    const TPoint size = OffscreenSize();
+    memoryBitmap_->SetSize(size.X, size.Y, BackgroundColor);
+    TCanvas& canvas = memoryBitmap_->Canvas();
+    canvas.Brush.Color = BackgroundColor;
+    canvas.Pen.Color = BackgroundColor;
+    canvas.FillRect({0, 0, size.X, size.Y});
+    savedCanvas_ = OutputCanvas();
+    SetOutputCanvas(&canvas);
+  }
+  CurrentPen = CurrentWidth = CurrentFill = 0;
+  OutputCanvas()->SetMapMode(DeviceMapMode());
+}
+
+void TNyPlot::EndMetafile() {
+  if (!RecordMetafile) return;
+  metafile_->EndRecording();
+  if (savedCanvas_) SetOutputCanvas(savedCanvas_);
+  savedCanvas_ = nullptr;
+  metafile_->Enhanced = EnhancedMetafile;
+  // The clipboard arrives with the export commands; until then a copy
+  // request leaves the picture where a save finds it.
+  ClipboardCopy = false;
+  const TPoint size = OffscreenSize();
+  metafile_->SetSize(size.X, size.Y);
+  metafile_->UnitsPerInch = 0;
+  RecordMetafile = false;
+}
+
+void TNyPlot::EndBitmap() {
+  if (!BitmapTarget || !savedCanvas_) return;
+  SetOutputCanvas(savedCanvas_);
+  savedCanvas_ = nullptr;
+}
+
+void TNyPlot::EndDrawing() {
+  // The target is finished whatever happened while drawing on it.
+  try {
+    EndMetafile();
+  } catch (...) {
+    RecordMetafile = false;
+  }
+  EndBitmap();
+}
+
+void TNyPlot::PaintPlot(TObject* sender) {
+  if (PaintBusy() || RegistryBusy()) return;
+  SelectOutput(sender);
+  // The first drawing request opens the plot; later ones draw from memory.
+  if (!PlotOpen()) OpenPlot(sender);
+  if (!ObjectStream() || !OutputCanvas()) return;
+  TBusyCursor busyCursor;
+  TGraph::PaintPlot(sender);
+  if (!OutputCanvas()) return;  // an event handler took the display away
+  const TColor penColor = OutputCanvas()->Pen.Color;
+  const TColor brushColor = OutputCanvas()->Brush.Color;
+  try {
+    BeginOffscreen();
+    if (Options().Contains(goOrigScale)) {
+      SetDeviceMapMode(MM_HIMETRIC);
+      SetPagedView(!Options().Contains(goScroll));
+    } else {
+      SetPagedView(false);
+    }
+    bool draw = true;
+    if (StartPage > 1) {
+      PageIndex = StartPage - 1;
+      draw = NextPage();
+    } else {
+      PageIndex = PageColumn = PageRow = 0;
+      NextPage();
+    }
+    if (draw) {
+      if (!PagedView()) DrawPageFrames();
+      do {
+        DrawObjects();
+      } while (NextPage());
+    }
+  } catch (...) {
+    // A failing canvas ends the drawing where it was; what is drawn stays.
+  }
+  EndDrawing();
+  if (TCanvas* canvas = OutputCanvas()) {
+    canvas->Pen.Color = penColor;
+    canvas->Brush.Color = brushColor;
+  }
+  if (HasState(TComponentStateFlag::csDesigning)) {
+    HookDisplay(false);
+    ClosePlot();
+    SetActiveField(true);
+  }
+  SetPaintBusy(false);
+  Changed = false;
+}
+
+void TNyPlot::RenderPlot(TObject* sender) {
+  if (PaintBusy() || RegistryBusy()) return;
+  SelectOutput(sender);
+  if (!PlotOpen()) OpenPlot(sender);
+  if (!ObjectStream() || !OutputCanvas()) return;
+  try {
+    BeginOffscreen();
+    if (Options().Contains(goOrigScale)) {
+      SetDeviceMapMode(MM_HIMETRIC);
+      SetPagedView(!Options().Contains(goScroll));
+    } else {
+      SetPagedView(false);
+    }
+    if (BeginPages()) {
+      TBusyCursor busyCursor;
+      do {
+        DrawObjects();
+      } while (NextPage());
+    }
+  } catch (...) {
+    // As on the display: the picture keeps what was drawn.
+  }
+  EndDrawing();
+  if (HasState(TComponentStateFlag::csDesigning)) {
+    HookDisplay(false);
+    ClosePlot();
+    SetActiveField(true);
+  }
+  SetPaintBusy(false);
+  Changed = false;
+}
+
+void TNyPlot::PaintCached(TObject*) {
+  TCanvas* canvas = OutputCanvas();
+  if (!canvas) return;
+  if (BitmapTarget)
+    canvas->Draw(0, 0, *memoryBitmap_);
+  else
+    canvas->Draw(0, 0, *metafile_);
+}
+
+void TNyPlot::RenderToBitmap(TObject* sender) {
+  EndMetafile();
+  BitmapTarget = true;
+  RenderPlot(sender);
+}
+
+void TNyPlot::RenderToMetafile(TObject* sender) {
+  BitmapTarget = false;
+  RecordMetafile = true;
+  RenderPlot(sender);
+}
+
+}  // namespace nyplot
