@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "nyplot/object_file.h"
@@ -97,17 +98,19 @@ class LinePass {
  public:
   explicit LinePass(RecordWriter& out) : out_(out) { points_.reserve(kMaxRunPoints); }
 
+  using Position = ObjectList<LineNode>::Iterator;
+
   void run(const ObjectList<LineNode>& lines) {
-    const LineNode* runStart = nullptr;
-    for (const LineNode* node = lines.first(); node != lines.end(); node = node->next) {
+    std::optional<Position> runStart;
+    for (Position node = lines.begin(); node != lines.end(); ++node) {
       if (node->status == kOutsidePolygonMode) {
         write_segment(*node);
         continue;
       }
-      if (runStart == nullptr) runStart = node;
+      if (!runStart) runStart = node;
       if ((node->status & kEndMark) == 0) continue;
-      if (node->status & (kFillMark | kEdgeMark)) write_run(runStart, node);
-      runStart = nullptr;
+      if (node->status & (kFillMark | kEdgeMark)) write_run(*runStart, node);
+      runStart.reset();
     }
   }
 
@@ -126,12 +129,12 @@ class LinePass {
 
   // The run's points are the start points of its nodes and the end point of
   // the node that closes it.
-  void write_run(const LineNode* first, const LineNode* last) {
+  void write_run(Position first, Position last) {
     RecordPrefix prefix = record_prefix(last->prefix);
     prefix.lineType = static_cast<uint8_t>(((last->status & kFillMark) ? kPolygonFilled : 0) |
                                            ((last->status & kEdgeMark) ? kPolygonEdged : 0));
     points_.clear();
-    for (const LineNode* node = first;; node = node->next) {
+    for (Position node = first;; ++node) {
       if (node->status != kOutsidePolygonMode) add_point({node->x1, node->y1}, prefix);
       if (node == last) break;
     }

@@ -1,11 +1,14 @@
 // The drawing objects of a run, kept in memory in creation order until the
 // writer puts them into the object file. Each list ends in one empty node:
 // creating an object fills it and appends the next empty one, so appending
-// costs the same however long the list is.
+// costs the same however long the list is, and the node a polygon command
+// marks before the first line is the one that line then fills.
 #ifndef NYPLOT_OBJECT_LISTS_H
 #define NYPLOT_OBJECT_LISTS_H
 
+#include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "memory_pool.h"
 
@@ -28,68 +31,102 @@ constexpr int32_t kEdgeMark = 0x40;
 constexpr int32_t kFillMark = 0x80;
 
 struct LineNode {
-  LineNode* next;
-  NodePrefix prefix;
   int32_t status;
   int32_t x1, y1, x2, y2;
+  NodePrefix prefix;
 };
 
 struct RectNode {
-  RectNode* next;
-  NodePrefix prefix;
   int32_t x1, y1, x2, y2;
+  NodePrefix prefix;
 };
 
 struct WedgeNode {
-  WedgeNode* next;
-  NodePrefix prefix;
   int32_t x, y, radius, startAngle, endAngle;
+  NodePrefix prefix;
 };
 
 struct CircleNode {
-  CircleNode* next;
-  NodePrefix prefix;
   int32_t x, y, radius;
+  NodePrefix prefix;
 };
 
 constexpr int kMaxLabelLength = 255;
 
 struct LabelNode {
-  LabelNode* next;
-  NodePrefix prefix;
   int32_t origin, direction, x, y, charWidth, charHeight;
+  NodePrefix prefix;
   char text[kMaxLabelLength + 1];
 };
 
+// A list in creation order whose nodes sit side by side in chunks taken
+// from the run's pool: a plot of a million lines costs a few hundred
+// allocations, and the nodes need no links of their own.
 template <class Node>
 class ObjectList {
+  static constexpr std::size_t kChunkBytes = 16384;
+  static constexpr int kPerChunk = sizeof(Node) < kChunkBytes ? static_cast<int>(kChunkBytes / sizeof(Node)) : 1;
+
+  struct Chunk {
+    Chunk* next;
+    int used;
+    Node nodes[kPerChunk];
+  };
+
  public:
+  class Iterator {
+   public:
+    Iterator(const Chunk* chunk, int index) : chunk_(chunk), index_(index) {}
+    const Node& operator*() const { return chunk_->nodes[index_]; }
+    const Node* operator->() const { return &chunk_->nodes[index_]; }
+    Iterator& operator++() {
+      if (++index_ == kPerChunk && chunk_->next != nullptr) {
+        chunk_ = chunk_->next;
+        index_ = 0;
+      }
+      return *this;
+    }
+    bool operator==(const Iterator& other) const { return chunk_ == other.chunk_ && index_ == other.index_; }
+
+   private:
+    const Chunk* chunk_;
+    int index_;
+  };
+
   void start(MemoryPool& pool) {
-    first_ = empty_ = pool.make<Node>();
+    first_ = last_ = new_chunk(pool);
     count_ = 0;
   }
   // The empty node, to be filled before add() appends it.
-  Node& empty() { return *empty_; }
-  // Appends the filled empty node and returns it.
+  Node& empty() { return last_->nodes[last_->used]; }
+  // Appends the filled empty node and returns it; a new empty node follows.
   Node& add(MemoryPool& pool) {
-    Node* filled = empty_;
-    filled->next = pool.make<Node>();
-    empty_ = filled->next;
+    Node& filled = last_->nodes[last_->used++];
     ++count_;
-    return *filled;
+    if (last_->used == kPerChunk) {
+      last_->next = new_chunk(pool);
+      last_ = last_->next;
+    }
+    return filled;
   }
   int32_t count() const { return count_; }
 
+  Iterator begin() const { return Iterator(first_, 0); }
+  Iterator end() const { return Iterator(last_, last_->used); }
+
   template <class Visit>
   void for_each(Visit visit) const {
-    for (const Node* node = first_; node != empty_; node = node->next) visit(*node);
+    for (Iterator node = begin(); node != end(); ++node) visit(*node);
   }
-  const Node* first() const { return first_; }
-  const Node* end() const { return empty_; }
 
  private:
-  Node* first_ = nullptr;
-  Node* empty_ = nullptr;
+  static Chunk* new_chunk(MemoryPool& pool) {
+    static_assert(std::is_trivially_destructible_v<Chunk>);
+    return pool.make<Chunk>();
+  }
+
+  Chunk* first_ = nullptr;
+  Chunk* last_ = nullptr;
   int32_t count_ = 0;
 };
 
