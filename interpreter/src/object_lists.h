@@ -64,14 +64,17 @@ struct LabelNode {
 // allocations, and the nodes need no links of their own.
 template <class Node>
 class ObjectList {
-  static constexpr std::size_t kChunkBytes = 16384;
-  static constexpr int kPerChunk = sizeof(Node) < kChunkBytes ? static_cast<int>(kChunkBytes / sizeof(Node)) : 1;
+  // Four chunks fill one pool block.
+  static constexpr std::size_t kChunkBytes = MemoryPool::kBlockSize / 4;
+  static constexpr std::size_t kChunkHeader = 16;
+  static constexpr int kPerChunk = static_cast<int>((kChunkBytes - kChunkHeader) / sizeof(Node));
 
   struct Chunk {
     Chunk* next;
     int used;
     Node nodes[kPerChunk];
   };
+  static_assert(kPerChunk >= 1 && sizeof(Chunk) <= kChunkBytes);
 
  public:
   class Iterator {

@@ -171,9 +171,9 @@ TEST(RunProtocol, InteractiveRunShowsInfoAndStatistics) {
 }
 
 TEST(RunProtocol, ExhaustedPoolFailsTheRunAndTheNextRunWorks) {
-  // About a million lines are more than the run's memory holds.
+  // One and a half million lines are more than the run's memory holds.
   std::string plot = "IN;SP1;";
-  for (int i = 0; i < 1000000; ++i) plot += "PD1,1;";
+  for (int i = 0; i < 1500000; ++i) plot += "PD1,1;";
   ::testing::internal::CaptureStderr();
   const RunResult exhausted = run_on_text(plot, 1);
   const std::string messages = ::testing::internal::GetCapturedStderr();
