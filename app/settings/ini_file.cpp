@@ -1,0 +1,217 @@
+#include "app/settings/ini_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+#include "app/settings/ini_integer.h"
+#include "app/settings/same_text.h"
+#include "platform/exceptions.h"
+
+namespace nyplot {
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t";
+
+std::string_view Trim(std::string_view text) {
+  const auto first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(kBlanks);
+  return text.substr(first, last - first + 1);
+}
+
+// The section name of a "[name]" line.
+std::optional<std::string_view> SectionName(std::string_view line) {
+  line = Trim(line);
+  if (line.empty() || line.front() != '[') return std::nullopt;
+  const auto close = line.find(']');
+  if (close == std::string_view::npos) return std::nullopt;
+  return Trim(line.substr(1, close - 1));
+}
+
+struct TKeyLine {
+  std::string_view Key;
+  std::string_view Value;
+};
+
+std::optional<TKeyLine> KeyLine(std::string_view line) {
+  const std::string_view trimmed = Trim(line);
+  if (trimmed.empty() || trimmed.front() == ';') return std::nullopt;
+  const auto equals = trimmed.find('=');
+  if (equals == std::string_view::npos) return std::nullopt;
+  TKeyLine result{Trim(trimmed.substr(0, equals)), Trim(trimmed.substr(equals + 1))};
+  if (result.Key.empty()) return std::nullopt;
+  return result;
+}
+
+// Where a section starts (its header line) and ends (one past its last line).
+struct TSectionSpan {
+  std::size_t Header = 0;
+  std::size_t End = 0;
+};
+
+std::optional<TSectionSpan> FindSection(const std::vector<std::string>& lines, std::string_view section) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const auto name = SectionName(lines[i]);
+    if (!name || !SameText(*name, section)) continue;
+    std::size_t end = i + 1;
+    while (end < lines.size() && !SectionName(lines[end])) ++end;
+    return TSectionSpan{i, end};
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> FindKey(const std::vector<std::string>& lines, TSectionSpan span, std::string_view key) {
+  for (std::size_t i = span.Header + 1; i < span.End; ++i) {
+    const auto entry = KeyLine(lines[i]);
+    if (entry && SameText(entry->Key, key)) return i;
+  }
+  return std::nullopt;
+}
+
+// A value with blanks at either end, or one that is quoted itself, is
+// written in quotes, which a read takes off again: the value comes back
+// exactly as it was written.
+bool NeedsQuotes(std::string_view value) {
+  if (value.empty()) return false;
+  if (kBlanks.find(value.front()) != std::string_view::npos) return true;
+  if (kBlanks.find(value.back()) != std::string_view::npos) return true;
+  return value.size() >= 2 && value.front() == '"' && value.back() == '"';
+}
+
+std::string EncodeValue(std::string_view value) {
+  // A line break would start a line of its own, which could pose as any
+  // other key; a single-line value never holds one.
+  std::string text;
+  text.reserve(value.size() + 2);
+  for (char c : value)
+    if (c != '\n' && c != '\r') text += c;
+  return NeedsQuotes(text) ? '"' + text + '"' : text;
+}
+
+std::string DecodeValue(std::string_view value) {
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+  return std::string(value.substr(0, kMaxIniValueLength));
+}
+
+// The line after the section's last non-blank line.
+std::size_t InsertionPoint(const std::vector<std::string>& lines, TSectionSpan span) {
+  std::size_t at = span.End;
+  while (at > span.Header + 1 && Trim(lines[at - 1]).empty()) --at;
+  return at;
+}
+
+}  // namespace
+
+TIniDocument TIniDocument::Load(const std::string& fileName) {
+  TIniDocument document;
+  std::ifstream in(fileName, std::ios::binary);
+  std::string line;
+  bool first = true;
+  while (in && std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') {
+      line.pop_back();
+      // A file that came with CR LF line ends keeps them.
+      if (first) document.lineEnd_ = "\r\n";
+    }
+    first = false;
+    document.lines_.push_back(std::move(line));
+  }
+  return document;
+}
+
+void TIniDocument::Save(const std::string& fileName) const {
+  std::string content;
+  for (const std::string& line : lines_) content += line + lineEnd_;
+  errno = 0;
+  std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
+  if (out) out.write(content.data(), static_cast<std::streamsize>(content.size()));
+  if (out) out.close();
+  if (!out) {
+    const int error = errno;
+    std::string message = "Cannot write the configuration file \"" + fileName + "\".";
+    if (error != 0) message += std::string(" ") + std::strerror(error);
+    throw EInOutError(message);
+  }
+}
+
+std::optional<std::string> TIniDocument::ReadValue(std::string_view section, std::string_view key) const {
+  const auto span = FindSection(lines_, section);
+  if (!span) return std::nullopt;
+  const auto index = FindKey(lines_, *span, key);
+  if (!index) return std::nullopt;
+  return DecodeValue(KeyLine(lines_[*index])->Value);
+}
+
+std::string TIniDocument::ReadString(std::string_view section, std::string_view key,
+                                     const std::string& fallback) const {
+  return ReadValue(section, key).value_or(fallback);
+}
+
+int32_t TIniDocument::ReadInteger(std::string_view section, std::string_view key, int32_t fallback) const {
+  const auto value = ReadValue(section, key);
+  if (!value) return fallback;
+  return ParseIniInteger(*value).value_or(fallback);
+}
+
+bool TIniDocument::ReadBool(std::string_view section, std::string_view key, bool fallback) const {
+  return ReadInteger(section, key, fallback ? 1 : 0) != 0;
+}
+
+void TIniDocument::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  const std::string encoded = EncodeValue(value);
+  const auto span = FindSection(lines_, section);
+  if (!span) {
+    if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.emplace_back();
+    lines_.push_back("[" + std::string(section) + "]");
+    lines_.push_back(std::string(key) + "=" + encoded);
+  } else if (const auto index = FindKey(lines_, *span, key)) {
+    // The key keeps the spelling the file gave it.
+    const std::string existingKey(KeyLine(lines_[*index])->Key);
+    lines_[*index] = existingKey + "=" + encoded;
+  } else {
+    const auto at = InsertionPoint(lines_, *span);
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::string(key) + "=" + encoded);
+  }
+}
+
+void TIniDocument::WriteInteger(std::string_view section, std::string_view key, int32_t value) {
+  WriteString(section, key, std::to_string(value));
+}
+
+void TIniDocument::WriteBool(std::string_view section, std::string_view key, bool value) {
+  WriteString(section, key, value ? "1" : "0");
+}
+
+std::optional<std::string> TIniFile::ReadValue(std::string_view section, std::string_view key) const {
+  return TIniDocument::Load(fileName_).ReadValue(section, key);
+}
+
+std::string TIniFile::ReadString(std::string_view section, std::string_view key, const std::string& fallback) const {
+  return TIniDocument::Load(fileName_).ReadString(section, key, fallback);
+}
+
+int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key, int32_t fallback) const {
+  return TIniDocument::Load(fileName_).ReadInteger(section, key, fallback);
+}
+
+bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool fallback) const {
+  return TIniDocument::Load(fileName_).ReadBool(section, key, fallback);
+}
+
+void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  TIniDocument document = TIniDocument::Load(fileName_);
+  document.WriteString(section, key, value);
+  document.Save(fileName_);
+}
+
+void TIniFile::WriteInteger(std::string_view section, std::string_view key, int32_t value) {
+  WriteString(section, key, std::to_string(value));
+}
+
+void TIniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+  WriteString(section, key, value ? "1" : "0");
+}
+
+}  // namespace nyplot

@@ -1,0 +1,141 @@
+// The settings of the running program, as the settings dialog's controls
+// hold them: read from and written to the configuration file, applied to
+// the main window, the view and the port component. Choices are list
+// indexes (kNoSelection when nothing is chosen).
+#ifndef NYPLOT_APP_SETTINGS_SETTINGS_H
+#define NYPLOT_APP_SETTINGS_SETTINGS_H
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/settings/color_names.h"
+#include "app/settings/settings_lists.h"
+#include "platform/color.h"
+
+namespace nyplot {
+
+struct TWindowPos {
+  int32_t Left = 0;
+  int32_t Top = 0;
+  int32_t Width = 0;
+  int32_t Height = 0;
+  friend bool operator==(const TWindowPos&, const TWindowPos&) = default;
+};
+
+struct TScreenSize {
+  int32_t Width = 0;
+  int32_t Height = 0;
+};
+
+constexpr int kToolbarButtonCount = 14;
+// The configuration keys of the tool bar buttons, in the order of the bar.
+inline constexpr std::array<std::string_view, kToolbarButtonCount> kToolbarButtonKeys = {
+    "Open", "Paint", "Print", "Plot", "Hardcopy", "Mail", "PSetup",
+    "ZoomIn", "ZoomOut", "ZoomAll", "MapMode", "PInfo", "SaveAs", "Quit"};
+constexpr int kMailButton = 5;
+
+// The main window's tool bar: it takes these at once when they are read.
+struct TToolbarSettings {
+  bool Fixed = false;
+  std::array<bool, kToolbarButtonCount> Visible{true, true, true, true, true, true, true,
+                                               true, true, true, true, true, true, true};
+  friend bool operator==(const TToolbarSettings&, const TToolbarSettings&) = default;
+};
+
+struct TDesktopSettings {
+  bool SaveOnExit = false;
+  // False when the configuration file denies turning saving on exit on or off.
+  bool SaveOnExitEnabled = true;
+  bool SavePalette = false;
+  bool SavePosition = false;
+  bool SaveButtons = false;
+  // The window position the start state "Position" uses.
+  TWindowPos WindowPos;
+  bool ShowToolbar = true;
+  bool ShowNavigator = false;
+  bool AutoStretch = false;
+  bool PageFrames = false;
+  bool Hints = true;
+  bool PanOrder = false;
+  // Not kept in the file.
+  bool OptimizePlotSize = false;
+  int32_t ZoomStep = 10;
+  int32_t PanStep = 10;
+  friend bool operator==(const TDesktopSettings&, const TDesktopSettings&) = default;
+};
+
+struct TStartupSettings {
+  bool Isotropic = true;
+  bool Autosize = false;
+  bool Active = true;
+  int32_t StartState = ssPosition;  // kNoSelection: leave the window as it is
+  int32_t Orientation = 0;          // quarter turns
+  friend bool operator==(const TStartupSettings&, const TStartupSettings&) = default;
+};
+
+constexpr int kPenCount = 255;
+
+// Colour and width (1/100 mm) of pens 1..255; index 0 is unused.
+struct TPenPalette {
+  std::array<TColor, kPenCount + 1> Colors{};
+  std::array<uint8_t, kPenCount + 1> Widths{};
+  friend bool operator==(const TPenPalette&, const TPenPalette&) = default;
+};
+
+struct TPenSettings {
+  int32_t WidthCorrection = 4;
+  bool IndividualWidths = false;
+  TColor Background = clBtnFace;
+  TPenPalette Palette;
+  bool ZoomWidth = false;
+  friend bool operator==(const TPenSettings&, const TPenSettings&) = default;
+};
+
+struct TPrintSettings {
+  int32_t FillDensity = 50;  // the view's fill offset + 100
+  int32_t LabelSize = 10;    // the view's label factor × 10
+  int32_t AlignVertical = kNoSelection;
+  int32_t AlignHorizontal = kNoSelection;
+  bool SizeFont = true;
+  bool DosCharset = false;
+  bool PageNumbers = false;
+  bool BlackPrint = true;
+  bool Transparency = false;
+  int32_t ScaleIndex = 0;
+  friend bool operator==(const TPrintSettings&, const TPrintSettings&) = default;
+};
+
+struct TPortSettings {
+  // The port list as the last scan left it; "None" comes first.
+  std::vector<std::string> Ports{std::string(kNoPort)};
+  int32_t PortIndex = 0;
+  std::string Destination;
+  std::string Prefix;
+  std::string Suffix;
+  int32_t SendTo = kNoSelection;
+  int32_t Baud = 6;
+  int32_t Data = 4;
+  int32_t Parity = 0;
+  int32_t Stop = 0;
+  int32_t Flow = 0;
+  // The selected port's text, empty when none is selected.
+  std::string SelectedPort() const;
+  friend bool operator==(const TPortSettings&, const TPortSettings&) = default;
+};
+
+struct TSettings {
+  TDesktopSettings Desktop;
+  TToolbarSettings Toolbar;
+  TStartupSettings Startup;
+  TPenSettings Pen;
+  TPrintSettings Print;
+  TPortSettings Port;
+  friend bool operator==(const TSettings&, const TSettings&) = default;
+};
+
+}  // namespace nyplot
+
+#endif

@@ -1,0 +1,280 @@
+#include "app/settings/settings_file.h"
+
+#include <algorithm>
+
+#include "app/settings/ini_file.h"
+
+namespace nyplot {
+
+namespace {
+
+constexpr std::string_view kDesktop = "Desktop";
+constexpr std::string_view kSpeedbar = "Speedbar";
+constexpr std::string_view kStartup = "Startup";
+constexpr std::string_view kPen = "Pen";
+constexpr std::string_view kPrint = "Print";
+constexpr std::string_view kPort = "Port";
+
+std::string PenKey(int pen) { return std::to_string(pen); }
+std::string WidthKey(int pen) { return "W" + std::to_string(pen); }
+
+// Reads keys into settings that keep their value when the key is absent.
+class TKeyReader {
+ public:
+  explicit TKeyReader(const std::string& file) : ini_(TIniDocument::Load(file)) {}
+
+  void Bool(std::string_view section, std::string_view key, bool& target) const {
+    target = ini_.ReadBool(section, key, target);
+  }
+  void Integer(std::string_view section, std::string_view key, int32_t& target) const {
+    target = ini_.ReadInteger(section, key, target);
+  }
+  void Clamped(std::string_view section, std::string_view key, int32_t& target, int32_t low, int32_t high) const {
+    target = std::clamp(ini_.ReadInteger(section, key, target), low, high);
+  }
+  // A list index: a value the list does not hold selects nothing.
+  void Index(std::string_view section, std::string_view key, int32_t& target, std::size_t count) const {
+    const int32_t value = ini_.ReadInteger(section, key, target);
+    target = value >= 0 && static_cast<std::size_t>(value) < count ? value : kNoSelection;
+  }
+  void String(std::string_view section, std::string_view key, std::string& target) const {
+    target = ini_.ReadString(section, key, target);
+  }
+  // False when the value is no colour at all.
+  bool Color(std::string_view section, std::string_view key, TColor& target) const {
+    const auto text = ini_.ReadValue(section, key);
+    if (!text) return true;
+    const auto color = StringToColor(*text);
+    if (!color) return false;
+    target = *color;
+    return true;
+  }
+  const TIniDocument& Ini() const { return ini_; }
+
+ private:
+  TIniDocument ini_;
+};
+
+void ReadSaveOptions(const TKeyReader& in, TDesktopSettings& desktop) {
+  in.Bool(kDesktop, "Save", desktop.SaveOnExit);
+  in.Bool(kDesktop, "SavePal", desktop.SavePalette);
+  in.Bool(kDesktop, "SavePos", desktop.SavePosition);
+  in.Bool(kDesktop, "SaveBtn", desktop.SaveButtons);
+}
+
+void ReadWindowPos(const TKeyReader& in, TDesktopSettings& desktop, const TReadContext& context) {
+  TWindowPos pos = context.CurrentWindow;
+  in.Integer(kDesktop, "Top", pos.Top);
+  in.Integer(kDesktop, "Left", pos.Left);
+  in.Integer(kDesktop, "Bottom", pos.Height);
+  in.Integer(kDesktop, "Right", pos.Width);
+  // A position saved on a larger screen would put the window out of sight.
+  if (pos.Top > context.Screen.Height) pos.Top = context.CurrentWindow.Top;
+  if (pos.Left > context.Screen.Width) pos.Left = context.CurrentWindow.Left;
+  desktop.WindowPos = pos;
+}
+
+void ReadDesktop(const TKeyReader& in, TDesktopSettings& desktop) {
+  in.Bool(kDesktop, "TB", desktop.ShowToolbar);
+  in.Bool(kDesktop, "NAV", desktop.ShowNavigator);
+  in.Bool(kDesktop, "Stretch", desktop.AutoStretch);
+  in.Bool(kDesktop, "Frame", desktop.PageFrames);
+  in.Bool(kDesktop, "Hint", desktop.Hints);
+  in.Bool(kDesktop, "PanLog", desktop.PanOrder);
+  in.Clamped(kDesktop, "ZoomStep", desktop.ZoomStep, 5, 40);
+  in.Clamped(kDesktop, "PanStep", desktop.PanStep, 5, 100);
+}
+
+void ReadToolbar(const TKeyReader& in, TToolbarSettings& toolbar, const TReadContext& context) {
+  toolbar.Fixed = in.Ini().ReadBool(kSpeedbar, "BtnFixed", false);
+  for (int i = 0; i < kToolbarButtonCount; ++i) {
+    const bool fallback = i == kMailButton ? context.MailButtonVisible : true;
+    toolbar.Visible[static_cast<std::size_t>(i)] = in.Ini().ReadBool(kSpeedbar, kToolbarButtonKeys[static_cast<std::size_t>(i)], fallback);
+  }
+}
+
+void ReadStartup(const TKeyReader& in, TStartupSettings& startup) {
+  in.Bool(kStartup, "MapMode", startup.Isotropic);
+  in.Bool(kStartup, "Autosize", startup.Autosize);
+  in.Bool(kStartup, "Active", startup.Active);
+  in.Clamped(kStartup, "Maximize", startup.StartState, kNoSelection, ssCentered);
+  in.Index(kStartup, "Orient", startup.Orientation, kOrientationTexts.size());
+}
+
+bool ReadPaletteKeys(const TKeyReader& in, TPenPalette& palette) {
+  for (int n = 1; n <= kPenCount; ++n) {
+    const auto index = static_cast<std::size_t>(n);
+    if (!in.Color(kPen, PenKey(n), palette.Colors[index])) return false;
+    const int32_t width = in.Ini().ReadInteger(kPen, WidthKey(n), palette.Widths[index]);
+    palette.Widths[index] = static_cast<uint8_t>(static_cast<uint32_t>(width) & 0xFF);
+  }
+  return true;
+}
+
+bool ReadPen(const TKeyReader& in, TPenSettings& pen) {
+  in.Clamped(kPen, "WidthCorr", pen.WidthCorrection, 0, 30);
+  in.Bool(kPen, "Width", pen.IndividualWidths);
+  if (!in.Color(kPen, "BkGnd", pen.Background)) return false;
+  if (!ReadPaletteKeys(in, pen.Palette)) return false;
+  in.Bool(kPen, "ZoomPen", pen.ZoomWidth);
+  return true;
+}
+
+void ReadPrint(const TKeyReader& in, TPrintSettings& print) {
+  in.Clamped(kPrint, "Dither", print.FillDensity, 0, 300);
+  in.Clamped(kPrint, "FontSize", print.LabelSize, 0, 100);
+  in.Index(kPrint, "AlignV", print.AlignVertical, kVerticalAlignTexts.size());
+  in.Index(kPrint, "AlignH", print.AlignHorizontal, kHorizontalAlignTexts.size());
+  in.Bool(kPrint, "SizeFont", print.SizeFont);
+  in.Bool(kPrint, "OEMtoANSI", print.DosCharset);
+  in.Bool(kPrint, "PageNum", print.PageNumbers);
+  in.Bool(kPrint, "Black", print.BlackPrint);
+  in.Bool(kPrint, "Transp", print.Transparency);
+  print.ScaleIndex = ScaleKeyToIndex(in.Ini().ReadInteger(kPrint, "Scale", 10));
+}
+
+void ReadPort(const TKeyReader& in, TPortSettings& port) {
+  in.String(kPort, "Dest", port.Destination);
+  in.String(kPort, "Prefix", port.Prefix);
+  in.String(kPort, "Sufix", port.Suffix);
+  const std::string name = in.Ini().ReadString(kPort, "Port", port.SelectedPort());
+  const auto found = std::find(port.Ports.begin(), port.Ports.end(), name);
+  if (found != port.Ports.end()) port.PortIndex = static_cast<int32_t>(found - port.Ports.begin());
+  in.Clamped(kPort, "Direct", port.SendTo, kNoSelection, stPrinter);
+  in.Index(kPort, "Baud", port.Baud, kBaudRateTexts.size());
+  in.Index(kPort, "Data", port.Data, kDataBitsTexts.size());
+  in.Index(kPort, "Parity", port.Parity, kParityTexts.size());
+  in.Index(kPort, "Stop", port.Stop, kStopBitsTexts.size());
+  in.Index(kPort, "Flow", port.Flow, kFlowControlTexts.size());
+}
+
+void WriteDesktop(TIniDocument& out, const TSettings& settings, const TWriteContext& context) {
+  const TDesktopSettings& desktop = settings.Desktop;
+  out.WriteBool(kDesktop, "Save", desktop.SaveOnExit);
+  out.WriteBool(kDesktop, "SavePal", desktop.SavePalette);
+  out.WriteBool(kDesktop, "SavePos", desktop.SavePosition);
+  out.WriteBool(kDesktop, "SaveBtn", desktop.SaveButtons);
+  if (desktop.SavePosition) {
+    // Nothing reads it back; it tells a reader of the file which screen
+    // the position belongs to.
+    out.WriteInteger(kDesktop, "ScreenW", context.Screen.Width);
+    out.WriteInteger(kDesktop, "Top", context.CurrentWindow.Top);
+    out.WriteInteger(kDesktop, "Left", context.CurrentWindow.Left);
+    out.WriteInteger(kDesktop, "Bottom", context.CurrentWindow.Height);
+    out.WriteInteger(kDesktop, "Right", context.CurrentWindow.Width);
+  }
+  out.WriteBool(kDesktop, "TB", desktop.ShowToolbar);
+  out.WriteBool(kDesktop, "NAV", desktop.ShowNavigator);
+  out.WriteBool(kDesktop, "Stretch", desktop.AutoStretch);
+  out.WriteBool(kDesktop, "Frame", desktop.PageFrames);
+  out.WriteBool(kDesktop, "Hint", desktop.Hints);
+  out.WriteBool(kDesktop, "PanLog", desktop.PanOrder);
+  out.WriteInteger(kDesktop, "ZoomStep", desktop.ZoomStep);
+  out.WriteInteger(kDesktop, "PanStep", desktop.PanStep);
+}
+
+void WriteToolbar(TIniDocument& out, const TSettings& settings) {
+  if (!settings.Desktop.SaveButtons) return;
+  for (int i = 0; i < kToolbarButtonCount; ++i)
+    out.WriteBool(kSpeedbar, kToolbarButtonKeys[static_cast<std::size_t>(i)], settings.Toolbar.Visible[static_cast<std::size_t>(i)]);
+}
+
+void WriteStartup(TIniDocument& out, const TStartupSettings& startup) {
+  out.WriteBool(kStartup, "MapMode", startup.Isotropic);
+  out.WriteBool(kStartup, "Autosize", startup.Autosize);
+  out.WriteBool(kStartup, "Active", startup.Active);
+  out.WriteInteger(kStartup, "Maximize", startup.StartState);
+  out.WriteInteger(kStartup, "Orient", startup.Orientation);
+}
+
+void WritePen(TIniDocument& out, const TSettings& settings) {
+  const TPenSettings& pen = settings.Pen;
+  out.WriteInteger(kPen, "WidthCorr", pen.WidthCorrection);
+  out.WriteBool(kPen, "Width", pen.IndividualWidths);
+  out.WriteString(kPen, "BkGnd", ColorToString(pen.Background));
+  if (settings.Desktop.SavePalette) {
+    for (int n = 1; n <= kPenCount; ++n) {
+      out.WriteString(kPen, PenKey(n), ColorToString(pen.Palette.Colors[static_cast<std::size_t>(n)]));
+      out.WriteInteger(kPen, WidthKey(n), pen.Palette.Widths[static_cast<std::size_t>(n)]);
+    }
+  }
+  out.WriteBool(kPen, "ZoomPen", pen.ZoomWidth);
+}
+
+void WritePrint(TIniDocument& out, const TPrintSettings& print) {
+  out.WriteInteger(kPrint, "Dither", print.FillDensity);
+  out.WriteInteger(kPrint, "FontSize", print.LabelSize);
+  out.WriteInteger(kPrint, "AlignV", print.AlignVertical);
+  out.WriteInteger(kPrint, "AlignH", print.AlignHorizontal);
+  out.WriteBool(kPrint, "SizeFont", print.SizeFont);
+  out.WriteBool(kPrint, "OEMtoANSI", print.DosCharset);
+  out.WriteBool(kPrint, "PageNum", print.PageNumbers);
+  out.WriteBool(kPrint, "Black", print.BlackPrint);
+  out.WriteBool(kPrint, "Transp", print.Transparency);
+  out.WriteInteger(kPrint, "Scale", ScaleIndexToKey(print.ScaleIndex));
+}
+
+void WritePort(TIniDocument& out, const TPortSettings& port) {
+  out.WriteString(kPort, "Port", port.SelectedPort());
+  out.WriteString(kPort, "Dest", port.Destination);
+  out.WriteString(kPort, "Prefix", port.Prefix);
+  out.WriteString(kPort, "Sufix", port.Suffix);
+  out.WriteInteger(kPort, "Direct", port.SendTo);
+  out.WriteInteger(kPort, "Baud", port.Baud);
+  out.WriteInteger(kPort, "Data", port.Data);
+  out.WriteInteger(kPort, "Parity", port.Parity);
+  out.WriteInteger(kPort, "Stop", port.Stop);
+  out.WriteInteger(kPort, "Flow", port.Flow);
+}
+
+}  // namespace
+
+std::string TPortSettings::SelectedPort() const {
+  if (PortIndex < 0 || static_cast<std::size_t>(PortIndex) >= Ports.size()) return {};
+  return Ports[static_cast<std::size_t>(PortIndex)];
+}
+
+int32_t ScaleKeyToIndex(int32_t scale) {
+  // trunc((scale / 10 - 1) × 2) in integers, free of rounding.
+  const int64_t index = (int64_t{scale} - 10) * 2 / 10;
+  return index >= 0 && index < kScaleCount ? static_cast<int32_t>(index) : kNoSelection;
+}
+
+int32_t ScaleIndexToKey(int32_t index) { return 10 + 5 * index; }
+
+bool ReadSettings(const std::string& file, TSettings& settings, const TReadContext& context) {
+  const TKeyReader in(file);
+  ReadSaveOptions(in, settings.Desktop);
+  ReadWindowPos(in, settings.Desktop, context);
+  ReadDesktop(in, settings.Desktop);
+  ReadToolbar(in, settings.Toolbar, context);
+  if (context.IsIniFileName) settings.Desktop.SaveOnExitEnabled = !in.Ini().ReadBool(kStartup, "DenyWrite", false);
+  ReadStartup(in, settings.Startup);
+  if (!ReadPen(in, settings.Pen)) return false;
+  ReadPrint(in, settings.Print);
+  ReadPort(in, settings.Port);
+  return true;
+}
+
+bool ReadPalette(const std::string& file, TPenPalette& palette) {
+  return ReadPaletteKeys(TKeyReader(file), palette);
+}
+
+void WriteSettings(const std::string& file, const TSettings& settings, const TWriteContext& context) {
+  // One rewrite of the file for all keys; the lines the settings do not
+  // own stay as they were.
+  TIniDocument out = TIniDocument::Load(file);
+  WriteDesktop(out, settings, context);
+  WriteToolbar(out, settings);
+  WriteStartup(out, settings.Startup);
+  WritePen(out, settings);
+  WritePrint(out, settings.Print);
+  WritePort(out, settings.Port);
+  out.Save(file);
+}
+
+void WriteSaveFlag(const std::string& file, const TSettings& settings) {
+  TIniFile(file).WriteBool(kDesktop, "Save", settings.Desktop.SaveOnExit);
+}
+
+}  // namespace nyplot

@@ -1,0 +1,158 @@
+#include "app/settings/ini_file.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/exceptions.h"
+#include "temp_dir.h"
+
+namespace nyplot {
+namespace {
+
+using testing::ReadText;
+using testing::TTempDir;
+using testing::WriteText;
+
+struct TReadCase {
+  const char* Name;
+  const char* Content;
+  const char* Section;
+  const char* Key;
+  std::optional<std::string> Expected;
+};
+
+class IniReadTest : public ::testing::TestWithParam<TReadCase> {};
+
+TEST_P(IniReadTest, FindsTheValue) {
+  const TReadCase& c = GetParam();
+  TTempDir dir;
+  const std::string file = dir.File("NYPLOT.INI");
+  WriteText(file, c.Content);
+  EXPECT_EQ(TIniFile(file).ReadValue(c.Section, c.Key), c.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniReadTest,
+    ::testing::Values(
+        TReadCase{"Plain", "[Desktop]\nTB=1\n", "Desktop", "TB", "1"},
+        TReadCase{"SectionAndKeyInAnyCase", "[desktop]\nzoomstep=15\n", "DESKTOP", "ZoomStep", "15"},
+        TReadCase{"BlanksAroundEverything", "  [ Pen ]  \n  BkGnd  =  clBlue  \n", "Pen", "BkGnd", "clBlue"},
+        TReadCase{"QuotesComeOff", "[Port]\nPrefix=\"  [27]E \"\n", "Port", "Prefix", "  [27]E "},
+        TReadCase{"EmptyValue", "[Port]\nDest=\n", "Port", "Dest", ""},
+        TReadCase{"ValueWithEquals", "[Port]\nPrefix=IN;SP=1\n", "Port", "Prefix", "IN;SP=1"},
+        TReadCase{"KeyOfAnotherSection", "[Desktop]\nTB=1\n[Pen]\n", "Pen", "TB", std::nullopt},
+        TReadCase{"FirstOfTwoSections", "[Pen]\nWidth=1\n[Pen]\nWidth=0\n", "Pen", "Width", "1"},
+        TReadCase{"FirstOfTwoKeys", "[Pen]\nWidth=1\nWIDTH=0\n", "Pen", "Width", "1"},
+        TReadCase{"CommentIsNoKey", "[Pen]\n;Width=1\n", "Pen", "Width", std::nullopt},
+        TReadCase{"CrLfLineEnds", "[Pen]\r\nWidth=1\r\n", "Pen", "Width", "1"},
+        TReadCase{"KeyBeforeAnySection", "Width=1\n[Pen]\n", "Pen", "Width", std::nullopt},
+        TReadCase{"SectionWithoutClosingBracket", "[Pen\nWidth=1\n", "Pen", "Width", std::nullopt},
+        TReadCase{"NoLineEndAtTheEnd", "[Pen]\nWidth=7", "Pen", "Width", "7"},
+        TReadCase{"BinaryGarbage", "\x01\xff[x]=\n=\n[[]]\n[Pen]\n=5\n", "Pen", "Width", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(IniFileTest, MissingFileGivesTheFallbacks) {
+  TTempDir dir;
+  const TIniFile ini(dir.File("absent.ini"));
+  EXPECT_EQ(ini.ReadString("Port", "Dest", "x"), "x");
+  EXPECT_EQ(ini.ReadInteger("Desktop", "ZoomStep", 10), 10);
+  EXPECT_TRUE(ini.ReadBool("Desktop", "TB", true));
+}
+
+TEST(IniFileTest, UnreadableNumbersGiveTheFallback) {
+  TTempDir dir;
+  const std::string file = dir.File("n.ini");
+  WriteText(file, "[S]\nA=12x\nB=\nC=$1F\nD=0x\nE=yes\n");
+  const TIniFile ini(file);
+  EXPECT_EQ(ini.ReadInteger("S", "A", 3), 3);
+  EXPECT_EQ(ini.ReadInteger("S", "B", 3), 3);
+  EXPECT_EQ(ini.ReadInteger("S", "C", 3), 31);
+  EXPECT_EQ(ini.ReadInteger("S", "D", 3), 3);
+  EXPECT_TRUE(ini.ReadBool("S", "E", true));
+  EXPECT_FALSE(ini.ReadBool("S", "E", false));
+  EXPECT_TRUE(ini.ReadBool("S", "C", false));
+}
+
+TEST(IniFileTest, ReadsAtMost1023Characters) {
+  TTempDir dir;
+  const std::string file = dir.File("long.ini");
+  WriteText(file, "[Port]\nPrefix=" + std::string(5000, 'a') + "\n");
+  EXPECT_EQ(TIniFile(file).ReadString("Port", "Prefix", ""), std::string(1023, 'a'));
+}
+
+TEST(IniFileTest, WritesInPlaceAndKeepsEveryOtherLine) {
+  TTempDir dir;
+  const std::string file = dir.File("NYPLOT.INI");
+  WriteText(file,
+            "; my settings\n"
+            "[DESKTOP]\n"
+            "zoomstep=15\n"
+            "Unknown=keep me\n"
+            "\n"
+            "[Pen]\n"
+            "Width=1\n");
+  TIniFile ini(file);
+  ini.WriteInteger("Desktop", "ZoomStep", 20);  // replaced, spelling of the file kept
+  ini.WriteBool("Desktop", "TB", false);        // added at the end of its section
+  ini.WriteString("Port", "Dest", "out.plt");   // a new section at the end
+  EXPECT_EQ(ReadText(file),
+            "; my settings\n"
+            "[DESKTOP]\n"
+            "zoomstep=20\n"
+            "Unknown=keep me\n"
+            "TB=0\n"
+            "\n"
+            "[Pen]\n"
+            "Width=1\n"
+            "\n"
+            "[Port]\n"
+            "Dest=out.plt\n");
+}
+
+TEST(IniFileTest, KeepsCrLfLineEnds) {
+  TTempDir dir;
+  const std::string file = dir.File("dos.ini");
+  WriteText(file, "[Pen]\r\nWidth=1\r\n");
+  TIniFile(file).WriteBool("Pen", "ZoomPen", true);
+  EXPECT_EQ(ReadText(file), "[Pen]\r\nWidth=1\r\nZoomPen=1\r\n");
+}
+
+TEST(IniFileTest, CreatesAMissingFile) {
+  TTempDir dir;
+  const std::string file = dir.File("new.ini");
+  TIniFile(file).WriteInteger("Print", "Scale", 25);
+  EXPECT_EQ(ReadText(file), "[Print]\nScale=25\n");
+}
+
+TEST(IniFileTest, ValuesComeBackExactlyAsWritten) {
+  TTempDir dir;
+  const std::string file = dir.File("values.ini");
+  TIniFile ini(file);
+  for (const std::string value : {" leading", "trailing\t", "\"quoted\"", "\"", "a \"b\" c", "", "[27]%E[12]"}) {
+    ini.WriteString("Port", "Prefix", value);
+    EXPECT_EQ(ini.ReadString("Port", "Prefix", "?"), value) << value;
+  }
+}
+
+TEST(IniFileTest, ALineBreakInAValueAddsNoKey) {
+  TTempDir dir;
+  const std::string file = dir.File("inject.ini");
+  TIniFile ini(file);
+  ini.WriteString("Port", "Dest", "a\n[Startup]\nActive=0");
+  EXPECT_EQ(ini.ReadValue("Startup", "Active"), std::nullopt);
+  EXPECT_EQ(ini.ReadString("Port", "Dest", ""), "a[Startup]Active=0");
+}
+
+TEST(IniFileTest, AFailedWriteNamesTheFile) {
+  TTempDir dir;
+  const std::string file = dir.File("no-such-folder/NYPLOT.INI");
+  TIniFile ini(file);
+  try {
+    ini.WriteBool("Desktop", "Save", true);
+    FAIL() << "no error";
+  } catch (const EInOutError& error) {
+    EXPECT_NE(error.Message().find(file), std::string::npos) << error.Message();
+  }
+}
+
+}  // namespace
+}  // namespace nyplot
