@@ -14,6 +14,9 @@ constexpr int32_t kScreenFallbackHeight = 16384;
 constexpr double kScreenMaxHeight = 16383;
 constexpr int32_t kPrinterFallbackHeight = 13;
 constexpr double kPrinterMaxHeight = 1000;
+// Escapements are tenths of a degree.
+constexpr double kFullTurn = 3600;
+constexpr double kMaxEscapement = 2147483647.0;
 
 }  // namespace
 
@@ -26,7 +29,12 @@ std::string TNyPlot::FilterText(const std::string& text) {
 }
 
 void TNyPlot::SetLabelDirection(double angle) {
-  const auto escapement = static_cast<int32_t>(std::nearbyint(angle + 10 * ViewRotation()));
+  double turned = std::nearbyint(angle + 10 * ViewRotation());
+  // A direction at the edge of the integer range (only a damaged file has
+  // one) turns the text as far as its remainder of whole turns does.
+  if (!(std::fabs(turned) <= kMaxEscapement)) turned = std::nearbyint(std::fmod(turned, kFullTurn));
+  if (!std::isfinite(turned)) turned = 0;
+  const auto escapement = static_cast<int32_t>(turned);
   if (escapement == EscapementCache) return;
   EscapementCache = escapement;
   OutputCanvas()->Font.Escapement = escapement;
