@@ -47,14 +47,21 @@ bool TNyPlot::CircleOffPage(double x, double y, double r) const {
   return ClipSegment(x - r, y - r, x + r, y + r);
 }
 
-bool TNyPlot::MapSegment(double x1, double y1, double x2, double y2, TPoint& p1, TPoint& p2) const {
+void TNyPlot::MapReal(double x, double y, double& mx, double& my) const {
   if (RotationActive) {
     const auto& m = RotationMatrix;
-    const double rx1 = x1 * m[0][0] + y1 * m[1][0] + m[2][0], ry1 = x1 * m[0][1] + y1 * m[1][1] + m[2][1];
-    const double rx2 = x2 * m[0][0] + y2 * m[1][0] + m[2][0], ry2 = x2 * m[0][1] + y2 * m[1][1] + m[2][1];
-    x1 = rx1, y1 = ry1, x2 = rx2, y2 = ry2;
+    const double rx = x * m[0][0] + y * m[1][0] + m[2][0];
+    y = x * m[0][1] + y * m[1][1] + m[2][1];
+    x = rx;
   }
-  const double mx1 = MapX(x1), my1 = MapY(y1), mx2 = MapX(x2), my2 = MapY(y2);
+  mx = MapX(x);
+  my = MapY(y);
+}
+
+bool TNyPlot::MapSegment(double x1, double y1, double x2, double y2, TPoint& p1, TPoint& p2) const {
+  double mx1, my1, mx2, my2;
+  MapReal(x1, y1, mx1, my1);
+  MapReal(x2, y2, mx2, my2);
   if (ClipSegment(mx1, my1, mx2, my2)) return false;
   bool clamped = false;
   p1 = {ToDevice(mx1, clamped), ToDevice(my1, clamped)};
@@ -63,24 +70,24 @@ bool TNyPlot::MapSegment(double x1, double y1, double x2, double y2, TPoint& p1,
 }
 
 TPoint TNyPlot::MapPoint(double x, double y) const {
-  if (RotationActive) {
-    const auto& m = RotationMatrix;
-    const double rx = x * m[0][0] + y * m[1][0] + m[2][0];
-    y = x * m[0][1] + y * m[1][1] + m[2][1];
-    x = rx;
-  }
+  double mx, my;
+  MapReal(x, y, mx, my);
   bool clamped = false;
-  return {ToDevice(MapX(x), clamped), ToDevice(MapY(y), clamped)};
+  return {ToDevice(mx, clamped), ToDevice(my, clamped)};
+}
+
+bool TNyPlot::MapDot(double x, double y, TPoint& p) const {
+  double mx, my;
+  MapReal(x, y, mx, my);
+  if (ClipSegment(mx, my, mx, my)) return false;
+  bool clamped = false;
+  p = {ToDevice(mx, clamped), ToDevice(my, clamped)};
+  return true;
 }
 
 bool TNyPlot::MapCircle(double x, double y, double r, TPoint& centre, int32_t& radius) const {
-  if (RotationActive) {
-    const auto& m = RotationMatrix;
-    const double rx = x * m[0][0] + y * m[1][0] + m[2][0];
-    y = x * m[0][1] + y * m[1][1] + m[2][1];
-    x = rx;
-  }
-  const double mx = MapX(x), my = MapY(y);
+  double mx, my;
+  MapReal(x, y, mx, my);
   const double mr = r * (ScaleX + std::abs(ScaleY)) * 0.5;
   if (PagedView() && CircleOffPage(mx, my, mr)) return false;
   bool clamped = false;

@@ -58,6 +58,8 @@ class TNyPlot : public TGraph {
   // (beyond the page, or collapsed onto one device point).
   bool MapSegment(double x1, double y1, double x2, double y2, TPoint& p1, TPoint& p2) const;
   TPoint MapPoint(double x, double y) const;
+  // A zero-length segment as one point; false when beyond the page.
+  bool MapDot(double x, double y, TPoint& point) const;
   // False when the circle is to be skipped.
   bool MapCircle(double x, double y, double r, TPoint& centre, int32_t& radius) const;
   struct TWedgeShape {
@@ -168,6 +170,8 @@ class TNyPlot : public TGraph {
   void SelectRecordFill(const RecordPrefix& prefix);
   bool DrawPolygon(const LineRecord& first, int32_t& index);
   double ViewRotation() const;
+  // Rotated and mapped, not yet rounded.
+  void MapReal(double x, double y, double& mx, double& my) const;
   void RestoreCanvasAfterDrawing(TColor penColor, TColor brushColor);
   void EndDrawing();
   void RunInterpreter();

@@ -98,8 +98,16 @@ void TNyPlot::DrawCircles() {
 
 void TNyPlot::DrawSegment(double x1, double y1, double x2, double y2) {
   TPoint p1, p2;
-  if (!MapSegment(x1, y1, x2, y2, p1, p2)) return;
   TCanvas& canvas = *OutputCanvas();
+  if (x1 == x2 && y1 == y2) {
+    // A pen put down without moving leaves a dot, as it does on paper:
+    // one device unit long, so the pen's width makes it round.
+    if (!MapDot(x1, y1, p1)) return;
+    canvas.MoveTo(p1.X, p1.Y);
+    canvas.LineTo(p1.X + 1, p1.Y);
+    return;
+  }
+  if (!MapSegment(x1, y1, x2, y2, p1, p2)) return;
   canvas.MoveTo(p1.X, p1.Y);
   canvas.LineTo(p2.X, p2.Y);
 }

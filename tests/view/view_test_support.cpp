@@ -54,6 +54,8 @@ TObjectFileBuilder& TObjectFileBuilder::Extents(int xMin, int yMin, int xMax, in
 std::string TObjectFileBuilder::Bytes() const {
   ObjectHeader header = Header;
   if (header.rectCount == 0) header.rectCount = static_cast<int32_t>(Rects.size());
+  if (header.wedgeCount == 0) header.wedgeCount = static_cast<int32_t>(Wedges.size());
+  if (header.circleCount == 0) header.circleCount = static_cast<int32_t>(Circles.size());
   if (header.lineCount == 0) header.lineCount = static_cast<int32_t>(Lines.size());
   if (header.labelCount == 0) header.labelCount = static_cast<int32_t>(Labels.size());
   std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
@@ -61,6 +63,8 @@ std::string TObjectFileBuilder::Bytes() const {
     for (const auto& record : records) bytes.append(reinterpret_cast<const char*>(&record), sizeof record);
   };
   append(Rects);
+  append(Wedges);
+  append(Circles);
   append(Lines);
   append(Labels);
   return bytes;

@@ -43,6 +43,8 @@ class TScopedTmpDir : public TTempDir {
 struct TObjectFileBuilder {
   ObjectHeader Header{};
   std::vector<RectRecord> Rects;
+  std::vector<WedgeRecord> Wedges;
+  std::vector<CircleRecord> Circles;
   std::vector<LineRecord> Lines;
   std::vector<LabelRecord> Labels;
 

@@ -1,0 +1,331 @@
+// Drawing the object groups onto a recording canvas: pens, line styles,
+// fills and dither patterns, polygon runs, the device mapping and its
+// rounding, circles and wedges, pen widths and black printing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "drawing_test_support.h"
+#include "platform/testing/fake_printer.h"
+
+namespace nyplot {
+namespace {
+
+using testing::Circle;
+using testing::DrawingTest;
+using testing::Line;
+using testing::Prefix;
+using testing::Rect;
+using testing::Wedge;
+
+int InkPixels(const TBrushPattern& pattern, TColor ink) {
+  return static_cast<int>(std::count(pattern.Pixels.begin(), pattern.Pixels.end(), ink));
+}
+
+TEST_F(DrawingTest, LineTypesSelectPenStyles) {
+  struct TCase {
+    uint8_t lineType;
+    TPenStyle style;
+  };
+  const std::vector<TCase> cases = {{1, TPenStyle::psDash},       {2, TPenStyle::psDot},
+                                    {3, TPenStyle::psDashDot},    {4, TPenStyle::psDashDotDot},
+                                    {5, TPenStyle::psClear},      {63, TPenStyle::psClear},
+                                    {0, TPenStyle::psSolid}};
+  for (std::size_t i = 0; i < cases.size(); ++i)
+    plot.Lines.push_back(Line(Prefix(1, cases[i].lineType), 0, static_cast<int>(i) * 100, 1000,
+                              static_cast<int>(i) * 100));
+  Paint();
+  const auto lines = Drawn("LineTo");
+  ASSERT_EQ(lines.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i)
+    EXPECT_EQ(lines[i].Pen.Style, cases[i].style) << "line type " << int{cases[i].lineType};
+}
+
+TEST_F(DrawingTest, SegmentsMapOntoTheDeviceAndRoundHalvesToEven) {
+  plot.Lines.push_back(Line(Prefix(2, 0), 0, 0, 4000, 2000));
+  plot.Lines.push_back(Line(Prefix(2, 0), 5, 15, 25, 35));  // 4.5 -> 4, 202.5 -> 202, 6.5 -> 6, 200.5 -> 200
+  Paint();
+  const auto names = Canvas().CallNames();
+  const auto moves = Drawn("MoveTo");
+  const auto lines = Drawn("LineTo");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(moves[0].Args, (std::vector<int32_t>{4, 204}));
+  EXPECT_EQ(lines[0].Args, (std::vector<int32_t>{404, 4}));
+  EXPECT_EQ(moves[1].Args, (std::vector<int32_t>{4, 202}));
+  EXPECT_EQ(lines[1].Args, (std::vector<int32_t>{6, 200}));
+  EXPECT_EQ(lines[0].Pen.Color, view->PenColor(2));
+}
+
+TEST_F(DrawingTest, CollapsedSegmentsDrawNothingButPenDotsDo) {
+  plot.Lines.push_back(Line(Prefix(1, 0), 100, 100, 103, 100));  // 14 and 14.3: one device point
+  plot.Lines.push_back(Line(Prefix(1, 0), 100, 500, 100, 500));  // the pen put down without moving
+  plot.Rects.push_back(Rect(Prefix(1, 0, 1), 100, 100, 102, 102));
+  Paint();
+  EXPECT_TRUE(Drawn("Rectangle").empty());
+  const auto lines = Drawn("LineTo");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(Drawn("MoveTo")[0].Args, (std::vector<int32_t>{14, 154}));
+  EXPECT_EQ(lines[0].Args, (std::vector<int32_t>{15, 154}));
+}
+
+TEST_F(DrawingTest, RectangleFillsFollowPenAndLineType) {
+  struct TCase {
+    uint8_t pen, lineType;
+    TBrushStyle style;
+    TColor color;
+    TPenStyle penStyle;
+  };
+  // Pens above 10 never fill with their own colour; line type 1 asks
+  // for the background instead.
+  const std::vector<TCase> cases = {{3, 5, TBrushStyle::bsSolid, clLime, TPenStyle::psClear},
+                                    {12, 0, TBrushStyle::bsClear, 0, TPenStyle::psSolid},
+                                    {12, 1, TBrushStyle::bsSolid, clSilver, TPenStyle::psDash}};
+  view->BackgroundColor = clSilver;
+  for (std::size_t i = 0; i < cases.size(); ++i)
+    plot.Rects.push_back(Rect(Prefix(cases[i].pen, cases[i].lineType, 1), 0, 0, 1000 + static_cast<int>(i), 1000));
+  Paint();
+  const auto rects = Drawn("Rectangle");
+  ASSERT_EQ(rects.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(rects[i].Brush.Style, cases[i].style);
+    if (cases[i].style == TBrushStyle::bsSolid) {
+      EXPECT_EQ(rects[i].Brush.Color, cases[i].color);
+    }
+    EXPECT_EQ(rects[i].Pen.Style, cases[i].penStyle);
+    EXPECT_FALSE(rects[i].Brush.Pattern);
+  }
+}
+
+TEST_F(DrawingTest, PolygonRunIsFilledOutlinedAndItsFirstEdgeDrawnAgain) {
+  const RecordPrefix run = Prefix(3, 255, 100);
+  plot.Lines = {Line(run, 0, 0, 1000, 0), Line(run, 1000, 0, 1000, 1000), Line(run, 1000, 1000, 0, 0),
+                Line(Prefix(3, 0, 100), 0, 0, 0, 0), Line(Prefix(1, 0), 2000, 0, 3000, 0)};
+  Paint();
+  const auto polygons = Drawn("Polygon");
+  ASSERT_EQ(polygons.size(), 1u);
+  EXPECT_EQ(polygons[0].Args, (std::vector<int32_t>{4, 204, 104, 204, 104, 104, 4, 204}));
+  EXPECT_EQ(polygons[0].Pen.Color, clLime);
+  EXPECT_EQ(polygons[0].Pen.Style, TPenStyle::psSolid);
+  ASSERT_TRUE(polygons[0].Brush.Pattern);
+  EXPECT_EQ(InkPixels(*polygons[0].Brush.Pattern, clLime), 64);
+  // Then the first edge once more, and the walk goes on after the run.
+  const auto names = Canvas().CallNames();
+  const auto at = std::find(names.begin(), names.end(), "Polygon") - names.begin();
+  ASSERT_GE(names.size(), static_cast<std::size_t>(at + 5));
+  EXPECT_EQ(Canvas().Calls[at + 1].Name, "MoveTo");
+  EXPECT_EQ(Canvas().Calls[at + 2].Args, (std::vector<int32_t>{104, 204}));
+  EXPECT_EQ(Canvas().Calls[at + 4].Args, (std::vector<int32_t>{304, 204}));
+  EXPECT_EQ(Drawn("LineTo").size(), 2u);
+}
+
+TEST_F(DrawingTest, PolygonRunWithoutEdgesHasNoOutline) {
+  const RecordPrefix run = Prefix(3, 128, 100);
+  plot.Lines = {Line(run, 0, 0, 1000, 0), Line(run, 1000, 0, 1000, 1000), Line(Prefix(3, 0, 100), 1000, 1000, 0, 0),
+                Line(Prefix(1, 0), 2000, 0, 3000, 0)};
+  Paint();
+  const auto polygons = Drawn("Polygon");
+  ASSERT_EQ(polygons.size(), 1u);
+  EXPECT_EQ(polygons[0].Pen.Style, TPenStyle::psClear);
+  const auto lines = Drawn("LineTo");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].Pen.Style, TPenStyle::psClear);
+  EXPECT_EQ(lines[1].Pen.Style, TPenStyle::psSolid);
+}
+
+TEST_F(DrawingTest, LongPolygonRunIsCutAfter6000Vertices) {
+  const RecordPrefix run = Prefix(2, 255, 100);
+  for (int i = 0; i < 6100; ++i) plot.Lines.push_back(Line(run, i % 2 ? 0 : 1000, i / 4, i % 2 ? 1000 : 0, i / 4));
+  plot.Lines.push_back(Line(Prefix(2, 0, 100), 0, 0, 0, 0));
+  Paint();
+  const auto polygons = Drawn("Polygon");
+  ASSERT_EQ(polygons.size(), 2u);
+  EXPECT_EQ(polygons[0].Args.size(), 12000u);
+  EXPECT_EQ(polygons[1].Args.size(), 2u * 101);
+}
+
+TEST_F(DrawingTest, DitherPatternsKeepLevelTimes064Pixels) {
+  struct TCase {
+    int32_t level, offset, inked;
+  };
+  for (const TCase& c : {TCase{50, 0, 32}, TCase{50, -50, 0}, TCase{100, 0, 64}, TCase{25, 0, 16}, TCase{0, 0, 0}}) {
+    SCOPED_TRACE(c.level + c.offset);
+    view->FillOffset = c.offset;
+    view->SelectFill(2, 128, c.level);
+    ASSERT_TRUE(view->OutputCanvas()->Brush.Pattern);
+    const TBrushPattern& pattern = *view->OutputCanvas()->Brush.Pattern;
+    EXPECT_EQ(InkPixels(pattern, view->PenColor(2)), c.inked);
+    EXPECT_EQ(InkPixels(pattern, view->BackgroundColor), 64 - c.inked);
+  }
+}
+
+TEST_F(DrawingTest, PlainFillAfterAPatternedPolygonHasNoPattern) {
+  const RecordPrefix run = Prefix(4, 255, 50);
+  plot.Lines = {Line(run, 0, 0, 1000, 0), Line(run, 1000, 0, 1000, 1000), Line(Prefix(4, 0), 1000, 1000, 0, 0)};
+  Paint();
+  const auto polygons = Drawn("Polygon");
+  ASSERT_EQ(polygons.size(), 1u);
+  EXPECT_TRUE(polygons[0].Brush.Pattern);
+  // Rectangles come first in a drawing; the canvas still holds the pattern
+  // the polygon of the last drawing left.
+  plot.Rects.push_back(Rect(Prefix(4, 0, 1), 0, 0, 1000, 1000));
+  view->ClosePlot();
+  Canvas().Calls.clear();
+  Paint();
+  const auto rects = Drawn("Rectangle");
+  ASSERT_EQ(rects.size(), 1u);
+  EXPECT_FALSE(rects[0].Brush.Pattern);
+  EXPECT_EQ(rects[0].Brush.Color, view->PenColor(4));
+}
+
+TEST_F(DrawingTest, CirclesMapTheirRadiusAndSkipWhatCannotBeDrawn) {
+  plot.Circles = {Circle(Prefix(1, 0, 100), 1000, 1000, 300), Circle(Prefix(1, 0), 1000, 1000, 4),
+                  Circle(Prefix(1, 0), 400000, 1000, 300)};
+  Paint();
+  const auto arcs = Drawn("Arc");
+  ASSERT_EQ(arcs.size(), 1u);
+  // Box (X - R, Y + R)-(X + R, Y - R), starting and ending at its corner.
+  EXPECT_EQ(arcs[0].Args, (std::vector<int32_t>{74, 134, 134, 74, 134, 74, 134, 74}));
+}
+
+TEST_F(DrawingTest, TrueScaleCircleRadiusIsTwoAndAHalfUnitsPerPlotUnit) {
+  view->SetMapMode(mmHiMetric);
+  view->ZoomWidth = true;
+  plot.Circles = {Circle(Prefix(1, 0, 0, 50), 1000, 1000, 100)};
+  Paint();
+  const auto arcs = Drawn("Arc");
+  ASSERT_EQ(arcs.size(), 1u);
+  EXPECT_EQ(arcs[0].Args[2] - arcs[0].Args[0], 500);
+  EXPECT_EQ(arcs[0].Pen.Width, 2);
+  EXPECT_EQ(Drawn("SetMapMode").back().Args[0], MM_HIMETRIC);
+}
+
+TEST_F(DrawingTest, WedgeFromZeroToNinetyIsTheUpperRightQuarter) {
+  plot.Wedges = {Wedge(Prefix(2, 0, 1), 2000, 1000, 500, 0, 90)};
+  Paint();
+  const auto pies = Drawn("Pie");
+  ASSERT_EQ(pies.size(), 1u);
+  // Centre (204, 104), radius 50: from the ray to the right to the ray up.
+  EXPECT_EQ(pies[0].Args, (std::vector<int32_t>{154, 154, 254, 54, 254, 104, 204, 54}));
+  EXPECT_EQ(pies[0].Brush.Color, view->PenColor(2));
+}
+
+TEST_F(DrawingTest, WedgeTurnsWithTheView) {
+  plot.Wedges = {Wedge(Prefix(2, 0, 1), 2000, 1000, 500, 0, 90)};
+  plot.Extents(0, 0, 4000, 4000);
+  view->SetMapMode(mmAnisotropic);
+  Paint();
+  view->SetRotation(90);
+  Canvas().Calls.clear();
+  view->PaintPlot(window.PaintBox.get());
+  const auto pies = Drawn("Pie");
+  ASSERT_EQ(pies.size(), 1u);
+  const auto& a = pies[0].Args;
+  const int32_t cx = (a[0] + a[2]) / 2, cy = (a[1] + a[3]) / 2;
+  // Turned a quarter: from straight up to the left.
+  EXPECT_EQ(a[4], cx);
+  EXPECT_LT(a[5], cy);
+  EXPECT_LT(a[6], cx);
+  EXPECT_EQ(a[7], cy);
+}
+
+TEST_F(DrawingTest, PenWidthsFollowCorrectionTableAndZoom) {
+  plot.Lines = {Line(Prefix(3, 0, 0, 25), 0, 0, 1000, 0), Line(Prefix(3, 0, 0, 100), 0, 100, 1000, 100)};
+  Paint();
+  auto lines = Drawn("LineTo");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].Pen.Width, 1);
+  EXPECT_EQ(lines[1].Pen.Width, 4);
+
+  view->IndividualWidths = true;
+  view->SetPenWidth(3, 50);
+  Canvas().Calls.clear();
+  view->PaintPlot(window.PaintBox.get());
+  lines = Drawn("LineTo");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].Pen.Width, 2);
+  EXPECT_EQ(lines[1].Pen.Width, 2);
+
+  view->IndividualWidths = false;
+  view->ZoomWidth = true;
+  view->ZoomToRect({4, 4, 204, 104});  // half the area each way: twice the scale
+  Canvas().Calls.clear();
+  view->PaintPlot(window.PaintBox.get());
+  lines = Drawn("LineTo");
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0].Pen.Width, 2);
+}
+
+TEST_F(DrawingTest, TransparencyPassesDrawOpaqueRecordsFirst) {
+  view->TransparencyPasses = true;
+  plot.Header.transparencyFlag = 1;
+  plot.Lines = {Line(Prefix(1, 0, 0, 25, 0), 0, 0, 1000, 0), Line(Prefix(2, 0, 0, 25, 1), 0, 100, 1000, 100)};
+  Paint();
+  const auto lines = Drawn("LineTo");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].Pen.Color, view->PenColor(2));
+  EXPECT_EQ(lines[1].Pen.Color, view->PenColor(1));
+}
+
+TEST_F(DrawingTest, ShortFileEndsTheGroupsQuietly) {
+  plot.Lines = {Line(Prefix(1, 0), 0, 0, 1000, 0)};
+  plot.Header.lineCount = 5;
+  plot.Header.labelCount = 3;
+  Paint();
+  EXPECT_EQ(Drawn("LineTo").size(), 1u);
+  EXPECT_TRUE(Drawn("TextOut").empty());
+}
+
+class BlackPrintTest : public DrawingTest {
+ protected:
+  TScopedFakePrinter printer{2400, 3300, 300};
+
+  void PrintPlot() {
+    const std::string path = tmp.Path() + "plot.dat";
+    plot.Write(path);
+    view->SetOptions(view->Options() + goPrint);
+    view->SetFileName(path);
+    view->PaintPlot(&printer);
+  }
+};
+
+TEST_F(BlackPrintTest, PensAndFillsPrintBlackButPatternsInTheirLevelsColour) {
+  view->SetBlackPrint(true);
+  const RecordPrefix run = Prefix(4, 255, 50);
+  plot.Rects = {Rect(Prefix(3, 0, 1), 0, 0, 1000, 1000)};
+  plot.Lines = {Line(Prefix(2, 0), 0, 0, 1000, 0), Line(run, 0, 0, 1000, 0), Line(run, 1000, 0, 1000, 1000),
+                Line(Prefix(4, 0), 1000, 1000, 0, 0)};
+  PrintPlot();
+  const auto& calls = printer.Canvas().Calls;
+  for (const TCanvasCall& call : calls) {
+    if (call.Name == "LineTo" || call.Name == "Rectangle") {
+      EXPECT_EQ(call.Pen.Color, clBlack) << call.Name;
+    }
+    if (call.Name == "Rectangle") {
+      EXPECT_EQ(call.Brush.Color, clBlack);
+    }
+    if (call.Name == "Polygon") {
+      EXPECT_EQ(call.Brush.Color, RGB(0, 128, 128));
+      ASSERT_TRUE(call.Brush.Pattern);
+      EXPECT_EQ(InkPixels(*call.Brush.Pattern, RGB(0, 128, 128)), 32);
+    }
+  }
+  EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const TCanvasCall& c) { return c.Name == "Polygon"; }), 1);
+}
+
+TEST_F(BlackPrintTest, PrinterPatternColoursWithoutBlackPrint) {
+  view->SetOptions(view->Options() + goPrint);
+  struct TCase {
+    int32_t level;
+    TColor color;
+  };
+  for (const TCase& c : {TCase{50, RGB(0, 128, 128)}, TCase{100, RGB(0, 0, 0)}, TCase{0, RGB(255, 255, 255)},
+                         TCase{15, RGB(255, 255, 0)}, TCase{250, RGB(0, 0, 0)}}) {
+    view->SelectFill(2, 128, c.level);
+    EXPECT_EQ(view->OutputCanvas()->Brush.Color, c.color) << c.level;
+  }
+}
+
+}  // namespace
+}  // namespace nyplot
