@@ -1,0 +1,129 @@
+// Labels: cleaned texts, the DOS character set, size and direction rules
+// on the screen, in true scale and on the printer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "drawing_test_support.h"
+#include "platform/testing/fake_printer.h"
+
+namespace nyplot {
+namespace {
+
+using testing::DrawingTest;
+using testing::Label;
+using testing::Prefix;
+
+TEST(FilterTextTest, DropsControlCharactersOnly) {
+  EXPECT_EQ(TNyPlot::FilterText("\r\n"), "");
+  EXPECT_EQ(TNyPlot::FilterText("AB\n"), "AB");
+  EXPECT_EQ(TNyPlot::FilterText("a\tb\x1f c"), "ab c");
+  EXPECT_EQ(TNyPlot::FilterText("\x7f\x80\xfc\xff"), "\x7f\x80\xfc\xff");
+}
+
+TEST_F(DrawingTest, LabelsAreCleanedAndWrittenAtTheirPointInThePensColour) {
+  plot.Labels = {Label(Prefix(2, 0), 1000, 1000, "\r\n"), Label(Prefix(2, 0), 1000, 1000, "AB\n"),
+                 Label(Prefix(3, 0), 2000, 500, "")};
+  Paint();
+  const auto texts = Drawn("TextOut");
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].Text, "AB");
+  EXPECT_EQ(texts[0].Args, (std::vector<int32_t>{104, 104}));
+  EXPECT_EQ(texts[0].Font.Color, view->PenColor(2));
+  EXPECT_EQ(texts[0].Brush.Style, TBrushStyle::bsClear);
+  // Screen rule: cell height and average width from the scales.
+  EXPECT_EQ(texts[0].Font.Height, 15);
+  EXPECT_EQ(texts[0].Font.Width, 10);
+  EXPECT_EQ(texts[0].Font.Escapement, 0);
+}
+
+TEST_F(DrawingTest, DosCharsetTurnsOemIntoWindowsCharacters) {
+  view->DosCharset = true;
+  plot.Labels = {Label(Prefix(1, 0), 1000, 1000, "\x81\x84\xe1\xc4")};
+  Paint();
+  const auto texts = Drawn("TextOut");
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].Text, "\xfc\xe4\xdf-");
+}
+
+TEST_F(DrawingTest, LabelDirectionTurnsWithTheView) {
+  plot.Labels = {Label(Prefix(1, 0), 1000, 1000, "up", 900)};
+  Paint();
+  ASSERT_EQ(Drawn("TextOut").size(), 1u);
+  EXPECT_EQ(Drawn("TextOut")[0].Font.Escapement, 900);
+  view->SetRotation(90);
+  Canvas().Calls.clear();
+  view->PaintPlot(window.PaintBox.get());
+  ASSERT_EQ(Drawn("TextOut").size(), 1u);
+  EXPECT_EQ(Drawn("TextOut")[0].Font.Escapement, 1800);
+}
+
+TEST_F(DrawingTest, TrueScaleLabelHeightIsOnTheHundredthMillimetreGrid) {
+  view->SetMapMode(mmHiMetric);
+  plot.Labels = {Label(Prefix(1, 0), 1000, 1000, "mm", 0, 100, 188)};
+  Paint();
+  ASSERT_EQ(Drawn("TextOut").size(), 1u);
+  EXPECT_EQ(Drawn("TextOut")[0].Font.Height, 470);
+}
+
+TEST_F(DrawingTest, ScreenHeightsOutOfRangeFallBack) {
+  view->FontFactor = 1000;
+  plot.Labels = {Label(Prefix(1, 0), 1000, 1000, "big", 0, 100, 200)};
+  Paint();
+  ASSERT_EQ(Drawn("TextOut").size(), 1u);
+  EXPECT_EQ(Drawn("TextOut")[0].Font.Height, 16384);
+}
+
+TEST_F(DrawingTest, FixedLabelSizeKeepsTheFontButFollowsTheDirection) {
+  view->FixedLabelSize = true;
+  Canvas().Font.Height = -11;
+  plot.Labels = {Label(Prefix(1, 0), 1000, 1000, "a", 450, 100, 150), Label(Prefix(1, 0), 1000, 1000, "b", 0, 50, 90)};
+  Paint();
+  const auto texts = Drawn("TextOut");
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].Font.Height, -11);
+  EXPECT_EQ(texts[1].Font.Height, -11);
+  EXPECT_EQ(texts[0].Font.Escapement, 450);
+  EXPECT_EQ(texts[1].Font.Escapement, 0);
+}
+
+TEST_F(DrawingTest, SizeCacheMissesForSizesBeyondAByte) {
+  plot.Labels = {Label(Prefix(1, 0), 1000, 1000, "a", 0, 300, 300), Label(Prefix(1, 0), 1000, 1000, "b", 0, 44, 44)};
+  Paint();
+  const auto texts = Drawn("TextOut");
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].Font.Height, 30);
+  EXPECT_EQ(texts[1].Font.Height, 4);
+}
+
+class PrinterLabelTest : public DrawingTest {
+ protected:
+  TScopedFakePrinter printer{2400, 3300, 300};
+
+  std::vector<TCanvasCall> PrintedTexts() {
+    const std::string path = tmp.Path() + "plot.dat";
+    plot.Write(path);
+    view->SetOptions(view->Options() + goPrint);
+    view->SetFileName(path);
+    view->PaintPlot(&printer);
+    return printer.Canvas().CallsNamed("TextOut");
+  }
+};
+
+TEST_F(PrinterLabelTest, PrinterTakesCharacterHeightsWithItsOwnFallback) {
+  view->FontFactor = 100;
+  plot.Labels = {Label(Prefix(1, 0), 1000, 1000, "huge", 300, 100, 150),
+                 Label(Prefix(1, 0), 1000, 1000, "tiny", 300, 100, 1)};
+  const auto texts = PrintedTexts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].Font.Height, -13);
+  EXPECT_LT(texts[1].Font.Height, 0);
+  EXPECT_NE(texts[1].Font.Height, -13);
+  // Both stay turned: the printer rule leaves the escapement alone.
+  EXPECT_EQ(texts[0].Font.Escapement, 300);
+  EXPECT_EQ(texts[1].Font.Escapement, 300);
+}
+
+}  // namespace
+}  // namespace nyplot

@@ -1,0 +1,117 @@
+// The paint cycle: failing canvases, pages that are not there, and the
+// off-screen targets with the cached picture.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "drawing_test_support.h"
+#include "platform/testing/recording_services.h"
+
+namespace nyplot {
+namespace {
+
+using testing::DrawingTest;
+using testing::Line;
+using testing::Prefix;
+
+class PaintCycleTest : public DrawingTest {
+ protected:
+  TScopedRecordingServices services;
+
+  void SetUp() override {
+    DrawingTest::SetUp();
+    for (int i = 0; i < 10; ++i) plot.Lines.push_back(Line(Prefix(2, 0), 0, i * 100, 1000, i * 100));
+    Canvas().Pen.Color = clNavy;
+    Canvas().Brush.Color = clYellow;
+  }
+};
+
+TEST_F(PaintCycleTest, FailingCanvasKeepsWhatWasDrawnAndSaysNothing) {
+  Canvas().FailAfter = 9;  // the map mode calls, then a few lines
+  Paint();
+  EXPECT_LT(Drawn("LineTo").size(), 10u);
+  EXPECT_GT(Drawn("LineTo").size(), 0u);
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_EQ(services.busyDepth, 0);
+  EXPECT_EQ(Canvas().Pen.Color, clNavy);
+  EXPECT_EQ(Canvas().Brush.Color, clYellow);
+  EXPECT_FALSE(view->PaintBusy());
+  EXPECT_FALSE(view->Changed);
+  // The next paint draws everything again.
+  Canvas().FailAfter = -1;
+  Canvas().Calls.clear();
+  view->PaintPlot(window.PaintBox.get());
+  EXPECT_EQ(Drawn("LineTo").size(), 10u);
+}
+
+TEST_F(PaintCycleTest, StartPageBeyondTheDrawingDrawsNothingAndRestores) {
+  view->StartPage = 2;
+  Paint();
+  EXPECT_TRUE(view->PlotOpen());
+  EXPECT_TRUE(Drawn("LineTo").empty());
+  EXPECT_EQ(Canvas().Pen.Color, clNavy);
+  EXPECT_EQ(Canvas().Brush.Color, clYellow);
+  EXPECT_EQ(services.busyDepth, 0);
+}
+
+TEST_F(PaintCycleTest, CachesAreResetButLineStyleCarriesOver) {
+  Paint();
+  ASSERT_EQ(Drawn("LineTo").size(), 10u);
+  // The pen changes outside the view; the next drawing sets it again.
+  Canvas().Pen.Color = clBlack;
+  Canvas().Calls.clear();
+  view->PaintPlot(window.PaintBox.get());
+  EXPECT_EQ(Drawn("LineTo")[0].Pen.Color, view->PenColor(2));
+}
+
+TEST_F(PaintCycleTest, CachedPictureIsTheLastOffscreenRendering) {
+  // Nothing rendered yet: an empty picture.
+  view->PaintCached(window.PaintBox.get());
+  ASSERT_EQ(Drawn("Draw").size(), 1u);
+  EXPECT_EQ(Drawn("Draw")[0].Args, (std::vector<int32_t>{0, 0, 0, 0}));
+
+  Paint();
+  Canvas().Calls.clear();
+  view->RenderToBitmap(window.PaintBox.get());
+  EXPECT_TRUE(view->BitmapTarget);
+  EXPECT_EQ(view->OutputCanvas(), &Canvas());
+  EXPECT_TRUE(Drawn("LineTo").empty());  // drawn into the bitmap only
+  EXPECT_EQ(view->MemoryBitmap().Width(), 408);
+  EXPECT_EQ(view->MemoryBitmap().Height(), 208);
+  view->PaintCached(window.PaintBox.get());
+  ASSERT_EQ(Drawn("Draw").size(), 1u);
+  EXPECT_EQ(Drawn("Draw")[0].Args, (std::vector<int32_t>{0, 0, 408, 208}));
+
+  Canvas().Calls.clear();
+  view->RenderToMetafile(window.PaintBox.get());
+  EXPECT_FALSE(view->BitmapTarget);
+  EXPECT_FALSE(view->RecordMetafile);
+  EXPECT_EQ(view->OutputCanvas(), &Canvas());
+  EXPECT_EQ(view->Metafile().Creator(), "NyPlot Export");
+  EXPECT_EQ(view->Metafile().Description(), "plot.dat");
+  int lines = 0;
+  for (const TDrawCommand& command : view->Metafile().Picture().Commands())
+    if (command.Op == TDrawOp::LineTo) ++lines;
+  EXPECT_EQ(lines, 10);
+  view->PaintCached(window.PaintBox.get());
+  ASSERT_EQ(Drawn("Draw").size(), 1u);
+  EXPECT_EQ(Drawn("Draw")[0].Args, (std::vector<int32_t>{0, 0, 408, 208}));
+}
+
+TEST_F(PaintCycleTest, MetafilePlaysBackTheDrawing) {
+  Paint();
+  const std::vector<TCanvasCall> direct = Drawn("LineTo");
+  view->RenderToMetafile(window.PaintBox.get());
+  TRecordingCanvas played;
+  view->Metafile().DrawOn(played, {});
+  const auto replayed = played.CallsNamed("LineTo");
+  ASSERT_EQ(replayed.size(), direct.size());
+  for (std::size_t i = 0; i < direct.size(); ++i) {
+    EXPECT_EQ(replayed[i].Args, direct[i].Args);
+    EXPECT_EQ(replayed[i].Pen, direct[i].Pen);
+  }
+}
+
+}  // namespace
+}  // namespace nyplot
