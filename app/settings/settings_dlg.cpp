@@ -1,0 +1,378 @@
+#include "app/settings/settings_dlg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QEvent>
+#include <QFontDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+
+#include "app/settings/color_panel.h"
+#include "app/settings/pen_spin_box.h"
+#include "app/settings/qt_system_colors.h"
+#include "app/settings/radio_group.h"
+#include "app/settings/settings_target.h"
+#include "platform/exceptions.h"
+#include "platform/services.h"
+
+namespace nyplot {
+
+namespace {
+
+constexpr char kErrorCaption[] = "NyPlot-HPGL/2-View&Print";
+
+std::optional<TColor> RunColorDialog(QWidget* parent, TColor initial) {
+  const QColor chosen = QColorDialog::getColor(ToQColor(ResolveColor(initial)), parent);
+  if (!chosen.isValid()) return std::nullopt;
+  return FromQColor(chosen);
+}
+
+std::optional<QFont> RunFontDialog(QWidget* parent, const QFont& initial) {
+  bool ok = false;
+  const QFont chosen = QFontDialog::getFont(&ok, initial, parent, QString(), QFontDialog::ScalableFonts);
+  if (!ok) return std::nullopt;
+  return chosen;
+}
+
+}  // namespace
+
+TSettingsDlg::TSettingsDlg(TSettingsTarget& target, QWidget* parent) : QDialog(parent), target_(target) {
+  setObjectName("SettingsDlg");
+  setWindowTitle("Settings");
+  setFixedSize(455, 296);
+  printFont_ = QFont("Arial");
+  printFont_.setPixelSize(11);
+  ChooseColor = [this](TColor initial) { return RunColorDialog(this, initial); };
+  ChooseFont = [this](const QFont& initial) { return RunFontDialog(this, initial); };
+  CreateButtons();
+  ConnectHandlers();
+  InstallKeyPreview();
+}
+
+TSettingsDlg::~TSettingsDlg() = default;
+
+void TSettingsDlg::Guard(const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const std::exception& error) {
+    Services().MessageBox(error.what(), kErrorCaption, TMessageIcon::Error);
+  } catch (...) {
+    Services().MessageBox("Unknown error", kErrorCaption, TMessageIcon::Error);
+  }
+}
+
+void TSettingsDlg::FormCreate() {
+  currentPanel_ = Panels[0];
+  cboOrient->setCurrentIndex(0);
+  FillPortCombos();
+  FillScaleCombo();
+  LoadPaletteFromView();
+  if (ReadSettings(target_.IniFileName())) {
+    ShowPenPanels();
+    OKBtnClick();
+    ApplyStartup();
+  } else {
+    // The settings stay as designed; the window still comes up.
+    target_.ShowWindow();
+  }
+  ShowSystemInfo();
+  saveOnExitAtStart_ = cbSaveSet->isChecked();
+}
+
+TReadContext TSettingsDlg::ReadContextFor(const std::string& file) const {
+  TReadContext context;
+  context.IsIniFileName = file == target_.IniFileName();
+  context.Screen = target_.Screen();
+  context.CurrentWindow = target_.WindowPos();
+  context.MailButtonVisible = target_.Toolbar().Visible[kMailButton];
+  return context;
+}
+
+TWriteContext TSettingsDlg::WriteContext() const { return {target_.Screen(), target_.WindowPos()}; }
+
+bool TSettingsDlg::ReadSettings(const std::string& file) {
+  TSettings settings = Settings();
+  const bool complete = nyplot::ReadSettings(file, settings, ReadContextFor(file));
+  // The tool bar and the save lock take effect at once, even when the
+  // reading stopped later on.
+  target_.SetToolbar(settings.Toolbar);
+  ShowSettings(settings);
+  return complete;
+}
+
+void TSettingsDlg::WriteSettings(const std::string& file) {
+  nyplot::WriteSettings(file, Settings(), WriteContext());
+}
+
+void TSettingsDlg::WriteSaveFlag(const std::string& file) { nyplot::WriteSaveFlag(file, Settings()); }
+
+void TSettingsDlg::ReadPalette(const std::string& file) { nyplot::ReadPalette(file, palette_); }
+
+void TSettingsDlg::SaveOnExit() {
+  if (cbSaveSet->isChecked())
+    WriteSettings(target_.IniFileName());
+  else if (saveOnExitAtStart_)
+    // Turning saving off must stick.
+    WriteSaveFlag(target_.IniFileName());
+}
+
+TSettings TSettingsDlg::Settings() const {
+  TSettings settings;
+  TDesktopSettings& desktop = settings.Desktop;
+  desktop.SaveOnExit = cbSaveSet->isChecked();
+  desktop.SaveOnExitEnabled = cbSaveSet->isEnabled();
+  desktop.SavePalette = cbSavePal->isChecked();
+  desktop.SavePosition = cbSavePos->isChecked();
+  desktop.SaveButtons = cbSaveBtns->isChecked();
+  desktop.WindowPos = windowPos_;
+  desktop.ShowToolbar = cbShowTB->isChecked();
+  desktop.ShowNavigator = cbShowNAV->isChecked();
+  desktop.AutoStretch = cbAutoStretch->isChecked();
+  desktop.PageFrames = cbGrid->isChecked();
+  desktop.Hints = cbHints->isChecked();
+  desktop.PanOrder = cbPanOrder->isChecked();
+  desktop.OptimizePlotSize = cbignoreIP->isChecked();
+  desktop.ZoomStep = seZoom->value();
+  desktop.PanStep = SePan->value();
+  settings.Toolbar = target_.Toolbar();
+  settings.Startup.Isotropic = cbIsoAnIso->isChecked();
+  settings.Startup.Autosize = cbAutosize->isChecked();
+  settings.Startup.Active = cbActive->isChecked();
+  settings.Startup.StartState = rgstartstate->ItemIndex();
+  settings.Startup.Orientation = cboOrient->currentIndex();
+  settings.Pen.WidthCorrection = slwidthcorrect->value();
+  settings.Pen.IndividualWidths = cbSetPen->isChecked();
+  settings.Pen.Background = PanelBkGnd->Color();
+  settings.Pen.Palette = palette_;
+  settings.Pen.ZoomWidth = cbZoomPen->isChecked();
+  TPrintSettings& print = settings.Print;
+  print.FillDensity = slDither->value();
+  print.LabelSize = slFont->value();
+  print.AlignVertical = cbVertAl->currentIndex();
+  print.AlignHorizontal = cbHorizAl->currentIndex();
+  print.SizeFont = CBFont->isChecked();
+  print.DosCharset = cbAnSI2OEM->isChecked();
+  print.PageNumbers = cbPagenums->isChecked();
+  print.BlackPrint = cbBlackPrint->isChecked();
+  print.Transparency = cbTransparency->isChecked();
+  print.ScaleIndex = cboScale->currentIndex();
+  settings.Port = PortSettings();
+  return settings;
+}
+
+void TSettingsDlg::ShowSettings(const TSettings& settings) {
+  const TDesktopSettings& desktop = settings.Desktop;
+  cbSaveSet->setChecked(desktop.SaveOnExit);
+  cbSaveSet->setEnabled(desktop.SaveOnExitEnabled);
+  SaveSetBtn->setEnabled(cbSaveSet->isEnabled());
+  cbSavePal->setChecked(desktop.SavePalette);
+  cbSavePos->setChecked(desktop.SavePosition);
+  cbSaveBtns->setChecked(desktop.SaveButtons);
+  windowPos_ = desktop.WindowPos;
+  cbShowTB->setChecked(desktop.ShowToolbar);
+  cbShowNAV->setChecked(desktop.ShowNavigator);
+  cbAutoStretch->setChecked(desktop.AutoStretch);
+  cbGrid->setChecked(desktop.PageFrames);
+  cbHints->setChecked(desktop.Hints);
+  cbPanOrder->setChecked(desktop.PanOrder);
+  cbignoreIP->setChecked(desktop.OptimizePlotSize);
+  seZoom->setValue(desktop.ZoomStep);
+  SePan->setValue(desktop.PanStep);
+  cbIsoAnIso->setChecked(settings.Startup.Isotropic);
+  cbAutosize->setChecked(settings.Startup.Autosize);
+  cbActive->setChecked(settings.Startup.Active);
+  rgstartstate->SetItemIndex(settings.Startup.StartState);
+  cboOrient->setCurrentIndex(settings.Startup.Orientation);
+  slwidthcorrect->setValue(settings.Pen.WidthCorrection);
+  edwidthcorrect->setText(QString::number(settings.Pen.WidthCorrection));
+  cbSetPen->setChecked(settings.Pen.IndividualWidths);
+  PanelBkGnd->SetColor(settings.Pen.Background);
+  palette_ = settings.Pen.Palette;
+  cbZoomPen->setChecked(settings.Pen.ZoomWidth);
+  const TPrintSettings& print = settings.Print;
+  slDither->setValue(print.FillDensity);
+  slFont->setValue(print.LabelSize);
+  cbVertAl->setCurrentIndex(print.AlignVertical);
+  cbHorizAl->setCurrentIndex(print.AlignHorizontal);
+  CBFont->setChecked(print.SizeFont);
+  cbAnSI2OEM->setChecked(print.DosCharset);
+  cbPagenums->setChecked(print.PageNumbers);
+  cbBlackPrint->setChecked(print.BlackPrint);
+  cbTransparency->setChecked(print.Transparency);
+  cboScale->setCurrentIndex(print.ScaleIndex);
+  ShowPortSettings(settings.Port);
+}
+
+TPortSettings TSettingsDlg::PortSettings() const {
+  TPortSettings port;
+  port.Ports.clear();
+  for (int i = 0; i < lbPorts->count(); ++i) port.Ports.push_back(lbPorts->item(i)->text().toStdString());
+  port.PortIndex = lbPorts->currentRow();
+  port.Destination = Destination->text().toStdString();
+  port.Prefix = edPraefix->text().toStdString();
+  port.Suffix = edSuffix->text().toStdString();
+  port.SendTo = rgSendto->ItemIndex();
+  port.Baud = cboBaud->currentIndex();
+  port.Data = cboData->currentIndex();
+  port.Parity = cboParity->currentIndex();
+  port.Stop = cboStop->currentIndex();
+  port.Flow = cboFlow->currentIndex();
+  return port;
+}
+
+void TSettingsDlg::ShowPortSettings(const TPortSettings& port) {
+  Destination->setText(QString::fromStdString(port.Destination));
+  edPraefix->setText(QString::fromStdString(port.Prefix));
+  edSuffix->setText(QString::fromStdString(port.Suffix));
+  lbPorts->setCurrentRow(port.PortIndex);
+  rgSendto->SetItemIndex(port.SendTo);
+  cboBaud->setCurrentIndex(port.Baud);
+  cboData->setCurrentIndex(port.Data);
+  cboParity->setCurrentIndex(port.Parity);
+  cboStop->setCurrentIndex(port.Stop);
+  cboFlow->setCurrentIndex(port.Flow);
+}
+
+void TSettingsDlg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  Guard([this] { FormShow(); });
+}
+
+void TSettingsDlg::hideEvent(QHideEvent* event) {
+  QDialog::hideEvent(event);
+  Guard([this] { FormHide(); });
+}
+
+void TSettingsDlg::FormShow() {
+  TBusyCursor busy;
+  LoadDesktopControls();
+  ShowVersions();
+  LoadPaletteFromView();
+  LoadPrintControls();
+  WriteSettings(snapshot_.Create());
+}
+
+void TSettingsDlg::FormHide() {
+  TBusyCursor busy;
+  snapshot_.Delete();
+}
+
+void TSettingsDlg::OKBtnClick() {
+  TBusyCursor busy;
+  ApplyPortSettings();
+  ApplyPenSettings();
+  ApplyPrintSettings();
+  ApplyDesktopSettings();
+}
+
+void TSettingsDlg::CancelBtnClick() {
+  TBusyCursor busy;
+  if (!snapshot_.FileName().empty()) ReadSettings(snapshot_.FileName());
+}
+
+void TSettingsDlg::SaveSetBtnClick() {
+  TBusyCursor busy;
+  WriteSettings(target_.IniFileName());
+}
+
+void TSettingsDlg::HelpBtnClick() { target_.ShowHelp(kSettingsHelpContext + 10 * Notebook->currentIndex()); }
+
+void TSettingsDlg::StdBtnClick() { ResetPage(Notebook->currentIndex()); }
+
+void TSettingsDlg::ResetPage(int page) {
+  switch (page) {
+    case spDesktop: ResetDesktopPage(); break;
+    case spStartup: ResetStartupPage(); break;
+    case spPens: ResetPensPage(); break;
+    case spPrint: ResetPrintPage(); break;
+    case spPorts: ResetPortsPage(); break;
+    default: break;
+  }
+}
+
+void TSettingsDlg::ResetDesktopPage() {
+  if (cbSaveSet->isEnabled()) cbSaveSet->setChecked(false);
+  for (QCheckBox* box : {cbSavePal, cbSavePos, cbShowNAV, cbAutoStretch, cbGrid, cbPanOrder, cbignoreIP})
+    box->setChecked(false);
+  cbShowTB->setChecked(true);
+  cbHints->setChecked(true);
+  seZoom->setValue(10);
+  SePan->setValue(10);
+}
+
+void TSettingsDlg::ResetStartupPage() {
+  cbIsoAnIso->setChecked(true);
+  cbAutosize->setChecked(false);
+  cboOrient->setCurrentIndex(0);
+  cbActive->setChecked(true);
+  rgstartstate->SetItemIndex(ssPosition);
+}
+
+void TSettingsDlg::ResetPrintPage() {
+  cbPagenums->setChecked(false);
+  cbBlackPrint->setChecked(true);
+  cbTransparency->setChecked(false);
+  CBFont->setChecked(true);
+  slDither->setValue(50);
+  slFont->setValue(10);
+  cboScale->setCurrentIndex(0);
+}
+
+void TSettingsDlg::ResetPortsPage() {
+  lbPorts->setCurrentRow(0);
+  Destination->clear();
+  edPraefix->clear();
+  edSuffix->clear();
+  rgSendto->SetItemIndex(stPort);
+  cboBaud->setCurrentIndex(6);
+  cboData->setCurrentIndex(4);
+  cboParity->setCurrentIndex(0);
+  cboStop->setCurrentIndex(0);
+  cboFlow->setCurrentIndex(0);
+}
+
+void TSettingsDlg::InstallKeyPreview() {
+  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+}
+
+bool TSettingsDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyRelease) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    // A key the focused control leaves alone travels on to its parents;
+    // it counts once, where it arrived.
+    QWidget* focus = QApplication::focusWidget();
+    const bool arrived = watched == focus || (!focus && watched == this);
+    if (arrived && !key->isAutoRepeat()) {
+      const int code = key->key();
+      const Qt::KeyboardModifiers modifiers = key->modifiers();
+      Guard([this, code, modifiers] { FormKeyUp(code, modifiers); });
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TSettingsDlg::FormKeyUp(int key, Qt::KeyboardModifiers shift) {
+  if (Notebook->currentIndex() != spPens) return;
+  QWidget* focus = QApplication::focusWidget();
+  const auto holds = [focus](QWidget* control) { return focus && (focus == control || control->isAncestorOf(focus)); };
+  const bool typing = holds(edwidthcorrect) || holds(sePencol) || holds(edwidth);
+  if (!(shift & Qt::AltModifier) && typing) return;
+  if (key >= Qt::Key_1 && key <= Qt::Key_9)
+    PanelDblClick(Panels[static_cast<std::size_t>(key - Qt::Key_1)]);
+  else if (key == Qt::Key_G)
+    PanelDblClick(PanelBkGnd);
+}
+
+void TSettingsDlg::FontBtnClick() {
+  if (const auto font = ChooseFont(printFont_)) printFont_ = *font;
+}
+
+}  // namespace nyplot

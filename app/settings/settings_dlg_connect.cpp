@@ -1,0 +1,78 @@
+// Which control runs which handler of the settings dialog.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+
+#include "app/settings/color_panel.h"
+#include "app/settings/pen_spin_box.h"
+#include "app/settings/radio_group.h"
+#include "app/settings/settings_dlg.h"
+
+namespace nyplot {
+
+void TSettingsDlg::ConnectHandlers() {
+  connect(OKBtn, &QPushButton::clicked, this, [this] {
+    bool applied = false;
+    Guard([this, &applied] {
+      OKBtnClick();
+      applied = true;
+    });
+    if (applied) accept();
+  });
+  connect(CancelBtn, &QPushButton::clicked, this, [this] { reject(); });
+  const auto button = [this](QPushButton* control, void (TSettingsDlg::*handler)()) {
+    connect(control, &QPushButton::clicked, this, [this, handler] { Guard([this, handler] { (this->*handler)(); }); });
+  };
+  button(StdBtn, &TSettingsDlg::StdBtnClick);
+  button(HelpBtn, &TSettingsDlg::HelpBtnClick);
+  button(SaveSetBtn, &TSettingsDlg::SaveSetBtnClick);
+  button(FontBtn, &TSettingsDlg::FontBtnClick);
+  button(KillBtn, &TSettingsDlg::KillBtnClick);
+  ConnectPensHandlers();
+  ConnectPortsHandlers();
+}
+
+void TSettingsDlg::ConnectPensHandlers() {
+  for (TColorPanel* panel : Panels) {
+    panel->OnClick = [this](TColorPanel* p) { PanelClick(p); };
+    panel->OnDblClick = [this](TColorPanel* p) { Guard([this, p] { PanelDblClick(p); }); };
+    panel->OnEnter = [this](TColorPanel* p) { PanelEnter(p); };
+    panel->OnExit = [this](TColorPanel* p) { PanelExit(p); };
+  }
+  PanelBkGnd->OnClick = Panels[0]->OnClick;
+  PanelBkGnd->OnDblClick = Panels[0]->OnDblClick;
+  PanelBkGnd->OnEnter = Panels[0]->OnEnter;
+  PanelBkGnd->OnExit = Panels[0]->OnExit;
+  connect(sePencol, &QSpinBox::valueChanged, this, [this] { sePencolChange(); });
+  connect(sePencol, &QSpinBox::editingFinished, this, [this] { sePencolExit(); });
+  connect(slwidth, &QSlider::valueChanged, this, [this] { slwidthValueChange(); });
+  connect(edwidth, &QLineEdit::textChanged, this, [this] { edwidthChange(); });
+  connect(edwidth, &QLineEdit::editingFinished, this, [this] { edwidthExit(); });
+  connect(slwidthcorrect, &QSlider::valueChanged, this, [this] { slwidthcorrectValueChange(); });
+  connect(edwidthcorrect, &QLineEdit::textChanged, this, [this] { edwidthcorrectChange(); });
+  connect(edwidthcorrect, &QLineEdit::editingFinished, this, [this] { edwidthcorrectExit(); });
+  connect(cbSetPen, &QCheckBox::toggled, this, [this] { cbSetPenClick(); });
+  const auto button = [this](QPushButton* control, void (TSettingsDlg::*handler)()) {
+    connect(control, &QPushButton::clicked, this, [this, handler] { Guard([this, handler] { (this->*handler)(); }); });
+  };
+  button(PlotPalBtn, &TSettingsDlg::PlotPalBtnClick);
+  button(IniPalBtn, &TSettingsDlg::iniPalBtnClick);
+  button(AcadPalBtn, &TSettingsDlg::AcadPalBtnClick);
+}
+
+void TSettingsDlg::ConnectPortsHandlers() {
+  rgSendto->OnClick = [this] { rgSendToClick(); };
+  const auto button = [this](QPushButton* control, void (TSettingsDlg::*handler)()) {
+    connect(control, &QPushButton::clicked, this, [this, handler] { Guard([this, handler] { (this->*handler)(); }); });
+  };
+  button(ScanBtn, &TSettingsDlg::ScanBtnClick);
+  button(PCLBtn, &TSettingsDlg::PCLBtnClick);
+}
+
+void TSettingsDlg::reject() {
+  Guard([this] { CancelBtnClick(); });
+  QDialog::reject();
+}
+
+}  // namespace nyplot

@@ -1,0 +1,94 @@
+// The Ports and About pages, and the system information of the Startup
+// page.
+#include <sys/utsname.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <cstdio>
+#include <vector>
+
+#include "app/settings/decode_escapes.h"
+#include "app/settings/radio_group.h"
+#include "app/settings/settings_dlg.h"
+#include "app/settings/settings_target.h"
+#include "platform/services.h"
+#include "port/ny_port.h"
+#include "view/interpreter_binding.h"
+#include "view/ny_plot.h"
+
+namespace nyplot {
+
+void TSettingsDlg::ScanPorts() {
+  lbPorts->clear();
+  lbPorts->addItem(QString::fromUtf8(kNoPort.data(), static_cast<int>(kNoPort.size())));
+  lbPorts->setCurrentRow(0);
+  TNyPort& port = target_.Port();
+  std::vector<std::string> names;
+  port.ListPorts(names);
+  for (const std::string& name : names) lbPorts->addItem(QString::fromStdString(name));
+  const auto matches = lbPorts->findItems(QString::fromStdString(port.PortName()), Qt::MatchExactly);
+  if (!matches.isEmpty()) lbPorts->setCurrentItem(matches.front());
+}
+
+void TSettingsDlg::ScanBtnClick() {
+  TBusyCursor busy;
+  ScanPorts();
+}
+
+void TSettingsDlg::FillPortCombos() {
+  ScanPorts();
+  const TNyPort& port = target_.Port();
+  cboBaud->setCurrentIndex(static_cast<int>(port.BaudRate()));
+  cboData->setCurrentIndex(static_cast<int>(port.DataBits()));
+  cboParity->setCurrentIndex(static_cast<int>(port.ParityBits()));
+  cboStop->setCurrentIndex(static_cast<int>(port.StopBits()));
+  cboFlow->setCurrentIndex(static_cast<int>(port.FlowControl()));
+}
+
+void TSettingsDlg::FillScaleCombo() {
+  cboScale->clear();
+  for (int i = 0; i < kScaleCount; ++i) cboScale->addItem(QString::fromStdString(ScaleText(i)));
+  cboScale->setCurrentIndex(0);
+}
+
+void TSettingsDlg::rgSendToClick() {
+  const int sendTo = rgSendto->ItemIndex();
+  Destination->setEnabled(sendTo == stFile);
+  const bool toPort = sendTo == stPort;
+  for (QWidget* control : std::initializer_list<QWidget*>{ScanBtn, lbPorts, cboBaud, cboData, cboParity, cboStop, cboFlow})
+    control->setEnabled(toPort);
+  // The reading at program start runs this too, while nothing shows.
+  if (!isVisible()) return;
+  QWidget* next = toPort ? static_cast<QWidget*>(lbPorts) : sendTo == stFile ? Destination : nullptr;
+  if (next && next->isEnabled() && next->isVisibleTo(this) && next->focusPolicy() != Qt::NoFocus) next->setFocus();
+}
+
+void TSettingsDlg::PCLBtnClick() {
+  edPraefix->setText(QString::fromUtf8(kPclPrefix.data(), static_cast<int>(kPclPrefix.size())));
+  edSuffix->setText(QString::fromUtf8(kPclSuffix.data(), static_cast<int>(kPclSuffix.size())));
+}
+
+void TSettingsDlg::ShowVersions() {
+  Version->setText(QString::fromStdString("Rev." + target_.View().Version()));
+  DLLVersion->setText(QString::fromStdString("Rev." + InterpreterVersion()));
+}
+
+void TSettingsDlg::KillBtnClick() {
+  KillInterpreter();
+  EnsureInterpreter();
+}
+
+void TSettingsDlg::ShowSystemInfo() {
+  utsname system{};
+  if (uname(&system) != 0) return;
+  int major = 0;
+  int minor = 0;
+  if (std::sscanf(system.release, "%d.%d", &major, &minor) == 2) lWinVer->setText(QString::asprintf("%d.%d", major, minor));
+  // The platform label keeps its text: Linux has no platform identifiers.
+  edInifile->setText(QString::fromStdString(target_.IniFileName()));
+}
+
+}  // namespace nyplot

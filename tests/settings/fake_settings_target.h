@@ -1,0 +1,71 @@
+// A main window for the settings dialog to work on: a real view and port
+// component, and flags and calls recorded for the tests to look at.
+#ifndef NYPLOT_TESTS_SETTINGS_FAKE_SETTINGS_TARGET_H
+#define NYPLOT_TESTS_SETTINGS_FAKE_SETTINGS_TARGET_H
+
+#include <string>
+#include <vector>
+
+#include "app/settings/settings_target.h"
+#include "port/ny_port.h"
+#include "view/ny_plot.h"
+
+namespace nyplot::testing {
+
+class TFakeSettingsTarget : public TSettingsTarget {
+ public:
+  explicit TFakeSettingsTarget(std::string iniFileName, std::string deviceDirectory)
+      : iniFileName_(std::move(iniFileName)) {
+    port_.SetDeviceDirectory(deviceDirectory);
+    port_.SetPortName("LPT1:");
+    view_.SetPen1(clRed);
+  }
+
+  TNyPlot& View() override { return view_; }
+  TNyPort& Port() override { return port_; }
+  std::string IniFileName() const override { return iniFileName_; }
+  TMainWindowFlags Flags() const override { return flags; }
+  void SetFlags(const TMainWindowFlags& value) override { flags = value; }
+  void MovePanPadHome() override { Calls.push_back("MovePanPadHome"); }
+  void ShowEnableButtonItem() override { EnableButtonItemShown = true; }
+  TToolbarSettings Toolbar() const override { return toolbar; }
+  void SetToolbar(const TToolbarSettings& value) override { toolbar = value; }
+  TWindowPos WindowPos() const override { return pos; }
+  void SetWindowPos(const TWindowPos& value) override {
+    pos = value;
+    Calls.push_back("SetWindowPos");
+  }
+  TScreenSize Screen() const override { return {1024, 768}; }
+  void Maximize() override { Calls.push_back("Maximize"); }
+  void Minimize() override { Calls.push_back("Minimize"); }
+  void CenterOnScreen() override { Calls.push_back("CenterOnScreen"); }
+  void ShowWindow() override { Calls.push_back("ShowWindow"); }
+  void SetColor(TColor value) override { Color = value; }
+  QFont LabelFont() const override { return font; }
+  void SetLabelFont(const QFont& value) override { font = value; }
+  void SetPrintItemCaption(const std::string& caption) override { PrintItemCaption = caption; }
+  void Rotate(int quarterTurns) override { Calls.push_back("Rotate " + std::to_string(quarterTurns)); }
+  void StartAnisotropic() override { Calls.push_back("StartAnisotropic"); }
+  void Activate() override { Calls.push_back("Activate"); }
+  void FileOpen() override { Calls.push_back("FileOpen"); }
+  void ShowHelp(int context) override { HelpContexts.push_back(context); }
+
+  TMainWindowFlags flags;
+  TToolbarSettings toolbar;
+  TWindowPos pos{100, 50, 504, 380};
+  QFont font{"Arial"};
+  TColor Color = clSilver;
+  std::string PrintItemCaption = "&Print 1:1 ...";
+  bool EnableButtonItemShown = false;
+  std::vector<std::string> Calls;
+  std::vector<int> HelpContexts;
+
+ private:
+  std::string iniFileName_;
+  TNyPlot view_{nullptr};
+  TNyPort port_;
+};
+
+}  // namespace nyplot::testing
+
+#endif
