@@ -14,12 +14,22 @@ namespace {
 
 constexpr char kMetafileCreator[] = "NyPlot Export";
 
-int32_t RoundedEven(double value) { return static_cast<int32_t>(std::nearbyint(value)); }
+constexpr double kMaxPictureSide = 32767;
+
+// One side of the off-screen picture: the area rounded (halves to even)
+// plus both margins, held to what a device coordinate can take. A true
+// scale area is as large as the plot's extents, which a damaged file may
+// put at the integer limits.
+int32_t PictureSide(double area, int32_t offset) {
+  const double side = std::nearbyint(area) + 2.0 * offset;
+  if (!(side > 0)) return 0;
+  return static_cast<int32_t>(std::min(side, kMaxPictureSide));
+}
 
 }  // namespace
 
 TPoint TNyPlot::OffscreenSize() const {
-  return {std::max(0, RoundedEven(AreaWidth) + 2 * OffsetX), std::max(0, RoundedEven(AreaHeight) + 2 * OffsetY)};
+  return {PictureSide(AreaWidth, OffsetX), PictureSide(AreaHeight, OffsetY)};
 }
 
 void TNyPlot::BeginOffscreen() {

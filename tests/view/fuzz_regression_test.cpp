@@ -28,6 +28,8 @@ class FuzzRegressionTest : public ::testing::Test {
   void Open(const std::string& name, TGraphOptions options = {}) {
     view = std::make_unique<TNyPlot>(window.Form.get());
     view->SetDisplay(window.PaintBox.get());
+    // The map mode first: it sets or clears true scale in the options.
+    view->SetMapMode(options.Contains(goOrigScale) ? mmHiMetric : mmIsotropic);
     view->SetOptions(options);
     view->SetFileName((kFuzzData / name).string());
     view->SetActive(true);
@@ -87,6 +89,16 @@ TEST_F(FuzzRegressionTest, DirectionAtTheIntegerLimitTurnsByItsRemainder) {
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].Text, "turned");
   EXPECT_EQ(texts[0].Font.Escapement, 1100) << "2147483900 less whole turns of 3600";
+}
+
+TEST_F(FuzzRegressionTest, TrueScalePictureOfExtremeExtentsStaysInTheDeviceRange) {
+  // Extents from the smallest to the largest integer: in true scale the
+  // area is the plot's own size, far beyond any picture.
+  Open("extents_at_int_limits.dat", {goOrigScale});
+  view->RenderToBitmap(nullptr);
+  EXPECT_EQ(view->OffscreenSize().X, 32767);
+  EXPECT_EQ(view->OffscreenSize().Y, 32767);
+  EXPECT_EQ(view->MemoryBitmap().Width(), 32767);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The view under libFuzzer: the input is an object file, opened directly as
-// a ".dat" file the way a user opens a saved drawing. Each input is shown in
-// the screen mode and in true scale (paged and scrolling), painted on the
-// recording canvas, zoomed, panned and turned a quarter, and every record
-// is read back and mapped onto the device.
-#include <cmath>
+// a ".dat" file the way a user opens a saved drawing. Each input is drawn on
+// the recording canvas in the screen mode and in true scale (paged and
+// scrolling), on the printer, into a bitmap and a metafile, zoomed, panned
+// and turned a quarter, labels included; every record is also read back
+// directly.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -20,14 +20,19 @@ namespace {
 struct Scenario {
   TGraphOptions options;
   TMapmode mapMode;
+  bool transparencyPasses = false;
+  bool dosCharset = false;
+  bool fixedLabelSize = false;
 };
 
-// The screen in both scalings, and true scale with and without pages.
-constexpr Scenario kScenarios[] = {
+// The screen in both scalings, true scale with and without pages, and the
+// printer.
+const Scenario kScenarios[] = {
     {{}, mmIsotropic},
-    {{}, mmAnisotropic},
-    {{goOrigScale}, mmIsotropic},
-    {{goOrigScale, goScroll}, mmIsotropic},
+    {{}, mmAnisotropic, true, true, true},
+    {{goOrigScale}, mmHiMetric},
+    {{goOrigScale, goScroll}, mmHiMetric, true},
+    {{goPrint}, mmIsotropic},
 };
 
 // A form with a paint box, as the main window has them.
@@ -73,37 +78,53 @@ void read_all_records(TNyPlot& view) {
   });
 }
 
-void paint_and_read(Window& window, TNyPlot& view) {
-  window.paintBox.Repaint();
-  read_all_records(view);
+// One paint as the display or the printer asks for it. Only the drawing
+// matters, not what the canvas recorded: the records of the last paint go.
+void paint(Window& window, TNyPlot& view, TFakePrinter& printer) {
+  window.paintBox.Canvas().Calls.clear();
+  window.form.Canvas().Calls.clear();
+  printer.Canvas().Calls.clear();
+  printer.Pages.clear();
+  if (view.PrinterOutput())
+    view.PaintPlot(&printer);
+  else
+    window.paintBox.Repaint();
 }
 
-void show(const std::string& path, const Scenario& scenario) {
+void show(const std::string& path, const Scenario& scenario, TFakePrinter& printer) {
   Window window;
   auto view = std::make_unique<TNyPlot>(&window.form);
   view->SetDisplay(&window.paintBox);
-  view->SetOptions(scenario.options);
+  // The map mode first: it sets or clears true scale in the options.
   view->SetMapMode(scenario.mapMode);
+  view->SetOptions(scenario.options);
+  view->TransparencyPasses = scenario.transparencyPasses;
+  view->DosCharset = scenario.dosCharset;
+  view->FixedLabelSize = scenario.fixedLabelSize;
   view->SetFileName(path);
   view->SetActive(true);
-  // The first paint opens the plot; open it directly when it did not.
-  window.paintBox.Repaint();
+  // The first paint opens the plot.
+  paint(window, *view, printer);
   if (!view->PlotOpen()) view->OpenPlot(nullptr);
   if (!view->PlotOpen()) return;
   read_all_records(*view);
 
   view->SetZoom(3.5);
-  paint_and_read(window, *view);
+  paint(window, *view, printer);
   view->ZoomToRect({10, 10, 200, 120});
   view->Pan({37, -23});
-  paint_and_read(window, *view);
+  paint(window, *view, printer);
   view->SetRotation(90);
-  paint_and_read(window, *view);
+  paint(window, *view, printer);
   view->ZoomToRect({50, 20, 120, 180});
-  paint_and_read(window, *view);
+  paint(window, *view, printer);
+  if (!view->PrinterOutput()) {
+    view->RenderToBitmap(nullptr);
+    view->RenderToMetafile(nullptr);
+  }
   view->SetRotation(0);
   view->ZoomAll();
-  paint_and_read(window, *view);
+  paint(window, *view, printer);
   view->SetActive(false);
   view->ClosePlot();
 }
@@ -114,8 +135,9 @@ void show(const std::string& path, const Scenario& scenario) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   using namespace nyplot;
   using namespace nyplot::fuzz;
-  static TScopedFakePrinter printer;
+  // A printer of its own for each input: it keeps every page it printed.
+  TScopedFakePrinter printer;
   const std::string path = write_scratch_file("input.dat", data, size);
-  for (const Scenario& scenario : kScenarios) show(path, scenario);
+  for (const Scenario& scenario : kScenarios) show(path, scenario, printer);
   return 0;
 }
