@@ -45,7 +45,7 @@ void TColorPanel::focusOutEvent(QFocusEvent* event) {
 void TColorPanel::paintEvent(QPaintEvent* event) {
   {
     QPainter painter(this);
-    painter.fillRect(contentsRect(), ToQColor(ResolveColor(color_)));
+    painter.fillRect(contentsRect(), QColorOf(ResolveColor(color_)));
   }
   QFrame::paintEvent(event);
 }

@@ -47,7 +47,7 @@ TSystemColorTable ApplicationSystemColors() {
   if (!qApp) return ClassicSystemColors();
   const QPalette palette = QApplication::palette();
   TSystemColorTable table{};
-  for (std::size_t i = 0; i < kRoles.size(); ++i) table[i] = FromQColor(palette.color(kRoles[i].Group, kRoles[i].Role));
+  for (std::size_t i = 0; i < kRoles.size(); ++i) table[i] = TColorOf(palette.color(kRoles[i].Group, kRoles[i].Role));
   return table;
 }
 
@@ -56,9 +56,9 @@ TColor ResolveColor(TColor color) {
   return ColorToRGB(color, ApplicationSystemColors());
 }
 
-QColor ToQColor(TColor color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
+QColor QColorOf(TColor color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
 
-TColor FromQColor(const QColor& color) {
+TColor TColorOf(const QColor& color) {
   return RGB(static_cast<uint8_t>(color.red()), static_cast<uint8_t>(color.green()), static_cast<uint8_t>(color.blue()));
 }
 

@@ -14,8 +14,8 @@ TSystemColorTable ApplicationSystemColors();
 // A colour as it shows now: system colours through the application's palette.
 TColor ResolveColor(TColor color);
 
-QColor ToQColor(TColor color);
-TColor FromQColor(const QColor& color);
+QColor QColorOf(TColor color);
+TColor TColorOf(const QColor& color);
 
 }  // namespace nyplot
 

@@ -30,9 +30,9 @@ namespace {
 constexpr char kErrorCaption[] = "NyPlot-HPGL/2-View&Print";
 
 std::optional<TColor> RunColorDialog(QWidget* parent, TColor initial) {
-  const QColor chosen = QColorDialog::getColor(ToQColor(ResolveColor(initial)), parent);
+  const QColor chosen = QColorDialog::getColor(QColorOf(ResolveColor(initial)), parent);
   if (!chosen.isValid()) return std::nullopt;
-  return FromQColor(chosen);
+  return TColorOf(chosen);
 }
 
 std::optional<QFont> RunFontDialog(QWidget* parent, const QFont& initial) {

@@ -58,6 +58,9 @@ class TSettingsDlg : public QDialog {
   // flag when it was on at start-up.
   void SaveOnExit();
 
+  // Runs a handler; an error reaches the user's error box.
+  void Guard(const std::function<void()>& work);
+
   // Handlers.
   void FormShow();
   void FormHide();
@@ -223,9 +226,6 @@ class TSettingsDlg : public QDialog {
   TWriteContext WriteContext() const;
   void ShowPortSettings(const TPortSettings& port);
   TPortSettings PortSettings() const;
-  // Runs a handler; an error reaches the user's error box.
-  void Guard(const std::function<void()>& work);
-
   TSettingsTarget& target_;
   TColorPanel* currentPanel_ = nullptr;
   TPenPalette palette_;

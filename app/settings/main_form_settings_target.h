@@ -1,0 +1,47 @@
+// The main window as the settings dialog sees it.
+#ifndef NYPLOT_APP_SETTINGS_MAIN_FORM_SETTINGS_TARGET_H
+#define NYPLOT_APP_SETTINGS_MAIN_FORM_SETTINGS_TARGET_H
+
+#include "app/settings/settings_target.h"
+
+namespace nyplot {
+
+class TMainForm;
+
+class TMainFormSettingsTarget : public TSettingsTarget {
+ public:
+  explicit TMainFormSettingsTarget(TMainForm& form) : form_(form) {}
+
+  TNyPlot& View() override;
+  TNyPort& Port() override;
+  std::string IniFileName() const override;
+  TMainWindowFlags Flags() const override;
+  void SetFlags(const TMainWindowFlags& flags) override;
+  void MovePanPadHome() override;
+  void ShowEnableButtonItem() override;
+  TToolbarSettings Toolbar() const override;
+  void SetToolbar(const TToolbarSettings& toolbar) override;
+  TWindowPos WindowPos() const override;
+  void SetWindowPos(const TWindowPos& pos) override;
+  TScreenSize Screen() const override;
+  void Maximize() override;
+  void Minimize() override;
+  void CenterOnScreen() override;
+  void ShowWindow() override;
+  void SetColor(TColor color) override;
+  QFont LabelFont() const override;
+  void SetLabelFont(const QFont& font) override;
+  void SetPrintItemCaption(const std::string& caption) override;
+  void Rotate(int quarterTurns) override;
+  void StartAnisotropic() override;
+  void Activate() override;
+  void FileOpen() override;
+  void ShowHelp(int context) override;
+
+ private:
+  TMainForm& form_;
+};
+
+}  // namespace nyplot
+
+#endif

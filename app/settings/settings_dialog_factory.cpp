@@ -1,0 +1,37 @@
+#include "app/settings/settings_dialog_factory.h"
+
+#include "app/main_form.h"
+#include "app/settings/main_form_settings_target.h"
+#include "app/settings/settings_dlg.h"
+
+namespace nyplot {
+
+namespace {
+
+// Made before the dialog and gone after it, so that the dialog can save
+// through it while it is destroyed.
+struct TTargetHolder {
+  std::unique_ptr<TMainFormSettingsTarget> Target;
+};
+
+class TProgramSettingsDlg : private TTargetHolder, public TSettingsDlg {
+ public:
+  explicit TProgramSettingsDlg(TMainForm& form)
+      : TTargetHolder{std::make_unique<TMainFormSettingsTarget>(form)}, TSettingsDlg(*Target, &form) {
+    // Modal over the main window, but a window of its own.
+    setWindowFlag(Qt::Dialog);
+  }
+  ~TProgramSettingsDlg() override {
+    Guard([this] { SaveOnExit(); });
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<QDialog> CreateSettingsDialog(TMainForm& form) {
+  auto dialog = std::make_unique<TProgramSettingsDlg>(form);
+  dialog->Guard([&dialog] { dialog->FormCreate(); });
+  return dialog;
+}
+
+}  // namespace nyplot
