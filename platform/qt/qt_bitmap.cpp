@@ -1,0 +1,85 @@
+#include "platform/qt/qt_bitmap.h"
+
+#include <QImageWriter>
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "platform/exceptions.h"
+
+namespace nyplot {
+namespace {
+
+// The 16-bit device range bounds a bitmap, and memory bounds it further.
+constexpr int32_t kMaxSide = 32767;
+constexpr int64_t kMaxPixels = 400'000'000;
+
+std::string LowerExtension(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+  std::string extension = path.substr(dot + 1);
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension;
+}
+
+}  // namespace
+
+TQtBitmap::~TQtBitmap() { EndPainting(); }
+
+void TQtBitmap::EndPainting() {
+  canvas_.Unbind();
+  if (painter_) painter_->end();
+  painter_.reset();
+}
+
+void TQtBitmap::SetSize(int32_t width, int32_t height, TColor background) {
+  EndPainting();
+  width = std::clamp(width, 0, kMaxSide);
+  height = std::clamp(height, 0, kMaxSide);
+  if (int64_t{width} * height > kMaxPixels) throw EInOutError("Bitmap too large");
+  image_ = QImage(width, height, QImage::Format_RGB32);
+  image_.fill(QColor(GetRValue(background), GetGValue(background), GetBValue(background)));
+  if (image_.isNull()) return;  // an empty bitmap: drawing on it fails
+  painter_ = std::make_unique<QPainter>(&image_);
+  canvas_.BindImage(painter_.get(), &image_);
+}
+
+const QImage& TQtBitmap::Image() const {
+  canvas_.Flush();
+  return image_;
+}
+
+void TQtBitmap::SaveToFile(const std::string& path) const {
+  const std::string extension = LowerExtension(path);
+  const char* format = extension == "bmp" ? "BMP" : extension == "png" ? "PNG" : nullptr;
+  if (!format) throw EInOutError("Unknown bitmap format: " + path);
+  QImageWriter writer(QString::fromStdString(path), format);
+  if (!writer.write(Image()))
+    throw EInOutError("Cannot write " + path + ": " + writer.errorString().toStdString());
+}
+
+void TQtBitmap::DrawOn(TCanvas& canvas, TPoint at) const {
+  if (auto* qtCanvas = dynamic_cast<TQtCanvas*>(&canvas)) {
+    qtCanvas->Draw(at.X, at.Y, *this);
+    return;
+  }
+  // Canvases that are not Qt's get the picture as one filled rectangle per
+  // run of equal pixels in a row: slow but faithful.
+  const QImage& image = Image();
+  const TBrush savedBrush = canvas.Brush;
+  for (int y = 0; y < image.height(); ++y) {
+    int x = 0;
+    while (x < image.width()) {
+      const QRgb pixel = image.pixel(x, y);
+      int end = x + 1;
+      while (end < image.width() && image.pixel(end, y) == pixel) ++end;
+      canvas.Brush = TBrush{RGB(qRed(pixel), qGreen(pixel), qBlue(pixel)), TBrushStyle::bsSolid, {}};
+      canvas.FillRect({at.X + x, at.Y + y, at.X + end, at.Y + y + 1});
+      x = end;
+    }
+  }
+  canvas.Brush = savedBrush;
+}
+
+}  // namespace nyplot

@@ -1,0 +1,60 @@
+// Bitmaps on QImage, saved as BMP or PNG files; the graphics factory that
+// makes them.
+#ifndef NYPLOT_PLATFORM_QT_QT_BITMAP_H
+#define NYPLOT_PLATFORM_QT_QT_BITMAP_H
+
+#include <QImage>
+#include <QPainter>
+#include <memory>
+
+#include "platform/bitmap.h"
+#include "platform/qt/qt_canvas.h"
+
+namespace nyplot {
+
+class TQtBitmap final : public TBitmap {
+ public:
+  TQtBitmap() = default;
+  ~TQtBitmap() override;
+  TQtBitmap(const TQtBitmap&) = delete;
+  TQtBitmap& operator=(const TQtBitmap&) = delete;
+
+  void SetSize(int32_t width, int32_t height, TColor background) override;
+  TQtCanvas& Canvas() override { return canvas_; }
+  void SaveToFile(const std::string& path) const override;
+  int32_t Width() const override { return image_.width(); }
+  int32_t Height() const override { return image_.height(); }
+  void DrawOn(TCanvas& canvas, TPoint at) const override;
+
+  // The picture as drawn so far.
+  const QImage& Image() const;
+
+ private:
+  void EndPainting();
+
+  QImage image_;
+  std::unique_ptr<QPainter> painter_;
+  // Mutable: reading the picture draws what the canvas still collects.
+  mutable TQtCanvas canvas_;
+};
+
+class TQtGraphics final : public TGraphicsFactory {
+ public:
+  std::unique_ptr<TBitmap> CreateBitmap() override { return std::make_unique<TQtBitmap>(); }
+};
+
+// Makes QImage bitmaps the process's bitmaps while it lives.
+class TScopedQtGraphics {
+ public:
+  TScopedQtGraphics() { SetGraphics(&factory_); }
+  ~TScopedQtGraphics() { SetGraphics(nullptr); }
+  TScopedQtGraphics(const TScopedQtGraphics&) = delete;
+  TScopedQtGraphics& operator=(const TScopedQtGraphics&) = delete;
+
+ private:
+  TQtGraphics factory_;
+};
+
+}  // namespace nyplot
+
+#endif

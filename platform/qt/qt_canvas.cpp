@@ -1,0 +1,319 @@
+#include "platform/qt/qt_canvas.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+#include <QVector>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/exceptions.h"
+#include "platform/qt/qt_bitmap.h"
+#include "platform/qt/windows1252.h"
+
+namespace nyplot {
+namespace {
+
+constexpr double kHiMetricPerInch = 2540.0;
+constexpr int32_t kDefaultFontPixels = 12;
+
+QColor ToQColor(TColor color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
+
+// Dash lengths of the platform's thin styled pens, in pixels.
+QVector<qreal> DashPattern(TPenStyle style) {
+  switch (style) {
+    case TPenStyle::psDash: return {18, 6};
+    case TPenStyle::psDot: return {3, 3};
+    case TPenStyle::psDashDot: return {9, 6, 3, 6};
+    case TPenStyle::psDashDotDot: return {9, 3, 3, 3, 3, 3};
+    default: return {};
+  }
+}
+
+QRectF NormalizedRect(QPointF a, QPointF b) {
+  return QRectF(QPointF(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                QPointF(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
+// Degrees counter-clockwise as seen on the device (y down) of the ray from
+// the centre towards a point.
+double RayAngle(QPointF centre, QPointF point) {
+  return std::atan2(centre.y() - point.y(), point.x() - centre.x()) * 180.0 / std::numbers::pi;
+}
+
+// One-pixel lines from point to point, each without its end point (the
+// next one starts there), clipped to the image.
+void DrawThinPolyline(QImage& image, const QPolygonF& line, QRgb color) {
+  const int width = image.width(), height = image.height();
+  uchar* bits = image.bits();
+  const qsizetype stride = image.bytesPerLine();
+  for (qsizetype i = 1; i < line.size(); ++i) {
+    int x = static_cast<int>(std::lround(line[i - 1].x())), y = static_cast<int>(std::lround(line[i - 1].y()));
+    const int x1 = static_cast<int>(std::lround(line[i].x())), y1 = static_cast<int>(std::lround(line[i].y()));
+    const int dx = std::abs(x1 - x), dy = -std::abs(y1 - y);
+    const int sx = x < x1 ? 1 : -1, sy = y < y1 ? 1 : -1;
+    // Entirely beside the image: nothing to do.
+    if ((x < 0 && x1 < 0) || (y < 0 && y1 < 0) || (x >= width && x1 >= width) || (y >= height && y1 >= height))
+      continue;
+    int error = dx + dy;
+    while (x != x1 || y != y1) {
+      if (x >= 0 && y >= 0 && x < width && y < height)
+        reinterpret_cast<QRgb*>(bits + y * stride)[x] = color;
+      const int twice = 2 * error;
+      if (twice >= dy) error += dy, x += sx;
+      if (twice <= dx) error += dx, y += sy;
+    }
+  }
+}
+
+}  // namespace
+
+void TQtCanvas::BindImage(QPainter* painter, QImage* image) {
+  Bind(painter, {0, 0, image->width(), image->height()}, image->logicalDpiX(), image->logicalDpiY());
+  const bool direct =
+      image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied;
+  image_ = direct ? image : nullptr;
+}
+
+bool TQtCanvas::DirectLines(const TPen& pen) const {
+  return image_ && pen.Style == TPenStyle::psSolid && pen.Width <= 1 && MapMode() != MM_HIMETRIC &&
+         !painter_->hasClipping() && painter_->worldTransform().isIdentity();
+}
+
+void TQtCanvas::Bind(QPainter* painter, TRect deviceRect, double dpiX, double dpiY) {
+  Flush();
+  painter_ = painter;
+  image_ = nullptr;
+  deviceRect_ = deviceRect;
+  dpiX_ = dpiX > 0 ? dpiX : 96;
+  dpiY_ = dpiY > 0 ? dpiY : 96;
+  appliedPen_.reset();
+  appliedBrush_.reset();
+  SetMapMode(MapMode());
+}
+
+void TQtCanvas::Unbind() {
+  Flush();
+  painter_ = nullptr;
+  image_ = nullptr;
+}
+
+void TQtCanvas::SetMapMode(int32_t mode) {
+  Flush();
+  TCanvas::SetMapMode(mode);
+  if (mode == MM_HIMETRIC) {
+    scaleX_ = dpiX_ / kHiMetricPerInch;
+    scaleY_ = -dpiY_ / kHiMetricPerInch;
+  } else {
+    scaleX_ = 1;
+    scaleY_ = 1;
+  }
+}
+
+QPointF TQtCanvas::ToPixels(int32_t x, int32_t y) const { return {x * scaleX_, y * scaleY_}; }
+
+QPainter& TQtCanvas::Ready() {
+  if (!painter_) throw EInOutError("Canvas does not allow drawing");
+  return *painter_;
+}
+
+void TQtCanvas::ApplyPen() {
+  if (appliedPen_ && *appliedPen_ == Pen) return;
+  QPen pen;
+  if (Pen.Style == TPenStyle::psClear) {
+    pen = QPen(Qt::NoPen);
+  } else {
+    pen = QPen(ToQColor(Pen.Color));
+    const int32_t width = std::max<int32_t>(Pen.Width, 1);
+    pen.setWidth(width);
+    // Thin pens end where the line ends, wide ones are rounded like a
+    // plotter's pen tip.
+    pen.setCapStyle(width > 1 ? Qt::RoundCap : Qt::FlatCap);
+    pen.setJoinStyle(width > 1 ? Qt::RoundJoin : Qt::MiterJoin);
+    if (Pen.Style != TPenStyle::psSolid) {
+      QVector<qreal> dashes = DashPattern(Pen.Style);
+      for (qreal& dash : dashes) dash = std::max<qreal>(1, dash / width);
+      pen.setDashPattern(dashes);
+    }
+  }
+  painter_->setPen(pen);
+  appliedPen_ = Pen;
+}
+
+void TQtCanvas::ApplyBrush() {
+  if (appliedBrush_ && *appliedBrush_ == Brush) return;
+  if (Brush.Pattern) {
+    // A pattern paints its own colours whatever the style says.
+    QImage tile(8, 8, QImage::Format_RGB32);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) tile.setPixelColor(x, y, ToQColor(Brush.Pattern->Pixel(x, y)));
+    painter_->setBrush(QBrush(tile));
+  } else if (Brush.Style == TBrushStyle::bsClear) {
+    painter_->setBrush(Qt::NoBrush);
+  } else {
+    painter_->setBrush(ToQColor(Brush.Color));
+  }
+  appliedBrush_ = Brush;
+}
+
+void TQtCanvas::Flush() {
+  if (!painter_ || pendingLine_.size() < 2) {
+    pendingLine_.clear();
+    return;
+  }
+  // The collected line is in the pen it was collected with.
+  const TPen& pen = appliedPen_ ? *appliedPen_ : Pen;
+  if (DirectLines(pen))
+    DrawThinPolyline(*image_, pendingLine_, qRgb(GetRValue(pen.Color), GetGValue(pen.Color), GetBValue(pen.Color)));
+  else
+    painter_->drawPolyline(pendingLine_);
+  pendingLine_.clear();
+}
+
+void TQtCanvas::MoveTo(int32_t x, int32_t y) {
+  const QPointF to = ToPixels(x, y);
+  // A move to where the pen already is keeps the line going.
+  if (!pendingLine_.isEmpty() && to == position_) return;
+  Flush();
+  position_ = to;
+}
+
+void TQtCanvas::LineTo(int32_t x, int32_t y) {
+  QPainter& painter = Ready();
+  const QPointF to = ToPixels(x, y);
+  if (!appliedPen_ || *appliedPen_ != Pen) {
+    Flush();
+    ApplyPen();
+  }
+  if (Pen.Style == TPenStyle::psClear) {
+    position_ = to;
+    return;
+  }
+  (void)painter;
+  if (pendingLine_.isEmpty()) pendingLine_.append(position_);
+  pendingLine_.append(to);
+  position_ = to;
+}
+
+void TQtCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  QPainter& painter = Ready();
+  Flush();
+  ApplyPen();
+  ApplyBrush();
+  const QRectF box = NormalizedRect(ToPixels(x1, y1), ToPixels(x2, y2));
+  if (box.width() < 1 || box.height() < 1) return;
+  // The outline lies on the box's first and last rows and columns inside
+  // it, as a thin pen draws it on the platform.
+  painter.drawRect(QRectF(box.left(), box.top(), box.width() - 1, box.height() - 1));
+}
+
+void TQtCanvas::FillRect(const TRect& rect) {
+  QPainter& painter = Ready();
+  Flush();
+  ApplyBrush();
+  const QRectF box = NormalizedRect(ToPixels(rect.Left, rect.Top), ToPixels(rect.Right, rect.Bottom));
+  painter.fillRect(box, painter.brush().style() == Qt::NoBrush ? QBrush(ToQColor(Brush.Color)) : painter.brush());
+}
+
+void TQtCanvas::DrawArcShape(bool pie, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3,
+                             int32_t x4, int32_t y4) {
+  QPainter& painter = Ready();
+  Flush();
+  ApplyPen();
+  if (pie) ApplyBrush();
+  const QRectF box = NormalizedRect(ToPixels(x1, y1), ToPixels(x2, y2));
+  if (box.width() <= 0 || box.height() <= 0) return;
+  const QPointF centre = box.center();
+  const double start = RayAngle(centre, ToPixels(x3, y3));
+  double sweep = RayAngle(centre, ToPixels(x4, y4)) - start;
+  while (sweep <= 0) sweep += 360;  // equal rays: the whole ellipse
+  while (sweep > 360) sweep -= 360;
+  const QRectF outline(box.left(), box.top(), box.width() - 1, box.height() - 1);
+  const int startSixteenths = static_cast<int>(std::lround(start * 16));
+  const int sweepSixteenths = static_cast<int>(std::lround(sweep * 16));
+  if (pie)
+    painter.drawPie(outline, startSixteenths, sweepSixteenths);
+  else if (sweepSixteenths >= 360 * 16)
+    painter.drawArc(outline, 0, 360 * 16);
+  else
+    painter.drawArc(outline, startSixteenths, sweepSixteenths);
+}
+
+void TQtCanvas::Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4, int32_t y4) {
+  DrawArcShape(false, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+void TQtCanvas::Pie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4, int32_t y4) {
+  DrawArcShape(true, x1, y1, x2, y2, x3, y3, x4, y4);
+}
+
+void TQtCanvas::Polygon(std::span<const TPoint> points) {
+  QPainter& painter = Ready();
+  Flush();
+  if (points.size() < 2) return;
+  ApplyPen();
+  ApplyBrush();
+  QPolygonF polygon;
+  polygon.reserve(static_cast<qsizetype>(points.size()));
+  for (const TPoint& point : points) polygon.append(ToPixels(point.X, point.Y));
+  painter.drawPolygon(polygon, Qt::OddEvenFill);
+}
+
+double TQtCanvas::FontPixels(int32_t logicalHeight) const { return std::abs(logicalHeight * scaleY_); }
+
+QFont TQtCanvas::QtFont() const {
+  QFont font(QString::fromStdString(Font.Name));
+  font.setBold(Font.Style & static_cast<uint8_t>(TFontStyle::fsBold));
+  font.setItalic(Font.Style & static_cast<uint8_t>(TFontStyle::fsItalic));
+  font.setUnderline(Font.Style & static_cast<uint8_t>(TFontStyle::fsUnderline));
+  font.setStrikeOut(Font.Style & static_cast<uint8_t>(TFontStyle::fsStrikeOut));
+  double pixels = Font.Height == 0 ? kDefaultFontPixels : FontPixels(Font.Height);
+  if (Font.Height > 0) {
+    // A positive height is the whole cell, leading included: find the
+    // character size whose ascent and descent add up to it.
+    QFont probe = font;
+    probe.setPixelSize(100);
+    const QFontMetricsF metrics(probe);
+    const double cellPerPixel = (metrics.ascent() + metrics.descent()) / 100.0;
+    if (cellPerPixel > 0) pixels /= cellPerPixel;
+  }
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(std::min(pixels, 30000.0)))));
+  return font;
+}
+
+void TQtCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
+  QPainter& painter = Ready();
+  Flush();
+  const QFont font = QtFont();
+  const QFontMetricsF metrics(font);
+  const QString unicode = FromWindows1252(text);
+  double stretch = 1.0;
+  if (Font.Width != 0 && metrics.averageCharWidth() > 0)
+    stretch = std::abs(Font.Width * scaleX_) / metrics.averageCharWidth();
+  painter.save();
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  painter.translate(ToPixels(x, y));
+  painter.rotate(-Font.Escapement / 10.0);
+  painter.scale(stretch, 1.0);
+  painter.setFont(font);
+  if (Brush.Style != TBrushStyle::bsClear)
+    painter.fillRect(QRectF(0, 0, metrics.horizontalAdvance(unicode), metrics.height()), ToQColor(Brush.Color));
+  painter.setPen(ToQColor(Font.Color));
+  painter.drawText(QPointF(0, metrics.ascent()), unicode);
+  painter.restore();
+  // save/restore put the painter's pen and brush back; ours still stand.
+}
+
+void TQtCanvas::Draw(int32_t x, int32_t y, const TGraphic& graphic) {
+  if (const auto* bitmap = dynamic_cast<const TQtBitmap*>(&graphic)) {
+    QPainter& painter = Ready();
+    Flush();
+    painter.drawImage(ToPixels(x, y), bitmap->Image());
+    return;
+  }
+  graphic.DrawOn(*this, {x, y});
+}
+
+}  // namespace nyplot

@@ -1,0 +1,78 @@
+// A canvas on a QPainter: the widget of a paint box during its paint
+// event, an image, an SVG or PDF file. The painter is bound from outside
+// for as long as its device can be drawn on; drawing while nothing is bound
+// fails with EInOutError, as drawing outside a paint does.
+#ifndef NYPLOT_PLATFORM_QT_QT_CANVAS_H
+#define NYPLOT_PLATFORM_QT_QT_CANVAS_H
+
+#include <QBrush>
+#include <QFont>
+#include <QPen>
+#include <QPointF>
+#include <QPolygonF>
+#include <optional>
+
+#include "platform/canvas.h"
+
+class QImage;
+class QPainter;
+
+namespace nyplot {
+
+class TQtCanvas : public TCanvas {
+ public:
+  // The painter is not owned. Resolutions are the device's, in dots per
+  // inch; they turn 0.01 mm into pixels in MM_HIMETRIC.
+  void Bind(QPainter* painter, TRect deviceRect, double dpiX, double dpiY);
+  // As above, and thin solid lines go straight into `image`, the painter's
+  // device (a 32-bit image), which is many times faster for large plots.
+  void BindImage(QPainter* painter, QImage* image);
+  void Unbind();
+  bool Bound() const { return painter_ != nullptr; }
+  // Draws what is still collected (consecutive lines are drawn together).
+  void Flush();
+
+  TRect ClipRect() const override { return deviceRect_; }
+  void SetMapMode(int32_t mode) override;
+
+  void MoveTo(int32_t x, int32_t y) override;
+  void LineTo(int32_t x, int32_t y) override;
+  void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+  void FillRect(const TRect& rect) override;
+  void Arc(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4, int32_t y4) override;
+  void Pie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4, int32_t y4) override;
+  void Polygon(std::span<const TPoint> points) override;
+  void TextOut(int32_t x, int32_t y, const std::string& text) override;
+  void Draw(int32_t x, int32_t y, const TGraphic& graphic) override;
+
+  QPainter* Painter() const { return painter_; }
+  // Logical to device pixels in the current mapping mode.
+  QPointF ToPixels(int32_t x, int32_t y) const;
+
+ private:
+  QPainter& Ready();
+  void ApplyPen();
+  void ApplyBrush();
+  QFont QtFont() const;
+  double FontPixels(int32_t logicalHeight) const;
+  void DrawArcShape(bool pie, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
+                    int32_t y4);
+
+  bool DirectLines(const TPen& pen) const;
+
+  QPainter* painter_ = nullptr;
+  QImage* image_ = nullptr;
+  TRect deviceRect_;
+  double dpiX_ = 96;
+  double dpiY_ = 96;
+  double scaleX_ = 1;  // device pixels per logical unit
+  double scaleY_ = 1;
+  QPointF position_;
+  QPolygonF pendingLine_;
+  std::optional<TPen> appliedPen_;
+  std::optional<TBrush> appliedBrush_;
+};
+
+}  // namespace nyplot
+
+#endif

@@ -1,0 +1,214 @@
+// The QPainter canvas drawn into images and checked pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <array>
+#include <memory>
+
+#include "platform/qt/qt_bitmap.h"
+#include "platform/exceptions.h"
+#include "platform/qt/qt_canvas.h"
+
+namespace nyplot {
+namespace {
+
+constexpr int kSide = 200;
+
+class QtCanvasTest : public ::testing::Test {
+ protected:
+  TQtBitmap bitmap;
+  TQtCanvas& canvas = bitmap.Canvas();
+
+  void SetUp() override { bitmap.SetSize(kSide, kSide, clWhite); }
+
+  TColor Pixel(int x, int y) {
+    const QColor c = bitmap.Image().pixelColor(x, y);
+    return RGB(static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()), static_cast<uint8_t>(c.blue()));
+  }
+  int Count(TColor color, QRect area = QRect(0, 0, kSide, kSide)) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x) n += Pixel(x, y) == color;
+    return n;
+  }
+  // The box around every pixel that is not white.
+  QRect Ink() {
+    QRect box;
+    for (int y = 0; y < kSide; ++y)
+      for (int x = 0; x < kSide; ++x)
+        if (Pixel(x, y) != clWhite) box |= QRect(x, y, 1, 1);
+    return box;
+  }
+};
+
+TEST_F(QtCanvasTest, FilledSquareHasPenOutlineAndBrushInterior) {
+  canvas.Pen = TPen{clBlue, TPenStyle::psSolid, 1};
+  canvas.Brush = TBrush{clRed, TBrushStyle::bsSolid, {}};
+  canvas.Rectangle(20, 20, 60, 60);
+  EXPECT_EQ(Pixel(40, 40), clRed);
+  EXPECT_EQ(Pixel(20, 40), clBlue);
+  EXPECT_EQ(Pixel(59, 40), clBlue);
+  EXPECT_EQ(Pixel(60, 40), clWhite);  // the right edge lies outside
+  EXPECT_EQ(Count(clRed), 38 * 38);
+
+  canvas.Brush.Style = TBrushStyle::bsClear;
+  canvas.Pen.Style = TPenStyle::psClear;
+  canvas.Rectangle(100, 100, 140, 140);
+  EXPECT_EQ(Count(clWhite, QRect(100, 100, 40, 40)), 1600);
+}
+
+TEST_F(QtCanvasTest, PenStylesLeaveTheirGaps) {
+  struct TCase {
+    TPenStyle style;
+    int minInk, maxInk;
+  };
+  int row = 10;
+  for (const TCase& c : {TCase{TPenStyle::psSolid, 180, 180}, TCase{TPenStyle::psDash, 120, 150},
+                         TCase{TPenStyle::psDot, 80, 100}, TCase{TPenStyle::psDashDot, 80, 100},
+                         TCase{TPenStyle::psDashDotDot, 100, 125}, TCase{TPenStyle::psClear, 0, 0}}) {
+    canvas.Pen = TPen{clBlack, c.style, 1};
+    canvas.MoveTo(10, row);
+    canvas.LineTo(190, row);
+    const int ink = Count(clBlack, QRect(0, row, kSide, 1));
+    EXPECT_GE(ink, c.minInk) << static_cast<int>(c.style);
+    EXPECT_LE(ink, c.maxInk) << static_cast<int>(c.style);
+    row += 10;
+  }
+}
+
+TEST_F(QtCanvasTest, WidthsAreDevicePixels) {
+  canvas.Pen = TPen{clBlack, TPenStyle::psSolid, 5};
+  canvas.MoveTo(20, 100);
+  canvas.LineTo(180, 100);
+  EXPECT_EQ(Count(clBlack, QRect(100, 90, 1, 20)), 5);
+}
+
+TEST_F(QtCanvasTest, PieRunsCounterClockwiseFromStartToEnd) {
+  canvas.Pen = TPen{clBlack, TPenStyle::psClear, 1};
+  canvas.Brush = TBrush{clLime, TBrushStyle::bsSolid, {}};
+  // Box (0, 100)-(100, 0) as the view gives it, from the ray to the right
+  // to the ray up: the upper right quarter.
+  canvas.Pie(0, 100, 100, 0, 100, 50, 50, 0);
+  EXPECT_EQ(Pixel(75, 25), clLime);
+  EXPECT_EQ(Pixel(25, 25), clWhite);
+  EXPECT_EQ(Pixel(75, 75), clWhite);
+  EXPECT_EQ(Pixel(25, 75), clWhite);
+  // The other way round it is three quarters.
+  canvas.Pie(100, 200, 200, 100, 150, 100, 200, 150);
+  EXPECT_EQ(Pixel(175, 125), clWhite);
+  EXPECT_EQ(Pixel(125, 125), clLime);
+  EXPECT_EQ(Pixel(125, 175), clLime);
+  EXPECT_EQ(Pixel(175, 175), clLime);
+}
+
+TEST_F(QtCanvasTest, ArcWithEqualEndsIsAWholeCircleAndStaysHollow) {
+  canvas.Pen = TPen{clBlack, TPenStyle::psSolid, 1};
+  canvas.Brush = TBrush{clRed, TBrushStyle::bsSolid, {}};
+  canvas.Arc(50, 150, 150, 50, 150, 50, 150, 50);
+  EXPECT_EQ(Count(clRed), 0);
+  const QRect ink = Ink();
+  EXPECT_NEAR(ink.width(), 100, 2);
+  EXPECT_NEAR(ink.height(), 100, 2);
+  EXPECT_EQ(Pixel(100, 100), clWhite);
+}
+
+TEST_F(QtCanvasTest, PolygonsFillByTheAlternateRule) {
+  canvas.Pen = TPen{clBlack, TPenStyle::psClear, 1};
+  canvas.Brush = TBrush{clBlue, TBrushStyle::bsSolid, {}};
+  // A square wound twice over its middle: the middle is outside.
+  const std::array<TPoint, 10> points = {
+      {{20, 20}, {180, 20}, {180, 180}, {20, 180}, {20, 20}, {60, 60}, {140, 60}, {140, 140}, {60, 140}, {60, 60}}};
+  canvas.Polygon(points);
+  EXPECT_EQ(Pixel(40, 100), clBlue);
+  EXPECT_EQ(Pixel(100, 100), clWhite);
+}
+
+TEST_F(QtCanvasTest, PatternBrushPaintsItsPixels) {
+  TBrushPattern half;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) half.Pixels[static_cast<std::size_t>(y * 8 + x)] = (x + y) % 2 ? clRed : clWhite;
+  canvas.Pen = TPen{clBlack, TPenStyle::psClear, 1};
+  canvas.Brush = TBrush{clRed, TBrushStyle::bsClear, half};
+  canvas.Rectangle(0, 0, 80, 80);
+  // Without a pen the interior stops a pixel short on the right and bottom.
+  EXPECT_EQ(Count(clRed, QRect(0, 0, 78, 78)), 78 * 78 / 2);
+  EXPECT_EQ(Count(clWhite, QRect(79, 0, 1, 80)), 80);
+  EXPECT_EQ(Pixel(1, 0), clRed);
+  EXPECT_EQ(Pixel(0, 0), clWhite);
+}
+
+TEST_F(QtCanvasTest, TextHangsFromItsTopLeftAndTurnsCounterClockwise) {
+  canvas.Brush.Style = TBrushStyle::bsClear;
+  canvas.Font.Height = -20;
+  canvas.Font.Color = clBlack;
+  canvas.TextOut(20, 20, "HHHH");
+  QRect ink = Ink();
+  EXPECT_GE(ink.top(), 20);
+  EXPECT_GE(ink.left(), 20);
+  EXPECT_GT(ink.width(), ink.height());
+  EXPECT_NEAR(ink.height(), 15, 4);  // capital height of a 20-pixel face
+
+  bitmap.SetSize(kSide, kSide, clWhite);
+  canvas.Font.Escapement = 900;
+  canvas.TextOut(100, 180, "HHHH");
+  ink = Ink();
+  EXPECT_GT(ink.height(), ink.width());
+  EXPECT_LE(ink.bottom(), 180);
+  EXPECT_GE(ink.left(), 100);
+}
+
+TEST_F(QtCanvasTest, CellHeightIncludesTheLeading) {
+  canvas.Brush.Style = TBrushStyle::bsClear;
+  canvas.Font.Color = clBlack;
+  canvas.Font.Height = -60;  // character height
+  canvas.TextOut(10, 10, "H");
+  const int characterInk = Ink().height();
+  bitmap.SetSize(kSide, kSide, clWhite);
+  canvas.Font.Height = 60;  // cell height
+  canvas.TextOut(10, 10, "H");
+  const int cellInk = Ink().height();
+  EXPECT_LT(cellInk, characterInk);
+  EXPECT_GT(cellInk, characterInk / 2);
+}
+
+TEST_F(QtCanvasTest, AverageWidthStretchesTheText) {
+  canvas.Brush.Style = TBrushStyle::bsClear;
+  canvas.Font.Color = clBlack;
+  canvas.Font.Height = 20;
+  canvas.TextOut(10, 10, "HH");
+  const int natural = Ink().width();
+  bitmap.SetSize(kSide, kSide, clWhite);
+  canvas.Font.Width = 30;
+  canvas.TextOut(10, 10, "HH");
+  EXPECT_GT(Ink().width(), natural * 2);
+}
+
+TEST_F(QtCanvasTest, HiMetricIsHundredthsOfAMillimetreUpwards) {
+  QImage image(200, 200, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  TQtCanvas hiMetric;
+  hiMetric.Bind(&painter, {0, 0, 200, 200}, 254, 254);  // 1 pixel = 0.1 mm
+  hiMetric.SetMapMode(MM_HIMETRIC);
+  hiMetric.Pen = TPen{clBlack, TPenStyle::psSolid, 1};
+  hiMetric.MoveTo(0, -1000);  // 10 mm below the top edge
+  hiMetric.LineTo(1000, -1000);
+  hiMetric.SetMapMode(MM_ANISOTROPIC);
+  hiMetric.MoveTo(150, 0);
+  hiMetric.LineTo(150, 50);
+  hiMetric.Unbind();
+  painter.end();
+  EXPECT_EQ(image.pixelColor(50, 100), QColor(Qt::black));
+  EXPECT_EQ(image.pixelColor(50, 99), QColor(Qt::white));
+  EXPECT_EQ(image.pixelColor(150, 20), QColor(Qt::black));
+}
+
+TEST_F(QtCanvasTest, DrawingWithoutAPainterFails) {
+  TQtCanvas unbound;
+  EXPECT_THROW(unbound.LineTo(1, 1), EInOutError);
+  EXPECT_THROW(unbound.TextOut(1, 1, "a"), EInOutError);
+}
+
+}  // namespace
+}  // namespace nyplot

@@ -1,0 +1,42 @@
+// The command line of nyconvert.
+#ifndef NYPLOT_TOOLS_NYCONVERT_CONVERT_OPTIONS_H
+#define NYPLOT_TOOLS_NYCONVERT_CONVERT_OPTIONS_H
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/color.h"
+
+namespace nyplot {
+
+enum class TOutputFormat { Png, Bmp, Svg, Pdf };
+
+struct TConvertOptions {
+  std::string Plot;
+  std::string Output;
+  TOutputFormat Format = TOutputFormat::Png;
+  int32_t Width = 1024;
+  int32_t Height = 768;
+  bool Anisotropic = false;
+  int32_t Rotation = 0;
+  TColor Background = clWhite;
+  bool Help = false;
+};
+
+// The options, or the message that says what is wrong with them.
+struct TParsedOptions {
+  std::optional<TConvertOptions> Options;
+  std::string Error;
+};
+
+TParsedOptions ParseConvertOptions(const std::vector<std::string>& args);
+std::optional<TOutputFormat> FormatOfFile(const std::string& path);
+// A colour name (white, black, red, ... as Qt knows them) or #RRGGBB.
+std::optional<TColor> ParseColor(const std::string& text);
+extern const char kConvertUsage[];
+
+}  // namespace nyplot
+
+#endif

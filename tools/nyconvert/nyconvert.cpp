@@ -1,0 +1,32 @@
+// nyconvert PLOT OUT [options]: a plot file as a picture, without a window.
+#include <QGuiApplication>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "convert_options.h"
+#include "plot_converter.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const nyplot::TParsedOptions parsed = nyplot::ParseConvertOptions(args);
+  if (!parsed.Options) {
+    std::cerr << "nyconvert: " << parsed.Error << "\n\n" << nyplot::kConvertUsage;
+    return 2;
+  }
+  if (parsed.Options->Help) {
+    std::cout << nyplot::kConvertUsage;
+    return 0;
+  }
+  // No window is ever shown: the converter runs without a display.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
+  try {
+    nyplot::ConvertPlot(*parsed.Options);
+  } catch (const std::exception& error) {
+    std::cerr << "nyconvert: " << error.what() << "\n";
+    return 1;
+  }
+  return 0;
+}

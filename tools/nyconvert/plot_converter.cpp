@@ -1,0 +1,115 @@
+#include "plot_converter.h"
+
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <filesystem>
+#include <memory>
+
+#include "platform/display.h"
+#include "platform/qt/qt_bitmap.h"
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_vector_files.h"
+#include "view/ny_plot.h"
+
+namespace nyplot {
+namespace {
+
+constexpr int kPictureDpi = 96;
+
+// A display without a window: a form and a paint box on it whose canvas
+// draws into the picture being made.
+class TPictureDisplay final : public TDisplay {
+ public:
+  TPictureDisplay(TComponent* owner, TDisplayKind kind, int32_t width, int32_t height)
+      : TDisplay(owner, kind), client_{0, 0, width, height} {}
+  ~TPictureDisplay() override { Destroying(); }
+  TRect ClientRect() const override { return client_; }
+  TQtCanvas& Canvas() override { return canvas_; }
+  void Repaint() override {
+    if (OnPaint()) OnPaint()(this);
+  }
+
+ private:
+  TRect client_;
+  TQtCanvas canvas_;
+};
+
+void CheckPlotFile(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) throw EInOutError("Plot file not found: " + path);
+  if (std::filesystem::is_directory(path, error)) throw EInOutError("Not a plot file: " + path);
+}
+
+// Opens the plot in a view fitted to the picture; the view draws on
+// `paintBox` when it repaints.
+std::unique_ptr<TNyPlot> OpenView(const TConvertOptions& options, TDisplay& form, TDisplay& paintBox) {
+  auto view = std::make_unique<TNyPlot>(&form);
+  view->BackgroundColor = options.Background;
+  // Centred: a picture has no window around it to take the free space.
+  view->Align().SetHorizontal(haCenter);
+  view->Align().SetVertical(vaCenter);
+  view->SetMapMode(options.Anisotropic ? mmAnisotropic : mmIsotropic);
+  view->SetDisplay(&paintBox);
+  view->SetFileName(std::filesystem::absolute(options.Plot).string());
+  view->OpenPlot(&paintBox);
+  if (!view->PlotOpen()) throw ENoDrawing("No drawing in " + options.Plot + ": it holds no plotter data the interpreter can draw");
+  view->SetRotation(options.Rotation);
+  view->SetActive(true);
+  return view;
+}
+
+QColor ToQColor(TColor color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
+
+// Paints the view once onto `painter`; `image` is the painter's device when
+// it is an image.
+void Draw(TNyPlot& view, TDisplay& paintBox, QPainter& painter, const TConvertOptions& options, QImage* image) {
+  painter.fillRect(QRect(0, 0, options.Width, options.Height), ToQColor(options.Background));
+  auto& canvas = static_cast<TQtCanvas&>(paintBox.Canvas());
+  if (image)
+    canvas.BindImage(&painter, image);
+  else
+    canvas.Bind(&painter, {0, 0, options.Width, options.Height}, kPictureDpi, kPictureDpi);
+  view.PaintPlot(&paintBox);
+  canvas.Unbind();
+}
+
+}  // namespace
+
+void ConvertPlot(const TConvertOptions& options) {
+  CheckPlotFile(options.Plot);
+  TPictureDisplay form(nullptr, TDisplayKind::dkForm, options.Width, options.Height);
+  TPictureDisplay paintBox(&form, TDisplayKind::dkPaintBox, options.Width, options.Height);
+  paintBox.Canvas().Brush.Color = options.Background;
+  std::unique_ptr<TNyPlot> view = OpenView(options, form, paintBox);
+
+  switch (options.Format) {
+    case TOutputFormat::Png:
+    case TOutputFormat::Bmp: {
+      QImage image(options.Width, options.Height, QImage::Format_RGB32);
+      if (image.isNull()) throw EInOutError("Picture too large");
+      {
+        QPainter painter(&image);
+        Draw(*view, paintBox, painter, options, &image);
+      }
+      QImageWriter writer(QString::fromStdString(options.Output), options.Format == TOutputFormat::Png ? "PNG" : "BMP");
+      if (!writer.write(image))
+        throw EInOutError("Cannot write " + options.Output + ": " + writer.errorString().toStdString());
+      break;
+    }
+    case TOutputFormat::Svg: {
+      TQtSvgFile file(options.Output, options.Width, options.Height, view->GraphName());
+      Draw(*view, paintBox, *file.Canvas().Painter(), options, nullptr);
+      file.Finish();
+      break;
+    }
+    case TOutputFormat::Pdf: {
+      TQtPdfFile file(options.Output, options.Width, options.Height, kPictureDpi, view->GraphName());
+      Draw(*view, paintBox, *file.Canvas().Painter(), options, nullptr);
+      file.Finish();
+      break;
+    }
+  }
+}
+
+}  // namespace nyplot
