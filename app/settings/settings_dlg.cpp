@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFontDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -242,6 +244,8 @@ void TSettingsDlg::ShowPortSettings(const TPortSettings& port) {
 }
 
 void TSettingsDlg::showEvent(QShowEvent* event) {
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->geometry().center() - rect().center());
   QDialog::showEvent(event);
   Guard([this] { FormShow(); });
 }

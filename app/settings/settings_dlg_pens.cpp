@@ -2,6 +2,7 @@
 // and the palette buttons.
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <algorithm>
 #include <cmath>
@@ -57,7 +58,13 @@ void TSettingsDlg::LoadPaletteFromView() {
     palette_.Widths[static_cast<std::size_t>(n)] = view.PenWidth(n);
   }
   ShowPenPanels();
-  slwidth->setValue(palette_.Widths[static_cast<std::size_t>(sePencol->value())]);
+  {
+    // A width below the slider's range (a plot's pen of width 0) must not
+    // come back from the slider as 1.
+    const QSignalBlocker quiet(slwidth);
+    slwidth->setValue(palette_.Widths[static_cast<std::size_t>(sePencol->value())]);
+  }
+  edwidth->setText(WidthText(slwidth->value()));
   cbSetPenClick();
 }
 

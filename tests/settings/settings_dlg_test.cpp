@@ -224,6 +224,28 @@ TEST_F(SettingsDlgTest, DigitsOpenTheColourDialogUnlessTypedIntoABox) {
   EXPECT_EQ(chosenFrom_.size(), 2u);
 }
 
+TEST_F(SettingsDlgTest, APenOfWidth0KeepsItThroughTheDialog) {
+  auto dialog = Create();
+  target_->View().SetPenWidth(9, 0);
+  Show(*dialog);
+  dialog->OKBtn->click();
+  EXPECT_EQ(target_->View().PenWidth(9), 0);
+}
+
+TEST_F(SettingsDlgTest, TheChosenFontBecomesTheLabelFontOnOk) {
+  auto dialog = Create();
+  QFont chosen("Courier");
+  chosen.setPointSize(20);
+  dialog->ChooseFont = [&chosen](const QFont&) { return std::optional<QFont>(chosen); };
+  dialog->FontBtn->click();
+  EXPECT_NE(target_->font, chosen);
+  dialog->OKBtnClick();
+  EXPECT_EQ(target_->font, chosen);
+  dialog->ChooseFont = [](const QFont&) { return std::optional<QFont>(); };
+  dialog->FontBtn->click();
+  EXPECT_EQ(dialog->PrintFont(), chosen);
+}
+
 TEST_F(SettingsDlgTest, ACancelledColourDialogChangesNothing) {
   auto dialog = Create();
   answerColor_ = std::nullopt;
