@@ -1,0 +1,169 @@
+#include "app/command_line.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/exceptions.h"
+#include "platform/library_loader.h"
+
+namespace nyplot {
+namespace {
+
+constexpr char kIniName[] = "NYPLOT.INI";
+constexpr char kHelpName[] = "NYPLOT.HLP";
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+bool FileExists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+std::string EnvOrEmpty(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+// Linux paths hold slashes, so a switch is told by its first character
+// and by holding no further slash and no dot: "/L", "-lp", "/Z".
+bool IsSwitch(const std::string& argument) {
+  if (argument.size() < 2 || (argument[0] != '/' && argument[0] != '-')) return false;
+  return argument.find_first_of("/.", 1) == std::string::npos;
+}
+
+int32_t DecimalInteger(const std::string& text) {
+  const std::string invalid = "'" + text + "' is not a valid integer value";
+  std::size_t start = 0;
+  while (start < text.size() && text[start] == ' ') ++start;
+  std::size_t end = text.size();
+  while (end > start && text[end - 1] == ' ') --end;
+  const std::string digits = text.substr(start, end - start);
+  const std::size_t signs = !digits.empty() && (digits[0] == '+' || digits[0] == '-') ? 1 : 0;
+  if (digits.size() == signs ||
+      !std::all_of(digits.begin() + static_cast<std::ptrdiff_t>(signs), digits.end(),
+                   [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
+    throw Exception(invalid);
+  errno = 0;
+  const long long value = std::strtoll(digits.c_str(), nullptr, 10);
+  if (errno == ERANGE || value < INT32_MIN || value > INT32_MAX) throw Exception(invalid);
+  return static_cast<int32_t>(value);
+}
+
+std::string Absolute(const std::string& path, const std::string& currentDir) {
+  std::filesystem::path p(path);
+  if (p.is_relative()) p = std::filesystem::path(currentDir) / p;
+  return p.lexically_normal().string();
+}
+
+}  // namespace
+
+TConfigLocations SystemConfigLocations() {
+  return TConfigLocations{ExecutableDirectory(), EnvOrEmpty("XDG_CONFIG_HOME"), EnvOrEmpty("HOME")};
+}
+
+std::string DefaultIniFileFor(const TConfigLocations& where) {
+  const std::string beside = where.ProgramDir + kIniName;
+  if (!where.ProgramDir.empty() && FileExists(beside)) return beside;
+  std::string configDir = where.XdgConfigHome;
+  if (configDir.empty()) configDir = (where.Home.empty() ? std::string(".") : where.Home) + "/.config";
+  if (configDir.back() != '/') configDir += '/';
+  return configDir + "nyplot/" + kIniName;
+}
+
+const std::string& TCommandLine::Argument(int position) const {
+  static const std::string none;
+  if (position < 1 || position > static_cast<int>(Arguments.size())) return none;
+  return Arguments[static_cast<std::size_t>(position - 1)];
+}
+
+TCommandLine ParseCommandLine(const std::vector<std::string>& arguments, const TConfigLocations& where) {
+  TCommandLine result;
+  result.Arguments = arguments;
+  result.DefaultIniFile = DefaultIniFileFor(where);
+  result.HelpFile = where.ProgramDir + kHelpName;
+  for (int i = 1; i <= static_cast<int>(arguments.size()); ++i) {
+    const std::string& typed = arguments[static_cast<std::size_t>(i - 1)];
+    if (typed == "--help") {
+      result.ShowUsage = true;
+      continue;
+    }
+    if (typed == "--version") {
+      result.ShowVersion = true;
+      continue;
+    }
+    const std::string s = Upper(typed);
+    if (IsSwitch(s)) {
+      const std::string letters = s.substr(1);
+      result.LabelMode = result.LabelMode || Contains(letters, "L");
+      result.ContinuationMode = result.ContinuationMode || Contains(letters, "Z");
+      result.PrintMode = result.PrintMode || Contains(letters, "P");
+    } else if (Contains(s, ".")) {
+      if (Contains(s, ".INI"))
+        result.IniArgument = i;
+      else if (result.LabelMode && Contains(s, ".TXT"))
+        result.TextArgument = i;
+      else
+        result.PlotArgument = i;
+    } else if (result.ContinuationMode) {
+      result.StartOffset = DecimalInteger(typed);
+      result.StartOffsetArgument = i;
+    } else if (result.PlotArgument == 0) {
+      result.PlotArgument = i;
+    }
+  }
+  result.ContinuationMode = result.ContinuationMode && result.PlotArgument > 0 && result.StartOffsetArgument > 0;
+  return result;
+}
+
+TCommandLineEffect ResolveCommandLine(const TCommandLine& commandLine, const std::string& currentDir) {
+  TCommandLineEffect effect;
+  effect.IniFileName = commandLine.DefaultIniFile;
+  if (commandLine.Arguments.empty()) return effect;
+  if (commandLine.PlotArgument > 0) effect.PlotFile = commandLine.Argument(commandLine.PlotArgument);
+  if (commandLine.ContinuationMode) {
+    effect.UseStartOffset = true;
+    effect.StartOffset = commandLine.StartOffset;
+    effect.HideToolbar = true;
+  }
+  if (commandLine.IniArgument > 0) {
+    const std::string& typed = commandLine.Argument(commandLine.IniArgument);
+    if (Contains(Upper(typed), "*.INI")) {
+      effect.IniFileName = commandLine.PlotArgument > 0
+                               ? std::filesystem::path(effect.PlotFile).replace_extension(".INI").string()
+                               : commandLine.DefaultIniFile;
+    } else {
+      effect.IniFileName = typed;
+    }
+    effect.IniFileName = Absolute(effect.IniFileName, currentDir);
+  }
+  return effect;
+}
+
+std::string UsageText() {
+  return "Usage: nyview [PLOTFILE] [CONFIG.INI | *.INI] [/L [TARGET.TXT]] [/P] [/Z OFFSET]\n"
+         "Shows, prints and converts HP-GL and HP-GL/2 plot files.\n"
+         "\n"
+         "  PLOTFILE      the plot file to show\n"
+         "  CONFIG.INI    the configuration file to use; *.INI uses the plot file's\n"
+         "                name with the extension .INI\n"
+         "  /L            label run: writes the plot's label texts to TARGET.TXT\n"
+         "                (default: the plot file's name with .TXT) and ends\n"
+         "  /P            print run: prints the plot file and ends\n"
+         "  /Z OFFSET     opens the plot file at a byte offset (a later page)\n"
+         "  --help        shows this text\n"
+         "  --version     shows the version\n"
+         "\n"
+         "Switches may also be written with '-' and combined: -l, /LP.\n"
+         "The switch must come before its target file or offset.\n";
+}
+
+}  // namespace nyplot

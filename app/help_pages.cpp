@@ -1,0 +1,84 @@
+#include "app/help_pages.h"
+
+namespace nyplot {
+
+const std::vector<THelpPage>& HelpPages() {
+  static const std::vector<THelpPage> pages = {
+      {kHelpContents, "Contents",
+       "<h2>NyPlot help</h2>"
+       "<p>NyPlot shows HP-GL and HP-GL/2 plot files, prints them to scale, saves and copies the drawing "
+       "and sends plot files to a plotter.</p>"
+       "<ul>"
+       "<li><a href='help:1400'>The main window</a></li>"
+       "<li><a href='help:1410'>Zooming, panning and rotating</a></li>"
+       "<li><a href='help:1420'>The command line</a></li>"
+       "<li><a href='help:140'>Settings</a></li>"
+       "</ul>"},
+      {kHelpMainWindow, "The main window",
+       "<h2>The main window</h2>"
+       "<p>Open a plot file with <b>File | Open..</b>, the first tool bar button, or by dropping it on the "
+       "window. The drawing appears once the view is active: press the eye button, choose "
+       "<b>Activate</b> in the menu or press Enter. Esc deactivates the view.</p>"
+       "<p>The caption shows the plot's name once it is open. When a plot holds further pages, NyPlot "
+       "offers to start another window for the next page.</p>"
+       "<p>The tool bar buttons, from the left: Open, Activate, Print to Scale, Send to Plotter, "
+       "Hardcopy, Send Email, Printer setup, Zoom In, Zoom Out, Zoom All, Mappingmode (isotropic or "
+       "anisotropic), Plotinfo, Save as and Exit. A right click on a button hides it; a right click on "
+       "its empty place brings it back.</p>"
+       "<p>See also <a href='help:1410'>navigation</a> and <a href='help:0'>the contents</a>.</p>"},
+      {1410, "Zooming, panning and rotating",
+       "<h2>Zooming, panning and rotating</h2>"
+       "<p>Drag a rectangle with the left mouse button to zoom into it. A right click zooms all. The "
+       "mouse wheel zooms in and out around the pointer.</p>"
+       "<table border='1' cellpadding='3'>"
+       "<tr><th>Key</th><th>Function</th></tr>"
+       "<tr><td>Cursor</td><td>Pan</td></tr>"
+       "<tr><td>Alt+Cursor</td><td>Rotate (Up 0&deg;, Left 90&deg;, Down 180&deg;, Right 270&deg;)</td></tr>"
+       "<tr><td>Insert, keypad +</td><td>Zoom In</td></tr>"
+       "<tr><td>Delete, keypad -</td><td>Zoom Out</td></tr>"
+       "<tr><td>Home</td><td>Zoom All</td></tr>"
+       "<tr><td>Enter</td><td>Activate/Refresh</td></tr>"
+       "<tr><td>Esc</td><td>Deactivate</td></tr>"
+       "</table>"
+       "<p>The pan pad (turned on in the settings) pans with its eight arrows; its centre button zooms "
+       "all. Move the pad by dragging its rim.</p>"},
+      {1420, "The command line",
+       "<h2>The command line</h2>"
+       "<pre>nyview [PLOTFILE] [CONFIG.INI | *.INI] [/L [TARGET.TXT]] [/P] [/Z OFFSET]</pre>"
+       "<p><b>/L</b> writes the plot's label texts into TARGET.TXT (or the plot's name with .TXT) "
+       "without opening a window. <b>/P</b> prints the plot file and ends. <b>*.INI</b> uses the "
+       "configuration file named like the plot file. Switches may also be written with a dash.</p>"},
+      {140, "Settings",
+       "<h2>Settings</h2>"
+       "<p>The settings dialog (menu <b>Options</b>) has the pages "
+       "<a href='help:150'>Desktop</a>, <a href='help:160'>Startup</a>, <a href='help:170'>Pens</a>, "
+       "<a href='help:180'>Print</a>, <a href='help:190'>Ports</a> and About. OK applies the settings; "
+       "Cancel keeps the old ones; Standard restores the page's defaults.</p>"},
+      {150, "Settings: Desktop",
+       "<h2>Desktop</h2><p>What is saved on exit, the tool bar and pan pad, hints, automatic stretching "
+       "of the drawing when the window is resized, the grid, the pan direction and the zoom and pan "
+       "steps in percent.</p>"},
+      {160, "Settings: Startup",
+       "<h2>Startup</h2><p>How the window starts: isotropic or anisotropic, active or not, its size "
+       "and position, the paper orientation and whether it sizes itself to the drawing.</p>"},
+      {170, "Settings: Pens",
+       "<h2>Pens</h2><p>The colour and width of each pen, the background colour, the width correction "
+       "and the palettes (ACAD, from the configuration file, or from the plot).</p>"},
+      {180, "Settings: Print",
+       "<h2>Print</h2><p>The shrink factor for printing to scale, page numbers, the label font and "
+       "size, black printing, transparency, dithering and the alignment on the page.</p>"},
+      {190, "Settings: Ports",
+       "<h2>Ports</h2><p>Where <b>Send to Plotter</b> sends the plot file: a serial or parallel port, a "
+       "file or device, or the printer; the serial parameters and the prefix and suffix sent before "
+       "and after the file.</p>"},
+  };
+  return pages;
+}
+
+const THelpPage& HelpPage(int context) {
+  for (const THelpPage& page : HelpPages())
+    if (page.Context == context) return page;
+  return HelpPages().front();
+}
+
+}  // namespace nyplot

@@ -1,0 +1,314 @@
+#include "app/main_form.h"
+
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFrame>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRubberBand>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+#include <filesystem>
+
+#include "app/error_guard.h"
+#include "app/pan_pad.h"
+#include "app/speed_button.h"
+#include "platform/qt/qt_paint_box.h"
+#include "platform/services.h"
+#include "port/ny_port.h"
+#include "view/ny_plot.h"
+
+namespace nyplot {
+namespace {
+
+constexpr int kClientWidth = 504;
+constexpr int kClientHeight = 299;
+
+QColor ToQColor(TColor color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
+
+bool StartDetached(const QString& program, const QStringList& arguments) {
+  return QProcess::startDetached(program, arguments);
+}
+
+}  // namespace
+
+TMainForm::TMainForm(const TCommandLine& commandLine, QWidget* parent)
+    : QMainWindow(parent), TComponent(nullptr), StartInstance(StartDetached), commandLine_(commandLine) {
+  setObjectName("MainForm");
+  SetName("MainForm");
+  if (!MainForm()) SetMainForm(this);
+  setWindowTitle(kApplicationTitle);
+  setAcceptDrops(true);
+
+  auto* client = new QWidget(this);
+  client->setObjectName("ClientArea");
+  QFont formFont = client->font();
+  formFont.setBold(true);
+  formFont.setPixelSize(11);
+  client->setFont(formFont);
+  auto* layout = new QVBoxLayout(client);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  setCentralWidget(client);
+
+  CreatePaintBox(client);
+  CreateSpeedBar(client);
+  CreatePanPad(client);
+  CreateMenus();
+  CreateDialogs();
+
+  nyPlot1_ = std::make_unique<TNyPlot>(this);
+  nyPlot1_->SetName("NyPlot1");
+  nyPort1_ = std::make_unique<TNyPort>(this);
+  nyPort1_->SetName("NyPort1");
+  ConnectView();
+  SetColor(clSilver);
+  resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+
+  qApp->installEventFilter(this);
+  FormCreate();
+}
+
+TMainForm::~TMainForm() {
+  qApp->removeEventFilter(this);
+  FormDestroy();
+  if (MainForm() == this) SetMainForm(nullptr);
+}
+
+void TMainForm::Guard(const std::function<void()>& work) { Guarded(work); }
+
+void TMainForm::CreatePaintBox(QWidget* client) {
+  // The paint box is a display the view hooks into; the factory picks the
+  // backend that draws.
+  auto box = std::make_unique<TQtPaintBox>(this, client);
+  box->SetName("PaintBox1");
+  PaintBox1 = box->Widget();
+  paintBox1Display_ = box.get();
+  paintBox_ = std::move(box);
+  PaintBox1->setObjectName("PaintBox1");
+  QFont labelFont("Arial");
+  labelFont.setPixelSize(11);
+  PaintBox1->setFont(labelFont);
+  QPalette palette = PaintBox1->palette();
+  palette.setColor(QPalette::WindowText, Qt::black);
+  PaintBox1->setPalette(palette);
+  PaintBox1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  PaintBox1->setAcceptDrops(false);
+  PaintBox1->installEventFilter(this);
+  client->layout()->addWidget(PaintBox1);
+  zoomFrame_ = new QRubberBand(QRubberBand::Rectangle, PaintBox1);
+  zoomFrame_->setObjectName("ZoomFrame");
+  zoomFrame_->hide();
+}
+
+void TMainForm::ConnectView() {
+  TNyPlot& view = NyPlot1();
+  view.SetActive(false);
+  view.Align().SetHorizontal(haLeft);
+  view.Align().SetVertical(vaBottom);
+  view.SetPen1(clRed);
+  view.SetPen2(clMaroon);
+  view.SetPen3(clLime);
+  view.SetPen4(clOlive);
+  view.SetPen5(clNavy);
+  view.SetPen6(clFuchsia);
+  view.SetPen7(clTeal);
+  view.SetPen8(clSilver);
+  view.SetMapMode(mmIsotropic);
+  view.SetDisplay(paintBox1Display_);
+  view.PaintTiming = ptBefore;
+  view.OnFileopen = [this](TObject*) { NyPlot1Fileopen(); };
+  view.OnActivate = [this](TObject*) { NyPlot1Activate(); };
+
+  TNyPort& port = NyPort1();
+  port.SetPort(-1);
+  port.SetPortName("LPT1:");
+  port.SetDirecttoPort(false);
+  port.SetBaudRate(TBaudRate::br9600);
+  port.SetParityBits(TParityBits::pbNone);
+  port.SetDataBits(TDataBits::dbEight);
+  port.SetStopBits(TStopBits::sbOne);
+  port.SetFlowControl(TFlowControl::fcNone);
+  port.SetTxBufSize(2048);
+  port.SetRxBufSize(2048);
+}
+
+void TMainForm::CreateDialogs() {
+  OpenDialog = new QFileDialog(this, "Select Plotfile");
+  OpenDialog->setObjectName("OpenDialog");
+  OpenDialog->setNameFilters({"HPGL-Files (*.HGL *.PLT *.HG *.HPG *.PLO *.hgl *.plt *.hg *.hpg *.plo)",
+                              "All files (*)"});
+  OpenDialog->setDefaultSuffix("PLT");
+  OpenDialog->setFileMode(QFileDialog::ExistingFile);
+  OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
+}
+
+void TMainForm::FormCreate() {
+  dragging_ = false;
+  PanDirection = true;
+  for (int tag = 0; tag < kPanButtonCount; ++tag)
+    panTable_[static_cast<std::size_t>(tag)] =
+        panButtons_[static_cast<std::size_t>(kPanTable[static_cast<std::size_t>(tag)])];
+  ApplyCommandLine();
+  const QString graphDir = QString::fromStdString(NyPlot1().GraphDir());
+  OpenDialog->setDirectory(graphDir.isEmpty() ? QDir::currentPath() : graphDir);
+  OpenDialog->selectFile(QString::fromStdString(NyPlot1().GraphName()));
+  NyPlot1().BackgroundColor = color_;
+  UpdateControls();
+  setEnabled(!commandLine_.PrintMode);
+}
+
+void TMainForm::ApplyCommandLine() {
+  std::error_code error;
+  const std::string currentDir = std::filesystem::current_path(error).string();
+  const TCommandLineEffect effect = ResolveCommandLine(commandLine_, currentDir);
+  if (!effect.PlotFile.empty()) NyPlot1().SetFileName(effect.PlotFile);
+  if (effect.UseStartOffset) {
+    NyPlot1().SetOptionWord(effect.StartOffset);
+    SpeedBar->hide();
+  }
+  IniFileName = effect.IniFileName;
+}
+
+void TMainForm::SetColor(TColor color) {
+  color_ = color;
+  QPalette palette = centralWidget()->palette();
+  palette.setColor(QPalette::Window, ToQColor(color));
+  centralWidget()->setPalette(palette);
+  centralWidget()->setAutoFillBackground(true);
+  // The paint box shows the window's colour wherever nothing is drawn.
+  if (paintBox1Display_) paintBox1Display_->Canvas().Brush.Color = color;
+  // The tool bar and pan pad keep the colour of buttons.
+  QPalette buttonFace = QApplication::palette();
+  SpeedBar->setPalette(buttonFace);
+  DragPanel->setPalette(buttonFace);
+}
+
+void TMainForm::UpdateControls() {
+  IsoAniso->setChecked(NyPlot1().MapMode() == mmAnisotropic);
+  moIsotropic->setChecked(!IsoAniso->isChecked());
+  moAnisotropic->setChecked(IsoAniso->isChecked());
+  mActivate->setText(Paint->isChecked() ? "De&activate" : "&Activate");
+}
+
+void TMainForm::UpdateCaption() {
+  if (NyPlot1().PlotOpen())
+    setWindowTitle(QString::fromStdString("NyPlot [" + NyPlot1().GraphName() + "]"));
+  else if (NyPlot1().Active())
+    setWindowTitle("NyPlot (active)");
+  else
+    setWindowTitle("NyPlot (inactive)");
+}
+
+void TMainForm::RefreshView() {
+  if (NyPlot1().Changed) PaintBox1Display().Repaint();
+}
+
+void TMainForm::PaintClick() {
+  UpdateControls();
+  NyPlot1().SetActive(Paint->isChecked());
+  if (NyPlot1().Active()) RefreshView();
+}
+
+void TMainForm::mActivateClick() {
+  Paint->setChecked(!Paint->isChecked());
+  PaintClick();
+}
+
+void TMainForm::NyPlot1Activate() { PaintBox1Display().Repaint(); }
+
+void TMainForm::NyPlot1Fileopen() {
+  UpdateCaption();
+  const int32_t word = NyPlot1().OptionWord();
+  NyPlot1().SetOptionWord(0);
+  if (word <= 2) return;
+  // The view opens plots while it paints; no box may open there, so the
+  // question waits until the paint is over.
+  QTimer::singleShot(0, this, [this, word] { Guard([this, word] { AskForNextPage(word); }); });
+}
+
+void TMainForm::AskForNextPage(int32_t offset) {
+  const QString plotFile = QString::fromStdString(NyPlot1().GraphDir() + NyPlot1().GraphName());
+  QMessageBox question(QMessageBox::Question, "Confirm",
+                       "A \"new PaGe\" command occurred in plotfile, should a new instance of viewer be "
+                       "started to display next page ?",
+                       QMessageBox::Ok | QMessageBox::Cancel, this);
+  question.setObjectName("NextPageQuestion");
+  if (question.exec() != QMessageBox::Ok) return;
+  // Each argument goes over whole: no shell ever sees the path.
+  if (StartInstance)
+    StartInstance(QCoreApplication::applicationFilePath(), {plotFile, "/Z", QString::number(offset)});
+}
+
+void TMainForm::FileOpen() {
+  if (OpenDialog->exec() != QDialog::Accepted || OpenDialog->selectedFiles().isEmpty()) return;
+  OpenPlotFile(OpenDialog->selectedFiles().first());
+}
+
+void TMainForm::OpenPlotFile(const QString& path) {
+  TNyPlot& view = NyPlot1();
+  const bool wasActive = view.Active();
+  view.SetActive(false);
+  view.ClosePlot();
+  view.SetFileName(path.toStdString());
+  if (wasActive) view.SetActive(true);
+  if (!Autosize || IsoAniso->isChecked()) return;
+  // Fitting needs the plot: an inactive view opens it now, as a render
+  // for the paint box would.
+  if (!view.PlotOpen()) view.OpenPlot(paintBox1Display_);
+  if (!view.PlotOpen()) return;
+  view.ZoomAll();
+  // The paint box takes the drawn size with its margins on every side, so
+  // that opening the same plot again leaves the window as it is.
+  const int paintWidth = RoundEven(view.WindowWidth * view.ScaleX) + 2 * view.MarginX;
+  const int paintHeight = RoundEven(view.WindowHeight * std::fabs(view.ScaleY)) + 2 * view.MarginY;
+  resize(width() + paintWidth - PaintBox1->width(), height() + paintHeight - PaintBox1->height());
+  view.ZoomAll();
+  RefreshView();
+}
+
+void TMainForm::DoSettingsDlg() {
+  if (!settingsDialog_) {
+    ShowNotAvailable("The settings dialog");
+    return;
+  }
+  if (settingsDialog_->exec() == QDialog::Accepted) RefreshView();
+}
+
+void TMainForm::FileExit() { close(); }
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  FormDestroy();
+  event->accept();
+}
+
+void TMainForm::FormDestroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  if (!clipboardFile_.empty()) unlink(clipboardFile_.c_str());
+}
+
+void TMainForm::ShowNotAvailable(const QString& command) {
+  Services().MessageBox((command + " is not available yet.").toStdString(), kApplicationTitle,
+                        TMessageIcon::Information);
+}
+
+void TMainForm::FileSave() { ShowNotAvailable("Save as"); }
+void TMainForm::CopytoClipBrd(QObject*) { ShowNotAvailable("Copy to clipboard"); }
+void TMainForm::FilePrint() { ShowNotAvailable("Print to scale"); }
+void TMainForm::FilePrintSetup() { ShowNotAvailable("Printer setup"); }
+void TMainForm::HardcopyClick() { ShowNotAvailable("Hardcopy"); }
+void TMainForm::moPlotClick() { ShowNotAvailable("Send to plotter"); }
+void TMainForm::SendMail(QObject*) { ShowNotAvailable("Sending mail"); }
+void TMainForm::PlotinfoClick() { ShowNotAvailable("Plot information"); }
+void TMainForm::moPlotinfoClick() { PlotinfoClick(); }
+
+}  // namespace nyplot

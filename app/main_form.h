@@ -1,0 +1,257 @@
+// TMainForm: the main window of nyview. It owns the paint box the view
+// draws on, the tool bar, the pan pad, the menus and dialogs, the view
+// NyPlot1 and the port component NyPort1. The settings dialog pushes its
+// settings into the public fields and components below.
+#ifndef NYPLOT_APP_MAIN_FORM_H
+#define NYPLOT_APP_MAIN_FORM_H
+
+#include <QMainWindow>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/command_line.h"
+#include "app/navigation_steps.h"
+#include "platform/color.h"
+#include "platform/component.h"
+#include "platform/display.h"
+#include "platform/geometry.h"
+
+class QAction;
+class QDialog;
+class QFileDialog;
+class QFrame;
+class QMenu;
+class QRubberBand;
+
+namespace nyplot {
+
+class TDragPanel;
+class THelpWindow;
+class TNyPlot;
+class TNyPort;
+class TSpeedButton;
+
+class TMainForm : public QMainWindow, public TComponent {
+  Q_OBJECT
+
+ public:
+  // Creating the window runs FormCreate, which takes over the command line.
+  explicit TMainForm(const TCommandLine& commandLine, QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  // Components.
+  TNyPlot& NyPlot1() const { return *nyPlot1_; }
+  TNyPort& NyPort1() const { return *nyPort1_; }
+  // The paint box: its widget (whose font the view uses for labels) and
+  // its display.
+  QWidget* PaintBox1 = nullptr;
+  TDisplay& PaintBox1Display() const { return *paintBox1Display_; }
+
+  // Controls, named as their objectName.
+  QFrame* SpeedBar = nullptr;
+  TSpeedButton* open = nullptr;
+  TSpeedButton* Paint = nullptr;
+  TSpeedButton* print = nullptr;
+  TSpeedButton* Plot = nullptr;
+  TSpeedButton* hardcopy = nullptr;
+  TSpeedButton* Mail = nullptr;
+  TSpeedButton* PSetup = nullptr;
+  TSpeedButton* ZoomIn = nullptr;
+  TSpeedButton* ZoomOut = nullptr;
+  TSpeedButton* ZoomAll = nullptr;
+  TSpeedButton* IsoAniso = nullptr;
+  TSpeedButton* Plotinfo = nullptr;
+  TSpeedButton* SaveAS = nullptr;
+  TSpeedButton* Quit = nullptr;
+
+  TDragPanel* DragPanel = nullptr;
+  QFrame* Panpad = nullptr;
+  TSpeedButton* btC = nullptr;
+  TSpeedButton* btUL = nullptr;
+  TSpeedButton* btU = nullptr;
+  TSpeedButton* btUR = nullptr;
+  TSpeedButton* btR = nullptr;
+  TSpeedButton* btDR = nullptr;
+  TSpeedButton* btD = nullptr;
+  TSpeedButton* btDL = nullptr;
+  TSpeedButton* btL = nullptr;
+
+  QMenu* FileMenu = nullptr;
+  QAction* FileOpenItem = nullptr;
+  QAction* moSave = nullptr;
+  QMenu* moCopy = nullptr;
+  QAction* moCoBmp = nullptr;
+  QAction* moCoMeta = nullptr;
+  QAction* moCoEnhanced = nullptr;
+  QMenu* moSendMail = nullptr;
+  QAction* moMaBmp = nullptr;
+  QAction* moMaMeta = nullptr;
+  QAction* moMaEnhanced = nullptr;
+  QAction* moMaPlot = nullptr;
+  QAction* FilePrintItem = nullptr;
+  QAction* moPlot = nullptr;
+  QAction* moHardCopy = nullptr;
+  QAction* FilePrintSetupItem = nullptr;
+  QAction* FileExitItem = nullptr;
+  QAction* mActivate = nullptr;
+  QAction* moSettings = nullptr;
+  QMenu* Ansicht = nullptr;
+  QAction* moZoomIn = nullptr;
+  QAction* moZoomOut = nullptr;
+  QAction* moZoomAll = nullptr;
+  QMenu* moRotate = nullptr;
+  QAction* morot_0 = nullptr;
+  QAction* morot_90 = nullptr;
+  QAction* morot_180 = nullptr;
+  QAction* morot_270 = nullptr;
+  QAction* moIsotropic = nullptr;
+  QAction* moAnisotropic = nullptr;
+  QMenu* mInfo = nullptr;
+  QAction* moHelp = nullptr;
+  QAction* moTastatur = nullptr;
+  QAction* moPlotinfo = nullptr;
+  QAction* moAbout = nullptr;
+  QMenu* PMButton = nullptr;
+  QAction* moEnableBtn = nullptr;
+  QFileDialog* OpenDialog = nullptr;
+
+  // Settings (see the settings dialog).
+  bool BtnFixed = false;       // the tool bar popup is disabled
+  bool PanDirection = true;    // not PanLog: pan buttons move the view, not the drawing
+  bool Stretch = false;        // re-fit the drawing when the window is resized
+  bool Autosize = false;       // size the window to the drawing on FileOpen
+  int ZoomStep = 10;           // percent
+  int PanStep = 10;            // percent
+  TColor Color() const { return color_; }
+  void SetColor(TColor color);
+  bool ShowHints() const { return showHints_; }
+  void SetShowHints(bool show) { showHints_ = show; }
+
+  // The configuration file of this run.
+  std::string IniFileName;
+  const TCommandLine& CommandLine() const { return commandLine_; }
+  // The settings dialog, created right after the window (not owned).
+  void SetSettingsDialog(QDialog* dialog) { settingsDialog_ = dialog; }
+
+  // How a further instance is started; replaceable for tests. Arguments:
+  // program and its argument list; true when it started.
+  std::function<bool(const QString& program, const QStringList& arguments)> StartInstance;
+
+  // Methods and handlers.
+  void ApplyCommandLine();
+  void UpdateControls();
+  void UpdateCaption();
+  void RefreshView();
+  void FileOpen();
+  // Opens `path` as the open dialog would: the view keeps its activation.
+  void OpenPlotFile(const QString& path);
+  void PaintClick();
+  void mActivateClick();
+  void NyPlot1Fileopen();
+  void NyPlot1Activate();
+  void DoSettingsDlg();
+  void moHelpClick();
+  // Opens the help window at a help context (the settings dialog's too).
+  void ShowHelp(int context);
+  THelpWindow* HelpWindow() const { return helpWindow_; }
+  void moAboutClick();
+  void moTastaturClick();
+  void FileExit();
+  void FormDestroy();
+
+  void PaintBoxMouseDown(Qt::MouseButton button, QPoint at);
+  void PaintBoxMouseMove(QPoint at);
+  void PaintBoxMouseUp(Qt::MouseButton button, QPoint at);
+  void PaintBoxWheel(QPoint at, int notches);
+  void ZoomClick(QObject* sender);
+  void btArrowClick(QObject* sender);
+  void DragPanelMouseDown(QPoint at);
+  void DropNav(QPoint at);
+  void FormKeyUp(int key, Qt::KeyboardModifiers shift);
+  void RotClick(QObject* sender);
+  void IsoAnisoClick();
+  void moIsotropicClick(QObject* sender);
+  void FormResize();
+  void SpeedbuttonMouseDown(TSpeedButton* button, Qt::MouseButton mouseButton);
+  void SpeedBarMouseDown(Qt::MouseButton mouseButton, QPoint at);
+  void moEnableBtnClick();
+
+  // Commands that later work fills in; they say so for now.
+  void FileSave();
+  void CopytoClipBrd(QObject* sender);
+  void FilePrint();
+  void FilePrintSetup();
+  void HardcopyClick();
+  void moPlotClick();
+  void SendMail(QObject* sender);
+  void PlotinfoClick();
+  void moPlotinfoClick();
+
+  // Where the zoom rectangle stands while it is dragged (for tests).
+  bool Dragging() const { return dragging_; }
+  QRubberBand* ZoomFrame() const { return zoomFrame_; }
+  TSpeedButton* PopupTarget() const { return popupTarget_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  void FormCreate();
+  void CreatePaintBox(QWidget* client);
+  void CreateSpeedBar(QWidget* client);
+  void CreatePanPad(QWidget* client);
+  void CreateMenus();
+  void CreateFileMenu();
+  void CreateViewMenu();
+  void CreateInfoMenu();
+  void CreateDialogs();
+  void ConnectView();
+  void ShowZoomFrame();
+  bool HandlesKey(int key, Qt::KeyboardModifiers modifiers) const;
+  bool FilterKey(QObject* watched, QEvent* event);
+  bool FilterPaintBox(QEvent* event);
+  bool FilterSpeedBar(QObject* watched, QEvent* event);
+  void AskForNextPage(int32_t offset);
+  void ShowNotAvailable(const QString& command);
+  QPoint PopupPosition() const;
+  int PaintWidth() const;
+  int PaintHeight() const;
+  void Guard(const std::function<void()>& work);
+
+  TCommandLine commandLine_;
+  // The components go before the widgets: the view lets go of the paint
+  // box while it still exists.
+  std::unique_ptr<TDisplay> paintBox_;
+  TDisplay* paintBox1Display_ = nullptr;
+  std::unique_ptr<TNyPlot> nyPlot1_;
+  std::unique_ptr<TNyPort> nyPort1_;
+  QRubberBand* zoomFrame_ = nullptr;
+  QDialog* settingsDialog_ = nullptr;
+  THelpWindow* helpWindow_ = nullptr;
+
+  TPoint dragStart_{};
+  TPoint grabOffset_{};
+  TPoint dragEnd_{};
+  TRect dragRect_{};
+  bool dragging_ = false;
+  std::array<TSpeedButton*, kPanButtonCount> panButtons_{};  // by tag
+  std::array<TSpeedButton*, kPanButtonCount> panTable_{};
+  std::string clipboardFile_;
+  TSpeedButton* popupTarget_ = nullptr;
+  TColor color_ = clSilver;
+  bool showHints_ = true;
+  bool destroyed_ = false;
+};
+
+}  // namespace nyplot
+
+#endif

@@ -1,0 +1,269 @@
+// The tool bar, the pan pad and the main menu of the main window.
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/help_pages.h"
+#include "app/main_form.h"
+#include "app/pan_pad.h"
+#include "app/speed_button.h"
+#include "app/toolbar_glyphs.h"
+
+namespace nyplot {
+namespace {
+
+constexpr int kSpeedBarHeight = 32;
+constexpr int kButtonTop = 4;
+
+struct TToolButtonPlace {
+  const char* Name;
+  int Left;
+  const char* Hint;
+  int Width;
+};
+
+struct TPanButtonPlace {
+  const char* Name;
+  int Left;
+  int Top;
+  const char* Hint;
+  int Degrees;  // direction of the arrow
+};
+
+// In tag order.
+constexpr TPanButtonPlace kPanButtons[] = {
+    {"btC", 27, 27, "Pan Reset / Zoom All", -1},   {"btUL", 2, 2, "Pan left up", 135},
+    {"btU", 27, 2, "Pan up", 90},                  {"btUR", 52, 2, "Pan right up", 45},
+    {"btR", 52, 27, "Pan right", 0},               {"btDR", 52, 52, "Pan right down", 315},
+    {"btD", 27, 52, "Pan down", 270},              {"btDL", 2, 52, "Pan left down", 225},
+    {"btL", 2, 27, "Pan left", 180},
+};
+
+}  // namespace
+
+void TMainForm::CreateSpeedBar(QWidget* client) {
+  SpeedBar = new QFrame(client);
+  SpeedBar->setObjectName("SpeedBar");
+  SpeedBar->setFrameShape(QFrame::Panel);
+  SpeedBar->setFrameShadow(QFrame::Raised);
+  SpeedBar->setFixedHeight(kSpeedBarHeight);
+  SpeedBar->setAutoFillBackground(true);
+  SpeedBar->setContextMenuPolicy(Qt::PreventContextMenu);
+  SpeedBar->installEventFilter(this);
+  client->layout()->addWidget(SpeedBar);
+
+  const TToolButtonPlace places[] = {
+      {"open", 6, "Open", 25},
+      {"Paint", 34, "Activate", 49},
+      {"print", 86, "Print to Scale", 25},
+      {"Plot", 114, "Send to Plotter", 25},
+      {"hardcopy", 142, "Hardcopy", 25},
+      {"Mail", 170, "Send Email with draft (Original or Bmp) attached", 25},
+      {"PSetup", 198, "Printer setup", 25},
+      {"ZoomIn", 250, "Zoom In", 25},
+      {"ZoomOut", 278, "Zoom Out", 25},
+      {"ZoomAll", 306, "Zoom All", 25},
+      {"IsoAniso", 346, "Mappingmode", 25},
+      {"Plotinfo", 386, "Plotinfo", 25},
+      {"SaveAS", 416, "Save as", 25},
+      {"Quit", 472, "Exit", 25},
+  };
+  TSpeedButton** fields[] = {&open,     &Paint,   &print,   &Plot,     &hardcopy, &Mail,   &PSetup,
+                             &ZoomIn,   &ZoomOut, &ZoomAll, &IsoAniso, &Plotinfo, &SaveAS, &Quit};
+  for (std::size_t i = 0; i < std::size(places); ++i) {
+    auto* button = new TSpeedButton(SpeedBar, places[i].Name, places[i].Left, kButtonTop, places[i].Hint,
+                                    places[i].Width);
+    button->setIcon(ToolbarGlyph(places[i].Name));
+    button->installEventFilter(this);
+    *fields[i] = button;
+  }
+  Paint->setCheckable(true);
+  Paint->setIconSize(QSize(18, 18));
+  IsoAniso->setCheckable(true);
+
+  connect(open, &QToolButton::clicked, this, [this] { Guard([this] { FileOpen(); }); });
+  connect(Paint, &QToolButton::clicked, this, [this] { Guard([this] { PaintClick(); }); });
+  connect(print, &QToolButton::clicked, this, [this] { Guard([this] { FilePrint(); }); });
+  connect(Plot, &QToolButton::clicked, this, [this] { Guard([this] { moPlotClick(); }); });
+  connect(hardcopy, &QToolButton::clicked, this, [this] { Guard([this] { HardcopyClick(); }); });
+  connect(Mail, &QToolButton::clicked, this, [this] { Guard([this] { SendMail(Mail); }); });
+  connect(PSetup, &QToolButton::clicked, this, [this] { Guard([this] { FilePrintSetup(); }); });
+  for (TSpeedButton* zoom : {ZoomIn, ZoomOut, ZoomAll})
+    connect(zoom, &QToolButton::clicked, this, [this, zoom] { Guard([this, zoom] { ZoomClick(zoom); }); });
+  connect(IsoAniso, &QToolButton::clicked, this, [this] { Guard([this] { IsoAnisoClick(); }); });
+  connect(Plotinfo, &QToolButton::clicked, this, [this] { Guard([this] { PlotinfoClick(); }); });
+  connect(SaveAS, &QToolButton::clicked, this, [this] { Guard([this] { FileSave(); }); });
+  connect(Quit, &QToolButton::clicked, this, [this] { Guard([this] { FileExit(); }); });
+
+  PMButton = new QMenu(this);
+  PMButton->setObjectName("PMButton");
+  moEnableBtn = PMButton->addAction("Enabled");
+  moEnableBtn->setObjectName("moEnableBtn");
+  moEnableBtn->setCheckable(true);
+  moEnableBtn->setChecked(true);
+  connect(moEnableBtn, &QAction::triggered, this, [this] { Guard([this] { moEnableBtnClick(); }); });
+}
+
+void TMainForm::CreatePanPad(QWidget* client) {
+  DragPanel = new TDragPanel(client);
+  DragPanel->setObjectName("DragPanel");
+  DragPanel->setGeometry(1, 1, 120, 120);
+  DragPanel->setToolTip("Drag me");
+  DragPanel->OnMouseDown = [this](QPoint at) { Guard([this, at] { DragPanelMouseDown(at); }); };
+  DragPanel->OnDrop = [this](QPoint at) { Guard([this, at] { DropNav(at); }); };
+  DragPanel->hide();
+
+  Panpad = new QFrame(DragPanel);
+  Panpad->setObjectName("Panpad");
+  Panpad->setGeometry(20, 20, 79, 79);
+  Panpad->setFrameShape(QFrame::Panel);
+  Panpad->setFrameShadow(QFrame::Sunken);
+  Panpad->setCursor(Qt::ArrowCursor);
+  auto* caption = new QLabel("Panpad", Panpad);
+  caption->setAlignment(Qt::AlignCenter);
+  caption->setGeometry(0, 0, 79, 79);
+
+  TSpeedButton** fields[] = {&btC, &btUL, &btU, &btUR, &btR, &btDR, &btD, &btDL, &btL};
+  for (int tag = 0; tag < kPanButtonCount; ++tag) {
+    const TPanButtonPlace& place = kPanButtons[tag];
+    auto* button = new TSpeedButton(Panpad, place.Name, place.Left, place.Top, place.Hint);
+    button->Tag = tag;
+    button->setIcon(PanGlyph(place.Degrees, place.Degrees < 0));
+    connect(button, &QToolButton::clicked, this, [this, button] { Guard([this, button] { btArrowClick(button); }); });
+    *fields[tag] = button;
+    panButtons_[static_cast<std::size_t>(tag)] = button;
+  }
+}
+
+namespace {
+
+QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QString& hint = {}) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(name);
+  if (!hint.isEmpty()) {
+    action->setStatusTip(hint);
+    action->setToolTip(hint);
+  }
+  return action;
+}
+
+QMenu* AddSubMenu(QMenu* menu, const char* name, const QString& caption, const QString& hint = {}) {
+  QMenu* sub = menu->addMenu(caption);
+  sub->setObjectName(name);
+  sub->menuAction()->setObjectName(QString(name) + "Item");
+  sub->setToolTipsVisible(true);
+  if (!hint.isEmpty()) sub->menuAction()->setStatusTip(hint);
+  return sub;
+}
+
+QAction* AddSeparator(QMenu* menu, const char* name) {
+  QAction* separator = menu->addSeparator();
+  separator->setObjectName(name);
+  return separator;
+}
+
+}  // namespace
+
+void TMainForm::CreateMenus() {
+  CreateFileMenu();
+  mActivate = menuBar()->addAction("&Activate");
+  mActivate->setObjectName("mActivate");
+  connect(mActivate, &QAction::triggered, this, [this] { Guard([this] { mActivateClick(); }); });
+  moSettings = menuBar()->addAction("&Options");
+  moSettings->setObjectName("moSettings");
+  moSettings->setStatusTip("Invoke options dialog");
+  connect(moSettings, &QAction::triggered, this, [this] { Guard([this] { DoSettingsDlg(); }); });
+  CreateViewMenu();
+  CreateInfoMenu();
+}
+
+void TMainForm::CreateFileMenu() {
+  FileMenu = menuBar()->addMenu("&File");
+  FileMenu->setObjectName("FileMenu");
+  FileMenu->setToolTipsVisible(true);
+  FileOpenItem = AddItem(FileMenu, "FileOpenItem", "&Open..", "Open existing file");
+  connect(FileOpenItem, &QAction::triggered, this, [this] { Guard([this] { FileOpen(); }); });
+  moSave = AddItem(FileMenu, "moSave", "Sa&ve as..", "Save draft as...");
+  connect(moSave, &QAction::triggered, this, [this] { Guard([this] { FileSave(); }); });
+
+  moCopy = AddSubMenu(FileMenu, "moCopy", "&Copy", "Copy to Clipboard");
+  moCoBmp = AddItem(moCopy, "moCoBmp", "Bitmap");
+  moCoBmp->setShortcut(QKeySequence("Ctrl+C"));
+  moCoMeta = AddItem(moCopy, "moCoMeta", "WMF");
+  moCoEnhanced = AddItem(moCopy, "moCoEnhanced", "EMF");
+  for (QAction* item : {moCoBmp, moCoMeta, moCoEnhanced})
+    connect(item, &QAction::triggered, this, [this, item] { Guard([this, item] { CopytoClipBrd(item); }); });
+
+  moSendMail = AddSubMenu(FileMenu, "moSendMail", "Send &Mail", "Send email with file attached ");
+  moMaBmp = AddItem(moSendMail, "moMaBmp", "Bitmap");
+  moMaMeta = AddItem(moSendMail, "moMaMeta", "WMF");
+  moMaEnhanced = AddItem(moSendMail, "moMaEnhanced", "EMF");
+  moMaPlot = AddItem(moSendMail, "moMaPlot", "Original");
+  for (QAction* item : {moMaBmp, moMaMeta, moMaEnhanced, moMaPlot})
+    connect(item, &QAction::triggered, this, [this, item] { Guard([this, item] { SendMail(item); }); });
+
+  AddSeparator(FileMenu, "N1");
+  FilePrintItem = AddItem(FileMenu, "FilePrintItem", "&Print 1:1 ...", "Print to scale");
+  connect(FilePrintItem, &QAction::triggered, this, [this] { Guard([this] { FilePrint(); }); });
+  moPlot = AddItem(FileMenu, "moPlot", "Send to P&lotter...", "Send original file to plotter");
+  connect(moPlot, &QAction::triggered, this, [this] { Guard([this] { moPlotClick(); }); });
+  // The tool bar's hardcopy button prints the window contents; the menu
+  // item does the same rather than nothing.
+  moHardCopy = AddItem(FileMenu, "moHardCopy", "&HardCopy", "Print window contents");
+  connect(moHardCopy, &QAction::triggered, this, [this] { Guard([this] { HardcopyClick(); }); });
+  FilePrintSetupItem = AddItem(FileMenu, "FilePrintSetupItem", "Printer &Setup...", "Invoke printer setup dialog");
+  connect(FilePrintSetupItem, &QAction::triggered, this, [this] { Guard([this] { FilePrintSetup(); }); });
+  AddSeparator(FileMenu, "N4");
+  FileExitItem = AddItem(FileMenu, "FileExitItem", "E&xit", "Exit application");
+  connect(FileExitItem, &QAction::triggered, this, [this] { Guard([this] { FileExit(); }); });
+}
+
+void TMainForm::CreateViewMenu() {
+  Ansicht = menuBar()->addMenu("&View");
+  Ansicht->setObjectName("Ansicht");
+  Ansicht->setToolTipsVisible(true);
+  moZoomIn = AddItem(Ansicht, "moZoomIn", "&Zoom In");
+  moZoomOut = AddItem(Ansicht, "moZoomOut", "Zoom &Out");
+  moZoomAll = AddItem(Ansicht, "moZoomAll", "Zoom &All");
+  for (QAction* item : {moZoomIn, moZoomOut, moZoomAll})
+    connect(item, &QAction::triggered, this, [this, item] { Guard([this, item] { ZoomClick(item); }); });
+  AddSeparator(Ansicht, "N3");
+  moRotate = AddSubMenu(Ansicht, "moRotate", "&Rotation 0°");
+  morot_0 = AddItem(moRotate, "morot_0", "    0°");
+  morot_90 = AddItem(moRotate, "morot_90", "  90°");
+  morot_180 = AddItem(moRotate, "morot_180", "180°");
+  morot_270 = AddItem(moRotate, "morot_270", "270°");
+  for (QAction* item : {morot_0, morot_90, morot_180, morot_270})
+    connect(item, &QAction::triggered, this, [this, item] { Guard([this, item] { RotClick(item); }); });
+  moIsotropic = AddItem(Ansicht, "moIsotropic", "&Isotropic", "Maintain aspect ratio");
+  moAnisotropic = AddItem(Ansicht, "moAnisotropic", "&Anisotropic", "Size to fit");
+  for (QAction* item : {moIsotropic, moAnisotropic}) {
+    item->setCheckable(true);
+    connect(item, &QAction::triggered, this, [this, item] { Guard([this, item] { moIsotropicClick(item); }); });
+  }
+  moIsotropic->setChecked(true);
+}
+
+void TMainForm::CreateInfoMenu() {
+  mInfo = menuBar()->addMenu("&Info");
+  mInfo->setObjectName("mInfo");
+  moHelp = AddItem(mInfo, "moHelp", "&Help");
+  connect(moHelp, &QAction::triggered, this, [this] { Guard([this] { moHelpClick(); }); });
+  moTastatur = AddItem(mInfo, "moTastatur", "&Keyboard");
+  connect(moTastatur, &QAction::triggered, this, [this] { Guard([this] { moTastaturClick(); }); });
+  moPlotinfo = AddItem(mInfo, "moPlotinfo", "&Plot");
+  connect(moPlotinfo, &QAction::triggered, this, [this] { Guard([this] { moPlotinfoClick(); }); });
+  moAbout = AddItem(mInfo, "moAbout", "&About");
+  // F1 opens the window's own help topic.
+  auto* contextHelp = new QAction(this);
+  contextHelp->setObjectName("ContextHelp");
+  contextHelp->setShortcut(QKeySequence::HelpContents);
+  addAction(contextHelp);
+  connect(contextHelp, &QAction::triggered, this, [this] { Guard([this] { ShowHelp(kHelpMainWindow); }); });
+  connect(moAbout, &QAction::triggered, this, [this] { Guard([this] { moAboutClick(); }); });
+}
+
+}  // namespace nyplot

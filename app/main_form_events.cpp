@@ -1,0 +1,127 @@
+// How the window's events reach the handlers: the keys first (the window
+// sees every key before the focused control), the paint box's mouse, the
+// tool bar's right clicks, and plot files dropped on the window.
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QUrl>
+#include <QWheelEvent>
+
+#include "app/main_form.h"
+#include "app/speed_button.h"
+
+namespace nyplot {
+namespace {
+
+constexpr int kWheelNotch = 120;
+
+// The first local file among the dropped ones.
+QString DroppedFile(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return {};
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile()) return url.toLocalFile();
+  return {};
+}
+
+}  // namespace
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: return FilterKey(watched, event);
+    case QEvent::ToolTip: {
+      auto* widget = qobject_cast<QWidget*>(watched);
+      return !showHints_ && widget && widget->window() == this;
+    }
+    default: break;
+  }
+  if (watched == PaintBox1) return FilterPaintBox(event);
+  return FilterSpeedBar(watched, event);
+}
+
+bool TMainForm::FilterKey(QObject* watched, QEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  // Keys of other windows (dialogs, menus) are theirs.
+  if (!widget || widget->window() != this || !isEnabled()) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (!HandlesKey(key->key(), key->modifiers())) return false;
+  // The press is held back as well, so that no control acts on it; the
+  // command runs when the key goes up, once per press.
+  if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat()) {
+    const int code = key->key();
+    const Qt::KeyboardModifiers modifiers = key->modifiers();
+    Guard([this, code, modifiers] { FormKeyUp(code, modifiers); });
+  }
+  return true;
+}
+
+bool TMainForm::FilterPaintBox(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      const Qt::MouseButton button = mouse->button();
+      const QPoint at = mouse->position().toPoint();
+      Guard([this, button, at] { PaintBoxMouseDown(button, at); });
+      return false;
+    }
+    case QEvent::MouseMove: {
+      const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+      Guard([this, at] { PaintBoxMouseMove(at); });
+      return false;
+    }
+    case QEvent::MouseButtonRelease: {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      const Qt::MouseButton button = mouse->button();
+      const QPoint at = mouse->position().toPoint();
+      Guard([this, button, at] { PaintBoxMouseUp(button, at); });
+      return false;
+    }
+    case QEvent::Wheel: {
+      auto* wheel = static_cast<QWheelEvent*>(event);
+      const int notches = wheel->angleDelta().y() / kWheelNotch;
+      if (notches == 0) return false;
+      const QPoint at = wheel->position().toPoint();
+      Guard([this, at, notches] { PaintBoxWheel(at, notches); });
+      return true;
+    }
+    case QEvent::Resize: Guard([this] { FormResize(); }); return false;
+    default: return false;
+  }
+}
+
+bool TMainForm::FilterSpeedBar(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::MouseButtonPress) return false;
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  const Qt::MouseButton button = mouse->button();
+  if (watched == SpeedBar) {
+    const QPoint at = mouse->position().toPoint();
+    Guard([this, button, at] { SpeedBarMouseDown(button, at); });
+    return button != Qt::LeftButton;
+  }
+  auto* speedButton = qobject_cast<TSpeedButton*>(watched);
+  if (!speedButton || speedButton->parentWidget() != SpeedBar) return false;
+  Guard([this, speedButton, button] { SpeedbuttonMouseDown(speedButton, button); });
+  return button != Qt::LeftButton;
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+// FormDragOver: every drag with a file is welcome anywhere on the window.
+void TMainForm::dragMoveEvent(QDragMoveEvent* event) {
+  if (!DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event) {
+  const QString file = DroppedFile(event->mimeData());
+  if (file.isEmpty()) return;
+  event->acceptProposedAction();
+  Guard([this, file] { OpenPlotFile(file); });
+}
+
+}  // namespace nyplot

@@ -1,0 +1,135 @@
+// Switching the view on and off, the caption, and the question for a
+// plot's next page.
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/speed_button.h"
+#include "main_window_fixture.h"
+#include "view/ny_plot.h"
+
+namespace nyplot::testing {
+namespace {
+
+void ExpectActive(TMainForm& form, bool active) {
+  EXPECT_EQ(form.NyPlot1().Active(), active);
+  EXPECT_EQ(form.Paint->isChecked(), active);
+  EXPECT_EQ(form.mActivate->text(), active ? "De&activate" : "&Activate");
+}
+
+TEST_F(MainWindowTest, PaintButtonSwitchesTheViewAndOpensThePlot) {
+  TMainForm& form = Create({PlotFile("house.plt")});
+  ExpectActive(form, false);
+  EXPECT_FALSE(form.NyPlot1().PlotOpen());
+  form.Paint->click();
+  ExpectActive(form, true);
+  EXPECT_TRUE(form.NyPlot1().PlotOpen());
+  EXPECT_EQ(form.windowTitle(), "NyPlot [house.plt]");
+  form.Paint->click();
+  ExpectActive(form, false);
+  // The caption changes only when a plot opens.
+  EXPECT_EQ(form.windowTitle(), "NyPlot [house.plt]");
+}
+
+TEST_F(MainWindowTest, MenuItemSwitchesTheViewLikeTheButton) {
+  TMainForm& form = Create({PlotFile("house.plt")});
+  form.mActivate->trigger();
+  ExpectActive(form, true);
+  form.mActivate->trigger();
+  ExpectActive(form, false);
+}
+
+TEST_F(MainWindowTest, EnterActivatesThenZoomsAllAndEscDeactivates) {
+  TMainForm& form = Create({PlotFile("house.plt")});
+  KeyUp(Qt::Key_Escape);
+  ExpectActive(form, false);
+  KeyUp(Qt::Key_Return);
+  ExpectActive(form, true);
+  form.ZoomIn->click();
+  ASSERT_TRUE(form.NyPlot1().Zoomed);
+  KeyUp(Qt::Key_Enter, Qt::KeypadModifier);
+  ExpectActive(form, true);
+  EXPECT_FALSE(form.NyPlot1().Zoomed);
+  KeyUp(Qt::Key_Escape);
+  ExpectActive(form, false);
+}
+
+TEST_F(MainWindowTest, CaptionSaysWhetherTheViewIsActive) {
+  TMainForm& form = Create();
+  form.UpdateCaption();
+  EXPECT_EQ(form.windowTitle(), "NyPlot (inactive)");
+  form.Paint->click();
+  form.UpdateCaption();
+  EXPECT_EQ(form.windowTitle(), "NyPlot (active)");
+}
+
+TEST_F(MainWindowTest, SecondPageOffersAFurtherInstance) {
+  const std::string plot = PlotFile("two pages.plt", kTwoPagePlot);
+  TMainForm& form = Create({plot});
+  QString question;
+  AnswerModal([&question](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    question = box->text();
+    box->button(QMessageBox::Ok)->click();
+  });
+  form.Paint->click();
+  EXPECT_EQ(form.NyPlot1().OptionWord(), 0);
+  QTRY_COMPARE(started_.size(), std::size_t{1});
+  EXPECT_EQ(question,
+            "A \"new PaGe\" command occurred in plotfile, should a new instance of viewer be started to display "
+            "next page ?");
+  const QStringList& command = started_.front();
+  ASSERT_EQ(command.size(), 4);
+  EXPECT_EQ(command[0], QCoreApplication::applicationFilePath());
+  // The path with its blank arrives as one argument.
+  EXPECT_EQ(command[1], QString::fromStdString(plot));
+  EXPECT_EQ(command[2], "/Z");
+  EXPECT_GT(command[3].toInt(), 2);
+  EXPECT_LT(command[3].toInt(), static_cast<int>(std::string(kTwoPagePlot).size()));
+}
+
+TEST_F(MainWindowTest, CancelStartsNoFurtherInstance) {
+  TMainForm& form = Create({PlotFile("two.plt", kTwoPagePlot)});
+  bool asked = false;
+  AnswerModal([&asked](QWidget* modal) {
+    asked = true;
+    qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Cancel)->click();
+  });
+  form.Paint->click();
+  QTRY_VERIFY(asked);
+  QApplication::processEvents();
+  EXPECT_TRUE(started_.empty());
+  EXPECT_EQ(form.NyPlot1().OptionWord(), 0);
+}
+
+TEST_F(MainWindowTest, OnePagePlotAsksNothing) {
+  TMainForm& form = CreateWithOpenPlot();
+  QTest::qWait(50);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(started_.empty());
+  EXPECT_EQ(form.NyPlot1().OptionWord(), 0);
+}
+
+TEST_F(MainWindowTest, ContinuationOpensAtTheOffsetWithoutToolBar) {
+  const std::string plot = PlotFile("two.plt", kTwoPagePlot);
+  const std::size_t secondPage = std::string(kTwoPagePlot).find("PG;") + 3;
+  TMainForm& form = Create({"/Z", plot, std::to_string(secondPage)});
+  EXPECT_TRUE(form.SpeedBar->isHidden());
+  EXPECT_EQ(form.NyPlot1().OptionWord(), static_cast<int32_t>(secondPage));
+  KeyUp(Qt::Key_Return);
+  EXPECT_TRUE(form.NyPlot1().PlotOpen());
+  // The last page has nothing after it.
+  QTest::qWait(50);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(MainWindowTest, PrintModeStartsTheWindowDisabled) {
+  TMainForm& form = Create({"/P", PlotFile("a.plt")});
+  EXPECT_FALSE(form.isEnabled());
+}
+
+}  // namespace
+}  // namespace nyplot::testing

@@ -1,0 +1,169 @@
+// Opening plot files (dialog and drop), the Info dialogs, help and exit.
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include "app/help_window.h"
+#include "app/speed_button.h"
+#include "main_window_fixture.h"
+#include "view/ny_plot.h"
+
+namespace nyplot::testing {
+namespace {
+
+TEST_F(MainWindowTest, OpenDialogChangesThePlotOfAnActiveView) {
+  TMainForm& form = CreateWithOpenPlot();
+  const std::string other = PlotFile("other.plt");
+  form.OpenDialog->setOption(QFileDialog::DontUseNativeDialog);
+  AnswerModal([&other](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    // Typed into the dialog's name field, as a user would.
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    name->setText(QString::fromStdString(other));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  form.open->click();
+  EXPECT_EQ(form.NyPlot1().GraphName(), "other.plt");
+  EXPECT_TRUE(form.NyPlot1().Active());
+  QTRY_COMPARE(form.windowTitle(), QString("NyPlot [other.plt]"));
+}
+
+TEST_F(MainWindowTest, CancelledOpenDialogKeepsThePlot) {
+  TMainForm& form = CreateWithOpenPlot();
+  form.OpenDialog->setOption(QFileDialog::DontUseNativeDialog);
+  AnswerModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+  form.FileOpenItem->trigger();
+  EXPECT_EQ(form.NyPlot1().GraphName(), "house.plt");
+  EXPECT_TRUE(form.NyPlot1().PlotOpen());
+}
+
+TEST_F(MainWindowTest, InactiveViewTakesTheFileAndOpensItWhenActivated) {
+  TMainForm& form = Create();
+  form.OpenPlotFile(QString::fromStdString(PlotFile("later.plt")));
+  EXPECT_FALSE(form.NyPlot1().PlotOpen());
+  form.Paint->click();
+  EXPECT_EQ(form.windowTitle(), "NyPlot [later.plt]");
+}
+
+TEST_F(MainWindowTest, AutosizeFitsTheWindowToAnIsotropicDrawing) {
+  TMainForm& form = CreateWithOpenPlot();
+  form.Autosize = true;
+  // Plots twice as wide as high and twice as high as wide in a box of
+  // 504 x 267: the box takes the drawing's shape plus its margins.
+  const std::string wide = PlotFile("wide.plt", "IN;PU0,0;PD8000,0,8000,4000,0,4000,0,0;");
+  form.OpenPlotFile(QString::fromStdString(wide));
+  QApplication::processEvents();
+  EXPECT_EQ(form.PaintBox1->size(), QSize(504, 256));
+  // Opened again, it keeps its size rather than growing by the margins.
+  form.OpenPlotFile(QString::fromStdString(wide));
+  QApplication::processEvents();
+  EXPECT_EQ(form.PaintBox1->size(), QSize(504, 256));
+  form.OpenPlotFile(QString::fromStdString(PlotFile("high.plt", "IN;PU0,0;PD4000,0,4000,8000,0,8000,0,0;")));
+  QApplication::processEvents();
+  EXPECT_EQ(form.PaintBox1->size(), QSize(132, 256));
+  EXPECT_FALSE(form.NyPlot1().Zoomed);
+
+  // Anisotropic drawings keep the window as it is.
+  form.IsoAniso->click();
+  const QSize before = form.size();
+  form.OpenPlotFile(QString::fromStdString(wide));
+  QApplication::processEvents();
+  EXPECT_EQ(form.size(), before);
+}
+
+TEST_F(MainWindowTest, DroppedPlotFileOpensLikeTheOpenCommand) {
+  TMainForm& form = CreateWithOpenPlot();
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(QString::fromStdString(PlotFile("dropped.plt")))});
+  const QPoint at(100, 100);
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&form, &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&form, &drop);
+  EXPECT_EQ(form.NyPlot1().GraphName(), "dropped.plt");
+  QTRY_COMPARE(form.windowTitle(), QString("NyPlot [dropped.plt]"));
+
+  QMimeData text;
+  text.setText("no file");
+  QDragEnterEvent refused(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+  refused.setAccepted(false);
+  QApplication::sendEvent(&form, &refused);
+  EXPECT_FALSE(refused.isAccepted());
+}
+
+TEST_F(MainWindowTest, KeyboardDialogListsTheShortcuts) {
+  TMainForm& form = Create();
+  QStringList rows;
+  QString caption;
+  AnswerModal([&](QWidget* modal) {
+    caption = modal->windowTitle();
+    auto* grid = modal->findChild<QTableWidget*>("Grid");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_FALSE(grid->isEnabled());
+    for (int row = 0; row < grid->rowCount(); ++row)
+      rows << grid->item(row, 0)->text() + "=" + grid->item(row, 1)->text();
+    qobject_cast<QDialog*>(modal)->accept();
+  });
+  form.moTastatur->trigger();
+  EXPECT_EQ(caption, "Shortcuts");
+  EXPECT_EQ(rows, (QStringList{"Key=Function", "Cursor=Pan", "Alt+Cursor=Rotate", "Insert=Zoom In",
+                               "Delete=Zoom Out", "Home=Zoom All", "Enter=Activate/Refresh", "Esc=Deactivate"}));
+}
+
+TEST_F(MainWindowTest, AboutBoxNamesTheProduct) {
+  TMainForm& form = Create();
+  QStringList texts;
+  QString caption;
+  AnswerModal([&](QWidget* modal) {
+    caption = modal->windowTitle();
+    for (QLabel* label : modal->findChildren<QLabel*>()) texts << label->text();
+    qobject_cast<QDialog*>(modal)->accept();
+  });
+  form.moAbout->trigger();
+  EXPECT_EQ(caption, "About");
+  EXPECT_TRUE(texts.contains("NYPLOT-HPGL/2-Viewer"));
+  EXPECT_TRUE(texts.contains("Sales & Technical Information"));
+}
+
+TEST_F(MainWindowTest, HelpOpensAtItsContext) {
+  TMainForm& form = Create();
+  form.moHelp->trigger();
+  ASSERT_NE(form.HelpWindow(), nullptr);
+  EXPECT_TRUE(form.HelpWindow()->isVisible());
+  EXPECT_EQ(form.HelpWindow()->Context(), 0);
+  QTest::keyClick(&form, Qt::Key_F1);
+  EXPECT_EQ(form.HelpWindow()->Context(), 1400);
+  form.ShowHelp(170);
+  EXPECT_EQ(form.HelpWindow()->Context(), 170);
+  EXPECT_TRUE(form.HelpWindow()->Browser->toPlainText().contains("Pens"));
+  // A link leads to another page.
+  emit form.HelpWindow()->Browser->anchorClicked(QUrl("help:1400"));
+  EXPECT_EQ(form.HelpWindow()->Context(), 1400);
+}
+
+TEST_F(MainWindowTest, CommandsStillToComeSaySo) {
+  TMainForm& form = Create();
+  form.SaveAS->click();
+  ASSERT_EQ(services_.messages.size(), 1u);
+  EXPECT_EQ(services_.messages[0].text, "Save as is not available yet.");
+}
+
+TEST_F(MainWindowTest, ExitClosesTheWindow) {
+  TMainForm& form = Create();
+  form.Quit->click();
+  EXPECT_FALSE(form.isVisible());
+}
+
+}  // namespace
+}  // namespace nyplot::testing

@@ -1,0 +1,82 @@
+#include "main_window_fixture.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+
+#include "view/ny_plot.h"
+
+namespace nyplot::testing {
+
+TMappingState MappingOf(const TNyPlot& view) {
+  return {view.OriginX,     view.OriginY,      view.ScaleX, view.ScaleY,
+          view.WindowWidth, view.WindowHeight, view.Zoomed, view.Panned};
+}
+
+void ExpectSameMapping(const TMappingState& a, const TMappingState& b) {
+  EXPECT_DOUBLE_EQ(a.OriginX, b.OriginX);
+  EXPECT_DOUBLE_EQ(a.OriginY, b.OriginY);
+  EXPECT_DOUBLE_EQ(a.ScaleX, b.ScaleX);
+  EXPECT_DOUBLE_EQ(a.ScaleY, b.ScaleY);
+  EXPECT_DOUBLE_EQ(a.WindowWidth, b.WindowWidth);
+  EXPECT_DOUBLE_EQ(a.WindowHeight, b.WindowHeight);
+  EXPECT_EQ(a.Zoomed, b.Zoomed);
+  EXPECT_EQ(a.Panned, b.Panned);
+}
+
+MainWindowTest::~MainWindowTest() {
+  form_.reset();
+  // Boxes and dialogs left open by a failed test go with the test.
+  QApplication::processEvents();
+}
+
+TMainForm& MainWindowTest::Create(const std::vector<std::string>& arguments) {
+  const TConfigLocations where{"/nonexistent/", plots_.Path() + "config", plots_.Path()};
+  form_ = std::make_unique<TMainForm>(ParseCommandLine(arguments, where));
+  form_->StartInstance = [this](const QString& program, const QStringList& args) {
+    started_.push_back(QStringList{program} + args);
+    return true;
+  };
+  form_->show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+  return *form_;
+}
+
+std::string MainWindowTest::PlotFile(const std::string& name, const std::string& content) {
+  const std::string path = plots_.Path() + name;
+  WriteFile(path, content);
+  return path;
+}
+
+TMainForm& MainWindowTest::CreateWithOpenPlot(const std::string& plot, const std::string& name) {
+  TMainForm& form = Create({PlotFile(name, plot)});
+  form.Paint->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(form.NyPlot1().PlotOpen());
+  return form;
+}
+
+void MainWindowTest::AnswerModal(const std::function<void(QWidget*)>& answer) {
+  // Polls, since the dialog opens only once the command runs.
+  auto* timer = new QTimer(qApp);
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    timer->stop();
+    timer->deleteLater();
+    answer(modal);
+  });
+  timer->start(10);
+}
+
+void MainWindowTest::ClickPaintBox(Qt::MouseButton button, QPoint at) {
+  QTest::mousePress(form_->PaintBox1, button, Qt::NoModifier, at);
+  QTest::mouseRelease(form_->PaintBox1, button, Qt::NoModifier, at);
+}
+
+void MainWindowTest::KeyUp(int key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(form_->PaintBox1, static_cast<Qt::Key>(key), modifiers);
+}
+
+}  // namespace nyplot::testing

@@ -1,0 +1,174 @@
+// What the window looks like when it opens.
+#include <QAction>
+#include <QFileDialog>
+#include <QFrame>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "app/pan_pad.h"
+#include "app/speed_button.h"
+#include "main_window_fixture.h"
+#include "view/ny_plot.h"
+
+namespace nyplot::testing {
+namespace {
+
+TEST_F(MainWindowTest, OpensWithTheDesignCaptionAndClientArea) {
+  TMainForm& form = Create();
+  EXPECT_EQ(form.windowTitle(), "NyPlot-HPGL/2-View&Print");
+  EXPECT_EQ(form.centralWidget()->size(), QSize(504, 299));
+  EXPECT_EQ(form.PaintBox1->geometry(), QRect(0, 0, 504, 267));
+  EXPECT_EQ(form.SpeedBar->geometry(), QRect(0, 267, 504, 32));
+  EXPECT_EQ(form.findChild<QWidget*>("PaintBox1"), form.PaintBox1);
+  EXPECT_FALSE(form.NyPlot1().Active());
+  EXPECT_EQ(form.NyPlot1().MapMode(), mmIsotropic);
+  EXPECT_EQ(form.NyPlot1().Display(), &form.PaintBox1Display());
+  EXPECT_EQ(form.NyPlot1().Pen1(), clRed);
+  EXPECT_EQ(form.NyPort1().PortName(), "LPT1");
+  EXPECT_EQ(form.IniFileName, plots_.Path() + "config/nyplot/NYPLOT.INI");
+}
+
+TEST_F(MainWindowTest, ToolBarButtonsSitWhereTheyBelong) {
+  struct TButton {
+    const char* Name;
+    int Left;
+    int Width;
+    const char* Hint;
+  };
+  const TButton buttons[] = {
+      {"open", 6, 25, "Open"},
+      {"Paint", 34, 49, "Activate"},
+      {"print", 86, 25, "Print to Scale"},
+      {"Plot", 114, 25, "Send to Plotter"},
+      {"hardcopy", 142, 25, "Hardcopy"},
+      {"Mail", 170, 25, "Send Email with draft (Original or Bmp) attached"},
+      {"PSetup", 198, 25, "Printer setup"},
+      {"ZoomIn", 250, 25, "Zoom In"},
+      {"ZoomOut", 278, 25, "Zoom Out"},
+      {"ZoomAll", 306, 25, "Zoom All"},
+      {"IsoAniso", 346, 25, "Mappingmode"},
+      {"Plotinfo", 386, 25, "Plotinfo"},
+      {"SaveAS", 416, 25, "Save as"},
+      {"Quit", 472, 25, "Exit"},
+  };
+  TMainForm& form = Create();
+  EXPECT_EQ(form.SpeedBar->findChildren<TSpeedButton*>().size(), std::size(buttons));
+  for (const TButton& expected : buttons) {
+    SCOPED_TRACE(expected.Name);
+    auto* button = form.SpeedBar->findChild<TSpeedButton*>(expected.Name);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->geometry(), QRect(expected.Left, 4, expected.Width, 25));
+    EXPECT_EQ(button->toolTip(), expected.Hint);
+    EXPECT_TRUE(button->isVisible());
+  }
+  EXPECT_TRUE(form.Paint->isCheckable());
+  EXPECT_TRUE(form.IsoAniso->isCheckable());
+  EXPECT_FALSE(form.open->isCheckable());
+}
+
+TEST_F(MainWindowTest, PanPadIsHiddenWithItsNineButtons) {
+  struct TPanButton {
+    const char* Name;
+    int Left;
+    int Top;
+    int Tag;
+    const char* Hint;
+  };
+  const TPanButton buttons[] = {
+      {"btC", 27, 27, 0, "Pan Reset / Zoom All"}, {"btUL", 2, 2, 1, "Pan left up"},
+      {"btU", 27, 2, 2, "Pan up"},                {"btUR", 52, 2, 3, "Pan right up"},
+      {"btR", 52, 27, 4, "Pan right"},            {"btDR", 52, 52, 5, "Pan right down"},
+      {"btD", 27, 52, 6, "Pan down"},             {"btDL", 2, 52, 7, "Pan left down"},
+      {"btL", 2, 27, 8, "Pan left"},
+  };
+  TMainForm& form = Create();
+  EXPECT_TRUE(form.DragPanel->isHidden());
+  EXPECT_EQ(form.DragPanel->geometry(), QRect(1, 1, 120, 120));
+  EXPECT_EQ(form.DragPanel->toolTip(), "Drag me");
+  EXPECT_EQ(form.Panpad->geometry(), QRect(20, 20, 79, 79));
+  for (const TPanButton& expected : buttons) {
+    SCOPED_TRACE(expected.Name);
+    auto* button = form.Panpad->findChild<TSpeedButton*>(expected.Name);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->geometry(), QRect(expected.Left, expected.Top, 25, 25));
+    EXPECT_EQ(button->Tag, expected.Tag);
+    EXPECT_EQ(button->toolTip(), expected.Hint);
+  }
+}
+
+TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndHints) {
+  struct TItem {
+    const char* Name;
+    const char* Caption;
+    const char* Hint;
+  };
+  const TItem items[] = {
+      {"FileOpenItem", "&Open..", "Open existing file"},
+      {"moSave", "Sa&ve as..", "Save draft as..."},
+      {"moCoBmp", "Bitmap", ""},
+      {"moCoMeta", "WMF", ""},
+      {"moCoEnhanced", "EMF", ""},
+      {"moMaBmp", "Bitmap", ""},
+      {"moMaMeta", "WMF", ""},
+      {"moMaEnhanced", "EMF", ""},
+      {"moMaPlot", "Original", ""},
+      {"FilePrintItem", "&Print 1:1 ...", "Print to scale"},
+      {"moPlot", "Send to P&lotter...", "Send original file to plotter"},
+      {"moHardCopy", "&HardCopy", "Print window contents"},
+      {"FilePrintSetupItem", "Printer &Setup...", "Invoke printer setup dialog"},
+      {"FileExitItem", "E&xit", "Exit application"},
+      {"mActivate", "&Activate", ""},
+      {"moSettings", "&Options", "Invoke options dialog"},
+      {"moZoomIn", "&Zoom In", ""},
+      {"moZoomOut", "Zoom &Out", ""},
+      {"moZoomAll", "Zoom &All", ""},
+      {"morot_0", "    0°", ""},
+      {"morot_90", "  90°", ""},
+      {"morot_180", "180°", ""},
+      {"morot_270", "270°", ""},
+      {"moIsotropic", "&Isotropic", "Maintain aspect ratio"},
+      {"moAnisotropic", "&Anisotropic", "Size to fit"},
+      {"moHelp", "&Help", ""},
+      {"moTastatur", "&Keyboard", ""},
+      {"moPlotinfo", "&Plot", ""},
+      {"moAbout", "&About", ""},
+      {"moEnableBtn", "Enabled", ""},
+  };
+  TMainForm& form = Create();
+  for (const TItem& expected : items) {
+    SCOPED_TRACE(expected.Name);
+    auto* item = form.findChild<QAction*>(expected.Name);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QString::fromUtf8(expected.Caption));
+    EXPECT_EQ(item->statusTip(), expected.Hint);
+  }
+  const std::pair<const char*, const char*> menus[] = {
+      {"FileMenu", "&File"},        {"moCopy", "&Copy"}, {"moSendMail", "Send &Mail"},
+      {"Ansicht", "&View"},         {"mInfo", "&Info"},  {"moRotate", "&Rotation 0°"},
+  };
+  for (const auto& [name, caption] : menus) {
+    auto* menu = form.findChild<QMenu*>(name);
+    ASSERT_NE(menu, nullptr) << name;
+    EXPECT_EQ(menu->title(), QString::fromUtf8(caption));
+  }
+  EXPECT_EQ(form.moCoBmp->shortcut(), QKeySequence("Ctrl+C"));
+  EXPECT_TRUE(form.moIsotropic->isChecked());
+  EXPECT_FALSE(form.moAnisotropic->isChecked());
+  EXPECT_TRUE(form.moEnableBtn->isChecked());
+  QStringList bar;
+  for (QAction* action : form.menuBar()->actions()) bar << action->text();
+  EXPECT_EQ(bar, (QStringList{"&File", "&Activate", "&Options", "&View", "&Info"}));
+}
+
+TEST_F(MainWindowTest, OpenDialogAsksForPlotFiles) {
+  const std::string plot = PlotFile("house.plt");
+  TMainForm& form = Create({plot});
+  EXPECT_EQ(form.OpenDialog->windowTitle(), "Select Plotfile");
+  EXPECT_TRUE(form.OpenDialog->nameFilters().first().startsWith("HPGL-Files (*.HGL *.PLT *.HG *.HPG *.PLO"));
+  EXPECT_EQ(form.OpenDialog->defaultSuffix(), "PLT");
+  EXPECT_EQ(form.OpenDialog->fileMode(), QFileDialog::ExistingFile);
+  EXPECT_EQ(QDir(form.OpenDialog->directory()).absolutePath() + "/", QString::fromStdString(plots_.Path()));
+}
+
+}  // namespace
+}  // namespace nyplot::testing

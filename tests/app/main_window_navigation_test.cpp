@@ -1,0 +1,240 @@
+// Zoom, pan, rotation, mapping mode and resizing, each compared with the
+// view's own operation that it must amount to.
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QRubberBand>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "app/pan_pad.h"
+#include "app/speed_button.h"
+#include "main_window_fixture.h"
+#include "view/ny_plot.h"
+
+namespace nyplot::testing {
+namespace {
+
+class NavigationTest : public MainWindowTest {
+ protected:
+  void SetUp() override { CreateWithOpenPlot(); }
+  TNyPlot& View() { return form_->NyPlot1(); }
+
+  // The mapping after `command`, and after the view operation `expected`,
+  // both from a fitted drawing.
+  void ExpectSameAs(const std::function<void()>& command, const std::function<void()>& expected) {
+    View().ZoomAll();
+    command();
+    const TMappingState done = MappingOf(View());
+    View().ZoomAll();
+    expected();
+    ExpectSameMapping(done, MappingOf(View()));
+  }
+
+  void MouseMove(QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, at, form_->PaintBox1->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(form_->PaintBox1, &move);
+  }
+};
+
+TEST_F(NavigationTest, ZoomButtonsAndMenuItemsZoomByTheStep) {
+  ASSERT_EQ(form_->PaintBox1->size(), QSize(504, 267));
+  const TRect zoomIn{46, 24, 458, 243};
+  const TRect zoomOut{-50, -27, 554, 294};
+  ExpectSameAs([this] { form_->ZoomIn->click(); }, [&] { View().ZoomToRect(zoomIn); });
+  ExpectSameAs([this] { form_->moZoomIn->trigger(); }, [&] { View().ZoomToRect(zoomIn); });
+  ExpectSameAs([this] { KeyUp(Qt::Key_Insert); }, [&] { View().ZoomToRect(zoomIn); });
+  ExpectSameAs([this] { KeyUp(Qt::Key_Plus, Qt::KeypadModifier); }, [&] { View().ZoomToRect(zoomIn); });
+  ExpectSameAs([this] { form_->ZoomOut->click(); }, [&] { View().ZoomToRect(zoomOut); });
+  ExpectSameAs([this] { form_->moZoomOut->trigger(); }, [&] { View().ZoomToRect(zoomOut); });
+  ExpectSameAs([this] { KeyUp(Qt::Key_Delete); }, [&] { View().ZoomToRect(zoomOut); });
+  ExpectSameAs([this] { KeyUp(Qt::Key_Minus, Qt::KeypadModifier); }, [&] { View().ZoomToRect(zoomOut); });
+  // The minus of the main keyboard is no zoom key.
+  ExpectSameAs([this] { KeyUp(Qt::Key_Minus); }, [] {});
+}
+
+TEST_F(NavigationTest, ZoomAllFromButtonMenuAndHome) {
+  for (const std::function<void()>& zoomAll : std::vector<std::function<void()>>{
+           [this] { form_->ZoomAll->click(); }, [this] { form_->moZoomAll->trigger(); },
+           [this] { KeyUp(Qt::Key_Home); }}) {
+    form_->ZoomIn->click();
+    ASSERT_TRUE(View().Zoomed);
+    zoomAll();
+    EXPECT_FALSE(View().Zoomed);
+  }
+}
+
+TEST_F(NavigationTest, DraggedRectangleZoomsFromTheLastMove) {
+  QTest::mousePress(form_->PaintBox1, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+  EXPECT_TRUE(form_->Dragging());
+  MouseMove(QPoint(100, 50));
+  // Dragged up and left: the frame is normalised.
+  EXPECT_TRUE(form_->ZoomFrame()->isVisible());
+  EXPECT_EQ(form_->ZoomFrame()->geometry(), QRect(100, 50, 200, 150));
+  const TMappingState before = MappingOf(View());
+  QTest::mouseRelease(form_->PaintBox1, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+  EXPECT_FALSE(form_->Dragging());
+  EXPECT_FALSE(form_->ZoomFrame()->isVisible());
+  const TMappingState zoomed = MappingOf(View());
+  View().ZoomAll();
+  ExpectSameMapping(MappingOf(View()), before);
+  View().ZoomToRect(TRect{100, 50, 300, 200});
+  ExpectSameMapping(zoomed, MappingOf(View()));
+}
+
+TEST_F(NavigationTest, ClickWithoutMovementZoomsNothing) {
+  ExpectSameAs([this] { ClickPaintBox(Qt::LeftButton, QPoint(120, 80)); }, [] {});
+  EXPECT_FALSE(form_->ZoomFrame()->isVisible());
+  EXPECT_FALSE(form_->Dragging());
+}
+
+TEST_F(NavigationTest, RightClickZoomsAllOnRelease) {
+  form_->ZoomIn->click();
+  QTest::mousePress(form_->PaintBox1, Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
+  EXPECT_TRUE(View().Zoomed);
+  QTest::mouseRelease(form_->PaintBox1, Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
+  EXPECT_FALSE(View().Zoomed);
+}
+
+TEST_F(NavigationTest, WheelZoomsAroundThePointer) {
+  const QPoint at(100, 60);
+  auto wheel = [this, at](int delta) {
+    QWheelEvent event(at, form_->PaintBox1->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(form_->PaintBox1, &event);
+  };
+  ExpectSameAs([&] { wheel(120); },
+               [&] { View().ZoomToRect(WheelZoomRect(504, 267, 10, TPoint{at.x(), at.y()}, true)); });
+  ExpectSameAs([&] { wheel(-240); }, [&] {
+    View().ZoomToRect(WheelZoomRect(504, 267, 10, TPoint{at.x(), at.y()}, false));
+    View().ZoomToRect(WheelZoomRect(504, 267, 10, TPoint{at.x(), at.y()}, false));
+  });
+}
+
+struct TPanCase {
+  const char* Button;
+  TPoint Offset;         // default pan direction
+  TPoint PanLogOffset;   // PanLog on
+};
+
+TEST_F(NavigationTest, PanPadButtonsPanByTheStepInEitherDirection) {
+  const TPanCase cases[] = {
+      {"btL", {-50, 0}, {50, 0}},     {"btU", {0, 20}, {0, -20}},     {"btR", {50, 0}, {-50, 0}},
+      {"btD", {0, -20}, {0, 20}},     {"btUL", {-40, 10}, {40, -10}}, {"btUR", {40, 10}, {-40, -10}},
+      {"btDL", {-40, -10}, {40, 10}}, {"btDR", {40, -10}, {-40, 10}},
+  };
+  for (const TPanCase& c : cases) {
+    SCOPED_TRACE(c.Button);
+    auto* button = form_->Panpad->findChild<TSpeedButton*>(c.Button);
+    form_->PanDirection = true;
+    ExpectSameAs([button] { button->click(); }, [&] { View().Pan(c.Offset); });
+    form_->PanDirection = false;
+    ExpectSameAs([button] { button->click(); }, [&] { View().Pan(c.PanLogOffset); });
+  }
+}
+
+TEST_F(NavigationTest, CentreButtonZoomsAllAndDoesNotPan) {
+  form_->btL->click();
+  form_->ZoomIn->click();
+  ASSERT_TRUE(View().Panned && View().Zoomed);
+  form_->btC->click();
+  EXPECT_FALSE(View().Panned);
+  EXPECT_FALSE(View().Zoomed);
+}
+
+TEST_F(NavigationTest, ArrowKeysPanLikeThePanPad) {
+  ExpectSameAs([this] { KeyUp(Qt::Key_Left); }, [this] { View().Pan({-50, 0}); });
+  ExpectSameAs([this] { KeyUp(Qt::Key_Up, Qt::ControlModifier); }, [this] { View().Pan({0, 20}); });
+  ExpectSameAs([this] { KeyUp(Qt::Key_Right, Qt::ShiftModifier); }, [this] { View().Pan({50, 0}); });
+  ExpectSameAs([this] { KeyUp(Qt::Key_Down); }, [this] { View().Pan({0, -20}); });
+}
+
+TEST_F(NavigationTest, AltArrowsRotateAndRewriteTheMenuCaption) {
+  const std::pair<int, double> turns[] = {
+      {Qt::Key_Left, 90}, {Qt::Key_Down, 180}, {Qt::Key_Right, 270}, {Qt::Key_Up, 0}};
+  for (const auto& [key, angle] : turns) {
+    KeyUp(key, Qt::AltModifier);
+    EXPECT_EQ(View().Rotation, angle);
+    EXPECT_FALSE(View().Panned);
+  }
+  EXPECT_EQ(form_->moRotate->title(), QString::fromUtf8("&Rotation    0°"));
+  KeyUp(Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(form_->moRotate->title(), QString::fromUtf8("&Rotation  90°"));
+  form_->morot_0->trigger();
+  // Already at 0°: nothing changes but the caption.
+  form_->ZoomIn->click();
+  KeyUp(Qt::Key_Up, Qt::AltModifier);
+  EXPECT_EQ(View().Rotation, 0);
+  EXPECT_TRUE(View().Zoomed);
+  EXPECT_EQ(form_->moRotate->title(), QString::fromUtf8("&Rotation    0°"));
+}
+
+TEST_F(NavigationTest, MappingModeFromButtonAndMenu) {
+  form_->ZoomIn->click();
+  form_->IsoAniso->click();
+  EXPECT_EQ(View().MapMode(), mmAnisotropic);
+  EXPECT_TRUE(form_->moAnisotropic->isChecked());
+  EXPECT_FALSE(form_->moIsotropic->isChecked());
+  EXPECT_FALSE(View().Zoomed);
+  form_->moIsotropic->trigger();
+  EXPECT_EQ(View().MapMode(), mmIsotropic);
+  EXPECT_FALSE(form_->IsoAniso->isChecked());
+  EXPECT_TRUE(form_->moIsotropic->isChecked());
+  form_->moAnisotropic->trigger();
+  EXPECT_TRUE(form_->IsoAniso->isChecked());
+  EXPECT_EQ(View().MapMode(), mmAnisotropic);
+}
+
+TEST_F(NavigationTest, ResizeRefitsOnlyWithStretchAndWithoutZoom) {
+  auto resized = [this](int width, int height) {
+    form_->resize(width, height);
+    QApplication::processEvents();
+    return View().ScaleX;
+  };
+  const int width = form_->width();
+  const int height = form_->height();
+  form_->Stretch = false;
+  const double fitted = View().ScaleX;
+  EXPECT_EQ(resized(width / 2, height / 2), fitted);
+
+  form_->Stretch = true;
+  form_->ZoomAll->click();
+  const double smaller = resized(width / 2, height / 2);
+  EXPECT_LT(smaller, fitted);
+  form_->ZoomIn->click();
+  const double zoomed = View().ScaleX;
+  EXPECT_EQ(resized(width, height), zoomed);
+  EXPECT_TRUE(View().Zoomed);
+  form_->ZoomAll->click();
+  EXPECT_GT(View().ScaleX, smaller);
+  EXPECT_DOUBLE_EQ(resized(width / 2, height / 2), smaller);
+}
+
+TEST_F(NavigationTest, PanPadMovesByItsRim) {
+  form_->DragPanel->show();
+  // The pointer is given in the client area; the panel gets it in its own
+  // coordinates, wherever it has moved to by then.
+  auto send = [this](QEvent::Type type, QPoint inClient, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    const QPoint at = inClient - form_->DragPanel->pos();
+    QMouseEvent event(type, at, form_->DragPanel->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(form_->DragPanel, &event);
+  };
+  const QPoint grab(6, 6);  // (5, 5) on the rim
+  send(QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseMove, grab + QPoint(1, 1), Qt::NoButton, Qt::LeftButton);
+  EXPECT_EQ(form_->DragPanel->pos(), QPoint(1, 1));  // not yet a drag
+  send(QEvent::MouseMove, grab + QPoint(200, 100), Qt::NoButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, grab + QPoint(200, 100), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(form_->DragPanel->pos(), QPoint(201, 101));
+  // Dropped outside the window: the pad goes back to where it was.
+  const QPoint rim = QPoint(201, 101) + QPoint(5, 5);
+  send(QEvent::MouseButtonPress, rim, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseMove, rim + QPoint(5000, 0), Qt::NoButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, rim + QPoint(5000, 0), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(form_->DragPanel->pos(), QPoint(201, 101));
+}
+
+}  // namespace
+}  // namespace nyplot::testing
