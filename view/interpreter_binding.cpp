@@ -49,7 +49,8 @@ std::string CallEntry(NyPlotEntry entry, const std::string& name, int32_t& word)
   return result;
 }
 
-// Frees the library once at program end.
+// Frees the library once at program end. Made on first load, so that it
+// goes before the loader and the binding it uses, which exist by then.
 struct TUnloadAtExit {
   ~TUnloadAtExit() {
     try {
@@ -58,11 +59,12 @@ struct TUnloadAtExit {
       std::cerr << error.what() << '\n';
     }
   }
-} unloadAtExit;
+};
 
 }  // namespace
 
 void LoadInterpreter() {
+  static TUnloadAtExit unloadAtExit;
   if (binding.Loaded) return;
   for (const std::string& path : {ExecutableDirectory() + kInterpreterLibrary, std::string(kInterpreterLibrary)}) {
     TLibraryHandle handle = LibraryLoader().Load(path);
