@@ -1,0 +1,178 @@
+// Small plots drawn by the view onto a Qt bitmap, saved as PNG and checked
+// pixel by pixel: the view's drawing and the canvas's semantics together.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "nyplot/object_file.h"
+#include "platform/display.h"
+#include "platform/qt/qt_bitmap.h"
+#include "platform/qt/qt_paint_box.h"
+#include "view/ny_plot.h"
+
+namespace nyplot {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TImageDisplay final : public TDisplay {
+ public:
+  TImageDisplay(TComponent* owner, TDisplayKind kind, int width, int height)
+      : TDisplay(owner, kind), client_{0, 0, width, height} {}
+  ~TImageDisplay() override { Destroying(); }
+  TRect ClientRect() const override { return client_; }
+  TCanvas& Canvas() override { return bitmap_.Canvas(); }
+  void Repaint() override {}
+
+ private:
+  TRect client_;
+  TQtBitmap bitmap_;
+};
+
+RecordPrefix Prefix(uint8_t pen, uint8_t lineType, uint8_t fill) { return RecordPrefix{pen, lineType, fill, 0, 25, {}}; }
+
+// A plot of 4000 x 3000 units on a 408 x 308 paint box: x = 4 + x / 10,
+// y = 304 - y / 10 in pixels.
+class PlotRenderingTest : public ::testing::Test {
+ protected:
+  TScopedQtGraphics graphics;
+  std::string dir;
+  ObjectHeader header{};
+  std::vector<RectRecord> rects;
+  std::vector<WedgeRecord> wedges;
+  std::vector<LineRecord> lines;
+  std::vector<LabelRecord> labels;
+  QImage picture;
+
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "nyplot-render-XXXXXX").string();
+    dir = mkdtemp(pattern.data());
+    header.xMax = 4000;
+    header.yMax = 3000;
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::string WritePlot() {
+    header.rectCount = static_cast<int32_t>(rects.size());
+    header.wedgeCount = static_cast<int32_t>(wedges.size());
+    header.lineCount = static_cast<int32_t>(lines.size());
+    header.labelCount = static_cast<int32_t>(labels.size());
+    const std::string plot = dir + "/plot.dat";
+    {
+      std::ofstream file(plot, std::ios::binary);
+      auto put = [&file](const auto& records) {
+        for (const auto& record : records) file.write(reinterpret_cast<const char*>(&record), sizeof record);
+      };
+      file.write(reinterpret_cast<const char*>(&header), sizeof header);
+      put(rects);
+      put(wedges);
+      put(lines);
+      put(labels);
+    }
+    return plot;
+  }
+
+  void Render() {
+    const std::string plot = WritePlot();
+    TImageDisplay form(nullptr, TDisplayKind::dkForm, 640, 480);
+    TImageDisplay paintBox(&form, TDisplayKind::dkPaintBox, 408, 308);
+    TNyPlot view(&form);
+    view.SetDisplay(&paintBox);
+    view.SetFileName(plot);
+    view.RenderToBitmap(&paintBox);
+    ASSERT_TRUE(view.PlotOpen());
+    view.MemoryBitmap().SaveToFile(dir + "/plot.png");
+    picture = QImage(QString::fromStdString(dir + "/plot.png"));
+    ASSERT_EQ(picture.size(), QSize(408, 308));
+  }
+
+  QColor Pixel(int x, int y) const { return picture.pixelColor(x, y); }
+  int Count(QColor color, QRect area) const {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x) n += picture.pixelColor(x, y) == color;
+    return n;
+  }
+};
+
+TEST_F(PlotRenderingTest, FilledSquareDashedLineAndWedgeQuarter) {
+  rects.push_back({Prefix(2, 0, 1), 200, 200, 1000, 1000});
+  wedges.push_back({Prefix(3, 0, 1), 3000, 800, 500, 0, 90});
+  lines.push_back({Prefix(1, 1, 0), 0, 1500, 4000, 1500});
+  Render();
+  // The square, device (24, 284)-(104, 204), filled in pen 2's yellow.
+  EXPECT_EQ(Pixel(64, 244), QColor(255, 255, 0));
+  EXPECT_EQ(Count(QColor(255, 255, 0), QRect(30, 210, 70, 70)), 70 * 70);
+  EXPECT_EQ(Pixel(110, 244), QColor(Qt::white));
+  // The dashed line on row 154: dashes and gaps.
+  const int ink = Count(QColor(255, 0, 0), QRect(4, 154, 400, 1));
+  EXPECT_GT(ink, 250);
+  EXPECT_LT(ink, 350);
+  // The wedge: centre (304, 224), radius 50, the upper right quarter.
+  EXPECT_EQ(Pixel(329, 199), QColor(0, 255, 0));
+  EXPECT_EQ(Pixel(279, 199), QColor(Qt::white));
+  EXPECT_EQ(Pixel(329, 249), QColor(Qt::white));
+  EXPECT_EQ(Pixel(279, 249), QColor(Qt::white));
+}
+
+TEST_F(PlotRenderingTest, PatternFillAtFiftyPercent) {
+  const RecordPrefix run = Prefix(5, 128, 50);
+  lines = {{run, 1500, 2000, 2500, 2000},
+           {run, 2500, 2000, 2500, 2800},
+           {run, 2500, 2800, 1500, 2800},
+           {Prefix(5, 0, 50), 1500, 2800, 0, 0}};
+  Render();
+  const QRect inside(164, 34, 80, 60);
+  const int blue = Count(QColor(0, 0, 255), inside);
+  EXPECT_EQ(blue, 80 * 60 / 2);
+  EXPECT_EQ(blue + Count(QColor(Qt::white), inside), 80 * 60);
+}
+
+TEST_F(PlotRenderingTest, RotatedLabelStandsUpFromItsPoint) {
+  LabelRecord label{};
+  label.prefix = Prefix(1, 0, 0);
+  label.direction = 900;
+  label.x = 3500;
+  label.y = 1200;
+  label.charWidth = 150;
+  label.charHeight = 250;
+  std::strcpy(label.text, "HHHH");
+  labels.push_back(label);
+  Render();
+  QRect ink;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if (picture.pixelColor(x, y) != QColor(Qt::white)) ink |= QRect(x, y, 1, 1);
+  ASSERT_FALSE(ink.isEmpty());
+  EXPECT_GT(ink.height(), ink.width());
+  EXPECT_LE(ink.bottom(), 184);  // the point is the text's top left corner, turned
+  EXPECT_GE(ink.left(), 354);
+}
+
+TEST_F(PlotRenderingTest, ActiveViewDrawsInThePaintBoxWidget) {
+  rects.push_back({Prefix(2, 0, 1), 200, 200, 1000, 1000});
+  const std::string plot = WritePlot();
+  TImageDisplay form(nullptr, TDisplayKind::dkForm, 640, 480);
+  TQtPaintBox paintBox(&form, nullptr);
+  paintBox.Widget()->resize(408, 308);
+  paintBox.Canvas().Brush.Color = clWhite;
+  TNyPlot view(&form);
+  view.SetDisplay(&paintBox);
+  view.SetFileName(plot);
+  view.SetActive(true);
+  ASSERT_TRUE(view.DisplayHooked());
+  picture = paintBox.Widget()->grab().toImage();
+  EXPECT_TRUE(view.PlotOpen());
+  EXPECT_EQ(Pixel(64, 244), QColor(255, 255, 0));
+  EXPECT_EQ(Pixel(200, 100), QColor(Qt::white));
+}
+
+}  // namespace
+}  // namespace nyplot
