@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRectF>
 #include <QVector>
@@ -146,16 +147,30 @@ void TQtCanvas::ApplyBrush() {
   if (appliedBrush_ && *appliedBrush_ == Brush) return;
   if (Brush.Pattern) {
     // A pattern paints its own colours whatever the style says.
-    QImage tile(8, 8, QImage::Format_RGB32);
-    for (int y = 0; y < 8; ++y)
-      for (int x = 0; x < 8; ++x) tile.setPixelColor(x, y, ToQColor(Brush.Pattern->Pixel(x, y)));
-    painter_->setBrush(QBrush(tile));
+    painter_->setBrush(PatternBrush(*Brush.Pattern));
   } else if (Brush.Style == TBrushStyle::bsClear) {
     painter_->setBrush(Qt::NoBrush);
   } else {
     painter_->setBrush(ToQColor(Brush.Color));
   }
   appliedBrush_ = Brush;
+}
+
+QBrush TQtCanvas::PatternBrush(const TBrushPattern& pattern) const {
+  const auto& pixels = pattern.Pixels;
+  if (std::all_of(pixels.begin(), pixels.end(), [&](TColor c) { return c == pixels[0]; }))
+    return QBrush(ToQColor(pixels[0]));
+  // SVG has no pixel patterns: there the pattern's mean colour stands in.
+  if (painter_->paintEngine() && painter_->paintEngine()->type() == QPaintEngine::SVG) {
+    int red = 0, green = 0, blue = 0;
+    for (TColor c : pixels) red += GetRValue(c), green += GetGValue(c), blue += GetBValue(c);
+    const int n = static_cast<int>(pixels.size());
+    return QBrush(QColor(red / n, green / n, blue / n));
+  }
+  QImage tile(8, 8, QImage::Format_RGB32);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) tile.setPixelColor(x, y, ToQColor(pattern.Pixel(x, y)));
+  return QBrush(tile);
 }
 
 void TQtCanvas::Flush() {

@@ -53,6 +53,7 @@ class TQtCanvas : public TCanvas {
   QPainter& Ready();
   void ApplyPen();
   void ApplyBrush();
+  QBrush PatternBrush(const TBrushPattern& pattern) const;
   QFont QtFont() const;
   double FontPixels(int32_t logicalHeight) const;
   void DrawArcShape(bool pie, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,

@@ -98,6 +98,16 @@ TEST(QtVectorFilesTest, SvgAndPdfHoldTheDrawing) {
   {
     TQtSvgFile svg(dir.File("cross.svg"), 40, 30, "cross");
     DrawCross(svg.Canvas());
+    // Patterns become plain fills in SVG: a full one its colour, a half
+    // one the mean of its two colours.
+    TBrushPattern full, half;
+    full.Pixels.fill(clLime);
+    for (std::size_t i = 0; i < half.Pixels.size(); ++i) half.Pixels[i] = i % 2 ? clWhite : clBlack;
+    svg.Canvas().Pen.Style = TPenStyle::psClear;
+    svg.Canvas().Brush = TBrush{clRed, TBrushStyle::bsSolid, full};
+    svg.Canvas().Rectangle(0, 0, 10, 10);
+    svg.Canvas().Brush.Pattern = half;
+    svg.Canvas().Rectangle(20, 0, 30, 10);
     svg.Finish();
   }
   QFile svgFile(QString::fromStdString(dir.File("cross.svg")));
@@ -105,6 +115,8 @@ TEST(QtVectorFilesTest, SvgAndPdfHoldTheDrawing) {
   const QByteArray svgText = svgFile.readAll();
   EXPECT_TRUE(svgText.contains("<svg"));
   EXPECT_TRUE(svgText.contains("#ff0000"));
+  EXPECT_TRUE(svgText.contains("fill=\"#00ff00\""));
+  EXPECT_TRUE(svgText.contains("fill=\"#7f7f7f\""));
   {
     TQtPdfFile pdf(dir.File("cross.pdf"), 40, 30, 96, "cross");
     DrawCross(pdf.Canvas());
