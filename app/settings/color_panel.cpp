@@ -46,6 +46,9 @@ void TColorPanel::paintEvent(QPaintEvent* event) {
   {
     QPainter painter(this);
     painter.fillRect(contentsRect(), QColorOf(ResolveColor(color_)));
+    // A thin edge, so that a panel in the window's own colour still shows.
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(contentsRect().adjusted(0, 0, -1, -1));
   }
   QFrame::paintEvent(event);
 }

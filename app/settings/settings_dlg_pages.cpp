@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/settings/color_panel.h"
 #include "app/settings/pen_spin_box.h"
@@ -73,6 +74,8 @@ QSpinBox* StepBox(const char* name, int low, int high, int value) {
 }
 
 QGroupBox* Frame(QLayout* layout, const char* hint = nullptr) {
+  layout->setContentsMargins(6, 4, 6, 4);
+  layout->setSpacing(3);
   auto* frame = new QGroupBox;
   frame->setLayout(layout);
   if (hint) frame->setToolTip(hint);
@@ -82,7 +85,7 @@ QGroupBox* Frame(QLayout* layout, const char* hint = nullptr) {
 QWidget* Page(QWidget* frame) {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
-  layout->setContentsMargins(4, 4, 4, 4);
+  layout->setContentsMargins(2, 2, 2, 2);
   layout->addWidget(frame);
   return page;
 }
@@ -90,7 +93,13 @@ QWidget* Page(QWidget* frame) {
 }  // namespace
 
 void TSettingsDlg::CreateButtons() {
+  // The dialog's small design font keeps six pages within its fixed size.
+  QFont small = font();
+  small.setPointSizeF(std::min(small.pointSizeF(), 8.0));
+  setFont(small);
   Notebook = Named<QTabWidget>("Notebook", this);
+  Notebook->setUsesScrollButtons(false);
+  Notebook->setDocumentMode(true);
   Notebook->addTab(CreateDesktopPage(), "&Desktop");
   Notebook->addTab(CreateStartupPage(), "S&tartup");
   Notebook->addTab(CreatePensPage(), "&Pens");
@@ -106,10 +115,14 @@ void TSettingsDlg::CreateButtons() {
 
   auto* buttons = new QVBoxLayout;
   buttons->addSpacing(20);
-  for (QPushButton* button : {OKBtn, CancelBtn, StdBtn, HelpBtn}) buttons->addWidget(button);
+  for (QPushButton* button : {OKBtn, CancelBtn, StdBtn, HelpBtn}) {
+    button->setFixedWidth(72);
+    buttons->addWidget(button);
+  }
   buttons->addStretch();
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
+  layout->setSpacing(4);
   layout->addWidget(Notebook, 1);
   layout->addLayout(buttons);
 }
@@ -150,7 +163,8 @@ QWidget* TSettingsDlg::CreateDesktopPage() {
   steps->addWidget(seZoom);
   steps->addWidget(BuddyLabel("Pa&n %", SePan));
   steps->addWidget(SePan);
-  grid->addLayout(steps, 6, 2);
+  steps->addStretch();
+  grid->addLayout(steps, 7, 0, 1, 3);
   return Page(Frame(grid));
 }
 
