@@ -9,8 +9,28 @@ TPoint Shifted(TPoint point, TPoint offset) { return {point.X + offset.X, point.
 
 }  // namespace
 
-void TDisplayListCanvas::Add(TDrawOp op, std::vector<TPoint> points, std::string text) {
-  commands_.push_back({op, std::move(points), std::move(text), Pen, Brush, Font, MapMode(), WindowExtent()});
+void TDisplayListCanvas::Clear() {
+  commands_.clear();
+  states_.clear();
+  points_.clear();
+  texts_.clear();
+}
+
+const std::string& TDisplayListCanvas::Text(const TDrawCommand& command) const {
+  static const std::string none;
+  return command.Text < 0 ? none : texts_[static_cast<std::size_t>(command.Text)];
+}
+
+void TDisplayListCanvas::AddState() {
+  TDrawState state{Pen, Brush, Font, MapMode(), WindowExtent()};
+  if (states_.empty() || !(states_.back() == state)) states_.push_back(std::move(state));
+}
+
+void TDisplayListCanvas::Add(TDrawOp op, std::initializer_list<TPoint> points) {
+  AddState();
+  commands_.push_back({op, static_cast<uint32_t>(states_.size() - 1), static_cast<uint32_t>(points_.size()),
+                       static_cast<uint32_t>(points.size()), -1});
+  points_.insert(points_.end(), points);
 }
 
 void TDisplayListCanvas::MoveTo(int32_t x, int32_t y) { Add(TDrawOp::MoveTo, {{x, y}}); }
@@ -35,11 +55,15 @@ void TDisplayListCanvas::Pie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int
 }
 
 void TDisplayListCanvas::Polygon(std::span<const TPoint> points) {
-  Add(TDrawOp::Polygon, std::vector<TPoint>(points.begin(), points.end()));
+  Add(TDrawOp::Polygon, {});
+  commands_.back().PointCount = static_cast<uint32_t>(points.size());
+  points_.insert(points_.end(), points.begin(), points.end());
 }
 
 void TDisplayListCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
-  Add(TDrawOp::TextOut, {{x, y}}, text);
+  Add(TDrawOp::TextOut, {{x, y}});
+  commands_.back().Text = static_cast<int32_t>(texts_.size());
+  texts_.push_back(text);
 }
 
 void TDisplayListCanvas::Draw(int32_t x, int32_t y, const TGraphic& graphic) {
@@ -48,15 +72,20 @@ void TDisplayListCanvas::Draw(int32_t x, int32_t y, const TGraphic& graphic) {
 }
 
 void TDisplayListCanvas::PlayOn(TCanvas& target, TPoint offset) const {
+  std::vector<TPoint> p;
+  uint32_t applied = UINT32_MAX;
   for (const TDrawCommand& command : commands_) {
-    if (target.MapMode() != command.MapMode) target.SetMapMode(command.MapMode);
-    if (target.WindowExtent() != command.WindowExtent) target.SetWindowExtent(command.WindowExtent);
-    target.Pen = command.Pen;
-    target.Brush = command.Brush;
-    target.Font = command.Font;
-    std::vector<TPoint> p;
-    p.reserve(command.Points.size());
-    for (const TPoint& point : command.Points) p.push_back(Shifted(point, offset));
+    if (command.State != applied) {
+      const TDrawState& state = states_[command.State];
+      if (target.MapMode() != state.MapMode) target.SetMapMode(state.MapMode);
+      if (target.WindowExtent() != state.WindowExtent) target.SetWindowExtent(state.WindowExtent);
+      target.Pen = state.Pen;
+      target.Brush = state.Brush;
+      target.Font = state.Font;
+      applied = command.State;
+    }
+    p.clear();
+    for (const TPoint& point : Points(command)) p.push_back(Shifted(point, offset));
     switch (command.Op) {
       case TDrawOp::MoveTo: target.MoveTo(p[0].X, p[0].Y); break;
       case TDrawOp::LineTo: target.LineTo(p[0].X, p[0].Y); break;
@@ -65,7 +94,7 @@ void TDisplayListCanvas::PlayOn(TCanvas& target, TPoint offset) const {
       case TDrawOp::Arc: target.Arc(p[0].X, p[0].Y, p[1].X, p[1].Y, p[2].X, p[2].Y, p[3].X, p[3].Y); break;
       case TDrawOp::Pie: target.Pie(p[0].X, p[0].Y, p[1].X, p[1].Y, p[2].X, p[2].Y, p[3].X, p[3].Y); break;
       case TDrawOp::Polygon: target.Polygon(p); break;
-      case TDrawOp::TextOut: target.TextOut(p[0].X, p[0].Y, command.Text); break;
+      case TDrawOp::TextOut: target.TextOut(p[0].X, p[0].Y, Text(command)); break;
     }
   }
 }

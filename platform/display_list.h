@@ -1,11 +1,14 @@
 // A canvas that draws nothing itself but keeps every call, with the pen,
 // brush, font and mapping in force, so that the drawing can be played back
 // onto another canvas later: the body of a metafile, the picture of a
-// bitmap without a graphics backend.
+// bitmap without a graphics backend. States are kept once for every run of
+// calls that share them, and points in one flat list, so that plots of
+// hundreds of thousands of segments stay small.
 #ifndef NYPLOT_PLATFORM_DISPLAY_LIST_H
 #define NYPLOT_PLATFORM_DISPLAY_LIST_H
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,15 +18,22 @@ namespace nyplot {
 
 enum class TDrawOp : uint8_t { MoveTo, LineTo, Rectangle, FillRect, Arc, Pie, Polygon, TextOut };
 
-struct TDrawCommand {
-  TDrawOp Op;
-  std::vector<TPoint> Points;  // the operation's points in argument order
-  std::string Text;
+// What the canvas held when a call was made.
+struct TDrawState {
   TPen Pen;
   TBrush Brush;
   TFont Font;
   int32_t MapMode = MM_TEXT;
   TPoint WindowExtent;
+  friend bool operator==(const TDrawState&, const TDrawState&) = default;
+};
+
+struct TDrawCommand {
+  TDrawOp Op;
+  uint32_t State;       // index into States()
+  uint32_t FirstPoint;  // the operation's points in argument order
+  uint32_t PointCount;
+  int32_t Text;         // index into Texts(), -1 for none
 };
 
 class TDisplayListCanvas : public TCanvas {
@@ -46,7 +56,12 @@ class TDisplayListCanvas : public TCanvas {
   void Draw(int32_t x, int32_t y, const TGraphic& graphic) override;
 
   const std::vector<TDrawCommand>& Commands() const { return commands_; }
-  void Clear() { commands_.clear(); }
+  const std::vector<TDrawState>& States() const { return states_; }
+  std::span<const TPoint> Points(const TDrawCommand& command) const {
+    return std::span<const TPoint>(points_).subspan(command.FirstPoint, command.PointCount);
+  }
+  const std::string& Text(const TDrawCommand& command) const;
+  void Clear();
 
   // Plays every call onto `target`, shifted by `offset` (logical units of
   // the target), with the state each call had. The target's pen, brush,
@@ -54,10 +69,14 @@ class TDisplayListCanvas : public TCanvas {
   void PlayOn(TCanvas& target, TPoint offset = {}) const;
 
  private:
-  void Add(TDrawOp op, std::vector<TPoint> points, std::string text = {});
+  void Add(TDrawOp op, std::initializer_list<TPoint> points);
+  void AddState();
 
   TRect clipRect_;
   std::vector<TDrawCommand> commands_;
+  std::vector<TDrawState> states_;
+  std::vector<TPoint> points_;
+  std::vector<std::string> texts_;
 };
 
 }  // namespace nyplot
