@@ -17,9 +17,9 @@ struct TTargetHolder {
 class TProgramSettingsDlg : private TTargetHolder, public TSettingsDlg {
  public:
   explicit TProgramSettingsDlg(TMainForm& form)
-      : TTargetHolder{std::make_unique<TMainFormSettingsTarget>(form)}, TSettingsDlg(*Target, &form) {
-    // Modal over the main window, but a window of its own.
-    setWindowFlag(Qt::Dialog);
+      : TTargetHolder{std::make_unique<TMainFormSettingsTarget>(form)}, TSettingsDlg(*Target) {
+    // Not a child of the window: the program owns it and ends it first.
+    setWindowModality(Qt::ApplicationModal);
   }
   ~TProgramSettingsDlg() override {
     Guard([this] { SaveOnExit(); });

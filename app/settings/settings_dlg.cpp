@@ -77,6 +77,14 @@ void TSettingsDlg::FormCreate() {
   FillPortCombos();
   FillScaleCombo();
   LoadPaletteFromView();
+  // Also after an error on the way: what the program end needs to know.
+  struct TFinish {
+    TSettingsDlg& Dialog;
+    ~TFinish() {
+      Dialog.ShowSystemInfo();
+      Dialog.saveOnExitAtStart_ = Dialog.cbSaveSet->isChecked();
+    }
+  } finish{*this};
   if (ReadSettings(target_.IniFileName())) {
     ShowPenPanels();
     OKBtnClick();
@@ -85,8 +93,6 @@ void TSettingsDlg::FormCreate() {
     // The settings stay as designed; the window still comes up.
     target_.ShowWindow();
   }
-  ShowSystemInfo();
-  saveOnExitAtStart_ = cbSaveSet->isChecked();
 }
 
 TReadContext TSettingsDlg::ReadContextFor(const std::string& file) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/settings/settings_target.h"
+#include "platform/exceptions.h"
 #include "port/ny_port.h"
 #include "view/ny_plot.h"
 
@@ -47,7 +48,10 @@ class TFakeSettingsTarget : public TSettingsTarget {
   void Rotate(int quarterTurns) override { Calls.push_back("Rotate " + std::to_string(quarterTurns)); }
   void StartAnisotropic() override { Calls.push_back("StartAnisotropic"); }
   void Activate() override { Calls.push_back("Activate"); }
-  void FileOpen() override { Calls.push_back("FileOpen"); }
+  void FileOpen() override {
+    Calls.push_back("FileOpen");
+    if (FileOpenFails) throw Exception("no file");
+  }
   void ShowHelp(int context) override { HelpContexts.push_back(context); }
 
   TMainWindowFlags flags;
@@ -57,6 +61,7 @@ class TFakeSettingsTarget : public TSettingsTarget {
   TColor Color = clSilver;
   std::string PrintItemCaption = "&Print 1:1 ...";
   bool EnableButtonItemShown = false;
+  bool FileOpenFails = false;
   std::vector<std::string> Calls;
   std::vector<int> HelpContexts;
 

@@ -137,6 +137,17 @@ TEST_F(SettingsDlgTest, AnUnreadableFileAppliesNothingButShowsTheWindow) {
   EXPECT_EQ(dialog->seZoom->value(), 20);
 }
 
+TEST_F(SettingsDlgTest, AnErrorInTheStartUpActionsStillShowsTheWindowAndKeepsTheSaveFlag) {
+  WriteText(ini_, "[Desktop]\nSave=1\n");
+  TFakeSettingsTarget target(ini_, devices_.Path().string());
+  target.FileOpenFails = true;
+  TSettingsDlg dialog(target);
+  EXPECT_THROW(dialog.FormCreate(), Exception);
+  EXPECT_EQ(target.Calls.back(), "ShowWindow");
+  EXPECT_TRUE(dialog.SaveOnExitAtStart());
+  EXPECT_FALSE(dialog.edInifile->text().isEmpty());
+}
+
 TEST_F(SettingsDlgTest, StartStateAndOrientationReachTheWindow) {
   auto dialog = Create("[Startup]\nMaximize=3\nOrient=1\nMapMode=0\nActive=0\n");
   EXPECT_EQ(target_->Calls, (std::vector<std::string>{"Rotate 1", "CenterOnScreen", "StartAnisotropic", "ShowWindow"}));
