@@ -249,6 +249,7 @@ class TMainForm : public QMainWindow, public TComponent {
   TSpeedButton* popupTarget_ = nullptr;
   TColor color_ = clSilver;
   bool showHints_ = true;
+  bool altWithKey_ = false;  // Alt was down when the last handled key went down
   bool destroyed_ = false;
 };
 

@@ -50,10 +50,17 @@ bool TMainForm::FilterKey(QObject* watched, QEvent* event) {
   auto* key = static_cast<QKeyEvent*>(event);
   if (!HandlesKey(key->key(), key->modifiers())) return false;
   // The press is held back as well, so that no control acts on it; the
-  // command runs when the key goes up, once per press.
-  if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat()) {
+  // command runs when the key goes up, once per press. Alt counts when it
+  // was down with the key, even if it was let go first.
+  if (event->type() == QEvent::KeyPress) {
+    if (!key->isAutoRepeat()) altWithKey_ = key->modifiers().testFlag(Qt::AltModifier);
+    return true;
+  }
+  if (!key->isAutoRepeat()) {
     const int code = key->key();
-    const Qt::KeyboardModifiers modifiers = key->modifiers();
+    Qt::KeyboardModifiers modifiers = key->modifiers();
+    if (altWithKey_) modifiers |= Qt::AltModifier;
+    altWithKey_ = false;
     Guard([this, code, modifiers] { FormKeyUp(code, modifiers); });
   }
   return true;

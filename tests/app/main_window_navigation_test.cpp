@@ -171,6 +171,16 @@ TEST_F(NavigationTest, AltArrowsRotateAndRewriteTheMenuCaption) {
   EXPECT_EQ(form_->moRotate->title(), QString::fromUtf8("&Rotation    0°"));
 }
 
+TEST_F(NavigationTest, AltLetGoBeforeTheArrowStillRotates) {
+  QTest::keyPress(form_->PaintBox1, Qt::Key_Left, Qt::AltModifier);
+  QTest::keyRelease(form_->PaintBox1, Qt::Key_Left, Qt::NoModifier);
+  EXPECT_EQ(View().Rotation, 90);
+  EXPECT_FALSE(View().Panned);
+  // The next arrow without Alt pans again.
+  KeyUp(Qt::Key_Left);
+  EXPECT_TRUE(View().Panned);
+}
+
 TEST_F(NavigationTest, MappingModeFromButtonAndMenu) {
   form_->ZoomIn->click();
   form_->IsoAniso->click();
