@@ -7,8 +7,10 @@
 #include <QRectF>
 #include <QVector>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "platform/exceptions.h"
 #include "platform/qt/qt_bitmap.h"
@@ -44,6 +46,33 @@ double RayAngle(QPointF centre, QPointF point) {
   return std::atan2(centre.y() - point.y(), point.x() - centre.x()) * 180.0 / std::numbers::pi;
 }
 
+// Cuts the segment a-b to the rectangle (Liang-Barsky); false when nothing
+// of it is inside.
+bool ClipToRect(QPointF& a, QPointF& b, double left, double top, double right, double bottom) {
+  const double dx = b.x() - a.x(), dy = b.y() - a.y();
+  double t0 = 0, t1 = 1;
+  const std::array<std::pair<double, double>, 4> edges = {
+      {{-dx, a.x() - left}, {dx, right - a.x()}, {-dy, a.y() - top}, {dy, bottom - a.y()}}};
+  for (const auto& [p, q] : edges) {
+    if (p == 0) {
+      if (q < 0) return false;
+      continue;
+    }
+    const double t = q / p;
+    if (p < 0) {
+      if (t > t1) return false;
+      t0 = std::max(t0, t);
+    } else {
+      if (t < t0) return false;
+      t1 = std::min(t1, t);
+    }
+  }
+  const QPointF start = a;
+  a = start + QPointF(dx, dy) * t0;
+  b = start + QPointF(dx, dy) * t1;
+  return true;
+}
+
 // One-pixel lines from point to point, each without its end point (the
 // next one starts there), clipped to the image.
 void DrawThinPolyline(QImage& image, const QPolygonF& line, QRgb color) {
@@ -51,17 +80,21 @@ void DrawThinPolyline(QImage& image, const QPolygonF& line, QRgb color) {
   uchar* bits = image.bits();
   const qsizetype stride = image.bytesPerLine();
   for (qsizetype i = 1; i < line.size(); ++i) {
-    int x = static_cast<int>(std::lround(line[i - 1].x())), y = static_cast<int>(std::lround(line[i - 1].y()));
-    const int x1 = static_cast<int>(std::lround(line[i].x())), y1 = static_cast<int>(std::lround(line[i].y()));
+    QPointF a = line[i - 1], b = line[i];
+    // Only what can reach the image is walked, however long the line.
+    const bool endInside = b.x() >= -1 && b.y() >= -1 && b.x() <= width && b.y() <= height;
+    const bool startInside = a.x() >= -1 && a.y() >= -1 && a.x() <= width && a.y() <= height;
+    if (!(startInside && endInside) && !ClipToRect(a, b, -1, -1, width, height)) continue;
+    int x = static_cast<int>(std::lround(a.x())), y = static_cast<int>(std::lround(a.y()));
+    const int x1 = static_cast<int>(std::lround(b.x())), y1 = static_cast<int>(std::lround(b.y()));
     const int dx = std::abs(x1 - x), dy = -std::abs(y1 - y);
     const int sx = x < x1 ? 1 : -1, sy = y < y1 ? 1 : -1;
-    // Entirely beside the image: nothing to do.
-    if ((x < 0 && x1 < 0) || (y < 0 && y1 < 0) || (x >= width && x1 >= width) || (y >= height && y1 >= height))
-      continue;
     int error = dx + dy;
-    while (x != x1 || y != y1) {
-      if (x >= 0 && y >= 0 && x < width && y < height)
-        reinterpret_cast<QRgb*>(bits + y * stride)[x] = color;
+    for (;;) {
+      const bool atEnd = x == x1 && y == y1;
+      if (atEnd && endInside) break;  // the end point is the next line's
+      if (x >= 0 && y >= 0 && x < width && y < height) reinterpret_cast<QRgb*>(bits + y * stride)[x] = color;
+      if (atEnd) break;
       const int twice = 2 * error;
       if (twice >= dy) error += dy, x += sx;
       if (twice <= dx) error += dx, y += sy;

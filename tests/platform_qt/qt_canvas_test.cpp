@@ -77,6 +77,18 @@ TEST_F(QtCanvasTest, PenStylesLeaveTheirGaps) {
   }
 }
 
+TEST_F(QtCanvasTest, LinesReachingFarBeyondTheImageAreCutToIt) {
+  canvas.Pen = TPen{clBlack, TPenStyle::psSolid, 1};
+  canvas.MoveTo(-32768, -32768);
+  canvas.LineTo(32767, 32767);
+  canvas.MoveTo(-32768, 300);
+  canvas.LineTo(32767, 300);  // wholly below the image
+  EXPECT_EQ(Pixel(0, 0), clBlack);
+  EXPECT_EQ(Pixel(100, 100), clBlack);
+  EXPECT_EQ(Pixel(199, 199), clBlack);
+  EXPECT_EQ(Count(clBlack), kSide);
+}
+
 TEST_F(QtCanvasTest, WidthsAreDevicePixels) {
   canvas.Pen = TPen{clBlack, TPenStyle::psSolid, 5};
   canvas.MoveTo(20, 100);
