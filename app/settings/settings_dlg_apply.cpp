@@ -15,7 +15,6 @@
 #include "app/settings/radio_group.h"
 #include "app/settings/settings_dlg.h"
 #include "app/settings/settings_target.h"
-#include "platform/services.h"
 #include "port/ny_port.h"
 #include "view/ny_plot.h"
 

@@ -157,16 +157,4 @@ void TSettingsDlg::PlotPalBtnClick() {
   LoadPaletteFromView();
 }
 
-void TSettingsDlg::ResetPensPage() {
-  target_.View().SetSystemPalette();
-  LoadPaletteFromView();
-  PanelBkGnd->SetColor(clBtnFace);
-  slwidthcorrect->setValue(4);
-  edwidthcorrect->setText("4");
-  sePencol->setValue(9);
-  cbSetPen->setChecked(false);
-  cbSetPenClick();
-  ShowPenPanels();
-}
-
 }  // namespace nyplot
