@@ -45,7 +45,8 @@ int LabelRun(const TCommandLine& commandLine) {
   }
 }
 
-// Printing is built later; the print run says so instead of pretending.
+// Printing is built later; until then the print run needs no window and
+// says that it printed nothing.
 int PrintRun(const TCommandLine& commandLine) {
   const std::string& source = commandLine.Argument(commandLine.PlotArgument);
   std::error_code error;
@@ -64,7 +65,6 @@ int WindowRun(int argc, char** argv, const TCommandLine& commandLine) {
   QApplication::setApplicationVersion(kGraphVersion);
   QApplication::setWindowIcon(ApplicationIcon());
   TScopedDesktopServices services;
-  if (commandLine.PrintMode) return PrintRun(commandLine);
 
   auto form = std::make_unique<TMainForm>(commandLine);
   form->setWindowIcon(ApplicationIcon());
@@ -100,7 +100,13 @@ int Run(int argc, char** argv) {
     std::printf("nyview %s\n", kGraphVersion);
     return kSuccess;
   }
-  const int result = commandLine.LabelMode ? LabelRun(commandLine) : WindowRun(argc, argv, commandLine);
+  int result = kSuccess;
+  if (commandLine.LabelMode)
+    result = LabelRun(commandLine);
+  else if (commandLine.PrintMode)
+    result = PrintRun(commandLine);
+  else
+    result = WindowRun(argc, argv, commandLine);
   if (InterpreterLoaded()) Guarded(UnloadInterpreter);
   return result;
 }

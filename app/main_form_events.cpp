@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QUrl>
@@ -45,8 +46,9 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 
 bool TMainForm::FilterKey(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
-  // Keys of other windows (dialogs, menus) are theirs.
-  if (!widget || widget->window() != this || !isEnabled()) return false;
+  // Keys of other windows (dialogs, menus) are theirs, and so are those of
+  // the menu bar while the user walks it with the keyboard.
+  if (!widget || widget->window() != this || !isEnabled() || qobject_cast<QMenuBar*>(widget)) return false;
   auto* key = static_cast<QKeyEvent*>(event);
   if (!HandlesKey(key->key(), key->modifiers())) return false;
   // The press is held back as well, so that no control acts on it; the

@@ -2,6 +2,7 @@
 // view's own operation that it must amount to.
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRubberBand>
@@ -169,6 +170,19 @@ TEST_F(NavigationTest, AltArrowsRotateAndRewriteTheMenuCaption) {
   EXPECT_EQ(View().Rotation, 0);
   EXPECT_TRUE(View().Zoomed);
   EXPECT_EQ(form_->moRotate->title(), QString::fromUtf8("&Rotation    0°"));
+}
+
+TEST_F(NavigationTest, WindowSeesTheKeysBeforeTheFocusedControl) {
+  auto* edit = new QLineEdit("abc", form_->centralWidget());
+  edit->show();
+  edit->setFocus();
+  edit->setCursorPosition(3);
+  QTest::keyClick(edit, Qt::Key_Left);
+  EXPECT_TRUE(View().Panned);
+  EXPECT_EQ(edit->cursorPosition(), 3);
+  // Keys the window has no use for are the control's.
+  QTest::keyClick(edit, Qt::Key_D);
+  EXPECT_EQ(edit->text(), "abcd");
 }
 
 TEST_F(NavigationTest, AltLetGoBeforeTheArrowStillRotates) {
