@@ -58,7 +58,17 @@ TSettingsDlg::TSettingsDlg(TSettingsTarget& target, QWidget* parent) : QDialog(p
   InstallKeyPreview();
 }
 
-TSettingsDlg::~TSettingsDlg() = default;
+TSettingsDlg::~TSettingsDlg() {
+  // The controls go only after this part of the dialog, and losing the
+  // focus or a signal on the way must not call back into it.
+  for (QObject* child : findChildren<QObject*>()) {
+    child->removeEventFilter(this);
+    child->blockSignals(true);
+  }
+  for (TColorPanel* panel : Panels) panel->OnClick = panel->OnDblClick = panel->OnEnter = panel->OnExit = nullptr;
+  PanelBkGnd->OnClick = PanelBkGnd->OnDblClick = PanelBkGnd->OnEnter = PanelBkGnd->OnExit = nullptr;
+  rgSendto->OnClick = rgstartstate->OnClick = nullptr;
+}
 
 void TSettingsDlg::Guard(const std::function<void()>& work) {
   try {
