@@ -2,6 +2,7 @@
 // the view, written transparently in the pen's colour.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "view/dos_charset.h"
@@ -18,7 +19,44 @@ constexpr double kPrinterMaxHeight = 1000;
 constexpr double kFullTurn = 3600;
 constexpr double kMaxEscapement = 2147483647.0;
 
+// Where the label point lies on the text, by the plot's label origin: 1 to
+// 9 (and 11 to 19, whose extra offset is not drawn) count left to right in
+// columns of bottom, middle, top.
+struct TOriginShare {
+  double alongText;  // of the text's length, from its start
+  double upCell;     // of the cell height, from its top
+};
+
+TOriginShare OriginShare(int32_t origin) {
+  if (origin > 10) origin -= 10;
+  if (origin < 1 || origin > 9) origin = 1;
+  const int column = (origin - 1) / 3, row = (origin - 1) % 3;
+  return {column * 0.5, 1.0 - row * 0.5};
+}
+
 }  // namespace
+
+TPoint TNyPlot::PlaceLabel(TPoint at, int32_t origin, std::size_t length, int32_t charWidth, int32_t charHeight) {
+  const TOriginShare share = OriginShare(origin);
+  if (share.alongText == 0 && share.upCell == 0) return at;
+  const TFont& font = OutputCanvas()->Font;
+  double cell = FontFactor * charHeight * std::abs(ScaleY);
+  double advance = FontFactor * charWidth * std::abs(ScaleX);
+  if (FixedLabelSize || !(cell >= 0 && cell <= kScreenMaxHeight)) {
+    cell = std::abs(font.Height);
+    advance = cell * 0.6;
+  }
+  const double textLength = static_cast<double>(length) * advance;
+  const double radians = font.Escapement / 10.0 * std::numbers::pi / 180.0;
+  // Device y grows downwards, except on the true-scale grid.
+  const double ySign = ScaleY < 0 ? -1.0 : 1.0;
+  const double alongX = std::cos(radians), alongY = -ySign * std::sin(radians);
+  const double upX = -std::sin(radians), upY = -ySign * std::cos(radians);
+  const double dx = -share.alongText * textLength * alongX + share.upCell * cell * upX;
+  const double dy = -share.alongText * textLength * alongY + share.upCell * cell * upY;
+  bool clamped = false;
+  return {ToDevice(at.X + dx, clamped), ToDevice(at.Y + dy, clamped)};
+}
 
 std::string TNyPlot::FilterText(const std::string& text) {
   std::string kept;
@@ -88,8 +126,11 @@ void TNyPlot::DrawLabels() {
     SelectPenState(record.prefix.pen, record.prefix.lineType, record.prefix.width);
     canvas.Font.Color = canvas.Pen.Color;
     SetLabelSize(record.charWidth, record.charHeight);
-    const TPoint at = MapPoint(record.x, record.y);
+    const TPoint point = MapPoint(record.x, record.y);
     SetLabelDirection(record.direction);
+    // The canvas writes from the text's top left corner; the plot names
+    // the point by its label origin.
+    const TPoint at = PlaceLabel(point, record.origin, text.size(), record.charWidth, record.charHeight);
     canvas.TextOut(at.X, at.Y, text);
   }
 }

@@ -85,6 +85,8 @@ class TNyPlot : public TGraph {
   void SetLabelDirection(double angle);
   void SetLabelSize(int32_t width, int32_t height);
   static std::string FilterText(const std::string& text);
+  // The top left corner of a label's text whose label origin lies at `at`.
+  TPoint PlaceLabel(TPoint at, int32_t origin, std::size_t length, int32_t charWidth, int32_t charHeight);
 
   // Loading and reading back the object file.
   void ReadHeader();

@@ -138,6 +138,7 @@ TEST_F(PlotRenderingTest, PatternFillAtFiftyPercent) {
 TEST_F(PlotRenderingTest, RotatedLabelStandsUpFromItsPoint) {
   LabelRecord label{};
   label.prefix = Prefix(1, 0, 0);
+  label.origin = 3;  // the point is the top left corner of the text
   label.direction = 900;
   label.x = 3500;
   label.y = 1200;

@@ -26,10 +26,10 @@ inline WedgeRecord Wedge(RecordPrefix prefix, int x, int y, int r, int a1, int a
   return {prefix, x, y, r, a1, a2};
 }
 inline LabelRecord Label(RecordPrefix prefix, int x, int y, const std::string& text, int direction = 0,
-                         int charWidth = 100, int charHeight = 150) {
+                         int charWidth = 100, int charHeight = 150, int origin = 3) {
   LabelRecord label{};
   label.prefix = prefix;
-  label.origin = 1;
+  label.origin = origin;  // 3: the point is the text's top left corner
   label.direction = direction;
   label.x = x;
   label.y = y;

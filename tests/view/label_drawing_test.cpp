@@ -38,6 +38,25 @@ TEST_F(DrawingTest, LabelsAreCleanedAndWrittenAtTheirPointInThePensColour) {
   EXPECT_EQ(texts[0].Font.Escapement, 0);
 }
 
+TEST_F(DrawingTest, LabelOriginNamesThePointOnTheText) {
+  struct TCase {
+    int origin, direction;
+    int32_t x, y;
+  };
+  // "ABCD" at (104, 104): 40 pixels long, cells 15 high.
+  const std::vector<TCase> cases = {{3, 0, 104, 104},  {1, 0, 104, 89},   {2, 0, 104, 96},  {6, 0, 84, 104},
+                                    {9, 0, 64, 104},   {7, 0, 64, 89},    {11, 0, 104, 89}, {0, 0, 104, 89},
+                                    {1, 900, 89, 104}, {7, 900, 89, 144}, {3, 900, 104, 104}};
+  for (const TCase& c : cases)
+    plot.Labels.push_back(Label(Prefix(1, 0), 1000, 1000, "ABCD", c.direction, 100, 150, c.origin));
+  Paint();
+  const auto texts = Drawn("TextOut");
+  ASSERT_EQ(texts.size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i)
+    EXPECT_EQ(texts[i].Args, (std::vector<int32_t>{cases[i].x, cases[i].y}))
+        << "origin " << cases[i].origin << " direction " << cases[i].direction;
+}
+
 TEST_F(DrawingTest, DosCharsetTurnsOemIntoWindowsCharacters) {
   view->DosCharset = true;
   plot.Labels = {Label(Prefix(1, 0), 1000, 1000, "\x81\x84\xe1\xc4")};

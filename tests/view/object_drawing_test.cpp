@@ -211,6 +211,22 @@ TEST_F(DrawingTest, WedgeFromZeroToNinetyIsTheUpperRightQuarter) {
   EXPECT_EQ(pies[0].Brush.Color, view->PenColor(2));
 }
 
+TEST_F(DrawingTest, TrueScaleWedgeKeepsItsQuarterWithYUpwards) {
+  view->SetMapMode(mmHiMetric);
+  plot.Wedges = {Wedge(Prefix(2, 0, 1), 2000, 1000, 100, 0, 90)};
+  Paint();
+  const auto pies = Drawn("Pie");
+  ASSERT_EQ(pies.size(), 1u);
+  const auto& a = pies[0].Args;
+  const int32_t cx = (a[0] + a[2]) / 2, cy = (a[1] + a[3]) / 2;
+  EXPECT_EQ(a[2] - a[0], 500);
+  // On a device whose y grows upwards the end ray points to larger y.
+  EXPECT_EQ(a[4], cx + 250);
+  EXPECT_EQ(a[5], cy);
+  EXPECT_EQ(a[6], cx);
+  EXPECT_EQ(a[7], cy + 250);
+}
+
 TEST_F(DrawingTest, WedgeTurnsWithTheView) {
   plot.Wedges = {Wedge(Prefix(2, 0, 1), 2000, 1000, 500, 0, 90)};
   plot.Extents(0, 0, 4000, 4000);
