@@ -78,7 +78,11 @@ TMainForm::TMainForm(const TCommandLine& commandLine, QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
+  // No event may reach the handlers while the window's parts go.
   qApp->removeEventFilter(this);
+  PaintBox1->removeEventFilter(this);
+  SpeedBar->removeEventFilter(this);
+  for (QObject* button : SpeedBar->children()) button->removeEventFilter(this);
   FormDestroy();
   if (MainForm() == this) SetMainForm(nullptr);
 }

@@ -168,6 +168,7 @@ QAction* AddSeparator(QMenu* menu, const char* name) {
 }  // namespace
 
 void TMainForm::CreateMenus() {
+  menuBar()->setObjectName("MainMenu");
   CreateFileMenu();
   mActivate = menuBar()->addAction("&Activate");
   mActivate->setObjectName("mActivate");

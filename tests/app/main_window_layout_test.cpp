@@ -155,6 +155,12 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndHints) {
   EXPECT_TRUE(form.moIsotropic->isChecked());
   EXPECT_FALSE(form.moAnisotropic->isChecked());
   EXPECT_TRUE(form.moEnableBtn->isChecked());
+  EXPECT_EQ(form.findChild<QMenuBar*>("MainMenu"), form.menuBar());
+  for (const char* separator : {"N1", "N3", "N4"}) {
+    auto* item = form.findChild<QAction*>(separator);
+    ASSERT_NE(item, nullptr) << separator;
+    EXPECT_TRUE(item->isSeparator());
+  }
   QStringList bar;
   for (QAction* action : form.menuBar()->actions()) bar << action->text();
   EXPECT_EQ(bar, (QStringList{"&File", "&Activate", "&Options", "&View", "&Info"}));
