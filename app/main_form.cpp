@@ -64,6 +64,7 @@ TMainForm::TMainForm(const TCommandLine& commandLine, QWidget* parent)
   CreatePanPad(client);
   CreateMenus();
   CreateDialogs();
+  ChoosePlotFile = [this] { return RunOpenDialog(); };
 
   nyPlot1_ = std::make_unique<TNyPlot>(this);
   nyPlot1_->SetName("NyPlot1");
@@ -252,9 +253,14 @@ void TMainForm::AskForNextPage(int32_t offset) {
     StartInstance(QCoreApplication::applicationFilePath(), {plotFile, "/Z", QString::number(offset)});
 }
 
+QString TMainForm::RunOpenDialog() {
+  if (OpenDialog->exec() != QDialog::Accepted || OpenDialog->selectedFiles().isEmpty()) return {};
+  return OpenDialog->selectedFiles().first();
+}
+
 void TMainForm::FileOpen() {
-  if (OpenDialog->exec() != QDialog::Accepted || OpenDialog->selectedFiles().isEmpty()) return;
-  OpenPlotFile(OpenDialog->selectedFiles().first());
+  const QString file = ChoosePlotFile ? ChoosePlotFile() : RunOpenDialog();
+  if (!file.isEmpty()) OpenPlotFile(file);
 }
 
 void TMainForm::OpenPlotFile(const QString& path) {

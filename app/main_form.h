@@ -142,6 +142,10 @@ class TMainForm : public QMainWindow, public TComponent {
   // program and its argument list; true when it started.
   std::function<bool(const QString& program, const QStringList& arguments)> StartInstance;
 
+  // Asks for the plot file to open: by default the open dialog; the chosen
+  // file, or empty when cancelled. Replaceable for tests.
+  std::function<QString()> ChoosePlotFile;
+
   // Methods and handlers.
   void ApplyCommandLine();
   void UpdateControls();
@@ -221,6 +225,7 @@ class TMainForm : public QMainWindow, public TComponent {
   bool FilterPaintBox(QEvent* event);
   bool FilterSpeedBar(QObject* watched, QEvent* event);
   void AskForNextPage(int32_t offset);
+  QString RunOpenDialog();
   void ShowNotAvailable(const QString& command);
   QPoint PopupPosition() const;
   int PaintWidth() const;

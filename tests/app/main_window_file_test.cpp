@@ -4,7 +4,6 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMimeData>
 #include <QTableWidget>
 #include <QTest>
@@ -19,23 +18,20 @@
 namespace nyplot::testing {
 namespace {
 
-TEST_F(MainWindowTest, OpenDialogChangesThePlotOfAnActiveView) {
+TEST_F(MainWindowTest, OpenCommandChangesThePlotOfAnActiveView) {
   TMainForm& form = CreateWithOpenPlot();
-  const std::string other = PlotFile("other.plt");
-  form.OpenDialog->setOption(QFileDialog::DontUseNativeDialog);
-  AnswerModal([&other](QWidget* modal) {
-    auto* dialog = qobject_cast<QFileDialog*>(modal);
-    ASSERT_NE(dialog, nullptr);
-    // Typed into the dialog's name field, as a user would.
-    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-    ASSERT_NE(name, nullptr);
-    name->setText(QString::fromStdString(other));
-    static_cast<QDialog*>(dialog)->accept();
-  });
+  const QString other = QString::fromStdString(PlotFile("other.plt"));
+  // The file dialog fills its list in the background; the choice itself
+  // is what this is about.
+  form.ChoosePlotFile = [&other] { return other; };
   form.open->click();
   EXPECT_EQ(form.NyPlot1().GraphName(), "other.plt");
   EXPECT_TRUE(form.NyPlot1().Active());
   QTRY_COMPARE(form.windowTitle(), QString("NyPlot [other.plt]"));
+  form.ChoosePlotFile = [] { return QString(); };
+  form.FileOpenItem->trigger();
+  EXPECT_EQ(form.NyPlot1().GraphName(), "other.plt");
+  EXPECT_TRUE(form.NyPlot1().PlotOpen());
 }
 
 TEST_F(MainWindowTest, CancelledOpenDialogKeepsThePlot) {
