@@ -1,5 +1,8 @@
 // Hiding and showing tool bar buttons with the right mouse button.
 #include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QMenu>
 #include <QTest>
 
@@ -59,6 +62,20 @@ TEST_F(ToolbarTest, FixedToolBarOpensNothing) {
   QTest::mouseClick(form_->SpeedBar, Qt::RightButton, Qt::NoModifier, form_->ZoomOut->geometry().center());
   EXPECT_FALSE(form_->PMButton->isVisible());
   EXPECT_EQ(form_->PopupTarget(), nullptr);
+}
+
+TEST_F(ToolbarTest, HintsShowOnlyWhenSwitchedOn) {
+  auto hover = [this] {
+    const QPoint at = form_->ZoomIn->rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, form_->ZoomIn->mapToGlobal(at));
+    QApplication::sendEvent(form_->ZoomIn, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  form_->SetShowHints(false);
+  EXPECT_EQ(hover(), "");
+  form_->SetShowHints(true);
+  EXPECT_EQ(hover(), "Zoom In");
+  QToolTip::hideText();
 }
 
 TEST_F(ToolbarTest, LeftClickStillRunsTheButton) {
