@@ -1,42 +1,11 @@
-// Scratch folders and small plot files for the program's tests.
+// Small plot files for the program's tests; scratch folders come from
+// the shared test support.
 #ifndef NYPLOT_TESTS_APP_APP_TEST_SUPPORT_H
 #define NYPLOT_TESTS_APP_APP_TEST_SUPPORT_H
 
-#include <string>
-#include <vector>
+#include "scratch_files.h"
 
 namespace nyplot::testing {
-
-// A fresh folder, removed with everything in it at the end.
-class TTempDir {
- public:
-  TTempDir();
-  ~TTempDir();
-  TTempDir(const TTempDir&) = delete;
-  TTempDir& operator=(const TTempDir&) = delete;
-
-  const std::string& Path() const { return path_; }  // with trailing slash
-  std::vector<std::string> Files() const;               // names, sorted
-
- private:
-  std::string path_;
-};
-
-// Points $TMPDIR at a fresh folder for the lifetime of a test, so that
-// the files the interpreter leaves can be counted.
-class TScopedTmpDir : public TTempDir {
- public:
-  TScopedTmpDir();
-  ~TScopedTmpDir();
-
- private:
-  std::string saved_;
-  bool hadValue_ = false;
-};
-
-void WriteFile(const std::string& path, const std::string& bytes);
-std::string ReadFile(const std::string& path);
-bool FileExists(const std::string& path);
 
 // A plot of one page: a frame and two labels.
 constexpr char kOnePagePlot[] =

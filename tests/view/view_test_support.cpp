@@ -10,39 +10,6 @@
 
 namespace nyplot::testing {
 
-TTempDir::TTempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "nyplot-view-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern + "/";
-}
-
-TTempDir::~TTempDir() {
-  std::error_code error;
-  std::filesystem::remove_all(path_, error);
-}
-
-std::vector<std::string> TTempDir::Files() const {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(path_)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-TScopedTmpDir::TScopedTmpDir() {
-  if (const char* value = getenv("TMPDIR")) {
-    saved_ = value;
-    hadValue_ = true;
-  }
-  setenv("TMPDIR", Path().c_str(), 1);
-}
-
-TScopedTmpDir::~TScopedTmpDir() {
-  if (hadValue_)
-    setenv("TMPDIR", saved_.c_str(), 1);
-  else
-    unsetenv("TMPDIR");
-}
-
 TObjectFileBuilder& TObjectFileBuilder::Extents(int xMin, int yMin, int xMax, int yMax) {
   Header.xMin = xMin;
   Header.yMin = yMin;
@@ -71,17 +38,6 @@ std::string TObjectFileBuilder::Bytes() const {
 }
 
 void TObjectFileBuilder::Write(const std::string& path) const { WriteFile(path, Bytes()); }
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!file) throw std::runtime_error("cannot write " + path);
-}
-
-bool FileExists(const std::string& path) {
-  std::error_code error;
-  return std::filesystem::exists(path, error);
-}
 
 TFormWithPaintBox::TFormWithPaintBox(int width, int height)
     : Form(std::make_unique<TFakeDisplay>(nullptr, TDisplayKind::dkForm, 640, 480)),

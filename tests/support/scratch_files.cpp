@@ -1,4 +1,4 @@
-#include "app_test_support.h"
+#include "scratch_files.h"
 
 #include <stdlib.h>
 
@@ -11,7 +11,7 @@
 namespace nyplot::testing {
 
 TTempDir::TTempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "nyplot-app-XXXXXX").string();
+  std::string pattern = (std::filesystem::temp_directory_path() / "nyplot-test-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
   path_ = pattern + "/";
 }

@@ -1,0 +1,43 @@
+// Scratch folders and files for tests of every part of the program.
+#ifndef NYPLOT_TESTS_SUPPORT_SCRATCH_FILES_H
+#define NYPLOT_TESTS_SUPPORT_SCRATCH_FILES_H
+
+#include <string>
+#include <vector>
+
+namespace nyplot::testing {
+
+// A fresh folder, removed with everything in it at the end.
+class TTempDir {
+ public:
+  TTempDir();
+  ~TTempDir();
+  TTempDir(const TTempDir&) = delete;
+  TTempDir& operator=(const TTempDir&) = delete;
+
+  const std::string& Path() const { return path_; }  // with trailing slash
+  std::vector<std::string> Files() const;               // names, sorted
+
+ private:
+  std::string path_;
+};
+
+// Points $TMPDIR at a fresh folder for the lifetime of a test, so that
+// the files the interpreter leaves can be counted.
+class TScopedTmpDir : public TTempDir {
+ public:
+  TScopedTmpDir();
+  ~TScopedTmpDir();
+
+ private:
+  std::string saved_;
+  bool hadValue_ = false;
+};
+
+void WriteFile(const std::string& path, const std::string& bytes);
+std::string ReadFile(const std::string& path);
+bool FileExists(const std::string& path);
+
+}  // namespace nyplot::testing
+
+#endif
