@@ -167,6 +167,7 @@ class TNyPlot : public TGraph {
   double TileBottom = 0;
 
  private:
+  void SelectPageLayout();
   bool ReadInto(void* record, std::size_t size);
   bool Drawable(const RecordPrefix& prefix) const;
   void SelectRecordFill(const RecordPrefix& prefix);

@@ -104,12 +104,7 @@ void TNyPlot::PaintPlot(TObject* sender) {
   const TColor brushColor = OutputCanvas()->Brush.Color;
   try {
     BeginOffscreen();
-    if (Options().Contains(goOrigScale)) {
-      SetDeviceMapMode(MM_HIMETRIC);
-      SetPagedView(!Options().Contains(goScroll));
-    } else {
-      SetPagedView(false);
-    }
+    SelectPageLayout();
     bool draw = true;
     if (StartPage > 1) {
       PageIndex = StartPage - 1;
@@ -141,6 +136,17 @@ void TNyPlot::PaintPlot(TObject* sender) {
   Changed = false;
 }
 
+// True scale draws in 0.01 mm and, unless scrolling, page by page; every
+// other view is one page of pixels.
+void TNyPlot::SelectPageLayout() {
+  if (Options().Contains(goOrigScale)) {
+    SetDeviceMapMode(MM_HIMETRIC);
+    SetPagedView(!Options().Contains(goScroll));
+  } else {
+    SetPagedView(false);
+  }
+}
+
 void TNyPlot::RenderPlot(TObject* sender) {
   if (PaintBusy() || RegistryBusy()) return;
   SelectOutput(sender);
@@ -148,12 +154,7 @@ void TNyPlot::RenderPlot(TObject* sender) {
   if (!ObjectStream() || !OutputCanvas()) return;
   try {
     BeginOffscreen();
-    if (Options().Contains(goOrigScale)) {
-      SetDeviceMapMode(MM_HIMETRIC);
-      SetPagedView(!Options().Contains(goScroll));
-    } else {
-      SetPagedView(false);
-    }
+    SelectPageLayout();
     if (BeginPages()) {
       TBusyCursor busyCursor;
       do {
