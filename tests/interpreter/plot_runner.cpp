@@ -1,24 +1,17 @@
 #include "plot_runner.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
 namespace nyplot::testing {
 
-TempPlot::TempPlot(const std::string& contents, const std::string& fileName) {
-  char pattern[] = "/tmp/nyplot-test-XXXXXX";
-  dir_ = ::mkdtemp(pattern);
-  path_ = dir_ + "/" + fileName;
-  std::ofstream(path_, std::ios::binary) << contents;
+TempPlot::TempPlot(const std::string& contents, const std::string& fileName)
+    : dir_(scratch_.Path().substr(0, scratch_.Path().size() - 1)), path_(scratch_.Path() + fileName) {
+  WriteFile(path_, contents);
 }
-
-TempPlot::~TempPlot() { std::filesystem::remove_all(dir_); }
 
 RunResult run_on_name(const std::string& name, int option, RunOutput output) {
   char buffer[kNameBufferSize] = {};

@@ -8,20 +8,19 @@
 
 #include "object_file_reader.h"
 #include "run.h"
+#include "scratch_files.h"
 
 namespace nyplot::testing {
 
-// A file in a fresh temporary directory, removed with it.
+// A file in a fresh scratch folder, removed with it.
 class TempPlot {
  public:
   explicit TempPlot(const std::string& contents, const std::string& fileName = "plot.plt");
-  ~TempPlot();
-  TempPlot(const TempPlot&) = delete;
-  TempPlot& operator=(const TempPlot&) = delete;
   const std::string& path() const { return path_; }
   const std::string& dir() const { return dir_; }
 
  private:
+  TTempDir scratch_;
   std::string dir_;
   std::string path_;
 };

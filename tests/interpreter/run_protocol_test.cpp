@@ -82,8 +82,9 @@ TEST(RunProtocol, ObjectAndLabelFilesGoToTheTemporaryDirectory) {
 
 TEST(RunProtocol, OutputThatCannotBeCreatedFailsButKeepsTheNextPage) {
   const std::string plot = kLine + "PG;" + std::string(100, ' ') + "PD1,1;";
+  const TempPlot file(plot);
   ::setenv("TMPDIR", "/nonexistent/nyplot", 1);
-  const RunResult result = run_on_text(plot);
+  const RunResult result = run_on_name(file.path());
   ::unsetenv("TMPDIR");
   EXPECT_TRUE(result.returnedName.empty());
   EXPECT_EQ(result.word, static_cast<int32_t>(kLine.size()) + 6);

@@ -1,51 +1,31 @@
-// Small helpers of the port tests: a temporary folder that goes with the
-// test, files written into it and read back whole.
+// Small helpers of the port tests: the shared scratch folder and files,
+// the HP-PCL frame and plot-like bytes.
 #ifndef NYPLOT_TESTS_PORT_PORT_TEST_FILES_H
 #define NYPLOT_TESTS_PORT_PORT_TEST_FILES_H
 
-#include <stdlib.h>
-
 #include <cstddef>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
 #include <string>
+
+#include "scratch_files.h"
 
 namespace nyplot::testing {
 
 inline const std::string kPclPrefix = "\x1b%E\x1b%0B";
 inline const std::string kPclSuffix = std::string("\x1b%E") + '\x0c';
 
+// The shared scratch folder, seen as a path that joins names with "/".
 class TTempFolder {
  public:
-  TTempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "nyplot-port-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TTempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TTempFolder(const TTempFolder&) = delete;
-  TTempFolder& operator=(const TTempFolder&) = delete;
-
-  const std::filesystem::path& Path() const { return path_; }
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+  std::filesystem::path Path() const { return std::filesystem::path(dir_.Path()).parent_path(); }
+  std::string operator/(const std::string& name) const { return dir_.Path() + name; }
 
  private:
-  std::filesystem::path path_;
+  TTempDir dir_;
 };
 
-inline void WriteBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-inline std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+inline void WriteBytes(const std::string& path, const std::string& bytes) { WriteFile(path, bytes); }
+inline std::string ReadBytes(const std::string& path) { return ReadFile(path); }
 
 // Plot-like bytes with everything a careless copy trips over: newlines,
 // carriage returns, zero bytes, XON/XOFF codes and bytes above 127.
