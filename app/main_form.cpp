@@ -311,14 +311,4 @@ void TMainForm::ShowNotAvailable(const QString& command) {
                         TMessageIcon::Information);
 }
 
-void TMainForm::FileSave() { ShowNotAvailable("Save as"); }
-void TMainForm::CopytoClipBrd(QObject*) { ShowNotAvailable("Copy to clipboard"); }
-void TMainForm::FilePrint() { ShowNotAvailable("Print to scale"); }
-void TMainForm::FilePrintSetup() { ShowNotAvailable("Printer setup"); }
-void TMainForm::HardcopyClick() { ShowNotAvailable("Hardcopy"); }
-void TMainForm::moPlotClick() { ShowNotAvailable("Send to plotter"); }
-void TMainForm::SendMail(QObject*) { ShowNotAvailable("Sending mail"); }
-void TMainForm::PlotinfoClick() { ShowNotAvailable("Plot information"); }
-void TMainForm::moPlotinfoClick() { PlotinfoClick(); }
-
 }  // namespace nyplot

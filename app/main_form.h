@@ -195,6 +195,9 @@ class TMainForm : public QMainWindow, public TComponent {
   void SendMail(QObject* sender);
   void PlotinfoClick();
   void moPlotinfoClick();
+  // Saves the drawing under `fileName`, its extension choosing the format,
+  // or puts it on the clipboard (used by Save as, Copy and mail).
+  void SaveOrCopy(bool toClipboard, const std::string& fileName);
 
   // Where the zoom rectangle stands while it is dragged (for tests).
   bool Dragging() const { return dragging_; }
