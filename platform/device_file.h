@@ -33,6 +33,11 @@ class TDeviceFile {
   [[nodiscard]] int Read(void* buffer, std::size_t size, std::size_t& done);
   // Writes all `size` bytes or fails.
   [[nodiscard]] int Write(const void* data, std::size_t size);
+  // Waits up to `timeoutMs` (-1: as long as it takes) until the file takes
+  // data, then writes as much of `size` bytes as it takes at once. `done`
+  // is 0 when the time ran out. Lets a caller stay responsive while a slow
+  // or stalled device takes its time.
+  [[nodiscard]] int WriteSome(const void* data, std::size_t size, std::size_t& done, int timeoutMs);
   // Closes; the error of the last write-back is reported here.
   [[nodiscard]] int Close();
 

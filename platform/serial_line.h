@@ -2,6 +2,7 @@
 #ifndef NYPLOT_PLATFORM_SERIAL_LINE_H
 #define NYPLOT_PLATFORM_SERIAL_LINE_H
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/device_file.h"
@@ -34,6 +35,10 @@ void KeepOutputUnchanged(const TDeviceFile& device);
 
 // Discards what is queued in both directions.
 void PurgeLine(const TDeviceFile& device);
+
+// The bytes written to a terminal that it has not sent yet; 0 for anything
+// but a terminal.
+std::size_t QueuedOutput(const TDeviceFile& device);
 
 // Drops the DTR line; lines without modem control are left alone.
 void DropDtr(const TDeviceFile& device);

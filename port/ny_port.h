@@ -13,6 +13,7 @@
 #include "platform/component.h"
 #include "platform/device_file.h"
 #include "platform/raw_print_job.h"
+#include "port/copy_file_with_frame.h"
 #include "port/port_devices.h"
 #include "port/port_types.h"
 
@@ -76,6 +77,13 @@ class TNyPort : public TComponent {
   TNotifyReceiveEvent OnReceive;
   TNotifyTransmitLowEvent OnTransmitLow;
 
+  // Raised again and again while SendFile runs, also while a slow or
+  // stalled port keeps the data waiting, so that the owner can show how far
+  // it got and stay responsive. A cancel stops sending the file; to a port,
+  // a file or a device the suffix still follows, a printer job is dropped
+  // as a whole (the printer has seen nothing of it yet).
+  TNotifyProgressEvent OnProgress;
+
   // Where COMn and LPTn devices are found ("/dev").
   const TPortDevices& Devices() const { return devices_; }
   void SetDeviceDirectory(const std::string& directory) { devices_ = TPortDevices(directory); }
@@ -109,6 +117,8 @@ class TNyPort : public TComponent {
  private:
   TRawPrinter& Printer();
   void ShowSendError(const std::string& text);
+  // OnProgress as the copy routine asks for it; empty without a handler.
+  TCopyProgress CopyProgress();
 
   int32_t port_ = 2;
   bool isComPort_ = false;

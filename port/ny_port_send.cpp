@@ -17,11 +17,17 @@ const char kSendErrorCaption[] = "Fehler beim Schreiben auf Anschluß";
 // the traffic, the bytes go through unchanged.
 constexpr std::size_t kPrinterBlock = 4096;
 
-// Sends prefix, file and suffix through `job` and ends it. Returns the
-// reason when that failed; the job is then left unfinished, so that the
-// printer does not print a part of the plot.
+// Sends prefix, file and suffix through `job` and ends it, telling
+// `progress` after each block. Returns the reason when that failed; the
+// job is then left unfinished, so that the printer does not print a part
+// of the plot. A cancelled job is left unfinished too, without a reason.
 std::string SendThroughJob(TRawPrintJob& job, TDeviceFile& file, const std::string& prefix,
-                           const std::string& suffix) {
+                           const std::string& suffix, const TCopyProgress& progress) {
+  std::error_code noSize;
+  uint64_t total = file.IsRegularFile() ? std::filesystem::file_size(file.Path(), noSize) : 0;
+  if (noSize) total = 0;
+  uint64_t sent = 0;
+  if (progress && !progress(sent, total)) return {};
   if (!PrinterPassThrough(job, prefix)) return job.Error();
   std::vector<char> buffer(kPrinterBlock);
   for (;;) {
@@ -29,6 +35,8 @@ std::string SendThroughJob(TRawPrintJob& job, TDeviceFile& file, const std::stri
     if (int error = file.Read(buffer.data(), buffer.size(), got)) return file.Path() + ": " + SystemErrorText(error);
     if (got == 0) break;
     if (!PrinterPassThrough(job, std::string_view(buffer.data(), got))) return job.Error();
+    sent += got;
+    if (progress && !progress(sent, total)) return {};
   }
   if (!PrinterPassThrough(job, suffix) || !job.Finish()) return job.Error();
   return {};
@@ -46,12 +54,12 @@ void TNyPort::SendFile(const std::string& fileName) {
 void TNyPort::SendToPort(const std::string& fileName) {
   const std::string port = PortName();
   if (port.empty()) throw EInOutError("No plotter port is selected");
-  CopyFileWithFrame(fileName, port, prefix_, suffix_, devices_);
+  CopyFileWithFrame(fileName, port, prefix_, suffix_, devices_, CopyProgress());
 }
 
 void TNyPort::SendDirect(const std::string& fileName) {
   if (!destination_.empty())
-    CopyFileWithFrame(fileName, destination_, prefix_, suffix_, devices_);
+    CopyFileWithFrame(fileName, destination_, prefix_, suffix_, devices_, CopyProgress());
   else
     SendViaPrinter(fileName);
 }
@@ -67,7 +75,8 @@ void TNyPort::SendViaPrinter(const std::string& fileName) {
 
   std::string error;
   const std::string title = std::filesystem::path(fileName).filename().string();
-  if (auto job = Printer().BeginJob(title, error)) error = SendThroughJob(*job, file, prefix_, suffix_);
+  if (auto job = Printer().BeginJob(title, error))
+    error = SendThroughJob(*job, file, prefix_, suffix_, CopyProgress());
   if (!error.empty()) {
     lastError_ = error;
     ShowSendError(TakeLastError());
@@ -78,6 +87,15 @@ TRawPrinter& TNyPort::Printer() {
   if (rawPrinter_) return *rawPrinter_;
   if (!defaultPrinter_) defaultPrinter_ = MakeQueueRawPrinter();
   return *defaultPrinter_;
+}
+
+TCopyProgress TNyPort::CopyProgress() {
+  if (!OnProgress) return {};
+  return [this](uint64_t sent, uint64_t total) {
+    bool cancel = false;
+    OnProgress(this, sent, total, cancel);
+    return !cancel;
+  };
 }
 
 void TNyPort::ShowSendError(const std::string& text) {

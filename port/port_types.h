@@ -45,6 +45,10 @@ class TCommEvents {
 using TNotifyCommEventEvent = std::function<void(TObject* sender, TCommEvents events)>;
 using TNotifyReceiveEvent = std::function<void(TObject* sender, uint16_t count)>;
 using TNotifyTransmitLowEvent = std::function<void(TObject* sender, uint16_t count)>;
+// How far a plot file has gone out: `sent` of its `total` bytes (total is 0
+// when the size is not known; prefix and suffix are not counted). Setting
+// `cancel` stops the transfer.
+using TNotifyProgressEvent = std::function<void(TObject* sender, uint64_t sent, uint64_t total, bool& cancel)>;
 
 }  // namespace nyplot
 

@@ -1,6 +1,9 @@
 #include "platform/device_file.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,6 +33,49 @@ int OpenFlags(TDeviceAccess access) {
 
 bool StatOf(int fd, struct stat& info) { return fd >= 0 && ::fstat(fd, &info) == 0; }
 
+// A pipe or FIFO whose reader went away answers a write with SIGPIPE,
+// which would end the whole program. While a write runs the signal is held
+// back on this thread, and one that the write raised is taken off again,
+// so that the write just fails with EPIPE.
+class TPipeSignalHeld {
+ public:
+  TPipeSignalHeld() {
+    sigemptyset(&pipe_);
+    sigaddset(&pipe_, SIGPIPE);
+    sigset_t pending;
+    sigemptyset(&pending);
+    wasPending_ = sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+    held_ = pthread_sigmask(SIG_BLOCK, &pipe_, &saved_) == 0;
+  }
+  ~TPipeSignalHeld() {
+    if (!held_) return;
+    if (raised_ && !wasPending_) {
+      const struct timespec noWait = {0, 0};
+      while (sigtimedwait(&pipe_, nullptr, &noWait) < 0 && errno == EINTR) {
+      }
+    }
+    pthread_sigmask(SIG_SETMASK, &saved_, nullptr);
+  }
+  TPipeSignalHeld(const TPipeSignalHeld&) = delete;
+  TPipeSignalHeld& operator=(const TPipeSignalHeld&) = delete;
+
+  // Called with the write's errno.
+  void Failed(int error) { raised_ = raised_ || error == EPIPE; }
+
+ private:
+  sigset_t pipe_;
+  sigset_t saved_;
+  bool wasPending_ = false;
+  bool held_ = false;
+  bool raised_ = false;
+};
+
+bool SetNonBlocking(int fd, bool on) {
+  int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0) return false;
+  return ::fcntl(fd, F_SETFL, on ? flags | O_NONBLOCK : flags & ~O_NONBLOCK) == 0;
+}
+
 }  // namespace
 
 TDeviceFile::~TDeviceFile() {
@@ -52,8 +98,7 @@ int TDeviceFile::Open(const std::string& path, TDeviceAccess access) {
   if (fd_ >= 0) return EBUSY;
   int fd = ::open(path.c_str(), OpenFlags(access), 0666);
   if (fd < 0) return errno;
-  int flags = ::fcntl(fd, F_GETFL);
-  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
+  if (!SetNonBlocking(fd, false)) {
     int error = errno;
     ::close(fd);
     return error;
@@ -78,11 +123,13 @@ int TDeviceFile::Read(void* buffer, std::size_t size, std::size_t& done) {
 
 int TDeviceFile::Write(const void* data, std::size_t size) {
   if (fd_ < 0) return EBADF;
+  TPipeSignalHeld pipeSignal;
   const char* next = static_cast<const char*>(data);
   while (size > 0) {
     ssize_t n = ::write(fd_, next, size);
     if (n < 0) {
       if (errno == EINTR) continue;
+      pipeSignal.Failed(errno);
       return errno;
     }
     if (n == 0) return EIO;
@@ -90,6 +137,31 @@ int TDeviceFile::Write(const void* data, std::size_t size) {
     size -= static_cast<std::size_t>(n);
   }
   return 0;
+}
+
+int TDeviceFile::WriteSome(const void* data, std::size_t size, std::size_t& done, int timeoutMs) {
+  done = 0;
+  if (fd_ < 0) return EBADF;
+  if (size == 0) return 0;
+  struct pollfd ready = {fd_, POLLOUT, 0};
+  int polled = ::poll(&ready, 1, timeoutMs);
+  if (polled < 0) return errno == EINTR ? 0 : errno;
+  if (polled == 0) return 0;
+  // POLLERR or POLLHUP without room: the write below brings the reason.
+  if (!SetNonBlocking(fd_, true)) return errno;
+  TPipeSignalHeld pipeSignal;
+  ssize_t n;
+  do {
+    n = ::write(fd_, data, size);
+  } while (n < 0 && errno == EINTR);
+  const int error = n < 0 ? errno : 0;
+  pipeSignal.Failed(error);
+  // The descriptor goes back to blocking whatever happened: Write relies on it.
+  if (!SetNonBlocking(fd_, false) && error == 0) return errno;
+  if (n > 0) done = static_cast<std::size_t>(n);
+  if (error == EAGAIN || error == EWOULDBLOCK) return 0;
+  if (n == 0) return EIO;
+  return error;
 }
 
 int TDeviceFile::Close() {

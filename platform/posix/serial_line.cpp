@@ -90,6 +90,12 @@ void PurgeLine(const TDeviceFile& device) {
   if (device.IsTerminal()) (void)tcflush(device.Handle(), TCIOFLUSH);
 }
 
+std::size_t QueuedOutput(const TDeviceFile& device) {
+  int queued = 0;
+  if (!device.IsTerminal() || ioctl(device.Handle(), TIOCOUTQ, &queued) != 0 || queued < 0) return 0;
+  return static_cast<std::size_t>(queued);
+}
+
 void DropDtr(const TDeviceFile& device) {
   if (!device.IsTerminal()) return;
   int lines = TIOCM_DTR;

@@ -54,12 +54,23 @@ std::string TPseudoTerminal::Arrived(std::size_t count, std::chrono::millisecond
   return arrived_;
 }
 
+void TPseudoTerminal::SetTakingData(bool taking) {
+  std::lock_guard lock(mutex_);
+  taking_ = taking;
+}
+
 void TPseudoTerminal::Collect() {
   char buffer[4096];
   for (;;) {
+    bool taking = true;
     {
       std::lock_guard lock(mutex_);
       if (stop_) return;
+      taking = taking_;
+    }
+    if (!taking) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      continue;
     }
     struct pollfd ready = {plotterFd_, POLLIN, 0};
     if (::poll(&ready, 1, 20) <= 0 || !(ready.revents & POLLIN)) continue;

@@ -37,6 +37,10 @@ class TPseudoTerminal {
   // then returns everything that arrived so far.
   std::string Arrived(std::size_t count, std::chrono::milliseconds timeout);
 
+  // A plotter that takes no data (paper out, XOFF): while it is stopped
+  // the line fills up and writes to the port side stall.
+  void SetTakingData(bool taking);
+
  private:
   void Collect();
 
@@ -49,6 +53,7 @@ class TPseudoTerminal {
   std::condition_variable arrivedMore_;
   std::string arrived_;
   bool stop_ = false;
+  bool taking_ = true;
   std::thread collector_;
 };
 
