@@ -19,6 +19,7 @@
 #include <filesystem>
 
 #include "app/error_guard.h"
+#include "app/mail_attachments.h"
 #include "app/pan_pad.h"
 #include "app/speed_button.h"
 #include "platform/qt/qt_paint_box.h"
@@ -65,6 +66,8 @@ TMainForm::TMainForm(const TCommandLine& commandLine, QWidget* parent)
   CreateMenus();
   CreateDialogs();
   ChoosePlotFile = [this] { return RunOpenDialog(); };
+  WriteAttachment = [this](const std::string& fileName) { SaveOrCopy(false, fileName); };
+  mailAttachments_ = std::make_unique<TMailAttachments>();
 
   nyPlot1_ = std::make_unique<TNyPlot>(this);
   nyPlot1_->SetName("NyPlot1");
@@ -304,6 +307,7 @@ void TMainForm::FormDestroy() {
   if (destroyed_) return;
   destroyed_ = true;
   if (!clipboardFile_.empty()) unlink(clipboardFile_.c_str());
+  mailAttachments_->RemoveAll();
 }
 
 void TMainForm::ShowNotAvailable(const QString& command) {

@@ -32,6 +32,8 @@ namespace nyplot {
 
 class TDragPanel;
 class THelpWindow;
+class TMailAttachments;
+enum class TMailSender;
 class TNyPlot;
 class TNyPort;
 class TSpeedButton;
@@ -198,6 +200,9 @@ class TMainForm : public QMainWindow, public TComponent {
   // Saves the drawing under `fileName`, its extension choosing the format,
   // or puts it on the clipboard (used by Save as, Copy and mail).
   void SaveOrCopy(bool toClipboard, const std::string& fileName);
+  // Writes the file that SendMail attaches, its extension choosing the
+  // format: SaveOrCopy unless replaced (tests).
+  std::function<void(const std::string& fileName)> WriteAttachment;
 
   // Where the zoom rectangle stands while it is dragged (for tests).
   bool Dragging() const { return dragging_; }
@@ -234,6 +239,7 @@ class TMainForm : public QMainWindow, public TComponent {
   int PaintWidth() const;
   int PaintHeight() const;
   void Guard(const std::function<void()>& work);
+  TMailSender MailSenderOf(QObject* sender) const;
 
   TCommandLine commandLine_;
   // The components go before the widgets: the view lets go of the paint
@@ -254,6 +260,7 @@ class TMainForm : public QMainWindow, public TComponent {
   std::array<TSpeedButton*, kPanButtonCount> panButtons_{};  // by tag
   std::array<TSpeedButton*, kPanButtonCount> panTable_{};
   std::string clipboardFile_;
+  std::unique_ptr<TMailAttachments> mailAttachments_;
   TSpeedButton* popupTarget_ = nullptr;
   TColor color_ = clSilver;
   bool showHints_ = true;

@@ -1,8 +1,70 @@
 // Send to Plotter: the plot file itself, framed, to the configured port.
+#include <QAction>
+#include <QFrame>
+#include <QLocale>
+
+#include "app/error_guard.h"
 #include "app/main_form.h"
+#include "app/progress_dlg.h"
+#include "platform/services.h"
+#include "port/ny_port.h"
+#include "view/ny_plot.h"
 
 namespace nyplot {
+namespace {
 
-void TMainForm::moPlotClick() { ShowNotAvailable("Send to plotter"); }
+// Where SendFile sends to, in the words of the settings dialog.
+QString TargetOf(const TNyPort& port) {
+  if (!port.DirecttoPort()) return QString::fromStdString(port.PortName());
+  if (!port.Destination().empty()) return QString::fromStdString(port.Destination());
+  return QStringLiteral("the printer");
+}
+
+QString ProgressText(const QString& plot, const QString& target, uint64_t sent, uint64_t total, bool stopping) {
+  const QLocale locale;
+  QString text = QStringLiteral("Sending %1 to %2\n").arg(plot, target);
+  if (stopping) return text + QStringLiteral("Cancelled, finishing with the suffix...");
+  if (total == 0) return text + QStringLiteral("%1 bytes sent").arg(locale.toString(qulonglong(sent)));
+  return text + QStringLiteral("%1 of %2 bytes sent").arg(locale.toString(qulonglong(sent)),
+                                                           locale.toString(qulonglong(total)));
+}
+
+}  // namespace
+
+void TMainForm::moPlotClick() {
+  const TNyPlot& view = NyPlot1();
+  if (view.GraphName().empty()) {
+    Services().MessageBox("There is no plot file to send: open one first.", kApplicationTitle,
+                          TMessageIcon::Information);
+    return;
+  }
+  // The plot file itself, whether the view has it open or not.
+  const std::string file = view.GraphDir() + view.GraphName();
+
+  TProgressDlg progress(this, "Send to Plotter", "Cancel");
+  progress.setObjectName("SendProgress");
+  // Nothing else may start while the plot goes out, and everything is
+  // back however the sending ends.
+  moPlot->setEnabled(false);
+  SpeedBar->setEnabled(false);
+  TNyPort& port = NyPort1();
+  struct TAfterSending {
+    TMainForm& form;
+    TNyPort& port;
+    ~TAfterSending() {
+      port.OnProgress = nullptr;
+      form.moPlot->setEnabled(true);
+      form.SpeedBar->setEnabled(true);
+    }
+  } afterSending{*this, port};
+
+  const QString plot = QString::fromStdString(view.GraphName());
+  const QString target = TargetOf(port);
+  port.OnProgress = [&](TObject*, uint64_t sent, uint64_t total, bool& cancel) {
+    const QString text = ProgressText(plot, target, sent, total, progress.Stopped());
+    cancel = !progress.Step(text, sent, total);
+  };
+  port.SendFile(file);
+}
 
 }  // namespace nyplot

@@ -28,21 +28,6 @@ std::vector<std::string> TTempDir::Files() const {
   return names;
 }
 
-TScopedTmpDir::TScopedTmpDir() {
-  if (const char* value = getenv("TMPDIR")) {
-    saved_ = value;
-    hadValue_ = true;
-  }
-  setenv("TMPDIR", Path().c_str(), 1);
-}
-
-TScopedTmpDir::~TScopedTmpDir() {
-  if (hadValue_)
-    setenv("TMPDIR", saved_.c_str(), 1);
-  else
-    unsetenv("TMPDIR");
-}
-
 void WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary);
   out << bytes;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "scoped_environment.h"
+
 namespace nyplot::testing {
 
 // A fresh folder, removed with everything in it at the end.
@@ -26,12 +28,10 @@ class TTempDir {
 // the files the interpreter leaves can be counted.
 class TScopedTmpDir : public TTempDir {
  public:
-  TScopedTmpDir();
-  ~TScopedTmpDir();
+  TScopedTmpDir() { environment_.Set("TMPDIR", Path()); }
 
  private:
-  std::string saved_;
-  bool hadValue_ = false;
+  TScopedEnvironment environment_;
 };
 
 void WriteFile(const std::string& path, const std::string& bytes);

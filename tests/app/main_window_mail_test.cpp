@@ -1,0 +1,156 @@
+// Mailing the drawing or the plot from the window: which file goes, under
+// which name, with which note; failures; the attachments at the end.
+#include <sys/stat.h>
+
+#include <QAction>
+#include <QApplication>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/speed_button.h"
+#include "fake_mailer.h"
+#include "main_window_fixture.h"
+#include "recording_mail_binding.h"
+#include "view/ny_plot.h"
+
+namespace nyplot::testing {
+namespace {
+
+const char kHouseNote[] = "Sending Draft \"house.plt\" attached as :  using NyPlot";
+
+class MainWindowMailTest : public MainWindowTest {
+ protected:
+  // Stands for SaveOrCopy: writes a file, its text naming the format.
+  void WriteAttachmentsAsAsked(TMainForm& form) {
+    form.WriteAttachment = [this](const std::string& fileName) {
+      written_.push_back(fileName);
+      WriteFile(fileName, "drawing as " + std::filesystem::path(fileName).extension().string());
+    };
+  }
+
+  // The folder of a mailed attachment, which must be one of ours.
+  std::string FolderOf(const std::string& attachment) {
+    const std::string folder = std::filesystem::path(attachment).parent_path().string() + "/";
+    EXPECT_EQ(folder.rfind(temp_.Path() + "nyplot-mail-", 0), 0u) << attachment;
+    return folder;
+  }
+
+  TRecordingMailBinding mail_;
+  std::vector<std::string> written_;
+};
+
+TEST_F(MainWindowMailTest, EachCommandMailsItsKindUnderTheRecipientsName) {
+  TMainForm& form = CreateWithOpenPlot();
+  WriteAttachmentsAsAsked(form);
+  ASSERT_TRUE(form.NyPlot1().TemporaryObjectFile());
+  const struct {
+    const char* command;
+    std::function<void()> run;
+    const char* shown;
+  } cases[] = {
+      {"Bitmap", [&] { form.moMaBmp->trigger(); }, "house.BMP"},
+      {"WMF", [&] { form.moMaMeta->trigger(); }, "house.WMF"},
+      {"EMF", [&] { form.moMaEnhanced->trigger(); }, "house.EMF"},
+      {"Original", [&] { form.moMaPlot->trigger(); }, "house.PLT"},
+      // The plot was read through the interpreter: the button sends it.
+      {"tool bar button", [&] { form.Mail->click(); }, "house.PLT"},
+  };
+  std::vector<std::string> folders;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    const std::size_t before = mail_.calls.size();
+    c.run();
+    ASSERT_EQ(mail_.calls.size(), before + 1);
+    const TRecordingMailBinding::TCall& call = mail_.calls.back();
+    EXPECT_EQ(call.flags, 11u);
+    EXPECT_EQ(call.message.NoteText, kHouseNote);
+    EXPECT_EQ(call.message.Position, std::string(kHouseNote).find(" using"));
+    EXPECT_EQ(call.message.AttachmentName, c.shown);
+    EXPECT_EQ(std::filesystem::path(call.message.AttachmentPath).filename(), c.shown);
+    EXPECT_EQ(written_.back(), call.message.AttachmentPath);
+    EXPECT_EQ(call.attachment, "drawing as " + std::filesystem::path(c.shown).extension().string());
+    folders.push_back(FolderOf(call.message.AttachmentPath));
+    struct stat info {};
+    ASSERT_EQ(::stat(folders.back().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u) << "others can read the attachment";
+  }
+  // Two mails of one kind never share a file the mail program may still read.
+  EXPECT_NE(folders[3], folders[4]);
+  EXPECT_TRUE(services_.messages.empty());
+
+  // The attachments are kept for the mail program until the window goes.
+  for (const std::string& folder : folders) EXPECT_TRUE(std::filesystem::exists(folder));
+  form_.reset();
+  for (const std::string& folder : folders) EXPECT_FALSE(std::filesystem::exists(folder)) << folder;
+}
+
+TEST_F(MainWindowMailTest, ObjectFileOpenedDirectlyGoesAsABitmapFromTheToolBar) {
+  TMainForm& form = CreateWithOpenPlot();
+  // The object file the interpreter made, kept under a name of its own.
+  const std::string objectFile = plots_.Path() + "house.dat";
+  std::filesystem::copy_file(form.NyPlot1().FullName(), objectFile);
+  form.OpenPlotFile(QString::fromStdString(objectFile));
+  QApplication::processEvents();
+  ASSERT_TRUE(form.NyPlot1().PlotOpen());
+  ASSERT_FALSE(form.NyPlot1().TemporaryObjectFile());
+  WriteAttachmentsAsAsked(form);
+
+  form.Mail->click();
+  form.moMaPlot->trigger();
+  ASSERT_EQ(mail_.calls.size(), 2u);
+  EXPECT_EQ(mail_.calls[0].message.AttachmentName, "house.BMP");
+  EXPECT_EQ(mail_.calls[1].message.AttachmentName, "house.PLT");
+  EXPECT_EQ(mail_.calls[1].message.NoteText, "Sending Draft \"house.dat\" attached as :  using NyPlot");
+}
+
+TEST_F(MainWindowMailTest, NothingToMailAndFailuresOfTheMailProgram) {
+  {
+    SCOPED_TRACE("no plot named");
+    TMainForm& form = Create();
+    WriteAttachmentsAsAsked(form);
+    form.Mail->click();
+    EXPECT_TRUE(written_.empty());
+    EXPECT_TRUE(mail_.calls.empty());
+  }
+  TMainForm& form = CreateWithOpenPlot();
+  {
+    SCOPED_TRACE("the attachment was not written");
+    form.WriteAttachment = [](const std::string&) {};
+    form.moMaEnhanced->trigger();
+    EXPECT_TRUE(mail_.calls.empty());
+    EXPECT_TRUE(services_.messages.empty());
+    // Its empty folder does not wait for the end.
+    for (const std::string& name : temp_.Files()) EXPECT_NE(name.rfind("nyplot-mail-", 0), 0u) << name;
+  }
+  {
+    SCOPED_TRACE("the mail program fails or is cancelled");
+    WriteAttachmentsAsAsked(form);
+    mail_.result = 1;
+    form.moMaBmp->trigger();
+    ASSERT_EQ(mail_.calls.size(), 1u);
+    ASSERT_EQ(services_.messages.size(), 1u);
+    EXPECT_EQ(services_.messages[0].text, "Error sending mail");
+    EXPECT_EQ(services_.messages[0].icon, TMessageIcon::Error);
+  }
+}
+
+TEST_F(MainWindowMailTest, RealXdgEmailOpensTheMailProgramWithTheAttachment) {
+  SetMailBinding(nullptr);  // the desktop's own hand-over
+  TFakeMailer mailer;
+  TMainForm& form = CreateWithOpenPlot();
+  WriteAttachmentsAsAsked(form);
+  form.moMaBmp->trigger();
+
+  ASSERT_TRUE(mailer.WasCalled()) << "xdg-email did not reach the mail program";
+  EXPECT_EQ(mailer.Field("body"), kHouseNote);
+  const std::string attachment = mailer.Field("attach");
+  EXPECT_EQ(std::filesystem::path(attachment).filename(), "house.BMP");
+  ASSERT_EQ(written_.size(), 1u);
+  EXPECT_EQ(std::filesystem::weakly_canonical(attachment), std::filesystem::weakly_canonical(written_[0]));
+  EXPECT_EQ(ReadFile(attachment), "drawing as .BMP");
+  EXPECT_TRUE(services_.messages.empty());
+}
+
+}  // namespace
+}  // namespace nyplot::testing
