@@ -54,6 +54,12 @@ std::string TPseudoTerminal::Arrived(std::size_t count, std::chrono::millisecond
   return arrived_;
 }
 
+std::string TPseudoTerminal::ArrivedEndingWith(const std::string& end, std::chrono::milliseconds timeout) {
+  std::unique_lock lock(mutex_);
+  arrivedMore_.wait_for(lock, timeout, [&] { return arrived_.ends_with(end); });
+  return arrived_;
+}
+
 void TPseudoTerminal::SetTakingData(bool taking) {
   std::lock_guard lock(mutex_);
   taking_ = taking;

@@ -36,6 +36,9 @@ class TPseudoTerminal {
   // Waits until at least `count` bytes have arrived or `timeout` passed,
   // then returns everything that arrived so far.
   std::string Arrived(std::size_t count, std::chrono::milliseconds timeout);
+  // The same, until what arrived ends with `end` (a suffix, when the length
+  // of what comes before is not known).
+  std::string ArrivedEndingWith(const std::string& end, std::chrono::milliseconds timeout);
 
   // A plotter that takes no data (paper out, XOFF): while it is stopped
   // the line fills up and writes to the port side stall.

@@ -10,7 +10,6 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "app/progress_dlg.h"
 #include "app/speed_button.h"
@@ -41,16 +40,6 @@ class MainWindowPlotterTest : public MainWindowTest {
   }
 
   static bool ControlsEnabled(TMainForm& form) { return form.moPlot->isEnabled() && form.SpeedBar->isEnabled(); }
-
-  // Everything that arrived once the suffix is there.
-  std::string ArrivedUpToTheSuffix() {
-    std::string arrived;
-    for (int wait = 0; wait < 200 && !arrived.ends_with(kSuffix); ++wait) {
-      std::this_thread::sleep_for(50ms);
-      arrived = plotter_.Arrived(0, 0ms);
-    }
-    return arrived;
-  }
 
   TTempDir devices_;
   TPseudoTerminal plotter_;
@@ -126,7 +115,7 @@ TEST_F(MainWindowPlotterTest, CancelOnAStalledPlotterStopsThePlotAndSendsTheSuff
   EXPECT_TRUE(shownText.contains("bytes sent")) << shownText.toStdString();
   EXPECT_TRUE(ControlsEnabled(form));
   EXPECT_TRUE(services_.messages.empty());
-  const std::string arrived = ArrivedUpToTheSuffix();
+  const std::string arrived = plotter_.ArrivedEndingWith(kSuffix, 10s);
   ASSERT_GE(arrived.size(), kPrefix.size() + kSuffix.size());
   ASSERT_TRUE(arrived.ends_with(kSuffix));
   const std::string head = arrived.substr(kPrefix.size(), arrived.size() - kPrefix.size() - kSuffix.size());

@@ -15,21 +15,13 @@
 namespace nyplot {
 namespace {
 
+using testing::ErrorOf;
 using testing::kPclPrefix;
 using testing::kPclSuffix;
 using testing::PlotBytes;
 using testing::ReadBytes;
 using testing::TTempFolder;
 using testing::WriteBytes;
-
-std::string ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const EInOutError& error) {
-    return error.what();
-  }
-  return "no error";
-}
 
 TEST(CopyFileWithFrameTest, FramesTheFileAndKeepsItsDate) {
   TTempFolder folder;

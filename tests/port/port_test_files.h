@@ -5,7 +5,10 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
+
+#include "platform/exceptions.h"
 
 #include "scratch_files.h"
 
@@ -34,6 +37,16 @@ inline std::string PlotBytes(std::size_t size) {
   bytes.reserve(size);
   for (std::size_t i = 0; bytes.size() < size; ++i) bytes.push_back(static_cast<char>((i * 131 + i / 7) & 0xff));
   return bytes;
+}
+
+// The message of the EInOutError that `action` raises, or "no error".
+inline std::string ErrorOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const EInOutError& error) {
+    return error.what();
+  }
+  return "no error";
 }
 
 }  // namespace nyplot::testing

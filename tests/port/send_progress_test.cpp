@@ -26,6 +26,7 @@ namespace nyplot {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::ErrorOf;
 using testing::kPclPrefix;
 using testing::kPclSuffix;
 using testing::PlotBytes;
@@ -82,15 +83,6 @@ class TFifo {
   int reader_ = -1;
 };
 
-std::string ErrorOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const EInOutError& error) {
-    return error.what();
-  }
-  return "no error";
-}
-
 TEST(SendProgressTest, FileTargetHearsEveryBlockAndACancelKeepsTheSuffix) {
   struct TCase {
     const char* name;
@@ -139,17 +131,6 @@ class StalledPortTest : public ::testing::Test {
     port_.SetSuffix(kPclSuffix);
   }
 
-  // Everything that arrived once the suffix is there.
-  std::string ArrivedUpToTheSuffix() {
-    std::string arrived;
-    for (int wait = 0; wait < 200; ++wait) {
-      arrived = plotter_.Arrived(0, 0ms);
-      if (arrived.size() >= kPclSuffix.size() && arrived.ends_with(kPclSuffix)) break;
-      std::this_thread::sleep_for(50ms);
-    }
-    return arrived;
-  }
-
   TTempFolder devices_;
   TTempFolder files_;
   TPseudoTerminal plotter_;
@@ -177,7 +158,7 @@ TEST_F(StalledPortTest, StalledPlotterKeepsTheProgressComingAndCancelSendsTheSuf
   port_.SendFile(files_ / "plot.plt");
 
   EXPECT_GE(stalledSteps, 5);
-  const std::size_t head = FramedHeadOf(ArrivedUpToTheSuffix(), plot);
+  const std::size_t head = FramedHeadOf(plotter_.ArrivedEndingWith(kPclSuffix, 10s), plot);
   EXPECT_LT(head, plot.size());
 }
 
@@ -190,7 +171,7 @@ TEST_F(StalledPortTest, PlotterThatTakesItsTimeGetsEverything) {
     if (++steps == 3) plotter_.SetTakingData(true);
   };
   port_.SendFile(files_ / "plot.plt");
-  EXPECT_EQ(FramedHeadOf(ArrivedUpToTheSuffix(), plot), plot.size());
+  EXPECT_EQ(FramedHeadOf(plotter_.ArrivedEndingWith(kPclSuffix, 10s), plot), plot.size());
 }
 
 TEST(SendProgressTest, DeviceThatNeverTakesTheSuffixEndsTheSendWithAnError) {
