@@ -7,8 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstring>
+#include <thread>
 #include <utility>
 
 namespace nyplot {
@@ -74,6 +78,27 @@ bool SetNonBlocking(int fd, bool on) {
   int flags = ::fcntl(fd, F_GETFL);
   if (flags < 0) return false;
   return ::fcntl(fd, F_SETFL, on ? flags | O_NONBLOCK : flags & ~O_NONBLOCK) == 0;
+}
+
+constexpr int kBusyPauseMs = 10;
+
+// One write of what the file takes at once, without waiting: 0 or an
+// errno value, EAGAIN when it took nothing.
+int WriteAvailable(int fd, const void* data, std::size_t size, std::size_t& done) {
+  if (!SetNonBlocking(fd, true)) return errno;
+  TPipeSignalHeld pipeSignal;
+  ssize_t n;
+  do {
+    n = ::write(fd, data, size);
+  } while (n < 0 && errno == EINTR);
+  int error = n < 0 ? errno : 0;
+  pipeSignal.Failed(error);
+  // The descriptor goes back to blocking whatever happened: Write relies on it.
+  if (!SetNonBlocking(fd, false) && error == 0) error = errno;
+  if (n > 0) done = static_cast<std::size_t>(n);
+  if (error == EWOULDBLOCK) error = EAGAIN;
+  if (n == 0 && error == 0) error = EIO;
+  return error;
 }
 
 }  // namespace
@@ -143,25 +168,26 @@ int TDeviceFile::WriteSome(const void* data, std::size_t size, std::size_t& done
   done = 0;
   if (fd_ < 0) return EBADF;
   if (size == 0) return 0;
-  struct pollfd ready = {fd_, POLLOUT, 0};
-  int polled = ::poll(&ready, 1, timeoutMs);
-  if (polled < 0) return errno == EINTR ? 0 : errno;
-  if (polled == 0) return 0;
-  // POLLERR or POLLHUP without room: the write below brings the reason.
-  if (!SetNonBlocking(fd_, true)) return errno;
-  TPipeSignalHeld pipeSignal;
-  ssize_t n;
-  do {
-    n = ::write(fd_, data, size);
-  } while (n < 0 && errno == EINTR);
-  const int error = n < 0 ? errno : 0;
-  pipeSignal.Failed(error);
-  // The descriptor goes back to blocking whatever happened: Write relies on it.
-  if (!SetNonBlocking(fd_, false) && error == 0) return errno;
-  if (n > 0) done = static_cast<std::size_t>(n);
-  if (error == EAGAIN || error == EWOULDBLOCK) return 0;
-  if (n == 0) return EIO;
-  return error;
+  using TClock = std::chrono::steady_clock;
+  const auto deadline = TClock::now() + std::chrono::milliseconds(timeoutMs < 0 ? 0 : timeoutMs);
+  for (;;) {
+    int wait = timeoutMs;
+    if (timeoutMs > 0)
+      wait = static_cast<int>(std::max<int64_t>(
+          0, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - TClock::now()).count()));
+    struct pollfd ready = {fd_, POLLOUT, 0};
+    const int polled = ::poll(&ready, 1, wait);
+    if (polled < 0 && errno != EINTR) return errno;
+    if (polled == 0) return 0;
+    // POLLERR or POLLHUP without room: the write brings the reason.
+    if (polled > 0) {
+      if (int error = WriteAvailable(fd_, data, size, done); error != EAGAIN) return error;
+      // Drivers without a poll of their own (the parallel port's) always
+      // say "ready"; a short pause keeps that from turning into a spin.
+      std::this_thread::sleep_for(std::chrono::milliseconds(kBusyPauseMs));
+    }
+    if (timeoutMs >= 0 && TClock::now() >= deadline) return 0;
+  }
 }
 
 int TDeviceFile::Close() {
