@@ -41,10 +41,10 @@ TFakeMailer::TFakeMailer(TFakeMailerBehaviour behaviour) {
   environment_.Set("XDG_DATA_HOME", home + "data");
   // xdg-open looks for scheme handlers only in a graphical session.
   if (!std::getenv("DISPLAY")) environment_.Set("DISPLAY", ":0");
-  // Whatever desktop the tests run in, xdg-email takes the generic road.
-  for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID",
-                           "MATE_DESKTOP_SESSION_ID", "LXQT_SESSION_CONFIG", "DBUS_SESSION_BUS_ADDRESS", "MAILER"})
-    environment_.Remove(name);
+  // Whatever desktop the tests run in, xdg-email takes the generic road,
+  // which asks the mailto handler, and no mail program of the user's.
+  environment_.Set("XDG_CURRENT_DESKTOP", "X-Generic");
+  environment_.Remove("MAILER");
   environment_.Set("BROWSER", "false");
 }
 
