@@ -61,7 +61,10 @@ int PrintRun(const TCommandLine& commandLine) {
 int WindowRun(int argc, char** argv, const TCommandLine& commandLine) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("nyview");
-  QApplication::setApplicationDisplayName(kApplicationTitle);
+  // No display name: Qt would append it to every window's caption, and the
+  // captions are the program's own. The desktop file gives the windows
+  // their name and icon in the desktop's task list.
+  QGuiApplication::setDesktopFileName("nyview");
   QApplication::setApplicationVersion(kGraphVersion);
   QApplication::setWindowIcon(ApplicationIcon());
   TScopedDesktopServices services;
@@ -74,7 +77,7 @@ int WindowRun(int argc, char** argv, const TCommandLine& commandLine) {
   std::unique_ptr<QDialog> settings = CreateSettingsDialog(*form);
   form->SetSettingsDialog(settings.get());
 #else
-  form->show();
+  form->ShowMainWindow();
 #endif
   const int result = application.exec();
 #ifdef NYPLOT_HAVE_SETTINGS

@@ -1,7 +1,10 @@
 #include "app/settings/ini_file.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "app/settings/ini_integer.h"
@@ -102,6 +105,21 @@ std::size_t InsertionPoint(const std::vector<std::string>& lines, TSectionSpan s
   return at;
 }
 
+// On a fresh account the user's configuration folder does not exist yet.
+// Missing folders are made private to the user, as configuration folders
+// are; the write that follows reports any failure with the file's name.
+void MakeMissingFolders(const std::string& fileName) {
+  std::filesystem::path folder = std::filesystem::path(fileName).parent_path();
+  std::vector<std::filesystem::path> missing;
+  std::error_code error;
+  while (!folder.empty() && !std::filesystem::exists(folder, error)) {
+    missing.push_back(folder);
+    if (folder == folder.parent_path()) break;
+    folder = folder.parent_path();
+  }
+  for (auto it = missing.rbegin(); it != missing.rend(); ++it) mkdir(it->c_str(), 0700);
+}
+
 }  // namespace
 
 TIniDocument TIniDocument::Load(const std::string& fileName) {
@@ -124,6 +142,7 @@ TIniDocument TIniDocument::Load(const std::string& fileName) {
 void TIniDocument::Save(const std::string& fileName) const {
   std::string content;
   for (const std::string& line : lines_) content += line + lineEnd_;
+  MakeMissingFolders(fileName);
   errno = 0;
   std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
   if (out) out.write(content.data(), static_cast<std::streamsize>(content.size()));

@@ -136,7 +136,7 @@ QWidget* TSettingsDlg::CreateDesktopPage() {
   cbHints = CheckBox("cbHints", "&Hints", true);
   cbShowTB = CheckBox("cbShowTB", "&Toolbar", true);
   cbShowNAV = CheckBox("cbShowNAV", "Navi&gator");
-  cbAutoStretch = CheckBox("cbAutoStretch", "Auto&matic stretching ");
+  cbAutoStretch = CheckBox("cbAutoStretch", "Auto&matic stretching ", TDesktopSettings{}.AutoStretch);
   cbGrid = CheckBox("cbGrid", "Pre&view Pageframes");
   cbPanOrder = CheckBox("cbPanOrder", "<--  =  Pan Right");
   cbignoreIP = CheckBox("cbignoreIP", "optimize &Plotsize");
@@ -250,7 +250,7 @@ QWidget* TSettingsDlg::CreatePensPage() {
 }
 
 QWidget* TSettingsDlg::CreatePrintPage() {
-  slDither = Slider("slDither", 0, 300, 50);
+  slDither = Slider("slDither", 0, 300, TPrintSettings{}.FillDensity);
   CBFont = CheckBox("CBFont", "size Font", true);
   slFont = Slider("slFont", 0, 100, 10);
   FontBtn = Named<QPushButton>("FontBtn", "Font");

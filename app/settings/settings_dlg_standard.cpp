@@ -31,8 +31,8 @@ void TSettingsDlg::ResetPage(int page) {
 
 void TSettingsDlg::ResetDesktopPage() {
   if (cbSaveSet->isEnabled()) cbSaveSet->setChecked(false);
-  for (QCheckBox* box : {cbSavePal, cbSavePos, cbShowNAV, cbAutoStretch, cbGrid, cbPanOrder, cbignoreIP})
-    box->setChecked(false);
+  for (QCheckBox* box : {cbSavePal, cbSavePos, cbShowNAV, cbGrid, cbPanOrder, cbignoreIP}) box->setChecked(false);
+  cbAutoStretch->setChecked(TDesktopSettings{}.AutoStretch);
   cbShowTB->setChecked(true);
   cbHints->setChecked(true);
   seZoom->setValue(10);
@@ -52,7 +52,7 @@ void TSettingsDlg::ResetPrintPage() {
   cbBlackPrint->setChecked(true);
   cbTransparency->setChecked(false);
   CBFont->setChecked(true);
-  slDither->setValue(50);
+  slDither->setValue(TPrintSettings{}.FillDensity);
   slFont->setValue(10);
   cboScale->setCurrentIndex(0);
 }

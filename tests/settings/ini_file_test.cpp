@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/exceptions.h"
 #include "temp_dir.h"
 
@@ -123,6 +125,18 @@ TEST(IniFileTest, CreatesAMissingFile) {
   EXPECT_EQ(ReadText(file), "[Print]\nScale=25\n");
 }
 
+// A fresh account has no configuration folder yet.
+TEST(IniFileTest, MakesTheMissingFoldersPrivateToTheUser) {
+  TTempDir dir;
+  const std::string file = dir.File("config/nyplot/NYPLOT.INI");
+  TIniFile(file).WriteBool("Desktop", "Save", true);
+  EXPECT_EQ(ReadText(file), "[Desktop]\nSave=1\n");
+  for (const char* folder : {"config", "config/nyplot"}) {
+    const auto perms = std::filesystem::status(dir.File(folder)).permissions();
+    EXPECT_EQ(perms & std::filesystem::perms::all, std::filesystem::perms::owner_all) << folder;
+  }
+}
+
 TEST(IniFileTest, ValuesComeBackExactlyAsWritten) {
   TTempDir dir;
   const std::string file = dir.File("values.ini");
@@ -144,7 +158,9 @@ TEST(IniFileTest, ALineBreakInAValueAddsNoKey) {
 
 TEST(IniFileTest, AFailedWriteNamesTheFile) {
   TTempDir dir;
-  const std::string file = dir.File("no-such-folder/NYPLOT.INI");
+  // A folder that cannot be made: a plain file stands in its place.
+  WriteText(dir.File("plain-file"), "");
+  const std::string file = dir.File("plain-file/NYPLOT.INI");
   TIniFile ini(file);
   try {
     ini.WriteBool("Desktop", "Save", true);
