@@ -14,6 +14,7 @@
 #include "app/error_guard.h"
 #include "app/main_form.h"
 #include "app/toolbar_glyphs.h"
+#include "platform/qt/qt_messages.h"
 #include "platform/services.h"
 #include "view/graph.h"
 #include "view/interpreter_binding.h"
@@ -88,6 +89,9 @@ int WindowRun(int argc, char** argv, const TCommandLine& commandLine) {
 }
 
 int Run(int argc, char** argv) {
+  // Whichever run makes an application object, standard error carries
+  // only what matters to the user.
+  SilenceRoutineQtNotes();
   TCommandLine commandLine;
   try {
     commandLine = ParseCommandLine(Arguments(argc, argv), SystemConfigLocations());
