@@ -92,6 +92,8 @@ struct TPenSettings {
   TColor Background = clBtnFace;
   TPenPalette Palette;
   bool ZoomWidth = false;
+  // Pens too close to the background are drawn in black or white.
+  bool KeepPensVisible = true;
   friend bool operator==(const TPenSettings&, const TPenSettings&) = default;
 };
 

@@ -237,6 +237,9 @@ QWidget* TSettingsDlg::CreatePensPage() {
   grid->addWidget(slwidth, 5, 4, 1, 4);
   cbZoomPen = CheckBox("cbZoomPen", "&Zoom width");
   grid->addWidget(cbZoomPen, 6, 0, 1, 3);
+  cbPenContrast = CheckBox("cbPenContrast", "Keep pens &visible", TPenSettings{}.KeepPensVisible);
+  cbPenContrast->setToolTip("Draw pens too close to the background in black or white (not when printing)");
+  grid->addWidget(cbPenContrast, 6, 3, 1, 5);
 
   PlotPalBtn = Named<QPushButton>("PlotPalBtn", "P&lot");
   PlotPalBtn->setToolTip("Load palette from Plot (if any)");

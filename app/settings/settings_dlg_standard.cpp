@@ -78,6 +78,7 @@ void TSettingsDlg::ResetPensPage() {
   edwidthcorrect->setText("4");
   sePencol->setValue(9);
   cbSetPen->setChecked(false);
+  cbPenContrast->setChecked(TPenSettings{}.KeepPensVisible);
   cbSetPenClick();
   ShowPenPanels();
 }

@@ -303,6 +303,22 @@ TEST_F(SettingsDlgTest, OkHandsThePortSettingsToThePortComponent) {
   EXPECT_EQ(port.Destination(), "");
 }
 
+// On by default; a saved 0 or the check box turns it off, Standard on again.
+TEST_F(SettingsDlgTest, KeepingPensVisibleReachesTheView) {
+  auto dialog = Create();
+  EXPECT_TRUE(dialog->cbPenContrast->isChecked());
+  EXPECT_TRUE(target_->View().KeepPensVisible);
+  dialog->cbPenContrast->setChecked(false);
+  dialog->OKBtnClick();
+  EXPECT_FALSE(target_->View().KeepPensVisible);
+  dialog->Notebook->setCurrentIndex(spPens);
+  dialog->StdBtnClick();
+  EXPECT_TRUE(dialog->cbPenContrast->isChecked());
+  dialog.reset();
+  dialog = Create("[Pen]\nKeepVisible=0\n");
+  EXPECT_FALSE(target_->View().KeepPensVisible);
+}
+
 TEST_F(SettingsDlgTest, ShrinkIndex3PrintsAt2Point5) {
   auto dialog = Create();
   dialog->cboScale->setCurrentIndex(3);

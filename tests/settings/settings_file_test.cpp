@@ -257,7 +257,7 @@ TEST_F(SettingsFileTest, EverySettingRoundTrips) {
   settings.Desktop.SaveButtons = true;
   settings.Desktop.ShowToolbar = false;
   settings.Desktop.ShowNavigator = true;
-  settings.Desktop.AutoStretch = true;
+  settings.Desktop.AutoStretch = false;
   settings.Desktop.PageFrames = true;
   settings.Desktop.Hints = false;
   settings.Desktop.PanOrder = true;
@@ -273,6 +273,7 @@ TEST_F(SettingsFileTest, EverySettingRoundTrips) {
   settings.Pen.IndividualWidths = true;
   settings.Pen.Background = clInfoBk;
   settings.Pen.ZoomWidth = true;
+  settings.Pen.KeepPensVisible = false;
   for (int n = 1; n <= kPenCount; ++n) {
     settings.Pen.Palette.Colors[static_cast<std::size_t>(n)] = static_cast<TColor>(n * 0x010203);
     settings.Pen.Palette.Widths[static_cast<std::size_t>(n)] = static_cast<uint8_t>(n);
