@@ -165,6 +165,8 @@ QWidget* TSettingsDlg::CreateDesktopPage() {
   steps->addWidget(SePan);
   steps->addStretch();
   grid->addLayout(steps, 7, 0, 1, 3);
+  // Spare height goes below the controls, not between them.
+  grid->setRowStretch(8, 1);
   return Page(Frame(grid));
 }
 
@@ -249,6 +251,7 @@ QWidget* TSettingsDlg::CreatePensPage() {
   auto* palettes = new QHBoxLayout;
   for (QPushButton* button : {PlotPalBtn, IniPalBtn, AcadPalBtn}) palettes->addWidget(button);
   grid->addLayout(palettes, 7, 0, 1, 8);
+  grid->setRowStretch(8, 1);
   return Page(Frame(grid, "Please doubleclick to select the desired colors"));
 }
 
