@@ -80,52 +80,36 @@ class PenContrastDrawingTest : public DrawingTest {
     }
   }
 
-  struct TShown {
-    TColor WhiteLine, RedLine, Fill, Text;
-  };
-  TShown Shown(const std::vector<TCanvasCall>& calls) {
-    TShown shown{};
-    std::vector<TColor> lines;
+  // Pen 1's line, fill and label in `first`; pen 2's red line unchanged.
+  static void ExpectShown(const std::vector<TCanvasCall>& calls, TColor first) {
+    std::vector<TColor> lines, fills, texts;
     for (const TCanvasCall& call : calls) {
       if (call.Name == "LineTo") lines.push_back(call.Pen.Color);
-      if (call.Name == "Rectangle") shown.Fill = call.Brush.Color;
-      if (call.Name == "TextOut") shown.Text = call.Font.Color;
+      if (call.Name == "Rectangle") fills.push_back(call.Brush.Color);
+      if (call.Name == "TextOut") texts.push_back(call.Font.Color);
     }
-    EXPECT_EQ(lines.size(), 2u);
-    if (lines.size() == 2) {
-      shown.WhiteLine = lines[0];
-      shown.RedLine = lines[1];
-    }
-    return shown;
+    EXPECT_EQ(lines, (std::vector<TColor>{first, clRed}));
+    EXPECT_EQ(fills, std::vector<TColor>{first});
+    EXPECT_EQ(texts, std::vector<TColor>{first});
   }
 };
 
 TEST_F(PenContrastDrawingTest, WhitePensShowBlackOnWhite) {
   Paint();
-  const TShown shown = Shown(Canvas().Calls);
-  EXPECT_EQ(shown.WhiteLine, clBlack);
-  EXPECT_EQ(shown.Fill, clBlack);
-  EXPECT_EQ(shown.Text, clBlack);
-  EXPECT_EQ(shown.RedLine, clRed);
+  ExpectShown(Canvas().Calls, clBlack);
 }
 
 TEST_F(PenContrastDrawingTest, BlackPensShowWhiteOnBlack) {
   PlotColours(clBlack);
   view->BackgroundColor = clBlack;
   Paint();
-  const TShown shown = Shown(Canvas().Calls);
-  EXPECT_EQ(shown.WhiteLine, clWhite);
-  EXPECT_EQ(shown.Fill, clWhite);
-  EXPECT_EQ(shown.RedLine, clRed);
+  ExpectShown(Canvas().Calls, clWhite);
 }
 
 TEST_F(PenContrastDrawingTest, SwitchedOffThePlotsColoursStay) {
   view->KeepPensVisible = false;
   Paint();
-  const TShown shown = Shown(Canvas().Calls);
-  EXPECT_EQ(shown.WhiteLine, clWhite);
-  EXPECT_EQ(shown.Fill, clWhite);
-  EXPECT_EQ(shown.Text, clWhite);
+  ExpectShown(Canvas().Calls, clWhite);
 }
 
 TEST_F(PenContrastDrawingTest, PrintingKeepsThePlotsColours) {
@@ -136,9 +120,7 @@ TEST_F(PenContrastDrawingTest, PrintingKeepsThePlotsColours) {
   view->SetOptions(view->Options() + goPrint);
   view->SetFileName(path);
   view->PaintPlot(&printer);
-  const TShown shown = Shown(printer.Canvas().Calls);
-  EXPECT_EQ(shown.WhiteLine, clWhite);
-  EXPECT_EQ(shown.Fill, clWhite);
+  ExpectShown(printer.Canvas().Calls, clWhite);
 }
 
 }  // namespace
