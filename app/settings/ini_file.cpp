@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include "app/settings/ini_integer.h"
 #include "app/settings/same_text.h"
 #include "platform/exceptions.h"
+#include "platform/file_replace.h"
 
 namespace nyplot {
 
@@ -143,16 +143,10 @@ void TIniDocument::Save(const std::string& fileName) const {
   std::string content;
   for (const std::string& line : lines_) content += line + lineEnd_;
   MakeMissingFolders(fileName);
-  errno = 0;
-  std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
-  if (out) out.write(content.data(), static_cast<std::streamsize>(content.size()));
-  if (out) out.close();
-  if (!out) {
-    const int error = errno;
-    std::string message = "Cannot write the configuration file \"" + fileName + "\".";
-    if (error != 0) message += std::string(" ") + std::strerror(error);
-    throw EInOutError(message);
-  }
+  // A write that fails half way must not cost the user the settings the
+  // file held.
+  if (const int error = ReplaceFileContent(fileName, content))
+    throw EInOutError("Cannot write the configuration file \"" + fileName + "\". " + std::strerror(error));
 }
 
 std::optional<std::string> TIniDocument::ReadValue(std::string_view section, std::string_view key) const {

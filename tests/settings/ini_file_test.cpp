@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
+#include <iterator>
 
 #include "platform/exceptions.h"
 #include "temp_dir.h"
@@ -154,6 +158,40 @@ TEST(IniFileTest, ALineBreakInAValueAddsNoKey) {
   ini.WriteString("Port", "Dest", "a\n[Startup]\nActive=0");
   EXPECT_EQ(ini.ReadValue("Startup", "Active"), std::nullopt);
   EXPECT_EQ(ini.ReadString("Port", "Dest", ""), "a[Startup]Active=0");
+}
+
+// A disk that fills up half way through a save: the file keeps what it
+// held. A file size limit stands in for the full disk.
+TEST(IniFileTest, AWriteThatFailsHalfWayKeepsTheOldFile) {
+  TTempDir dir;
+  const std::string file = dir.File("NYPLOT.INI");
+  const std::string old = "[Pen]\n" + std::string(200, ';') + "\nWidthCorr=7\n";
+  WriteText(file, old);
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previousSignal = signal(SIGXFSZ, SIG_IGN);
+  rlimit limited = saved;
+  limited.rlim_cur = 100;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+  EXPECT_THROW(TIniFile(file).WriteInteger("Pen", "WidthCorr", 8), EInOutError);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, previousSignal);
+  EXPECT_EQ(ReadText(file), old);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1) << "a half file was left";
+}
+
+// A configuration file that is a link stays one, and keeps its mode.
+TEST(IniFileTest, ALinkedFileIsWrittenThroughTheLinkWithItsMode) {
+  TTempDir dir;
+  const std::string real = dir.File("shared.ini");
+  const std::string link = dir.File("NYPLOT.INI");
+  WriteText(real, "[Pen]\nWidthCorr=7\n");
+  std::filesystem::permissions(real, std::filesystem::perms(0640));
+  std::filesystem::create_symlink(real, link);
+  TIniFile(link).WriteInteger("Pen", "WidthCorr", 8);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadText(real), "[Pen]\nWidthCorr=8\n");
+  EXPECT_EQ(std::filesystem::status(real).permissions() & std::filesystem::perms::all, std::filesystem::perms(0640));
 }
 
 TEST(IniFileTest, AFailedWriteNamesTheFile) {
