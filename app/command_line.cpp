@@ -63,8 +63,8 @@ int32_t DecimalInteger(const std::string& text) {
 // L, P and Z, so it turns no run on.
 std::optional<int32_t> PageSwitch(const std::string& letters) {
   if (letters.size() < 2 || letters.size() > 6 || letters[0] != 'N') return std::nullopt;
-  if (!std::all_of(letters.begin() + 1, letters.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
-    return std::nullopt;
+  const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+  if (!std::all_of(letters.begin() + 1, letters.end(), digit)) return std::nullopt;
   return std::max(1, std::atoi(letters.c_str() + 1));
 }
 

@@ -21,8 +21,8 @@
 
 #include "app/error_guard.h"
 #include "app/pan_pad.h"
-#include "app/window_placement.h"
 #include "app/speed_button.h"
+#include "app/window_placement.h"
 #include "platform/qt/qt_paint_box.h"
 #include "platform/services.h"
 #include "port/ny_port.h"
@@ -121,7 +121,8 @@ void TMainForm::PlaceForFirstStart() {
 
 void TMainForm::ShowMainWindow() {
   const int page = commandLine_.PageNumber;
-  if (!shownOnce_ && page > 1 && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
+  const bool placed = windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen);
+  if (!shownOnce_ && page > 1 && !placed) {
     const int steps = (page - 2) % kCascadeCount + 1;
     move(pos() + QPoint(steps, steps) * kCascadeStep);
   }

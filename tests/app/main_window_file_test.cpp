@@ -110,7 +110,8 @@ TEST_F(MainWindowTest, KeyboardDialogListsTheShortcuts) {
     ASSERT_NE(grid, nullptr);
     EXPECT_FALSE(grid->isEnabled());
     // Disabled, yet its text as dark as that of any list.
-    const QImage cell = grid->viewport()->grab(grid->visualItemRect(grid->item(1, 0)).adjusted(1, 1, -1, -1)).toImage();
+    const QRect inside = grid->visualItemRect(grid->item(1, 0)).adjusted(1, 1, -1, -1);
+    const QImage cell = grid->viewport()->grab(inside).toImage();
     int darkest = 255;
     for (int y = 0; y < cell.height(); ++y)
       for (int x = 0; x < cell.width(); ++x) darkest = std::min(darkest, qGray(cell.pixel(x, y)));

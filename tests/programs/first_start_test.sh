@@ -59,7 +59,8 @@ mkdir "$WORK/home"
 export HOME=$WORK/home
 unset XDG_RUNTIME_DIR XDG_CONFIG_HOME DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 
-"$bin/nyconvert" "$plot" "$WORK/plot.png" 2>"$WORK/nyconvert.err" || fail "nyconvert failed: $(cat "$WORK/nyconvert.err")"
+"$bin/nyconvert" "$plot" "$WORK/plot.png" 2>"$WORK/nyconvert.err" ||
+  fail "nyconvert failed: $(cat "$WORK/nyconvert.err")"
 [ -s "$WORK/plot.png" ] || fail "nyconvert wrote no picture"
 [ ! -s "$WORK/nyconvert.err" ] || fail "nyconvert wrote to standard error: $(cat "$WORK/nyconvert.err")"
 
