@@ -39,7 +39,7 @@ constexpr int kCascadeCount = 8;
 
 QColor ToQColor(TColor color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
 
-constexpr const char* kDesignPlotExtensions[] = {"HGL", "PLT", "HG", "HPG", "PLO"};
+constexpr const char* kHpglFileExtensions[] = {"HGL", "PLT", "HG", "HPG", "PLO"};
 // What HP-GL, HP-GL/2 and PCL files are called by the programs and drivers
 // that write them.
 constexpr const char* kPlotExtensions[] = {"PLT", "HPGL", "HPGL2", "HPG", "HGL", "HG",
@@ -189,7 +189,7 @@ void TMainForm::ConnectView() {
 void TMainForm::CreateDialogs() {
   OpenDialog = new QFileDialog(this, "Select Plotfile");
   OpenDialog->setObjectName("OpenDialog");
-  OpenDialog->setNameFilters({PlotFileFilter("HPGL-Files", kDesignPlotExtensions),
+  OpenDialog->setNameFilters({PlotFileFilter("HPGL-Files", kHpglFileExtensions),
                               PlotFileFilter("All plot files", kPlotExtensions), "All files (*)"});
   // Plot files come with many extensions; the wider filter is the one
   // that shows them all.

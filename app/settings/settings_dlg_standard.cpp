@@ -1,4 +1,4 @@
-// The Standard button: the design values of the current page.
+// The Standard button: the default values of the current page.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>

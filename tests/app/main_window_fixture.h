@@ -36,9 +36,9 @@ class MainWindowTest : public ::testing::Test {
  protected:
   ~MainWindowTest() override;
 
-  // Creates and shows the window for these arguments, in the design's
-  // client area of 504 x 299 (a paint box of 504 x 267), which the
-  // navigation figures are worked out for.
+  // Creates and shows the window for these arguments, with a client area
+  // of 504 x 299 (a paint box of 504 x 267), which the navigation figures
+  // are worked out for.
   TMainForm& Create(const std::vector<std::string>& arguments = {});
   // The same where the window places itself on its first start.
   TMainForm& CreateAsPlaced(const std::vector<std::string>& arguments = {});

@@ -26,7 +26,7 @@ TEST_F(MainWindowTest, FirstStartTakesTwoThirdsOfTheScreenCentred) {
   EXPECT_EQ(form.SpeedBar->geometry(), QRect(0, client.height() - 32, client.width(), 32));
 }
 
-TEST_F(MainWindowTest, OpensWithTheDesignCaptionAndComponents) {
+TEST_F(MainWindowTest, OpensWithItsCaptionAndComponents) {
   TMainForm& form = Create();
   EXPECT_EQ(form.windowTitle(), "NyPlot-HPGL/2-View&Print");
   EXPECT_EQ(form.findChild<QWidget*>("PaintBox1"), form.PaintBox1);
