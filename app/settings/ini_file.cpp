@@ -124,6 +124,10 @@ void MakeMissingFolders(const std::string& fileName) {
 
 TIniDocument TIniDocument::Load(const std::string& fileName) {
   TIniDocument document;
+  // Only a plain file holds settings; a pipe would keep the start waiting
+  // for a writer that never comes.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(fileName, error)) return document;
   std::ifstream in(fileName, std::ios::binary);
   std::string line;
   bool first = true;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -62,6 +63,15 @@ TEST(IniFileTest, MissingFileGivesTheFallbacks) {
   EXPECT_EQ(ini.ReadString("Port", "Dest", "x"), "x");
   EXPECT_EQ(ini.ReadInteger("Desktop", "ZoomStep", 10), 10);
   EXPECT_TRUE(ini.ReadBool("Desktop", "TB", true));
+}
+
+TEST(IniFileTest, APipeNamedAsTheFileGivesTheFallbacksAtOnce) {
+  TTempDir dir;
+  const std::string pipe = dir.File("NYPLOT.INI");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EQ(TIniFile(pipe).ReadInteger("Pen", "WidthCorr", 4), 4);
+  // Nobody reads at the other end: the write fails rather than waits.
+  EXPECT_THROW(TIniFile(pipe).WriteInteger("Pen", "WidthCorr", 8), EInOutError);
 }
 
 TEST(IniFileTest, UnreadableNumbersGiveTheFallback) {
