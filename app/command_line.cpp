@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "platform/exceptions.h"
 #include "platform/library_loader.h"
@@ -58,6 +59,15 @@ int32_t DecimalInteger(const std::string& text) {
   return static_cast<int32_t>(value);
 }
 
+// "N" followed by the page number ("/N2"). It holds none of the letters
+// L, P and Z, so it turns no run on.
+std::optional<int32_t> PageSwitch(const std::string& letters) {
+  if (letters.size() < 2 || letters.size() > 6 || letters[0] != 'N') return std::nullopt;
+  const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+  if (!std::all_of(letters.begin() + 1, letters.end(), digit)) return std::nullopt;
+  return std::max(1, std::atoi(letters.c_str() + 1));
+}
+
 std::string Absolute(const std::string& path, const std::string& currentDir) {
   std::filesystem::path p(path);
   if (p.is_relative()) p = std::filesystem::path(currentDir) / p;
@@ -103,6 +113,10 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments, const T
     const std::string s = Upper(typed);
     if (IsSwitch(s)) {
       const std::string letters = s.substr(1);
+      if (const auto page = PageSwitch(letters)) {
+        result.PageNumber = *page;
+        continue;
+      }
       result.LabelMode = result.LabelMode || Contains(letters, "L");
       result.ContinuationMode = result.ContinuationMode || Contains(letters, "Z");
       result.PrintMode = result.PrintMode || Contains(letters, "P");
@@ -159,6 +173,7 @@ std::string UsageText() {
          "                (default: the plot file's name with .TXT) and ends\n"
          "  /P            print run: prints the plot file and ends\n"
          "  /Z OFFSET     opens the plot file at a byte offset (a later page)\n"
+         "  /NPAGE        the page number the caption shows (/N2 for the second page)\n"
          "  --help        shows this text\n"
          "  --version     shows the version\n"
          "\n"

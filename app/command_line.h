@@ -39,6 +39,9 @@ struct TCommandLine {
   int TextArgument = 0;
   int32_t StartOffset = 0;
   int StartOffsetArgument = 0;
+  // The page of the plot this instance shows, from "/N2" and so on: an
+  // instance started for a plot's next page is told its number.
+  int32_t PageNumber = 1;
 
   // The argument at a 1-based position, empty for 0.
   const std::string& Argument(int position) const;

@@ -48,29 +48,39 @@ const std::vector<THelpPage>& HelpPages() {
        "<p><b>/L</b> writes the plot's label texts into TARGET.TXT (or the plot's name with .TXT) "
        "without opening a window. <b>/P</b> prints the plot file and ends. <b>*.INI</b> uses the "
        "configuration file named like the plot file. Switches may also be written with a dash.</p>"},
-      {140, "Settings",
-       "<h2>Settings</h2>"
-       "<p>The settings dialog (menu <b>Options</b>) has the pages "
-       "<a href='help:150'>Desktop</a>, <a href='help:160'>Startup</a>, <a href='help:170'>Pens</a>, "
-       "<a href='help:180'>Print</a>, <a href='help:190'>Ports</a> and About. OK applies the settings; "
-       "Cancel keeps the old ones; Standard restores the page's defaults.</p>"},
-      {150, "Settings: Desktop",
-       "<h2>Desktop</h2><p>What is saved on exit, the tool bar and pan pad, hints, automatic stretching "
-       "of the drawing when the window is resized, the grid, the pan direction and the zoom and pan "
-       "steps in percent.</p>"},
-      {160, "Settings: Startup",
-       "<h2>Startup</h2><p>How the window starts: isotropic or anisotropic, active or not, its size "
-       "and position, the paper orientation and whether it sizes itself to the drawing.</p>"},
-      {170, "Settings: Pens",
-       "<h2>Pens</h2><p>The colour and width of each pen, the background colour, the width correction "
-       "and the palettes (ACAD, from the configuration file, or from the plot).</p>"},
-      {180, "Settings: Print",
-       "<h2>Print</h2><p>The shrink factor for printing to scale, page numbers, the label font and "
-       "size, black printing, transparency, dithering and the alignment on the page.</p>"},
-      {190, "Settings: Ports",
-       "<h2>Ports</h2><p>Where <b>Send to Plotter</b> sends the plot file: a serial or parallel port, a "
-       "file or device, or the printer; the serial parameters and the prefix and suffix sent before "
-       "and after the file.</p>"},
+      // The settings dialog's notebook and its first page share a context,
+      // and each page has its own, in the order of the tabs.
+      {140, "Settings: Desktop",
+       "<h2>Settings: Desktop</h2>"
+       "<p>The settings dialog (menu <b>Options</b>) has the pages Desktop, "
+       "<a href='help:150'>Startup</a>, <a href='help:160'>Pens</a>, <a href='help:170'>Print</a>, "
+       "<a href='help:180'>Ports</a> and <a href='help:190'>About</a>. OK applies the settings; "
+       "Cancel keeps the old ones; Standard restores the page's defaults; Help shows the page's topic.</p>"
+       "<p>This page sets what is saved on exit (the palette, the window position, the tool bar "
+       "buttons), the tool bar and pan pad, hints, automatic stretching of the drawing when the window "
+       "is resized, the page frames of the preview, the pan direction and the zoom and pan steps in "
+       "percent.</p>"},
+      {150, "Settings: Startup",
+       "<h2>Settings: Startup</h2><p>How the window starts: isotropic or anisotropic, active or not, "
+       "its size and position, the orientation and whether it sizes itself to the drawing. The page "
+       "also names the configuration file in use.</p>"},
+      {160, "Settings: Pens",
+       "<h2>Settings: Pens</h2><p>The colour and width of each pen, the background colour, the width "
+       "correction and the palettes (ACAD, from the configuration file, or from the plot). Double-click "
+       "a colour, or press its number, to choose it.</p>"
+       "<p><b>Keep pens visible</b> draws a pen whose colour is too close to the background in black "
+       "on a light background and in white on a dark one, as CAD programs do with white and yellow "
+       "pens; printing keeps its own colours.</p>"},
+      {170, "Settings: Print",
+       "<h2>Settings: Print</h2><p>The shrink factor for printing to scale, page numbers, the label "
+       "font and size, black printing, the fill density and the alignment on the page.</p>"},
+      {180, "Settings: Ports",
+       "<h2>Settings: Ports</h2><p>Where <b>Send to Plotter</b> sends the plot file: a serial or "
+       "parallel port, a file or device, or the printer; the serial parameters and the prefix and "
+       "suffix sent before and after the file.</p>"},
+      {190, "Settings: About",
+       "<h2>Settings: About</h2><p>The versions of the viewer and of the interpreter library. "
+       "<b>Kill DLL</b> unloads the interpreter library and loads it again.</p>"},
   };
   return pages;
 }

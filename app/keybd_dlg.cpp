@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QPalette>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -31,7 +32,14 @@ TKeybdDlg::TKeybdDlg(QWidget* parent) : QDialog(parent) {
   Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
   Grid->setColumnWidth(0, kColumnWidth);
   Grid->setColumnWidth(1, kColumnWidth);
+  // The grid is only a list to read: disabled, so that nothing in it is
+  // selected or edited, but in the colours of an enabled one, since
+  // disabled text is too pale to read.
   Grid->setEnabled(false);
+  QPalette readable = Grid->palette();
+  for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::Base, QPalette::Window})
+    readable.setColor(QPalette::Disabled, role, readable.color(QPalette::Active, role));
+  Grid->setPalette(readable);
   const int rowHeight = Grid->verticalHeader()->defaultSectionSize();
   Grid->setFixedSize(2 * kColumnWidth + 2 * Grid->frameWidth(), kRows * rowHeight + 2 * Grid->frameWidth());
 

@@ -14,6 +14,7 @@
 #include "app/error_guard.h"
 #include "app/main_form.h"
 #include "app/toolbar_glyphs.h"
+#include "platform/qt/qt_messages.h"
 #include "platform/services.h"
 #include "view/graph.h"
 #include "view/interpreter_binding.h"
@@ -61,7 +62,10 @@ int PrintRun(const TCommandLine& commandLine) {
 int WindowRun(int argc, char** argv, const TCommandLine& commandLine) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("nyview");
-  QApplication::setApplicationDisplayName(kApplicationTitle);
+  // No display name: Qt would append it to every window's caption, and the
+  // captions are the program's own. The desktop file gives the windows
+  // their name and icon in the desktop's task list.
+  QGuiApplication::setDesktopFileName("nyview");
   QApplication::setApplicationVersion(kGraphVersion);
   QApplication::setWindowIcon(ApplicationIcon());
   TScopedDesktopServices services;
@@ -74,7 +78,7 @@ int WindowRun(int argc, char** argv, const TCommandLine& commandLine) {
   std::unique_ptr<QDialog> settings = CreateSettingsDialog(*form);
   form->SetSettingsDialog(settings.get());
 #else
-  form->show();
+  form->ShowMainWindow();
 #endif
   const int result = application.exec();
 #ifdef NYPLOT_HAVE_SETTINGS
@@ -85,6 +89,9 @@ int WindowRun(int argc, char** argv, const TCommandLine& commandLine) {
 }
 
 int Run(int argc, char** argv) {
+  // Whichever run makes an application object, standard error carries
+  // only what matters to the user.
+  SilenceRoutineQtNotes();
   TCommandLine commandLine;
   try {
     commandLine = ParseCommandLine(Arguments(argc, argv), SystemConfigLocations());

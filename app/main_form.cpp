@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QRubberBand>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
@@ -22,6 +23,7 @@
 #include "app/mail_attachments.h"
 #include "app/pan_pad.h"
 #include "app/speed_button.h"
+#include "app/window_placement.h"
 #include "platform/qt/qt_paint_box.h"
 #include "platform/services.h"
 #include "port/ny_port.h"
@@ -30,10 +32,29 @@
 namespace nyplot {
 namespace {
 
-constexpr int kClientWidth = 504;
-constexpr int kClientHeight = 299;
+// A further instance for a plot's next page opens this far right and down
+// of where the first one would, so that the two windows do not cover
+// each other exactly.
+constexpr int kCascadeStep = 32;
+constexpr int kCascadeCount = 8;
 
 QColor ToQColor(TColor color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
+
+constexpr const char* kHpglFileExtensions[] = {"HGL", "PLT", "HG", "HPG", "PLO"};
+// What HP-GL, HP-GL/2 and PCL files are called by the programs and drivers
+// that write them.
+constexpr const char* kPlotExtensions[] = {"PLT", "HPGL", "HPGL2", "HPG", "HGL", "HG",
+                                           "HP2", "GL2", "PLO", "PCL", "PRN"};
+
+// A file dialog filter for the extensions in upper and lower case: file
+// dialogs of the desktop may match the patterns case-sensitively.
+template <std::size_t N>
+QString PlotFileFilter(const QString& title, const char* const (&extensions)[N]) {
+  QStringList patterns;
+  for (const char* extension : extensions) patterns << QString("*.%1").arg(extension);
+  for (const char* extension : extensions) patterns << QString("*.%1").arg(QString(extension).toLower());
+  return title + " (" + patterns.join(' ') + ")";
+}
 
 bool StartDetached(const QString& program, const QStringList& arguments) {
   return QProcess::startDetached(program, arguments);
@@ -75,7 +96,7 @@ TMainForm::TMainForm(const TCommandLine& commandLine, QWidget* parent)
   nyPort1_->SetName("NyPort1");
   ConnectView();
   SetColor(clSilver);
-  resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+  PlaceForFirstStart();
 
   qApp->installEventFilter(this);
   FormCreate();
@@ -92,6 +113,25 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::Guard(const std::function<void()>& work) { Guarded(work); }
+
+void TMainForm::PlaceForFirstStart() {
+  const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!where) return;
+  const QRect placed = FirstStartGeometry(where->availableGeometry());
+  resize(placed.size());
+  move(placed.topLeft());
+}
+
+void TMainForm::ShowMainWindow() {
+  const int page = commandLine_.PageNumber;
+  const bool placed = windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen);
+  if (!shownOnce_ && page > 1 && !placed) {
+    const int steps = (page - 2) % kCascadeCount + 1;
+    move(pos() + QPoint(steps, steps) * kCascadeStep);
+  }
+  shownOnce_ = true;
+  show();
+}
 
 void TMainForm::CreatePaintBox(QWidget* client) {
   // The paint box is a display the view hooks into; the factory picks the
@@ -152,8 +192,11 @@ void TMainForm::ConnectView() {
 void TMainForm::CreateDialogs() {
   OpenDialog = new QFileDialog(this, "Select Plotfile");
   OpenDialog->setObjectName("OpenDialog");
-  OpenDialog->setNameFilters({"HPGL-Files (*.HGL *.PLT *.HG *.HPG *.PLO *.hgl *.plt *.hg *.hpg *.plo)",
-                              "All files (*)"});
+  OpenDialog->setNameFilters({PlotFileFilter("HPGL-Files", kHpglFileExtensions),
+                              PlotFileFilter("All plot files", kPlotExtensions), "All files (*)"});
+  // Plot files come with many extensions; the wider filter is the one
+  // that shows them all.
+  OpenDialog->selectNameFilter(OpenDialog->nameFilters().at(1));
   OpenDialog->setDefaultSuffix("PLT");
   OpenDialog->setFileMode(QFileDialog::ExistingFile);
   OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
@@ -208,8 +251,10 @@ void TMainForm::UpdateControls() {
 }
 
 void TMainForm::UpdateCaption() {
+  // A further instance's window says which page it shows.
+  const QString page = commandLine_.PageNumber > 1 ? QString(" page %1").arg(commandLine_.PageNumber) : QString();
   if (NyPlot1().PlotOpen())
-    setWindowTitle(QString::fromStdString("NyPlot [" + NyPlot1().GraphName() + "]"));
+    setWindowTitle(QString::fromStdString("NyPlot [" + NyPlot1().GraphName() + "]") + page);
   else if (NyPlot1().Active())
     setWindowTitle("NyPlot (active)");
   else
@@ -251,9 +296,11 @@ void TMainForm::AskForNextPage(int32_t offset) {
                        QMessageBox::Ok | QMessageBox::Cancel, this);
   question.setObjectName("NextPageQuestion");
   if (question.exec() != QMessageBox::Ok) return;
-  // Each argument goes over whole: no shell ever sees the path.
+  // Each argument goes over whole: no shell ever sees the path. The page
+  // switch comes last, after the three arguments a continuation needs.
   if (StartInstance)
-    StartInstance(QCoreApplication::applicationFilePath(), {plotFile, "/Z", QString::number(offset)});
+    StartInstance(QCoreApplication::applicationFilePath(),
+                  {plotFile, "/Z", QString::number(offset), QString("/N%1").arg(commandLine_.PageNumber + 1)});
 }
 
 QString TMainForm::RunOpenDialog() {

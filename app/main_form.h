@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -125,7 +126,7 @@ class TMainForm : public QMainWindow, public TComponent {
   // Settings (see the settings dialog).
   bool BtnFixed = false;       // the tool bar popup is disabled
   bool PanDirection = true;    // not PanLog: pan buttons move the view, not the drawing
-  bool Stretch = false;        // re-fit the drawing when the window is resized
+  bool Stretch = true;         // re-fit the drawing when the window is resized
   bool Autosize = false;       // size the window to the drawing on FileOpen
   int ZoomStep = 10;           // percent
   int PanStep = 10;            // percent
@@ -150,6 +151,8 @@ class TMainForm : public QMainWindow, public TComponent {
 
   // Methods and handlers.
   void ApplyCommandLine();
+  // Shows the window; an instance for a later page first moves aside.
+  void ShowMainWindow();
   void UpdateControls();
   void UpdateCaption();
   void RefreshView();
@@ -218,6 +221,7 @@ class TMainForm : public QMainWindow, public TComponent {
 
  private:
   void FormCreate();
+  void PlaceForFirstStart();
   void CreatePaintBox(QWidget* client);
   void CreateSpeedBar(QWidget* client);
   void CreatePanPad(QWidget* client);
@@ -264,8 +268,11 @@ class TMainForm : public QMainWindow, public TComponent {
   TSpeedButton* popupTarget_ = nullptr;
   TColor color_ = clSilver;
   bool showHints_ = true;
-  bool altWithKey_ = false;  // Alt was down when the last handled key went down
+  // The keys whose press this window held back, each with whether Alt was
+  // down with it.
+  std::map<int, bool> heldKeys_;
   bool destroyed_ = false;
+  bool shownOnce_ = false;
 };
 
 }  // namespace nyplot

@@ -46,25 +46,32 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 
 bool TMainForm::FilterKey(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
-  // Keys of other windows (dialogs, menus) are theirs, and so are those of
-  // the menu bar while the user walks it with the keyboard.
-  if (!widget || widget->window() != this || !isEnabled() || qobject_cast<QMenuBar*>(widget)) return false;
   auto* key = static_cast<QKeyEvent*>(event);
+  // Keys of other windows (dialogs, menus) are theirs, and so are those of
+  // the menu bar while the user walks it with the keyboard. A key held
+  // here whose release went there is no longer held.
+  if (!widget || widget->window() != this || !isEnabled() || qobject_cast<QMenuBar*>(widget)) {
+    if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat()) heldKeys_.erase(key->key());
+    return false;
+  }
   if (!HandlesKey(key->key(), key->modifiers())) return false;
   // The press is held back as well, so that no control acts on it; the
   // command runs when the key goes up, once per press. Alt counts when it
   // was down with the key, even if it was let go first.
   if (event->type() == QEvent::KeyPress) {
-    if (!key->isAutoRepeat()) altWithKey_ = key->modifiers().testFlag(Qt::AltModifier);
+    if (!key->isAutoRepeat()) heldKeys_[key->key()] = key->modifiers().testFlag(Qt::AltModifier);
     return true;
   }
-  if (!key->isAutoRepeat()) {
-    const int code = key->key();
-    Qt::KeyboardModifiers modifiers = key->modifiers();
-    if (altWithKey_) modifiers |= Qt::AltModifier;
-    altWithKey_ = false;
-    Guard([this, code, modifiers] { FormKeyUp(code, modifiers); });
-  }
+  if (key->isAutoRepeat()) return true;
+  // A release whose press went elsewhere (the Esc that closed a menu, a
+  // message box or the help window) is not a command for this window.
+  const auto held = heldKeys_.find(key->key());
+  if (held == heldKeys_.end()) return false;
+  const int code = key->key();
+  Qt::KeyboardModifiers modifiers = key->modifiers();
+  if (held->second) modifiers |= Qt::AltModifier;
+  heldKeys_.erase(held);
+  Guard([this, code, modifiers] { FormKeyUp(code, modifiers); });
   return true;
 }
 

@@ -156,7 +156,9 @@ void TMainForm::RotClick(QObject* sender) {
     angle = 270;
   else if (item != morot_0)
     return;
-  moRotate->setTitle("&Rotation" + item->text());
+  // The items' leading blanks line the degrees up in the menu; in the
+  // caption one blank parts word and angle.
+  moRotate->setTitle("&Rotation " + item->text().trimmed());
   if (angle == NyPlot1().Rotation) return;
   NyPlot1().SetRotation(angle);
   RefreshView();

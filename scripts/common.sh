@@ -11,6 +11,7 @@ NYPLOT_PACKAGES=(
   qt6-base-dev libqt6svg6-dev libcups2-dev
   xvfb xauth poppler-utils cups-daemon imagemagick xdotool xdg-utils
   clang libclang-rt-14-dev
+  lintian fakeroot
 )
 
 install_missing_packages() {

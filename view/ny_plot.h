@@ -74,6 +74,8 @@ class TNyPlot : public TGraph {
 
   // Canvas state selected by the records.
   void SelectPen(uint8_t pen);
+  // The colour pen n draws in on the current output.
+  TColor ShownPenColor(uint8_t pen) const;
   void SelectLineStyle(uint8_t lineType);
   void ApplyPenWidth(uint8_t pen, uint8_t width);
   void SelectPenState(uint8_t pen, uint8_t lineType, uint8_t width);
@@ -133,6 +135,9 @@ class TNyPlot : public TGraph {
   uint8_t TransparencyPass = 0;
   bool DosCharset = false;
   bool FixedLabelSize = false;
+  // Pens too close to the background are drawn in black or white, except
+  // on the printer (see pen_contrast.h).
+  bool KeepPensVisible = true;
 
   // Mapping state, plot units unless noted.
   double FarX = 0;  // the visible window's far corner

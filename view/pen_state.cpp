@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "view/ny_plot.h"
+#include "view/pen_contrast.h"
 
 namespace nyplot {
 namespace {
@@ -57,7 +58,13 @@ void TNyPlot::SelectPen(uint8_t pen) {
     return;
   }
   CurrentPen = pen;
-  OutputCanvas()->Pen.Color = palette_[pen];
+  OutputCanvas()->Pen.Color = ShownPenColor(pen);
+}
+
+TColor TNyPlot::ShownPenColor(uint8_t pen) const {
+  // Paper is the printer's background, and printing has rules of its own.
+  if (!KeepPensVisible || PrinterOutput()) return palette_[pen];
+  return VisiblePenColor(palette_[pen], BackgroundColor);
 }
 
 void TNyPlot::SelectLineStyle(uint8_t lineType) {
@@ -93,7 +100,7 @@ uint8_t TNyPlot::SelectFill(uint8_t pen, uint8_t mode, int32_t level) {
         brush.Color = clBlack;
       } else {
         CurrentFill = pen;
-        brush.Color = palette_[pen];
+        brush.Color = ShownPenColor(pen);
         brush.Style = TBrushStyle::bsSolid;
       }
     } else {

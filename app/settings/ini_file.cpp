@@ -1,12 +1,15 @@
 #include "app/settings/ini_file.h"
 
-#include <cerrno>
+#include <sys/stat.h>
+
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "app/settings/ini_integer.h"
 #include "app/settings/same_text.h"
 #include "platform/exceptions.h"
+#include "platform/file_replace.h"
 
 namespace nyplot {
 
@@ -102,10 +105,29 @@ std::size_t InsertionPoint(const std::vector<std::string>& lines, TSectionSpan s
   return at;
 }
 
+// On a fresh account the user's configuration folder does not exist yet.
+// Missing folders are made private to the user, as configuration folders
+// are; the write that follows reports any failure with the file's name.
+void MakeMissingFolders(const std::string& fileName) {
+  std::filesystem::path folder = std::filesystem::path(fileName).parent_path();
+  std::vector<std::filesystem::path> missing;
+  std::error_code error;
+  while (!folder.empty() && !std::filesystem::exists(folder, error)) {
+    missing.push_back(folder);
+    if (folder == folder.parent_path()) break;
+    folder = folder.parent_path();
+  }
+  for (auto it = missing.rbegin(); it != missing.rend(); ++it) mkdir(it->c_str(), 0700);
+}
+
 }  // namespace
 
 TIniDocument TIniDocument::Load(const std::string& fileName) {
   TIniDocument document;
+  // Only a plain file holds settings; a pipe would keep the start waiting
+  // for a writer that never comes.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(fileName, error)) return document;
   std::ifstream in(fileName, std::ios::binary);
   std::string line;
   bool first = true;
@@ -124,16 +146,11 @@ TIniDocument TIniDocument::Load(const std::string& fileName) {
 void TIniDocument::Save(const std::string& fileName) const {
   std::string content;
   for (const std::string& line : lines_) content += line + lineEnd_;
-  errno = 0;
-  std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
-  if (out) out.write(content.data(), static_cast<std::streamsize>(content.size()));
-  if (out) out.close();
-  if (!out) {
-    const int error = errno;
-    std::string message = "Cannot write the configuration file \"" + fileName + "\".";
-    if (error != 0) message += std::string(" ") + std::strerror(error);
-    throw EInOutError(message);
-  }
+  MakeMissingFolders(fileName);
+  // A write that fails half way must not cost the user the settings the
+  // file held.
+  if (const int error = ReplaceFileContent(fileName, content))
+    throw EInOutError("Cannot write the configuration file \"" + fileName + "\". " + std::strerror(error));
 }
 
 std::optional<std::string> TIniDocument::ReadValue(std::string_view section, std::string_view key) const {

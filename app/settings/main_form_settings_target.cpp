@@ -95,7 +95,7 @@ void TMainFormSettingsTarget::CenterOnScreen() {
   form_.move(screen.center() - QPoint(form_.frameGeometry().width() / 2, form_.frameGeometry().height() / 2));
 }
 
-void TMainFormSettingsTarget::ShowWindow() { form_.show(); }
+void TMainFormSettingsTarget::ShowWindow() { form_.ShowMainWindow(); }
 
 void TMainFormSettingsTarget::SetColor(TColor color) { form_.SetColor(color); }
 

@@ -56,7 +56,8 @@ struct TDesktopSettings {
   TWindowPos WindowPos;
   bool ShowToolbar = true;
   bool ShowNavigator = false;
-  bool AutoStretch = false;
+  // On by default: people enlarge the window to see more of the drawing.
+  bool AutoStretch = true;
   bool PageFrames = false;
   bool Hints = true;
   bool PanOrder = false;
@@ -91,11 +92,15 @@ struct TPenSettings {
   TColor Background = clBtnFace;
   TPenPalette Palette;
   bool ZoomWidth = false;
+  // Pens too close to the background are drawn in black or white.
+  bool KeepPensVisible = true;
   friend bool operator==(const TPenSettings&, const TPenSettings&) = default;
 };
 
 struct TPrintSettings {
-  int32_t FillDensity = 50;  // the view's fill offset + 100
+  // The view's fill offset + 100. 100 by default, so that fills show the
+  // levels the plot asks for; a lower density thins every fill.
+  int32_t FillDensity = 100;
   int32_t LabelSize = 10;    // the view's label factor × 10
   int32_t AlignVertical = kNoSelection;
   int32_t AlignHorizontal = kNoSelection;

@@ -159,6 +159,7 @@ class TSettingsDlg : public QDialog {
   TColorPanel* PanelBkGnd = nullptr;
   TPenSpinBox* sePencol = nullptr;
   QCheckBox* cbZoomPen = nullptr;
+  QCheckBox* cbPenContrast = nullptr;
   QLineEdit* edwidthcorrect = nullptr;
   QSlider* slwidthcorrect = nullptr;
   QCheckBox* cbSetPen = nullptr;

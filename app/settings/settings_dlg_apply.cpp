@@ -89,6 +89,7 @@ void TSettingsDlg::ApplyPenSettings() {
   edwidthcorrectExit();
   view.WidthCorrection = slwidthcorrect->value();
   view.ZoomWidth = cbZoomPen->isChecked();
+  view.KeepPensVisible = cbPenContrast->isChecked();
   view.IndividualWidths = cbSetPen->isChecked();
   view.SetBlackPrint(cbBlackPrint->isChecked());
   view.TransparencyPasses = cbTransparency->isChecked();

@@ -136,7 +136,7 @@ QWidget* TSettingsDlg::CreateDesktopPage() {
   cbHints = CheckBox("cbHints", "&Hints", true);
   cbShowTB = CheckBox("cbShowTB", "&Toolbar", true);
   cbShowNAV = CheckBox("cbShowNAV", "Navi&gator");
-  cbAutoStretch = CheckBox("cbAutoStretch", "Auto&matic stretching ");
+  cbAutoStretch = CheckBox("cbAutoStretch", "Auto&matic stretching ", TDesktopSettings{}.AutoStretch);
   cbGrid = CheckBox("cbGrid", "Pre&view Pageframes");
   cbPanOrder = CheckBox("cbPanOrder", "<--  =  Pan Right");
   cbignoreIP = CheckBox("cbignoreIP", "optimize &Plotsize");
@@ -165,6 +165,8 @@ QWidget* TSettingsDlg::CreateDesktopPage() {
   steps->addWidget(SePan);
   steps->addStretch();
   grid->addLayout(steps, 7, 0, 1, 3);
+  // Spare height goes below the controls, not between them.
+  grid->setRowStretch(8, 1);
   return Page(Frame(grid));
 }
 
@@ -237,6 +239,9 @@ QWidget* TSettingsDlg::CreatePensPage() {
   grid->addWidget(slwidth, 5, 4, 1, 4);
   cbZoomPen = CheckBox("cbZoomPen", "&Zoom width");
   grid->addWidget(cbZoomPen, 6, 0, 1, 3);
+  cbPenContrast = CheckBox("cbPenContrast", "Keep pens &visible", TPenSettings{}.KeepPensVisible);
+  cbPenContrast->setToolTip("Draw pens too close to the background in black or white (not when printing)");
+  grid->addWidget(cbPenContrast, 6, 3, 1, 5);
 
   PlotPalBtn = Named<QPushButton>("PlotPalBtn", "P&lot");
   PlotPalBtn->setToolTip("Load palette from Plot (if any)");
@@ -246,11 +251,12 @@ QWidget* TSettingsDlg::CreatePensPage() {
   auto* palettes = new QHBoxLayout;
   for (QPushButton* button : {PlotPalBtn, IniPalBtn, AcadPalBtn}) palettes->addWidget(button);
   grid->addLayout(palettes, 7, 0, 1, 8);
+  grid->setRowStretch(8, 1);
   return Page(Frame(grid, "Please doubleclick to select the desired colors"));
 }
 
 QWidget* TSettingsDlg::CreatePrintPage() {
-  slDither = Slider("slDither", 0, 300, 50);
+  slDither = Slider("slDither", 0, 300, TPrintSettings{}.FillDensity);
   CBFont = CheckBox("CBFont", "size Font", true);
   slFont = Slider("slFont", 0, 100, 10);
   FontBtn = Named<QPushButton>("FontBtn", "Font");

@@ -1,4 +1,4 @@
-// The Standard button: the design values of the current page.
+// The Standard button: the default values of the current page.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -31,8 +31,8 @@ void TSettingsDlg::ResetPage(int page) {
 
 void TSettingsDlg::ResetDesktopPage() {
   if (cbSaveSet->isEnabled()) cbSaveSet->setChecked(false);
-  for (QCheckBox* box : {cbSavePal, cbSavePos, cbShowNAV, cbAutoStretch, cbGrid, cbPanOrder, cbignoreIP})
-    box->setChecked(false);
+  for (QCheckBox* box : {cbSavePal, cbSavePos, cbShowNAV, cbGrid, cbPanOrder, cbignoreIP}) box->setChecked(false);
+  cbAutoStretch->setChecked(TDesktopSettings{}.AutoStretch);
   cbShowTB->setChecked(true);
   cbHints->setChecked(true);
   seZoom->setValue(10);
@@ -52,7 +52,7 @@ void TSettingsDlg::ResetPrintPage() {
   cbBlackPrint->setChecked(true);
   cbTransparency->setChecked(false);
   CBFont->setChecked(true);
-  slDither->setValue(50);
+  slDither->setValue(TPrintSettings{}.FillDensity);
   slFont->setValue(10);
   cboScale->setCurrentIndex(0);
 }
@@ -78,6 +78,7 @@ void TSettingsDlg::ResetPensPage() {
   edwidthcorrect->setText("4");
   sePencol->setValue(9);
   cbSetPen->setChecked(false);
+  cbPenContrast->setChecked(TPenSettings{}.KeepPensVisible);
   cbSetPenClick();
   ShowPenPanels();
 }

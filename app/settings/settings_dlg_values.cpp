@@ -43,6 +43,7 @@ TSettings TSettingsDlg::Settings() const {
   settings.Pen.Background = PanelBkGnd->Color();
   settings.Pen.Palette = palette_;
   settings.Pen.ZoomWidth = cbZoomPen->isChecked();
+  settings.Pen.KeepPensVisible = cbPenContrast->isChecked();
   TPrintSettings& print = settings.Print;
   print.FillDensity = slDither->value();
   print.LabelSize = slFont->value();
@@ -87,6 +88,7 @@ void TSettingsDlg::ShowSettings(const TSettings& settings) {
   PanelBkGnd->SetColor(settings.Pen.Background);
   palette_ = settings.Pen.Palette;
   cbZoomPen->setChecked(settings.Pen.ZoomWidth);
+  cbPenContrast->setChecked(settings.Pen.KeepPensVisible);
   const TPrintSettings& print = settings.Print;
   slDither->setValue(print.FillDensity);
   slFont->setValue(print.LabelSize);

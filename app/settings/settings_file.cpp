@@ -117,6 +117,7 @@ bool ReadPen(const TKeyReader& in, TPenSettings& pen) {
   if (!in.Color(kPen, "BkGnd", pen.Background)) return false;
   if (!ReadPaletteKeys(in, pen.Palette)) return false;
   in.Bool(kPen, "ZoomPen", pen.ZoomWidth);
+  in.Bool(kPen, "KeepVisible", pen.KeepPensVisible);
   return true;
 }
 
@@ -199,6 +200,7 @@ void WritePen(TIniDocument& out, const TSettings& settings) {
     }
   }
   out.WriteBool(kPen, "ZoomPen", pen.ZoomWidth);
+  out.WriteBool(kPen, "KeepVisible", pen.KeepPensVisible);
 }
 
 void WritePrint(TIniDocument& out, const TPrintSettings& print) {

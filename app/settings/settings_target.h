@@ -18,7 +18,7 @@ class TNyPort;
 struct TMainWindowFlags {
   bool ToolbarVisible = true;
   bool PanPadVisible = false;
-  bool Stretch = false;
+  bool Stretch = true;
   bool Autosize = false;
   bool Hints = true;
   bool PanDirection = true;

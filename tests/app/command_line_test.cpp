@@ -82,6 +82,23 @@ TEST(ParseCommandLine, AnOffsetThatIsNoIntegerEndsTheStartUp) {
   EXPECT_EQ(ParseCommandLine({"/Z", "A.PLT", "-7"}, NoLocations()).StartOffsetArgument, 0);
 }
 
+// A window started for a plot's next page is told its page number.
+TEST(ParseCommandLine, PageSwitchNamesThePage) {
+  const std::vector<std::pair<std::vector<std::string>, int32_t>> cases = {
+      {{"A.PLT", "/Z", "512", "/N3"}, 3}, {{"A.PLT", "-n12"}, 12}, {{"A.PLT"}, 1},
+      {{"A.PLT", "/N"}, 1},               {{"A.PLT", "/N0"}, 1},   {{"A.PLT", "/N2X"}, 1}};
+  for (const auto& [arguments, page] : cases) {
+    const TCommandLine line = ParseCommandLine(arguments, NoLocations());
+    EXPECT_EQ(line.PageNumber, page) << arguments.back();
+    EXPECT_EQ(line.PlotArgument, 1) << arguments.back();
+    EXPECT_FALSE(line.LabelMode || line.PrintMode) << arguments.back();
+  }
+  // The page switch leaves the continuation as it was.
+  const TCommandLine next = ParseCommandLine({"A.PLT", "/Z", "512", "/N2"}, NoLocations());
+  EXPECT_TRUE(next.ContinuationMode);
+  EXPECT_EQ(next.StartOffset, 512);
+}
+
 TEST(ParseCommandLine, HelpAndVersionAreAskedFor) {
   EXPECT_TRUE(ParseCommandLine({"--help"}, NoLocations()).ShowUsage);
   EXPECT_TRUE(ParseCommandLine({"A.PLT", "--version"}, NoLocations()).ShowVersion);

@@ -4,8 +4,11 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QMenu>
 #include <QTest>
+#include <functional>
 
+#include "app/help_window.h"
 #include "app/speed_button.h"
 #include "main_window_fixture.h"
 #include "view/ny_plot.h"
@@ -56,6 +59,28 @@ TEST_F(MainWindowTest, EnterActivatesThenZoomsAllAndEscDeactivates) {
   ExpectActive(form, false);
 }
 
+// Esc that closes a menu, a message box or the help window goes down
+// there and comes up here; it must not deactivate the view as well.
+TEST_F(MainWindowTest, KeyReleasedHereAfterAPressElsewhereDoesNothing) {
+  TMainForm& form = CreateWithOpenPlot();
+  const std::vector<std::pair<const char*, std::function<QWidget*()>>> elsewhere = {
+      {"menu", [&form] { form.FileMenu->popup(form.mapToGlobal(QPoint(10, 10))); return form.FileMenu; }},
+      {"help window", [&form] { form.moHelp->trigger(); return static_cast<QWidget*>(form.HelpWindow()); }},
+  };
+  for (const auto& [name, open] : elsewhere) {
+    SCOPED_TRACE(name);
+    QWidget* other = open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(other));
+    QTest::keyPress(other, Qt::Key_Escape);
+    QTRY_VERIFY(!other->isVisible());
+    QTest::keyRelease(form.PaintBox1, Qt::Key_Escape);
+    ExpectActive(form, true);
+  }
+  // A key pressed and released here still counts.
+  KeyUp(Qt::Key_Escape);
+  ExpectActive(form, false);
+}
+
 TEST_F(MainWindowTest, CaptionSaysWhetherTheViewIsActive) {
   TMainForm& form = Create();
   form.UpdateCaption();
@@ -82,13 +107,15 @@ TEST_F(MainWindowTest, SecondPageOffersAFurtherInstance) {
             "A \"new PaGe\" command occurred in plotfile, should a new instance of viewer be started to display "
             "next page ?");
   const QStringList& command = started_.front();
-  ASSERT_EQ(command.size(), 4);
+  ASSERT_EQ(command.size(), 5);
   EXPECT_EQ(command[0], QCoreApplication::applicationFilePath());
   // The path with its blank arrives as one argument.
   EXPECT_EQ(command[1], QString::fromStdString(plot));
   EXPECT_EQ(command[2], "/Z");
   EXPECT_GT(command[3].toInt(), 2);
   EXPECT_LT(command[3].toInt(), static_cast<int>(std::string(kTwoPagePlot).size()));
+  // The new window learns which page it shows.
+  EXPECT_EQ(command[4], "/N2");
 }
 
 TEST_F(MainWindowTest, CancelStartsNoFurtherInstance) {
@@ -116,11 +143,15 @@ TEST_F(MainWindowTest, OnePagePlotAsksNothing) {
 TEST_F(MainWindowTest, ContinuationOpensAtTheOffsetWithoutToolBar) {
   const std::string plot = PlotFile("two.plt", kTwoPagePlot);
   const std::size_t secondPage = std::string(kTwoPagePlot).find("PG;") + 3;
-  TMainForm& form = Create({"/Z", plot, std::to_string(secondPage)});
+  const QPoint firstPagePlace = CreateAsPlaced({plot}).pos();
+  TMainForm& form = CreateAsPlaced({plot, "/Z", std::to_string(secondPage), "/N2"});
   EXPECT_TRUE(form.SpeedBar->isHidden());
   EXPECT_EQ(form.NyPlot1().OptionWord(), static_cast<int32_t>(secondPage));
+  // It opens beside the first page's window, not on top of it.
+  EXPECT_EQ(form.pos(), firstPagePlace + QPoint(32, 32));
   KeyUp(Qt::Key_Return);
   EXPECT_TRUE(form.NyPlot1().PlotOpen());
+  EXPECT_EQ(form.windowTitle(), "NyPlot [two.plt] page 2");
   // The last page has nothing after it.
   QTest::qWait(50);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

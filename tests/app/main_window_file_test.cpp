@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QMimeData>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QUrl>
+#include <algorithm>
 
 #include "app/help_window.h"
 #include "app/speed_button.h"
@@ -107,6 +109,13 @@ TEST_F(MainWindowTest, KeyboardDialogListsTheShortcuts) {
     auto* grid = modal->findChild<QTableWidget*>("Grid");
     ASSERT_NE(grid, nullptr);
     EXPECT_FALSE(grid->isEnabled());
+    // Disabled, yet its text as dark as that of any list.
+    const QRect inside = grid->visualItemRect(grid->item(1, 0)).adjusted(1, 1, -1, -1);
+    const QImage cell = grid->viewport()->grab(inside).toImage();
+    int darkest = 255;
+    for (int y = 0; y < cell.height(); ++y)
+      for (int x = 0; x < cell.width(); ++x) darkest = std::min(darkest, qGray(cell.pixel(x, y)));
+    EXPECT_LT(darkest, 100);
     for (int row = 0; row < grid->rowCount(); ++row)
       rows << grid->item(row, 0)->text() + "=" + grid->item(row, 1)->text();
     qobject_cast<QDialog*>(modal)->accept();
@@ -142,7 +151,7 @@ TEST_F(MainWindowTest, HelpOpensAtItsContext) {
   EXPECT_EQ(form.HelpWindow()->Context(), 1400);
   form.ShowHelp(170);
   EXPECT_EQ(form.HelpWindow()->Context(), 170);
-  EXPECT_TRUE(form.HelpWindow()->Browser->toPlainText().contains("Pens"));
+  EXPECT_TRUE(form.HelpWindow()->Browser->toPlainText().contains("Settings: Print"));
   // A link leads to another page.
   emit form.HelpWindow()->Browser->anchorClicked(QUrl("help:1400"));
   EXPECT_EQ(form.HelpWindow()->Context(), 1400);

@@ -1,6 +1,7 @@
 #include "main_window_fixture.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -31,16 +32,24 @@ MainWindowTest::~MainWindowTest() {
   QApplication::processEvents();
 }
 
-TMainForm& MainWindowTest::Create(const std::vector<std::string>& arguments) {
+TMainForm& MainWindowTest::CreateAsPlaced(const std::vector<std::string>& arguments) {
   const TConfigLocations where{"/nonexistent/", plots_.Path() + "config", plots_.Path()};
   form_ = std::make_unique<TMainForm>(ParseCommandLine(arguments, where));
   form_->StartInstance = [this](const QString& program, const QStringList& args) {
     started_.push_back(QStringList{program} + args);
     return true;
   };
-  form_->show();
+  form_->ShowMainWindow();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
   return *form_;
+}
+
+TMainForm& MainWindowTest::Create(const std::vector<std::string>& arguments) {
+  TMainForm& form = CreateAsPlaced(arguments);
+  form.resize(504, 299 + form.menuBar()->height());
+  QApplication::processEvents();
+  EXPECT_EQ(form.centralWidget()->size(), QSize(504, 299));
+  return form;
 }
 
 std::string MainWindowTest::PlotFile(const std::string& name, const std::string& content) {

@@ -36,8 +36,12 @@ class MainWindowTest : public ::testing::Test {
  protected:
   ~MainWindowTest() override;
 
-  // Creates and shows the window for these arguments.
+  // Creates and shows the window for these arguments, with a client area
+  // of 504 x 299 (a paint box of 504 x 267), which the navigation figures
+  // are worked out for.
   TMainForm& Create(const std::vector<std::string>& arguments = {});
+  // The same where the window places itself on its first start.
+  TMainForm& CreateAsPlaced(const std::vector<std::string>& arguments = {});
   // A window with a plot file (one page unless given), activated and drawn.
   TMainForm& CreateWithOpenPlot(const std::string& plot = kOnePagePlot, const std::string& name = "house.plt");
   std::string PlotFile(const std::string& name, const std::string& content = kOnePagePlot);

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 
 #include "app/pan_pad.h"
 #include "app/speed_button.h"
@@ -13,12 +14,21 @@
 namespace nyplot::testing {
 namespace {
 
-TEST_F(MainWindowTest, OpensWithTheDesignCaptionAndClientArea) {
+TEST_F(MainWindowTest, FirstStartTakesTwoThirdsOfTheScreenCentred) {
+  TMainForm& form = CreateAsPlaced();
+  const QRect screen = form.screen()->availableGeometry();
+  EXPECT_EQ(form.size(), QSize(screen.width() * 2 / 3, screen.height() * 2 / 3));
+  EXPECT_NEAR(form.frameGeometry().center().x(), screen.center().x(), 2);
+  EXPECT_NEAR(form.frameGeometry().center().y(), screen.center().y(), 40);
+  // The paint box takes everything above the tool bar.
+  const QRect client = form.centralWidget()->rect();
+  EXPECT_EQ(form.PaintBox1->geometry(), QRect(0, 0, client.width(), client.height() - 32));
+  EXPECT_EQ(form.SpeedBar->geometry(), QRect(0, client.height() - 32, client.width(), 32));
+}
+
+TEST_F(MainWindowTest, OpensWithItsCaptionAndComponents) {
   TMainForm& form = Create();
   EXPECT_EQ(form.windowTitle(), "NyPlot-HPGL/2-View&Print");
-  EXPECT_EQ(form.centralWidget()->size(), QSize(504, 299));
-  EXPECT_EQ(form.PaintBox1->geometry(), QRect(0, 0, 504, 267));
-  EXPECT_EQ(form.SpeedBar->geometry(), QRect(0, 267, 504, 32));
   EXPECT_EQ(form.findChild<QWidget*>("PaintBox1"), form.PaintBox1);
   EXPECT_FALSE(form.NyPlot1().Active());
   EXPECT_EQ(form.NyPlot1().MapMode(), mmIsotropic);
@@ -170,7 +180,20 @@ TEST_F(MainWindowTest, OpenDialogAsksForPlotFiles) {
   const std::string plot = PlotFile("house.plt");
   TMainForm& form = Create({plot});
   EXPECT_EQ(form.OpenDialog->windowTitle(), "Select Plotfile");
-  EXPECT_TRUE(form.OpenDialog->nameFilters().first().startsWith("HPGL-Files (*.HGL *.PLT *.HG *.HPG *.PLO"));
+  const QStringList filters = form.OpenDialog->nameFilters();
+  ASSERT_EQ(filters.size(), 3);
+  EXPECT_TRUE(filters[0].startsWith("HPGL-Files (*.HGL *.PLT *.HG *.HPG *.PLO"));
+  EXPECT_TRUE(filters[1].startsWith("All plot files ("));
+  EXPECT_EQ(filters[2], "All files (*)");
+  EXPECT_EQ(form.OpenDialog->selectedNameFilter(), filters[1]);
+  // The dialog shows plot files however their extension is written; a
+  // matcher that minds case must find them too.
+  const QString patterns = filters[1].section('(', 1).chopped(1);
+  QDir folder(QString::fromStdString(plots_.Path()));
+  for (const char* name : {"a.hpgl", "b.PCL", "c.prn", "d.HP2", "e.txt"}) PlotFile(name);
+  folder.setNameFilters(patterns.split(' '));
+  folder.setFilter(QDir::Files | QDir::CaseSensitive);
+  EXPECT_EQ(folder.entryList(), (QStringList{"a.hpgl", "b.PCL", "c.prn", "d.HP2", "house.plt"}));
   EXPECT_EQ(form.OpenDialog->defaultSuffix(), "PLT");
   EXPECT_EQ(form.OpenDialog->fileMode(), QFileDialog::ExistingFile);
   EXPECT_EQ(QDir(form.OpenDialog->directory()).absolutePath() + "/", QString::fromStdString(plots_.Path()));

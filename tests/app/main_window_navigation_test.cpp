@@ -160,16 +160,18 @@ TEST_F(NavigationTest, AltArrowsRotateAndRewriteTheMenuCaption) {
     EXPECT_EQ(View().Rotation, angle);
     EXPECT_FALSE(View().Panned);
   }
-  EXPECT_EQ(form_->moRotate->title(), QString::fromUtf8("&Rotation    0°"));
+  EXPECT_EQ(form_->moRotate->title(), QString::fromUtf8("&Rotation 0°"));
   KeyUp(Qt::Key_Left, Qt::AltModifier);
-  EXPECT_EQ(form_->moRotate->title(), QString::fromUtf8("&Rotation  90°"));
+  EXPECT_EQ(form_->moRotate->title(), QString::fromUtf8("&Rotation 90°"));
+  KeyUp(Qt::Key_Down, Qt::AltModifier);
+  EXPECT_EQ(form_->moRotate->title(), QString::fromUtf8("&Rotation 180°"));
   form_->morot_0->trigger();
   // Already at 0°: nothing changes but the caption.
   form_->ZoomIn->click();
   KeyUp(Qt::Key_Up, Qt::AltModifier);
   EXPECT_EQ(View().Rotation, 0);
   EXPECT_TRUE(View().Zoomed);
-  EXPECT_EQ(form_->moRotate->title(), QString::fromUtf8("&Rotation    0°"));
+  EXPECT_EQ(form_->moRotate->title(), QString::fromUtf8("&Rotation 0°"));
 }
 
 TEST_F(NavigationTest, WindowSeesTheKeysBeforeTheFocusedControl) {

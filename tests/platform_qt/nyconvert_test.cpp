@@ -58,6 +58,8 @@ TEST(ConvertOptionsTest, ReadsTheCommandLine) {
   EXPECT_TRUE(parsed.Options->Anisotropic);
   EXPECT_EQ(parsed.Options->Rotation, 270);
   EXPECT_EQ(parsed.Options->Background, RGB(0x10, 0x20, 0x30));
+  EXPECT_FALSE(parsed.Options->ExactColors);
+  EXPECT_TRUE(ParseConvertOptions({"a.plt", "b.png", "--exact-colors"}).Options->ExactColors);
 
   const TParsedOptions defaults = ParseConvertOptions({"a.plt", "b.png"});
   ASSERT_TRUE(defaults.Options);
@@ -129,6 +131,19 @@ TEST_F(ConvertTest, RotationAndStretchChangeTheDrawing) {
   EXPECT_GT(inkWidth(stretched), 350);
   EXPECT_LT(inkWidth(upright), 250);
   EXPECT_NE(upright, turned);
+}
+
+// A plot made for a black CAD screen draws in white: it shows black on the
+// white picture unless the plot's own colours are asked for.
+TEST_F(ConvertTest, WhitePensShowUnlessExactColoursAreAskedFor) {
+  {
+    std::ofstream plot(File("white.plt"));
+    plot << "IN;PC1,255,255,255;SP1;PU0,0;PD4000,0,4000,4000,0,4000,0,0;";
+  }
+  ConvertPlot(Options(File("white.plt"), "shown.png", {"--size", "200x200"}));
+  ConvertPlot(Options(File("white.plt"), "exact.png", {"--size", "200x200", "--exact-colors"}));
+  EXPECT_GT(InkPixels(QImage(QString::fromStdString(File("shown.png")))), 400);
+  EXPECT_EQ(InkPixels(QImage(QString::fromStdString(File("exact.png")))), 0);
 }
 
 TEST_F(ConvertTest, MissingAndUnreadablePlotsFail) {

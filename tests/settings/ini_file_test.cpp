@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+#include <iterator>
+
 #include "platform/exceptions.h"
 #include "temp_dir.h"
 
@@ -56,6 +63,15 @@ TEST(IniFileTest, MissingFileGivesTheFallbacks) {
   EXPECT_EQ(ini.ReadString("Port", "Dest", "x"), "x");
   EXPECT_EQ(ini.ReadInteger("Desktop", "ZoomStep", 10), 10);
   EXPECT_TRUE(ini.ReadBool("Desktop", "TB", true));
+}
+
+TEST(IniFileTest, APipeNamedAsTheFileGivesTheFallbacksAtOnce) {
+  TTempDir dir;
+  const std::string pipe = dir.File("NYPLOT.INI");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EQ(TIniFile(pipe).ReadInteger("Pen", "WidthCorr", 4), 4);
+  // Nobody reads at the other end: the write fails rather than waits.
+  EXPECT_THROW(TIniFile(pipe).WriteInteger("Pen", "WidthCorr", 8), EInOutError);
 }
 
 TEST(IniFileTest, UnreadableNumbersGiveTheFallback) {
@@ -123,6 +139,18 @@ TEST(IniFileTest, CreatesAMissingFile) {
   EXPECT_EQ(ReadText(file), "[Print]\nScale=25\n");
 }
 
+// A fresh account has no configuration folder yet.
+TEST(IniFileTest, MakesTheMissingFoldersPrivateToTheUser) {
+  TTempDir dir;
+  const std::string file = dir.File("config/nyplot/NYPLOT.INI");
+  TIniFile(file).WriteBool("Desktop", "Save", true);
+  EXPECT_EQ(ReadText(file), "[Desktop]\nSave=1\n");
+  for (const char* folder : {"config", "config/nyplot"}) {
+    const auto perms = std::filesystem::status(dir.File(folder)).permissions();
+    EXPECT_EQ(perms & std::filesystem::perms::all, std::filesystem::perms::owner_all) << folder;
+  }
+}
+
 TEST(IniFileTest, ValuesComeBackExactlyAsWritten) {
   TTempDir dir;
   const std::string file = dir.File("values.ini");
@@ -142,9 +170,45 @@ TEST(IniFileTest, ALineBreakInAValueAddsNoKey) {
   EXPECT_EQ(ini.ReadString("Port", "Dest", ""), "a[Startup]Active=0");
 }
 
+// A disk that fills up half way through a save: the file keeps what it
+// held. A file size limit stands in for the full disk.
+TEST(IniFileTest, AWriteThatFailsHalfWayKeepsTheOldFile) {
+  TTempDir dir;
+  const std::string file = dir.File("NYPLOT.INI");
+  const std::string old = "[Pen]\n" + std::string(200, ';') + "\nWidthCorr=7\n";
+  WriteText(file, old);
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previousSignal = signal(SIGXFSZ, SIG_IGN);
+  rlimit limited = saved;
+  limited.rlim_cur = 100;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+  EXPECT_THROW(TIniFile(file).WriteInteger("Pen", "WidthCorr", 8), EInOutError);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, previousSignal);
+  EXPECT_EQ(ReadText(file), old);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1) << "a half file was left";
+}
+
+// A configuration file that is a link stays one, and keeps its mode.
+TEST(IniFileTest, ALinkedFileIsWrittenThroughTheLinkWithItsMode) {
+  TTempDir dir;
+  const std::string real = dir.File("shared.ini");
+  const std::string link = dir.File("NYPLOT.INI");
+  WriteText(real, "[Pen]\nWidthCorr=7\n");
+  std::filesystem::permissions(real, std::filesystem::perms(0640));
+  std::filesystem::create_symlink(real, link);
+  TIniFile(link).WriteInteger("Pen", "WidthCorr", 8);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadText(real), "[Pen]\nWidthCorr=8\n");
+  EXPECT_EQ(std::filesystem::status(real).permissions() & std::filesystem::perms::all, std::filesystem::perms(0640));
+}
+
 TEST(IniFileTest, AFailedWriteNamesTheFile) {
   TTempDir dir;
-  const std::string file = dir.File("no-such-folder/NYPLOT.INI");
+  // A folder that cannot be made: a plain file stands in its place.
+  WriteText(dir.File("plain-file"), "");
+  const std::string file = dir.File("plain-file/NYPLOT.INI");
   TIniFile ini(file);
   try {
     ini.WriteBool("Desktop", "Save", true);

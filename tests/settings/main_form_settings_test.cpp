@@ -9,8 +9,10 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTimer>
 
+#include "app/help_window.h"
 #include "app/main_form.h"
 #include "app/pan_pad.h"
 #include "app/settings/ini_file.h"
@@ -106,6 +108,21 @@ TEST_F(MainFormSettingsTest, AnisotropicStartAndBackground) {
   EXPECT_TRUE(form.IsoAniso->isChecked());
   EXPECT_EQ(form.Color(), clBlue);
   EXPECT_EQ(form.NyPlot1().BackgroundColor, clBlue);
+}
+
+// Help on a page of the dialog shows that page's topic, not a neighbour's.
+TEST_F(MainFormSettingsTest, HelpShowsTheTopicOfTheShownPage) {
+  TMainForm form(commandLine_);
+  std::unique_ptr<QDialog> dialog = CreateSettingsDialog(form);
+  TSettingsDlg& settings = Dialog(dialog);
+  for (int page = 0; page < settings.Notebook->count(); ++page) {
+    const QString tab = settings.Notebook->tabText(page).remove('&');
+    SCOPED_TRACE(tab.toStdString());
+    settings.Notebook->setCurrentIndex(page);
+    settings.HelpBtn->click();
+    ASSERT_NE(form.HelpWindow(), nullptr);
+    EXPECT_EQ(form.HelpWindow()->windowTitle(), "NyPlot Help - Settings: " + tab);
+  }
 }
 
 }  // namespace

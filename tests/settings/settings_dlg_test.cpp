@@ -113,7 +113,8 @@ TEST_F(SettingsDlgTest, WithoutAFileTheDefaultsAreAppliedAndTheStartUpActionsRun
   EXPECT_TRUE(target_->flags.Hints);
   EXPECT_EQ(target_->flags.ZoomStep, 10);
   EXPECT_EQ(view.WidthCorrection, 4);
-  EXPECT_EQ(view.FillOffset, -50);
+  EXPECT_EQ(view.FillOffset, 0);
+  EXPECT_TRUE(target_->flags.Stretch);
   EXPECT_DOUBLE_EQ(view.FontFactor, 1.0);
   EXPECT_TRUE(view.BlackPrint());
   EXPECT_DOUBLE_EQ(view.Zoom(), 1.0);
@@ -302,6 +303,22 @@ TEST_F(SettingsDlgTest, OkHandsThePortSettingsToThePortComponent) {
   EXPECT_EQ(port.Destination(), "");
 }
 
+// On by default; a saved 0 or the check box turns it off, Standard on again.
+TEST_F(SettingsDlgTest, KeepingPensVisibleReachesTheView) {
+  auto dialog = Create();
+  EXPECT_TRUE(dialog->cbPenContrast->isChecked());
+  EXPECT_TRUE(target_->View().KeepPensVisible);
+  dialog->cbPenContrast->setChecked(false);
+  dialog->OKBtnClick();
+  EXPECT_FALSE(target_->View().KeepPensVisible);
+  dialog->Notebook->setCurrentIndex(spPens);
+  dialog->StdBtnClick();
+  EXPECT_TRUE(dialog->cbPenContrast->isChecked());
+  dialog.reset();
+  dialog = Create("[Pen]\nKeepVisible=0\n");
+  EXPECT_FALSE(target_->View().KeepPensVisible);
+}
+
 TEST_F(SettingsDlgTest, ShrinkIndex3PrintsAt2Point5) {
   auto dialog = Create();
   dialog->cboScale->setCurrentIndex(3);
@@ -352,14 +369,16 @@ TEST_F(SettingsDlgTest, StandardResetsOnlyTheCurrentPage) {
   dialog->cbSaveBtns->setChecked(true);
   dialog->slDither->setValue(200);
   dialog->cbVertAl->setCurrentIndex(2);
+  dialog->cbAutoStretch->setChecked(false);
   dialog->Notebook->setCurrentIndex(spDesktop);
   dialog->StdBtnClick();
   EXPECT_EQ(dialog->seZoom->value(), 10);
+  EXPECT_TRUE(dialog->cbAutoStretch->isChecked());
   EXPECT_TRUE(dialog->cbSaveBtns->isChecked());
   EXPECT_EQ(dialog->slDither->value(), 200);
   dialog->Notebook->setCurrentIndex(spPrint);
   dialog->StdBtnClick();
-  EXPECT_EQ(dialog->slDither->value(), 50);
+  EXPECT_EQ(dialog->slDither->value(), 100);
   EXPECT_EQ(dialog->cbVertAl->currentIndex(), 2);
   dialog->edPraefix->setText("x");
   dialog->Notebook->setCurrentIndex(spPorts);

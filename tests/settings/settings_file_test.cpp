@@ -48,7 +48,9 @@ TEST_F(SettingsFileTest, NoFileAtAllKeepsTheDefaults) {
   EXPECT_EQ(settings.Desktop.ZoomStep, 10);
   EXPECT_EQ(settings.Desktop.PanStep, 10);
   EXPECT_EQ(settings.Pen.WidthCorrection, 4);
-  EXPECT_EQ(settings.Print.FillDensity - 100, -50);
+  // Fills as the plot asks for them, and the drawing follows the window.
+  EXPECT_EQ(settings.Print.FillDensity - 100, 0);
+  EXPECT_TRUE(settings.Desktop.AutoStretch);
   EXPECT_EQ(settings.Print.LabelSize, 10);
   EXPECT_TRUE(settings.Print.BlackPrint);
   EXPECT_EQ(settings.Print.ScaleIndex, 0);
@@ -58,6 +60,12 @@ TEST_F(SettingsFileTest, NoFileAtAllKeepsTheDefaults) {
   EXPECT_EQ(settings.Pen.Background, clBtnFace);
   EXPECT_EQ(settings.Desktop.WindowPos, kCurrentWindow);
   EXPECT_EQ(settings.Toolbar, TToolbarSettings{});
+}
+
+TEST_F(SettingsFileTest, SavedValuesBeatTheNewerDefaults) {
+  const TSettings settings = ReadFrom("[Desktop]\nStretch=0\n[Print]\nDither=50\n");
+  EXPECT_FALSE(settings.Desktop.AutoStretch);
+  EXPECT_EQ(settings.Print.FillDensity, 50);
 }
 
 TEST_F(SettingsFileTest, ClampsRangedIntegers) {
@@ -249,7 +257,7 @@ TEST_F(SettingsFileTest, EverySettingRoundTrips) {
   settings.Desktop.SaveButtons = true;
   settings.Desktop.ShowToolbar = false;
   settings.Desktop.ShowNavigator = true;
-  settings.Desktop.AutoStretch = true;
+  settings.Desktop.AutoStretch = false;
   settings.Desktop.PageFrames = true;
   settings.Desktop.Hints = false;
   settings.Desktop.PanOrder = true;
@@ -265,6 +273,7 @@ TEST_F(SettingsFileTest, EverySettingRoundTrips) {
   settings.Pen.IndividualWidths = true;
   settings.Pen.Background = clInfoBk;
   settings.Pen.ZoomWidth = true;
+  settings.Pen.KeepPensVisible = false;
   for (int n = 1; n <= kPenCount; ++n) {
     settings.Pen.Palette.Colors[static_cast<std::size_t>(n)] = static_cast<TColor>(n * 0x010203);
     settings.Pen.Palette.Widths[static_cast<std::size_t>(n)] = static_cast<uint8_t>(n);

@@ -50,6 +50,10 @@ class DrawingTest : public ::testing::Test {
     plot.Extents(0, 0, 4000, 2000);
     view = std::make_unique<TNyPlot>(window.Form.get());
     view->SetDisplay(window.PaintBox.get());
+    // The drawing tests compare drawn colours with the palette, whose pen 2
+    // is yellow on the white background; keeping pens visible has tests of
+    // its own.
+    view->KeepPensVisible = false;
   }
 
   // Writes the plot, opens it and paints it once on the paint box.

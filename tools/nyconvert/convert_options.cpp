@@ -33,6 +33,7 @@ bool ParseSize(const std::string& text, int32_t& width, int32_t& height) {
 
 const char kConvertUsage[] =
     "Usage: nyconvert PLOT OUT [--size WxH] [--aniso] [--rotate 0|90|180|270] [--background COLOR]\n"
+    "                 [--exact-colors]\n"
     "\n"
     "Converts the HP-GL or HP-GL/2 plot file PLOT (or an object file .dat/.tmp) into OUT,\n"
     "drawn as the viewer draws it. The format follows OUT's extension:\n"
@@ -45,6 +46,9 @@ const char kConvertUsage[] =
     "  --aniso             stretch the plot to fill the picture instead of keeping its shape\n"
     "  --rotate ANGLE      turn the plot by 0, 90, 180 or 270 degrees counter-clockwise\n"
     "  --background COLOR  background colour: a name such as white or black, or #RRGGBB\n"
+    "  --exact-colors      draw every pen in the plot's own colour; without it a pen too close\n"
+    "                      to the background (white or yellow on white) is drawn in black,\n"
+    "                      and on a dark background in white\n"
     "  --help              show this text\n"
     "\n"
     "The exit status is 0 on success, 1 when the plot cannot be read or OUT cannot be written,\n"
@@ -85,6 +89,8 @@ TParsedOptions ParseConvertOptions(const std::vector<std::string>& args) {
       return {options, {}};
     } else if (arg == "--aniso") {
       options.Anisotropic = true;
+    } else if (arg == "--exact-colors") {
+      options.ExactColors = true;
     } else if (arg == "--size") {
       if (!value(text) || !ParseSize(text, options.Width, options.Height))
         return {std::nullopt, "--size needs WIDTHxHEIGHT in pixels, each 1 to 32767"};

@@ -22,6 +22,9 @@ struct TConvertOptions {
   bool Anisotropic = false;
   int32_t Rotation = 0;
   TColor Background = clWhite;
+  // Pens too close to the background are drawn in black or white, as in
+  // the viewer, unless the plot's own colours are asked for.
+  bool ExactColors = false;
   bool Help = false;
 };
 

@@ -7,6 +7,7 @@
 
 #include "convert_options.h"
 #include "plot_converter.h"
+#include "platform/qt/qt_messages.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   }
   // No window is ever shown: the converter runs without a display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  nyplot::SilenceRoutineQtNotes();
   QGuiApplication application(argc, argv);
   try {
     nyplot::ConvertPlot(*parsed.Options);

@@ -46,6 +46,7 @@ void CheckPlotFile(const std::string& path) {
 std::unique_ptr<TNyPlot> OpenView(const TConvertOptions& options, TDisplay& form, TDisplay& paintBox) {
   auto view = std::make_unique<TNyPlot>(&form);
   view->BackgroundColor = options.Background;
+  view->KeepPensVisible = !options.ExactColors;
   // Centred: a picture has no window around it to take the free space.
   view->Align().SetHorizontal(haCenter);
   view->Align().SetVertical(vaCenter);

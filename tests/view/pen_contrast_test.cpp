@@ -1,0 +1,127 @@
+// Pens too close to the background: drawn in black on a light background
+// and in white on a dark one, on screen; printing keeps the plot's colours.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "drawing_test_support.h"
+#include "platform/testing/fake_printer.h"
+#include "view/pen_contrast.h"
+
+namespace nyplot {
+namespace {
+
+using testing::DrawingTest;
+using testing::Label;
+using testing::Line;
+using testing::Prefix;
+using testing::Rect;
+
+constexpr TColor kWindowGrey = RGB(239, 239, 239);  // a light desktop's window colour
+
+TEST(PenContrastTest, RatioRunsFromOneToTwentyOne) {
+  EXPECT_NEAR(ContrastRatio(clBlack, clWhite), 21.0, 1e-9);
+  EXPECT_NEAR(ContrastRatio(clWhite, clBlack), 21.0, 1e-9);
+  EXPECT_NEAR(ContrastRatio(clRed, clRed), 1.0, 1e-9);
+  EXPECT_NEAR(ContrastRatio(clRed, clWhite), 4.0, 0.01);
+}
+
+TEST(PenContrastTest, OnlyPensTooCloseToTheBackgroundChange) {
+  struct TCase {
+    TColor Pen, Background, Shown;
+  };
+  const std::vector<TCase> cases = {
+      {clWhite, clWhite, clBlack},
+      {clYellow, clWhite, clBlack},
+      {RGB(235, 235, 235), clWhite, clBlack},  // the near-white of CAD drivers
+      {clYellow, kWindowGrey, clBlack},
+      {clWhite, kWindowGrey, clBlack},
+      {clLime, kWindowGrey, clBlack},
+      {clBlack, clBlack, clWhite},
+      {RGB(20, 20, 20), clBlack, clWhite},
+      {clLime, clWhite, clLime},
+      {clAqua, clWhite, clAqua},
+      {clSilver, clWhite, clSilver},
+      {clRed, clWhite, clRed},
+      {clNavy, clBlack, clNavy},
+      {clWhite, clBlack, clWhite},
+      {clBlack, clWhite, clBlack},
+      // Mid grey: black stands out a little more than white.
+      {RGB(128, 128, 128), RGB(128, 128, 128), clBlack},
+      {clWhite, RGB(64, 64, 64), clWhite},
+      // A system colour as background is not known here: nothing changes.
+      {clWhite, 0x8000000F, clWhite},
+  };
+  for (const TCase& c : cases)
+    EXPECT_EQ(VisiblePenColor(c.Pen, c.Background), c.Shown) << std::hex << c.Pen << " on " << c.Background;
+}
+
+class PenContrastDrawingTest : public DrawingTest {
+ protected:
+  void SetUp() override {
+    DrawingTest::SetUp();
+    view->KeepPensVisible = true;
+    PlotColours(clWhite);
+    // A white line, a white filled rectangle, a white label and a red line.
+    plot.Lines = {Line(Prefix(1, 0), 0, 0, 1000, 0), Line(Prefix(2, 0), 0, 100, 1000, 100)};
+    plot.Rects = {Rect(Prefix(1, 0, 1), 0, 0, 1000, 1000)};
+    plot.Labels = {Label(Prefix(1, 0), 1000, 1000, "A")};
+  }
+
+  // The plot sets pen 1 to `first` and pen 2 to red, as PC does.
+  void PlotColours(TColor first) {
+    plot.Header.penRed[0] = 1;
+    plot.Header.penGreen[0] = 2;
+    const TColor pens[] = {first, clRed};
+    for (int pen = 1; pen <= 2; ++pen) {
+      plot.Header.penRed[pen] = GetRValue(pens[pen - 1]);
+      plot.Header.penGreen[pen] = GetGValue(pens[pen - 1]);
+      plot.Header.penBlue[pen] = GetBValue(pens[pen - 1]);
+    }
+  }
+
+  // Pen 1's line, fill and label in `first`; pen 2's red line unchanged.
+  static void ExpectShown(const std::vector<TCanvasCall>& calls, TColor first) {
+    std::vector<TColor> lines, fills, texts;
+    for (const TCanvasCall& call : calls) {
+      if (call.Name == "LineTo") lines.push_back(call.Pen.Color);
+      if (call.Name == "Rectangle") fills.push_back(call.Brush.Color);
+      if (call.Name == "TextOut") texts.push_back(call.Font.Color);
+    }
+    EXPECT_EQ(lines, (std::vector<TColor>{first, clRed}));
+    EXPECT_EQ(fills, std::vector<TColor>{first});
+    EXPECT_EQ(texts, std::vector<TColor>{first});
+  }
+};
+
+TEST_F(PenContrastDrawingTest, WhitePensShowBlackOnWhite) {
+  Paint();
+  ExpectShown(Canvas().Calls, clBlack);
+}
+
+TEST_F(PenContrastDrawingTest, BlackPensShowWhiteOnBlack) {
+  PlotColours(clBlack);
+  view->BackgroundColor = clBlack;
+  Paint();
+  ExpectShown(Canvas().Calls, clWhite);
+}
+
+TEST_F(PenContrastDrawingTest, SwitchedOffThePlotsColoursStay) {
+  view->KeepPensVisible = false;
+  Paint();
+  ExpectShown(Canvas().Calls, clWhite);
+}
+
+TEST_F(PenContrastDrawingTest, PrintingKeepsThePlotsColours) {
+  TScopedFakePrinter printer{2400, 3300, 300};
+  view->SetBlackPrint(false);
+  const std::string path = tmp.Path() + "plot.dat";
+  plot.Write(path);
+  view->SetOptions(view->Options() + goPrint);
+  view->SetFileName(path);
+  view->PaintPlot(&printer);
+  ExpectShown(printer.Canvas().Calls, clWhite);
+}
+
+}  // namespace
+}  // namespace nyplot
