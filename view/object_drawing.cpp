@@ -36,7 +36,7 @@ void TNyPlot::DrawObjects() {
     DrawCircles();
     DrawLines();
     DrawLabels();
-    DrawPageFrames();
+    DrawPageDecorations();
   };
   if (TwoPassDrawing()) pass(1);
   pass(0);
