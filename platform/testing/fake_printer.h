@@ -3,7 +3,9 @@
 #ifndef NYPLOT_PLATFORM_TESTING_FAKE_PRINTER_H
 #define NYPLOT_PLATFORM_TESTING_FAKE_PRINTER_H
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -59,6 +61,9 @@ class TFakePrinter : public TPrinter {
   }
   void NewPage() override {
     if (++newPages_ == FailAtNewPage) throw EInOutError("The printer stopped taking pages");
+    // A printer that takes its time, so that a print lasts long enough to
+    // show its progress.
+    if (NewPageDelay.count() > 0) std::this_thread::sleep_for(NewPageDelay);
     FinishPage();
   }
   void EndDoc() override {
@@ -84,6 +89,7 @@ class TFakePrinter : public TPrinter {
   bool ToFile = false;
   std::string FailBeginDoc;  // the message BeginDoc fails with, when set
   int FailAtNewPage = 0;     // the n-th NewPage fails, when set
+  std::chrono::milliseconds NewPageDelay{0};
   int JobsBegun = 0;
   int JobsEnded = 0;
   int JobsAborted = 0;
