@@ -50,6 +50,9 @@ class TNyPlot : public TGraph {
 
   // Drawing the object file onto the output canvas.
   void DrawObjects();
+  // Every record group once, then the page's decorations; with
+  // TransparencyPasses only the records of that transparency.
+  void DrawPass(uint8_t transparency);
   void DrawRectangles();
   void DrawWedges();
   void DrawCircles();

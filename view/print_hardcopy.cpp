@@ -127,13 +127,7 @@ void TNyPlot::PrintCurrentView() {
   canvas.SetMapMode(DeviceMapMode());
   // Every record once, whatever its transparency.
   TransparencyPasses = false;
-  ObjectStream()->Seek(sizeof(ObjectHeader));
-  DrawRectangles();
-  DrawWedges();
-  DrawCircles();
-  DrawLines();
-  DrawLabels();
-  DrawPageDecorations();
+  DrawPass(0);
 
   if (OwnPrintJob) {
     abortOnError.Active = false;

@@ -2,6 +2,7 @@
 // installed prints into a PDF file beside the plot and says where; a plot
 // that is missing or holds nothing to print ends it with a message.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -25,8 +26,7 @@ class PrintRunTest : public ::testing::Test {
  protected:
   // nyview with the given arguments in `folder_`, where no printer can be
   // found and no configuration of the user's is read.
-  TRun Run(const QStringList& arguments) {
-    QProcess process;
+  QProcessEnvironment Environment() const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("CUPS_SERVER", QString::fromStdString(folder_.Path() + "no-scheduler.sock"));
     environment.insert("HOME", QString::fromStdString(folder_.Path()));
@@ -34,7 +34,12 @@ class PrintRunTest : public ::testing::Test {
     environment.remove("QT_QPA_PLATFORM");
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
-    process.setProcessEnvironment(environment);
+    return environment;
+  }
+
+  TRun Run(const QStringList& arguments) {
+    QProcess process;
+    process.setProcessEnvironment(Environment());
     process.setWorkingDirectory(QString::fromStdString(folder_.Path()));
     process.start(NYPLOT_VIEW_PROGRAM, arguments);
     TRun run;
@@ -82,6 +87,30 @@ TEST_F(PrintRunTest, NothingToPrintEndsWithAMessage) {
     EXPECT_TRUE(run.Out.empty()) << run.Out;
   }
   for (const std::string& name : folder_.Files()) EXPECT_NE(std::filesystem::path(name).extension(), ".pdf") << name;
+}
+
+TEST_F(PrintRunTest, AnInterruptEndsThePrintWithoutAFile) {
+  // 20 x 4 m in a grid of 1 mm: many sheets, each a while to draw.
+  std::string plot = "IN;SP1;";
+  for (int x = 0; x <= 800000; x += 40) plot += "PU" + std::to_string(x) + ",0;PD" + std::to_string(x) + ",160000;";
+  testing::WriteFile(folder_.Path() + "grid.plt", plot);
+  QProcess process;
+  QProcessEnvironment environment = Environment();
+  process.setProcessEnvironment(environment);
+  process.setWorkingDirectory(QString::fromStdString(folder_.Path()));
+  process.start(NYPLOT_VIEW_PROGRAM, {"/P", "grid.plt"});
+  ASSERT_TRUE(process.waitForStarted());
+  // The PDF file is there once the job has begun.
+  const std::string pdf = folder_.Path() + "grid.pdf";
+  for (int wait = 0; wait < 600 && !testing::FileExists(pdf) && process.state() == QProcess::Running; ++wait)
+    process.waitForFinished(50);
+  ASSERT_EQ(process.state(), QProcess::Running) << process.readAllStandardError().toStdString();
+  ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+  ASSERT_TRUE(process.waitForFinished(60000));
+  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(process.exitCode(), 1);
+  EXPECT_NE(process.readAllStandardError().toStdString().find("printing grid.plt was cancelled"), std::string::npos);
+  EXPECT_FALSE(testing::FileExists(pdf));
 }
 
 }  // namespace
