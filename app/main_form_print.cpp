@@ -68,10 +68,20 @@ std::string PensList(const TPlotInfo& info) {
   return pens;
 }
 
+// A print command with no plot to print says so instead of printing
+// nothing; true when there is one.
+bool HasPlotToPrint(const TNyPlot& view) {
+  std::error_code error;
+  if (!view.FullName().empty() && std::filesystem::is_regular_file(view.FullName(), error)) return true;
+  Services().MessageBox("There is no plot to print. Open a plot file first.", "Print", TMessageIcon::Information);
+  return false;
+}
+
 }  // namespace
 
 void TMainForm::FilePrint() {
   TNyPlot& view = NyPlot1();
+  if (!HasPlotToPrint(view)) return;
   int32_t widthMm = 0, heightMm = 0;
   uint16_t pages = 1;
   if (view.GetPrintPageCount(widthMm, heightMm, pages) || pages < 1) pages = 1;
@@ -105,6 +115,7 @@ void TMainForm::FilePrintSetup() {
 
 void TMainForm::HardcopyClick() {
   TNyPlot& view = NyPlot1();
+  if (!HasPlotToPrint(view)) return;
   TPrinter& printer = Printer();
   if (printer.PrintsToFile()) {
     const QString proposal = QString::fromStdString(ProposedPdfFile(view));

@@ -81,6 +81,18 @@ TEST_F(MainWindowPrintTest, TheShrinkFactorPrintsOnFewerPagesAndShowsInThePlotIn
   EXPECT_EQ(printer_.Pages.size(), 1u);
 }
 
+TEST_F(MainWindowPrintTest, WithoutAPlotThePrintCommandsSaySo) {
+  TMainForm& form = Create();
+  bool asked = false;
+  form.PrintDialog = [&asked](TPrintRange&) { return asked = true; };
+  form.print->click();
+  form.hardcopy->click();
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(printer_.JobsBegun, 0);
+  ASSERT_EQ(services_.messages.size(), 2u);
+  EXPECT_EQ(services_.messages[0].text, "There is no plot to print. Open a plot file first.");
+}
+
 TEST_F(MainWindowPrintTest, CancelInTheProgressDialogAbandonsTheJob) {
   TMainForm& form = CreateWithOpenPlot(kPlan, "plan.plt");
   form.PrintDialog = [](TPrintRange&) { return true; };
