@@ -83,9 +83,10 @@ void TQtPrinter::SelectQueue(const QString& name) {
 }
 
 void TQtPrinter::UsePdfPrinter() {
+  // The file chosen last stays chosen.
   const QString file = printer_.outputFileName();
   printer_.setOutputFormat(QPrinter::PdfFormat);
-  printer_.setOutputFileName(file);
+  if (!file.isEmpty()) printer_.setOutputFileName(file);
 }
 
 std::string TQtPrinter::Name() const {

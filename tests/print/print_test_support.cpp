@@ -1,7 +1,5 @@
 #include "print_test_support.h"
 
-#include <sys/wait.h>
-
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>

@@ -127,7 +127,13 @@ TEST_F(QtPrinterTest, AHardcopyIsExactlyOneSheet) {
 
 TEST_F(QtPrinterTest, ThePdfPrinterNamesTheFileItCannotWrite) {
   printer_.SetOutputFile("");
-  EXPECT_THROW(printer_.BeginDoc(), EInOutError);
+  EXPECT_TRUE(printer_.PrintsToFile());
+  try {
+    printer_.BeginDoc();
+    FAIL() << "a job began without a file";
+  } catch (const EInOutError& error) {
+    EXPECT_EQ(error.Message(), "No file was given for the PDF printer to write");
+  }
   const std::string nowhere = dir_.Path() + "missing/plan.pdf";
   printer_.SetOutputFile(nowhere);
   try {
