@@ -1,20 +1,27 @@
 // nyview: the label run without any window, else the main window (and the
 // print run from it).
+#include <unistd.h>
+
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
+#include <cstdlib>
+#include <iostream>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/batch_labels.h"
+#include "app/batch_print.h"
 #include "app/command_line.h"
 #include "app/desktop_services.h"
 #include "app/error_guard.h"
 #include "app/main_form.h"
 #include "app/toolbar_glyphs.h"
+#include "platform/printer.h"
 #include "platform/qt/qt_messages.h"
+#include "platform/qt/qt_printer.h"
 #include "platform/services.h"
 #include "view/graph.h"
 #include "view/interpreter_binding.h"
@@ -34,6 +41,15 @@ std::vector<std::string> Arguments(int argc, char** argv) {
   return arguments;
 }
 
+// The printer of this run is the current one for as long as it exists.
+class TScopedPrinter {
+ public:
+  explicit TScopedPrinter(TPrinter& printer) { SetPrinter(&printer); }
+  ~TScopedPrinter() { SetPrinter(nullptr); }
+  TScopedPrinter(const TScopedPrinter&) = delete;
+  TScopedPrinter& operator=(const TScopedPrinter&) = delete;
+};
+
 void ReportError(const std::string& message) { std::fprintf(stderr, "nyview: %s\n", message.c_str()); }
 
 // The label run: no window, no configuration file.
@@ -46,17 +62,35 @@ int LabelRun(const TCommandLine& commandLine) {
   }
 }
 
-// Printing is built later; until then the print run needs no window and
-// says that it printed nothing.
-int PrintRun(const TCommandLine& commandLine) {
+// The print run: the window and its settings exist, because they decide
+// how the plot prints, but nothing is shown; Qt draws without a display,
+// so that the run works from a terminal or a script.
+int PrintRun(int argc, char** argv, const TCommandLine& commandLine) {
   const std::string& source = commandLine.Argument(commandLine.PlotArgument);
   std::error_code error;
   if (source.empty() || !std::filesystem::is_regular_file(source, error)) {
     Services().Beep();
+    ReportError(source.empty() ? "no plot file to print was given" : "cannot print " + source + ": no such file");
     return kFailure;
   }
-  ReportError("printing is not available yet; " + source + " was not printed.");
-  return kFailure;
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication application(argc, argv);
+  QApplication::setApplicationName("nyview");
+  QApplication::setApplicationDisplayName(kApplicationTitle);
+  QApplication::setApplicationVersion(kGraphVersion);
+  TQtPrinter printer;
+  TScopedPrinter current(printer);
+  StopPrintingOnInterrupt();
+  bool printed = false;
+  Guarded([&] {
+    auto form = std::make_unique<TMainForm>(commandLine);
+#ifdef NYPLOT_HAVE_SETTINGS
+    std::unique_ptr<QDialog> settings = CreateSettingsDialog(*form);
+    form->SetSettingsDialog(settings.get());
+#endif
+    printed = BatchPrint(*form, std::cout, std::cerr, isatty(STDERR_FILENO) != 0);
+  });
+  return printed ? kSuccess : kFailure;
 }
 
 int WindowRun(int argc, char** argv, const TCommandLine& commandLine) {
@@ -69,6 +103,8 @@ int WindowRun(int argc, char** argv, const TCommandLine& commandLine) {
   QApplication::setApplicationVersion(kGraphVersion);
   QApplication::setWindowIcon(ApplicationIcon());
   TScopedDesktopServices services;
+  TQtPrinter printer;
+  TScopedPrinter current(printer);
 
   auto form = std::make_unique<TMainForm>(commandLine);
   form->setWindowIcon(ApplicationIcon());
@@ -111,7 +147,7 @@ int Run(int argc, char** argv) {
   if (commandLine.LabelMode)
     result = LabelRun(commandLine);
   else if (commandLine.PrintMode)
-    result = PrintRun(commandLine);
+    result = PrintRun(argc, argv, commandLine);
   else
     result = WindowRun(argc, argv, commandLine);
   if (InterpreterLoaded()) Guarded(UnloadInterpreter);

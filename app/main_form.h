@@ -38,6 +38,7 @@ enum class TMailSender;
 class TNyPlot;
 class TNyPort;
 class TSpeedButton;
+struct TPrintRange;
 
 class TMainForm : public QMainWindow, public TComponent {
   Q_OBJECT
@@ -148,6 +149,15 @@ class TMainForm : public QMainWindow, public TComponent {
   // Asks for the plot file to open: by default the open dialog; the chosen
   // file, or empty when cancelled. Replaceable for tests.
   std::function<QString()> ChoosePlotFile;
+
+  // The print dialog (given the pages to offer, it gives back the range
+  // chosen), the printer set-up dialog and the question for the PDF file
+  // a hardcopy on the PDF printer writes (given a proposal). By default
+  // the platform's dialogs; each is false or empty when cancelled.
+  // Replaceable for tests.
+  std::function<bool(TPrintRange& range)> PrintDialog;
+  std::function<bool()> PrintSetupDialog;
+  std::function<QString(const QString& proposal)> ChoosePrintFile;
 
   // Methods and handlers.
   void ApplyCommandLine();

@@ -1,12 +1,146 @@
 // Print commands: print to scale, printer set-up, hardcopy and the plot information.
+#include <QDir>
+#include <QFileDialog>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
 #include "app/main_form.h"
+#include "app/pdf_file_name.h"
+#include "app/print_progress_dialog.h"
+#include "app/print_to_scale_spec.h"
+#include "app/settings/settings_lists.h"
+#include "app/speed_button.h"
+#include "platform/printer.h"
+#include "platform/qt/qt_print_dialogs.h"
+#include "platform/qt/qt_printer.h"
+#include "platform/services.h"
+#include "view/ny_plot.h"
 
 namespace nyplot {
+namespace {
 
-void TMainForm::FilePrint() { ShowNotAvailable("Print to scale"); }
-void TMainForm::FilePrintSetup() { ShowNotAvailable("Printer setup"); }
-void TMainForm::HardcopyClick() { ShowNotAvailable("Hardcopy"); }
-void TMainForm::PlotinfoClick() { ShowNotAvailable("Plot information"); }
+constexpr int32_t kAllPagesFirst = 1;
+constexpr int32_t kAllPagesLast = 9999;
+
+std::string PlotFileOf(const TNyPlot& view) { return view.GraphDir() + view.GraphName(); }
+
+std::string AbsolutePath(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return error ? path : absolute.lexically_normal().string();
+}
+
+// A PDF printer writes beside the plot unless the user says otherwise.
+std::string ProposedPdfFile(const TNyPlot& view) {
+  return UnusedPdfNameFor(AbsolutePath(PlotFileOf(view)), QDir::homePath().toStdString());
+}
+
+// The Paint button stays as it is while a print runs, and cannot be used.
+class TPaintButtonHold {
+ public:
+  explicit TPaintButtonHold(TSpeedButton& button) : button_(button), down_(button.isChecked()) {
+    const QSignalBlocker quiet(&button_);
+    button_.setChecked(false);
+    button_.setEnabled(false);
+  }
+  ~TPaintButtonHold() {
+    const QSignalBlocker quiet(&button_);
+    button_.setChecked(down_);
+    button_.setEnabled(true);
+  }
+  TPaintButtonHold(const TPaintButtonHold&) = delete;
+  TPaintButtonHold& operator=(const TPaintButtonHold&) = delete;
+
+ private:
+  TSpeedButton& button_;
+  bool down_;
+};
+
+std::string PensList(const TPlotInfo& info) {
+  std::string pens;
+  for (int pen = 1; pen <= info.pensUsed[0]; ++pen) {
+    if (info.pensUsed[static_cast<std::size_t>(pen)] == 0) continue;
+    if (!pens.empty()) pens += ",";
+    pens += std::to_string(pen);
+  }
+  return pens;
+}
+
+// A print command with no plot to print says so instead of printing
+// nothing; true when there is one.
+bool HasPlotToPrint(const TNyPlot& view) {
+  std::error_code error;
+  if (!view.FullName().empty() && std::filesystem::is_regular_file(view.FullName(), error)) return true;
+  Services().MessageBox("There is no plot to print. Open a plot file first.", "Print", TMessageIcon::Information);
+  return false;
+}
+
+}  // namespace
+
+void TMainForm::FilePrint() {
+  TNyPlot& view = NyPlot1();
+  if (!HasPlotToPrint(view)) return;
+  int32_t widthMm = 0, heightMm = 0;
+  uint16_t pages = 1;
+  if (view.GetPrintPageCount(widthMm, heightMm, pages) || pages < 1) pages = 1;
+  TPrintRange range{1, pages, 1, pages, true};
+  TPrinter& printer = Printer();
+  if (printer.PrintsToFile()) printer.SetOutputFile(ProposedPdfFile(view));
+  bool accepted = true;
+  if (PrintDialog) {
+    accepted = PrintDialog(range);
+  } else if (auto* qtPrinter = dynamic_cast<TQtPrinter*>(&printer)) {
+    accepted = ExecPrintDialog(*qtPrinter, this, range);
+  }
+  if (!accepted) return;
+
+  const TPaintButtonHold hold(*Paint);
+  TPrintSpec spec = PrintToScaleSpec(view, range.All ? kAllPagesFirst : range.FromPage,
+                                     range.All ? kAllPagesLast : range.ToPage);
+  TPrintProgressDialog progress(this, QString::fromStdString(view.GraphName()));
+  spec.Progress = progress.Event();
+  PrintPlotFile(view.GraphName(), spec);
+}
+
+void TMainForm::FilePrintSetup() {
+  if (PrintSetupDialog) {
+    PrintSetupDialog();
+  } else if (auto* qtPrinter = dynamic_cast<TQtPrinter*>(&Printer())) {
+    TPrinterSetupDialog dialog(*qtPrinter, this);
+    dialog.exec();
+  }
+}
+
+void TMainForm::HardcopyClick() {
+  TNyPlot& view = NyPlot1();
+  if (!HasPlotToPrint(view)) return;
+  TPrinter& printer = Printer();
+  if (printer.PrintsToFile()) {
+    const QString proposal = QString::fromStdString(ProposedPdfFile(view));
+    const QString file = ChoosePrintFile ? ChoosePrintFile(proposal)
+                                         : QFileDialog::getSaveFileName(this, "Print to PDF File", proposal,
+                                                                        "PDF files (*.pdf);;All files (*)");
+    if (file.isEmpty()) return;
+    printer.SetOutputFile(file.toStdString());
+  }
+  TBusyCursor busy;
+  view.Hardcopy();
+}
+
+void TMainForm::PlotinfoClick() {
+  TNyPlot& view = NyPlot1();
+  TPlotInfo info;
+  if (view.GetPlotInfo(info)) return;
+  const std::string text = AbsolutePath(PlotFileOf(view)) + "\n" + "Width: " + std::to_string(info.widthMm) +
+                           "mm   Height: " + std::to_string(info.heightMm) + "mm\n" +
+                           "Printer pages required: " + std::to_string(info.pagesRequired) + "\n" +
+                           "Shrunk: (1:" + GeneralFloatText(view.ShrinkFactor()) + ")\n" +
+                           "Pens used: " + PensList(info);
+  Services().MessageBox(text, "Plot information", TMessageIcon::Information);
+}
+
 void TMainForm::moPlotinfoClick() { PlotinfoClick(); }
 
 }  // namespace nyplot

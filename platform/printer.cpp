@@ -25,18 +25,23 @@ class TNoCanvas final : public TCanvas {
 // Stands in while no printer backend is installed (tests, converters).
 class TNoPrinter final : public TPrinter {
  public:
+  std::string Name() const override { return {}; }
   int PageWidth() const override { return 0; }
   int PageHeight() const override { return 0; }
   int PixelsPerInchX() const override { return 0; }
   int PixelsPerInchY() const override { return 0; }
   TPrinterOrientation Orientation() const override { return orientation_; }
   void SetOrientation(TPrinterOrientation orientation) override { orientation_ = orientation; }
+  bool PrintsToFile() const override { return false; }
+  const std::string& OutputFile() const override { return outputFile_; }
+  void SetOutputFile(const std::string& path) override { outputFile_ = path; }
   const std::string& Title() const override { return title_; }
   void SetTitle(const std::string& title) override { title_ = title; }
   bool Printing() const override { return false; }
   void BeginDoc() override { throw EInOutError(kNoPrinter); }
   void NewPage() override { throw EInOutError(kNoPrinter); }
   void EndDoc() override {}
+  void Abort() override {}
   void ResetDeviceSettings() override {}
   TCanvas& Canvas() override { return canvas_; }
   void PassThrough(const std::string&) override { throw EInOutError(kNoPrinter); }
@@ -44,6 +49,7 @@ class TNoPrinter final : public TPrinter {
  private:
   TPrinterOrientation orientation_ = TPrinterOrientation::poPortrait;
   std::string title_;
+  std::string outputFile_;
   TNoCanvas canvas_;
 };
 
@@ -59,5 +65,13 @@ TPrinter* installedPrinter = nullptr;
 TPrinter& Printer() { return installedPrinter ? *installedPrinter : StandIn(); }
 
 void SetPrinter(TPrinter* printer) { installedPrinter = printer; }
+
+void ResetCanvasState(TCanvas& canvas) {
+  canvas.Pen = TPen{};
+  canvas.Brush = TBrush{};
+  canvas.Font = TFont{};
+  if (canvas.WindowExtent() != TPoint{}) canvas.SetWindowExtent({});
+  canvas.SetMapMode(MM_TEXT);
+}
 
 }  // namespace nyplot

@@ -128,6 +128,8 @@ class TGraph : public TComponent {
   bool PendingActive() const { return pendingActive_; }
   bool DisplayHooked() const { return displayHooked_; }
   bool PrinterOutput() const { return printerOutput_; }
+  // Measuring a plot for the printer draws nothing on it.
+  void SetPrinterOutput(bool value) { printerOutput_ = value; }
   bool PaintBusy() const { return paintBusy_; }
   bool PagedView() const { return pagedView_; }
   int32_t DeviceMapMode() const { return deviceMapMode_; }
@@ -148,6 +150,9 @@ class TGraph : public TComponent {
   bool IndividualWidths = false;
   bool SmoothRefresh = false;
   bool EnhancedMetafile = false;
+  // Prints to scale draw at 1:PrintScale (the settings' shrink factor).
+  // Kept apart from Zoom, which every refit of the screen resets.
+  double PrintScale = 1.0;
   // A setting that affects the drawing changed since the last complete paint.
   bool Changed = false;
 

@@ -43,33 +43,4 @@ bool TNyPlot::LoadPalette() {
   return true;
 }
 
-void TNyPlot::ComputePageLayout() {
-  PageIndex = PageColumn = PageRow = 0;
-  TileOffsetX = TileOffsetY = TileRight = TileBottom = 0;
-  PageCount = PagesAcross = PagesDown = 1;
-  PageWidthUnits = AreaWidth;
-  PageHeightUnits = AreaHeight;
-  // One page holds everything: the page test rejects nothing that the
-  // device range can take.
-  PageClipRight = 32767;
-  PageClipLow = -32768;
-  PageClipHigh = 32767;
-}
-
-bool TNyPlot::NextPage() {
-  // Printer pages are laid out by the printing code; the screen and every
-  // drawing without pages are one single pass.
-  ComputePageLayout();
-  return false;
-}
-
-bool TNyPlot::BeginPages() {
-  if (StartPage > 1) {
-    PageIndex = StartPage - 1;
-    return NextPage();
-  }
-  NextPage();
-  return true;
-}
-
 }  // namespace nyplot

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/metafile.h"
 #include "view/graph.h"
 #include "view/memory_stream.h"
+#include "view/print_spec.h"
 
 namespace nyplot {
 
@@ -48,6 +50,9 @@ class TNyPlot : public TGraph {
 
   // Drawing the object file onto the output canvas.
   void DrawObjects();
+  // Every record group once, then the page's decorations; with
+  // TransparencyPasses only the records of that transparency.
+  void DrawPass(uint8_t transparency);
   void DrawRectangles();
   void DrawWedges();
   void DrawCircles();
@@ -115,10 +120,25 @@ class TNyPlot : public TGraph {
   void ZoomToRect(TRect rect);
   void Pan(TPoint delta);
 
-  // Page layout: one pass without pages.
+  // Printing: the pages of a print to scale, their outline on the display,
+  // the page labels, the hardcopy of the window and measuring for the
+  // printer. Both Get operations return true when nothing was measured.
   bool NextPage();
   bool BeginPages();
-  void DrawPageFrames() {}
+  void DrawPageFrames();
+  void DrawPageDecorations();
+  TPrintResult Hardcopy();
+  void PrintCurrentView();
+  bool GetPrintPageCount(int32_t& widthMm, int32_t& heightMm, uint16_t& pages);
+  bool GetPlotInfo(TPlotInfo& info);
+  // Told before each page a job of this view's own prints; false ends the
+  // drawing and leaves PrintCancelled set.
+  TPrintProgressEvent OnPrintPage;
+  bool PrintCancelled() const { return printCancelled_; }
+  // What stopped the printer taking pages, when something did.
+  std::exception_ptr PrintFailure() const { return printFailure_; }
+  // The shrink factor a print to scale is drawn and laid out with.
+  double ShrinkFactor() const;
   // Page limits in device units for the page test of a paged drawing.
   double PageClipRight = 32767;
   double PageClipLow = -32768;
@@ -186,6 +206,7 @@ class TNyPlot : public TGraph {
   void TakeOverObjectFile();
   void StartPrintJob();
   void ComputePageLayout();
+  bool ReportPrintPage();
   void MeasureArea();
 
   std::unique_ptr<TMemoryStream> objectStream_;
@@ -197,6 +218,9 @@ class TNyPlot : public TGraph {
   std::unique_ptr<TBitmap> memoryBitmap_;
   std::unique_ptr<TMetafile> metafile_;
   TCanvas* savedCanvas_ = nullptr;
+  bool printCancelled_ = false;
+  int32_t reportedPage_ = 0;
+  std::exception_ptr printFailure_;
 };
 
 }  // namespace nyplot

@@ -28,18 +28,19 @@ class TBrushStyleKeeper {
 void TNyPlot::DrawObjects() {
   TCanvas& canvas = *OutputCanvas();
   canvas.SetMapMode(DeviceMapMode());
-  auto pass = [this](uint8_t transparency) {
-    ObjectStream()->Seek(sizeof(ObjectHeader));
-    TransparencyPass = transparency;
-    DrawRectangles();
-    DrawWedges();
-    DrawCircles();
-    DrawLines();
-    DrawLabels();
-    DrawPageFrames();
-  };
-  if (TwoPassDrawing()) pass(1);
-  pass(0);
+  if (TwoPassDrawing()) DrawPass(1);
+  DrawPass(0);
+}
+
+void TNyPlot::DrawPass(uint8_t transparency) {
+  ObjectStream()->Seek(sizeof(ObjectHeader));
+  TransparencyPass = transparency;
+  DrawRectangles();
+  DrawWedges();
+  DrawCircles();
+  DrawLines();
+  DrawLabels();
+  DrawPageDecorations();
 }
 
 bool TNyPlot::Drawable(const RecordPrefix& prefix) const {

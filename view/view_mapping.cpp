@@ -6,8 +6,6 @@
 #include <numbers>
 #include <utility>
 
-#include "platform/printer.h"
-
 namespace nyplot {
 namespace {
 
@@ -113,9 +111,11 @@ void TNyPlot::FitToArea(double& width, double& height) {
   OffsetX = Align().Horizontal() == haPosition ? PlacementRect().Left : MarginX;
 
   if (DeviceMapMode() == MM_HIMETRIC) {
-    // One plot unit (0.025 mm) is 2.5 hundredths of a millimetre.
-    ScaleX = 2.5;
-    ScaleY = -2.5;
+    // One plot unit (0.025 mm) is 2.5 hundredths of a millimetre; a print
+    // at 1:s draws it s times smaller.
+    const double shrink = Options().Contains(goPrint) ? ShrinkFactor() : 1.0;
+    ScaleX = 2.5 / shrink;
+    ScaleY = -2.5 / shrink;
     height = 0;
     OffsetX = 25 * MarginX;
     OffsetY = 25 * MarginY;
@@ -125,17 +125,15 @@ void TNyPlot::FitToArea(double& width, double& height) {
 
   if (MapMode() == mmIsotropic) {
     const double areaShape = b / a;
-    double windowShape = height / width;
+    const double windowShape = height / width;
     if (areaShape == windowShape) {
       ScaleX = ScaleY = b / height;
       SetZoomField(ScaleX / FitScaleX);
     } else if (areaShape < windowShape) {
+      // The printer reports its page in the orientation it prints, so a
+      // landscape page keeps the plot's shape like any other area.
       ScaleY = b / height;
       ScaleX = b / height;
-      if (PrinterOutput() && !Zoomed && Printer().Orientation() == TPrinterOrientation::poLandscape) {
-        ScaleX = a / height;
-        windowShape = areaShape * windowShape;
-      }
       const double drawnWidth = b / windowShape;
       switch (Align().Horizontal()) {
         case haLeft: break;

@@ -95,7 +95,10 @@ void TMainFormSettingsTarget::CenterOnScreen() {
   form_.move(screen.center() - QPoint(form_.frameGeometry().width() / 2, form_.frameGeometry().height() / 2));
 }
 
-void TMainFormSettingsTarget::ShowWindow() { form_.ShowMainWindow(); }
+void TMainFormSettingsTarget::ShowWindow() {
+  // The print run prints without ever showing the window.
+  if (!form_.CommandLine().PrintMode) form_.ShowMainWindow();
+}
 
 void TMainFormSettingsTarget::SetColor(TColor color) { form_.SetColor(color); }
 

@@ -6,26 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/posix/cups_connection.h"
 #include "platform/raw_print_job.h"
 
 namespace nyplot {
 namespace {
-
-struct THttpClose {
-  void operator()(http_t* http) const { httpClose(http); }
-};
-using THttp = std::unique_ptr<http_t, THttpClose>;
-
-std::string LastCupsError(const char* fallback) {
-  const char* text = cupsLastErrorString();
-  return text && *text ? text : fallback;
-}
-
-// A connection of our own rather than libcups' shared default, so that a
-// job in progress cannot be disturbed by other calls into libcups.
-THttp ConnectToScheduler() {
-  return THttp(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr));
-}
 
 class TCupsRawJob final : public TRawPrintJob {
  public:

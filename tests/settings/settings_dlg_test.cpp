@@ -117,7 +117,7 @@ TEST_F(SettingsDlgTest, WithoutAFileTheDefaultsAreAppliedAndTheStartUpActionsRun
   EXPECT_TRUE(target_->flags.Stretch);
   EXPECT_DOUBLE_EQ(view.FontFactor, 1.0);
   EXPECT_TRUE(view.BlackPrint());
-  EXPECT_DOUBLE_EQ(view.Zoom(), 1.0);
+  EXPECT_DOUBLE_EQ(view.PrintScale, 1.0);
   EXPECT_EQ(target_->Port().Prefix(), "");
   EXPECT_FALSE(target_->Port().DirecttoPort());
   EXPECT_EQ(view.BackgroundColor, ResolveColor(clBtnFace));
@@ -324,7 +324,9 @@ TEST_F(SettingsDlgTest, ShrinkIndex3PrintsAt2Point5) {
   dialog->cboScale->setCurrentIndex(3);
   dialog->OKBtnClick();
   EXPECT_EQ(target_->PrintItemCaption, "Print 1:2.5");
-  EXPECT_DOUBLE_EQ(target_->View().Zoom(), 2.5);
+  EXPECT_DOUBLE_EQ(target_->View().PrintScale, 2.5);
+  // The screen keeps its own zoom.
+  EXPECT_DOUBLE_EQ(target_->View().Zoom(), 1.0);
   Show(*dialog);
   EXPECT_EQ(dialog->cboScale->currentIndex(), 3);
 }

@@ -1,0 +1,27 @@
+#include "app/print_to_scale_spec.h"
+
+#include "platform/printer.h"
+#include "view/ny_plot.h"
+
+namespace nyplot {
+
+TPrintSpec PrintToScaleSpec(const TNyPlot& view, int32_t firstPage, int32_t lastPage) {
+  TPrintSpec spec;
+  spec.FileName = view.FullName();
+  spec.Printer = &Printer();
+  spec.Kind = 2;
+  spec.FirstPage = firstPage;
+  spec.LastPage = lastPage;
+  spec.WidthCorrection = view.WidthCorrection;
+  spec.FillOffset = view.FillOffset;
+  spec.Scale = view.PrintScale;
+  spec.OwnPrintJob = true;
+  spec.BlackPrint = view.BlackPrint();
+  spec.ZoomWidth = view.ZoomWidth;
+  spec.Options = view.Options() + goPrint + goOrigScale;
+  spec.Alignment = nullptr;
+  spec.Placement = {};
+  return spec;
+}
+
+}  // namespace nyplot

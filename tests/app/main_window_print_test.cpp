@@ -1,0 +1,189 @@
+// The print commands of the window: Print 1:1 with its dialog and
+// progress, hardcopy, printer set-up and the plot information box.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPageSize>
+#include <QProgressDialog>
+#include <QRadioButton>
+#include <QTimer>
+#include <chrono>
+
+#include "main_window_fixture.h"
+#include "platform/qt/qt_print_dialogs.h"
+#include "platform/qt/qt_printer.h"
+#include "platform/testing/fake_printer.h"
+#include "view/ny_plot.h"
+
+namespace nyplot::testing {
+namespace {
+
+// 600 x 400 mm in pens 1, 2 and 7: 3 x 2 pages of 203 x 279 mm.
+constexpr char kPlan[] = "IN;SP1;PU0,0;PD24000,0;SP2;PD24000,16000;SP7;PD0,16000,0,0;";
+
+class MainWindowPrintTest : public MainWindowTest {
+ protected:
+  TScopedFakePrinter printer_;
+};
+
+TEST_F(MainWindowPrintTest, PrintToScaleOffersTheMeasuredPagesAndPrintsTheRangeChosen) {
+  TMainForm& form = CreateWithOpenPlot(kPlan, "plan.plt");
+  TPrintRange offered;
+  form.PrintDialog = [&offered](TPrintRange& range) {
+    offered = range;
+    range.All = false;
+    range.FromPage = 2;
+    range.ToPage = 3;
+    return true;
+  };
+  form.print->click();
+  EXPECT_EQ(offered.MinPage, 1);
+  EXPECT_EQ(offered.MaxPage, 6);
+  EXPECT_EQ(offered.FromPage, 1);
+  EXPECT_EQ(offered.ToPage, 6);
+  EXPECT_TRUE(offered.All);
+  EXPECT_EQ(printer_.JobTitle, "plan.plt");
+  EXPECT_EQ(printer_.Pages.size(), 2u);
+  // The view and its button are as they were.
+  EXPECT_TRUE(form.Paint->isChecked());
+  EXPECT_TRUE(form.Paint->isEnabled());
+  EXPECT_TRUE(form.NyPlot1().Active());
+  EXPECT_TRUE(services_.messages.empty());
+
+  form.PrintDialog = [](TPrintRange&) { return true; };
+  form.FilePrintItem->trigger();
+  EXPECT_EQ(printer_.Pages.size(), 6u);
+  EXPECT_EQ(printer_.JobsEnded, 2);
+
+  form.PrintDialog = [](TPrintRange&) { return false; };
+  form.print->click();
+  EXPECT_EQ(printer_.JobsBegun, 2);
+}
+
+TEST_F(MainWindowPrintTest, TheShrinkFactorPrintsOnFewerPagesAndShowsInThePlotInformation) {
+  TMainForm& form = CreateWithOpenPlot(kPlan, "plan.plt");
+  form.NyPlot1().PrintScale = 2.5;
+  for (auto trigger : {+[](TMainForm& f) { f.Plotinfo->click(); }, +[](TMainForm& f) { f.moPlotinfo->trigger(); }}) {
+    services_.messages.clear();
+    trigger(form);
+    ASSERT_EQ(services_.messages.size(), 1u);
+    EXPECT_EQ(services_.messages[0].text, plots_.Path() +
+                                              "plan.plt\n"
+                                              "Width: 600mm   Height: 400mm\n"
+                                              "Printer pages required: 1\n"
+                                              "Shrunk: (1:2.5)\n"
+                                              "Pens used: 1,2,7");
+    EXPECT_EQ(services_.messages[0].icon, TMessageIcon::Information);
+  }
+  form.PrintDialog = [](TPrintRange& range) { return range.MaxPage == 1; };
+  form.print->click();
+  EXPECT_EQ(printer_.Pages.size(), 1u);
+}
+
+TEST_F(MainWindowPrintTest, WithoutAPlotThePrintCommandsSaySo) {
+  TMainForm& form = Create();
+  bool asked = false;
+  form.PrintDialog = [&asked](TPrintRange&) { return asked = true; };
+  form.print->click();
+  form.hardcopy->click();
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(printer_.JobsBegun, 0);
+  ASSERT_EQ(services_.messages.size(), 2u);
+  EXPECT_EQ(services_.messages[0].text, "There is no plot to print. Open a plot file first.");
+}
+
+TEST_F(MainWindowPrintTest, CancelInTheProgressDialogAbandonsTheJob) {
+  TMainForm& form = CreateWithOpenPlot(kPlan, "plan.plt");
+  form.PrintDialog = [](TPrintRange&) { return true; };
+  // Long enough for the progress to show; once shown, it lets events
+  // through between the pages.
+  printer_.NewPageDelay = std::chrono::milliseconds(400);
+  bool shown = false;
+  QTimer::singleShot(0, &form, [&form, &shown] {
+    auto* progress = form.findChild<QProgressDialog*>("PrintProgress");
+    ASSERT_NE(progress, nullptr);
+    shown = progress->isVisible();
+    progress->cancel();
+  });
+  form.print->click();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(printer_.JobsBegun, 1);
+  EXPECT_EQ(printer_.JobsAborted, 1);
+  EXPECT_EQ(printer_.JobsEnded, 0);
+  EXPECT_EQ(form.findChild<QProgressDialog*>("PrintProgress"), nullptr);
+  EXPECT_TRUE(form.Paint->isEnabled());
+}
+
+TEST_F(MainWindowPrintTest, HardcopyPrintsTheWindowOnOneSheetFromButtonAndMenu) {
+  TMainForm& form = CreateWithOpenPlot(kPlan, "plan.plt");
+  form.hardcopy->click();
+  EXPECT_EQ(printer_.JobsEnded, 1);
+  EXPECT_EQ(printer_.Pages.size(), 1u);
+  form.moHardCopy->trigger();
+  EXPECT_EQ(printer_.JobsEnded, 2);
+  int setups = 0;
+  form.PrintSetupDialog = [&setups] { return ++setups > 0; };
+  form.PSetup->click();
+  form.FilePrintSetupItem->trigger();
+  EXPECT_EQ(setups, 2);
+}
+
+class MainWindowPdfPrintTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    printer_.SelectQueue(TQtPrinter::kPdfPrinterName);
+    SetPrinter(&printer_);
+  }
+  void TearDown() override { SetPrinter(nullptr); }
+
+  TQtPrinter printer_;
+};
+
+TEST_F(MainWindowPdfPrintTest, ThePdfPrinterWritesBesideThePlotUnderAFreeName) {
+  TMainForm& form = CreateWithOpenPlot(kPlan, "plan.plt");
+  WriteFile(plots_.Path() + "plan.pdf", "the drawing program's own PDF");
+  std::string proposed;
+  form.PrintDialog = [this, &proposed](TPrintRange&) {
+    proposed = printer_.OutputFile();
+    return true;
+  };
+  form.print->click();
+  EXPECT_EQ(proposed, plots_.Path() + "plan-2.pdf");
+  EXPECT_EQ(ReadFile(plots_.Path() + "plan.pdf"), "the drawing program's own PDF");
+  EXPECT_EQ(ReadFile(proposed).rfind("%PDF", 0), 0u);
+  EXPECT_TRUE(services_.messages.empty()) << services_.messages.front().text;
+
+  // A hardcopy asks for its file; cancelled, it prints nothing.
+  QString asked;
+  form.ChoosePrintFile = [&asked](const QString& proposal) {
+    asked = proposal;
+    return QString();
+  };
+  form.hardcopy->click();
+  EXPECT_EQ(asked.toStdString(), plots_.Path() + "plan-3.pdf");
+  EXPECT_FALSE(FileExists(plots_.Path() + "plan-3.pdf"));
+  const std::string window = plots_.Path() + "window.pdf";
+  form.ChoosePrintFile = [&window](const QString&) { return QString::fromStdString(window); };
+  form.hardcopy->click();
+  EXPECT_EQ(ReadFile(window).rfind("%PDF", 0), 0u);
+}
+
+TEST_F(MainWindowPdfPrintTest, PrinterSetupTakesPaperAndOrientation) {
+  printer_.QtPrinter().setPageSize(QPageSize(QPageSize::A4));
+  printer_.SetOrientation(TPrinterOrientation::poPortrait);
+  TPrinterSetupDialog dialog(printer_, nullptr);
+  EXPECT_EQ(dialog.cbPrinter->currentText(), TQtPrinter::kPdfPrinterName);
+  EXPECT_EQ(dialog.cbPaper->currentData().toString(), "A4");
+  EXPECT_TRUE(dialog.rbPortrait->isChecked());
+  dialog.cbPaper->setCurrentIndex(dialog.cbPaper->findData("A3"));
+  dialog.rbLandscape->setChecked(true);
+  dialog.accept();
+  EXPECT_EQ(printer_.QtPrinter().pageLayout().pageSize().id(), QPageSize::A3);
+  EXPECT_EQ(printer_.Orientation(), TPrinterOrientation::poLandscape);
+  // 420 mm across at 600 dots per inch, less the margins.
+  EXPECT_GT(printer_.PageWidth(), 9000);
+}
+
+}  // namespace
+}  // namespace nyplot::testing

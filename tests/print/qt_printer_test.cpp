@@ -1,0 +1,162 @@
+// The Qt printer as the PDF printer: plots printed through the view land
+// in PDF files whose pages poppler reads back, at true size where the
+// layout puts them.
+#include <gtest/gtest.h>
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/exceptions.h"
+#include "platform/qt/qt_printer.h"
+#include "print_test_support.h"
+#include "scratch_files.h"
+#include "view/ny_plot.h"
+#include "view/print_spec.h"
+
+namespace nyplot {
+namespace {
+
+using testing::FileExists;
+using testing::HasInk;
+using testing::TScopedTmpDir;
+using testing::TTempDir;
+
+constexpr int kDpi = 100;  // for looking at the pages
+constexpr double kMmPerInch = 25.4;
+
+int Pixels(double mm) { return static_cast<int>(std::lround(mm / kMmPerInch * kDpi)); }
+
+class QtPrinterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!testing::HavePoppler()) GTEST_SKIP() << "poppler's tools are not installed (Debian package poppler-utils)";
+    printer_.SelectQueue(TQtPrinter::kPdfPrinterName);
+    printer_.QtPrinter().setPageSize(QPageSize(QPageSize::A4));
+    SetPrinter(&printer_);
+  }
+  void TearDown() override { SetPrinter(nullptr); }
+
+  std::string Plot(int widthMm, int heightMm) {
+    const std::string path = dir_.Path() + "plan.plt";
+    testing::WriteFile(path, testing::FramePlot(widthMm, heightMm));
+    return path;
+  }
+
+  static TPrintSpec ToScale(const std::string& plot) {
+    TPrintSpec spec;
+    spec.FileName = plot;
+    spec.Options = {goPrint, goOrigScale, goPageNums};
+    spec.WidthCorrection = 24;  // 0.25 mm pens: 6 pixels at 600 dpi
+    return spec;
+  }
+
+  // The printable area's corner on the paper, in millimetres.
+  QPointF PrintableCorner() const {
+    return printer_.QtPrinter().pageLayout().paintRect(QPageLayout::Millimeter).topLeft();
+  }
+
+  TTempDir dir_;
+  TScopedTmpDir tmp_;  // where the interpreter leaves its object files
+  TQtPrinter printer_;
+};
+
+TEST_F(QtPrinterTest, AMetreWidePlotPrintsAtTrueSizeAcrossLandscapeSheets) {
+  const std::string plot = Plot(1000, 200);
+  int32_t width = 0, height = 0;
+  uint16_t pages = 0;
+  ASSERT_FALSE(CountPrintPages(plot, width, height, pages, 1));
+  EXPECT_EQ(width, 1000);
+  EXPECT_EQ(height, 200);
+  // Four sheets of A4 across in landscape, against five in portrait.
+  EXPECT_EQ(pages, 4);
+  EXPECT_EQ(printer_.Orientation(), TPrinterOrientation::poLandscape);
+
+  const std::string pdf = dir_.Path() + "plan.pdf";
+  printer_.SetOutputFile(pdf);
+  ASSERT_EQ(PrintPlotFile("plan", ToScale(plot)), TPrintResult::Printed);
+
+  const testing::TPdfInfo info = testing::ReadPdfInfo(pdf);
+  EXPECT_EQ(info.Pages, 4);
+  EXPECT_NEAR(info.PageSizePoints.width(), 841.9, 0.5);
+  EXPECT_NEAR(info.PageSizePoints.height(), 595.3, 0.5);
+  const std::string text = testing::PdfText(pdf);
+  for (const char* label : {"Page[1,1]", "Page[2,1]", "Page[3,1]", "Page[4,1]"})
+    EXPECT_NE(text.find(label), std::string::npos) << label << " in:\n" << text;
+
+  // The frame's top and bottom edge on every sheet, 1 mm inside the
+  // printable area and 200 mm apart; its left edge on the first sheet
+  // and its right edge on the last, where 1000 mm end.
+  const std::vector<QImage> sheets = testing::RenderPdf(pdf, kDpi);
+  ASSERT_EQ(sheets.size(), 4u);
+  const QPointF corner = PrintableCorner();
+  const double pageMm = printer_.PageWidth() * kMmPerInch / printer_.PixelsPerInchX();
+  const int top = Pixels(corner.y() + 1), bottom = Pixels(corner.y() + 201);
+  const int left = Pixels(corner.x() + 1);
+  const int inside = Pixels(corner.x() + 20);
+  for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet) {
+    const QImage& page = sheets[sheet];
+    EXPECT_TRUE(HasInk(page, inside - 2, top - 2, inside + 2, top + 2)) << "top edge on sheet " << sheet + 1;
+    EXPECT_TRUE(HasInk(page, inside - 2, bottom - 2, inside + 2, bottom + 2)) << "bottom edge on sheet " << sheet + 1;
+    EXPECT_FALSE(HasInk(page, inside - 2, top + 10, inside + 2, bottom - 10)) << "inside the frame on " << sheet + 1;
+    EXPECT_EQ(HasInk(page, left - 2, top + 10, left + 2, bottom - 10), sheet == 0) << "left edge on " << sheet + 1;
+  }
+  const int right = Pixels(corner.x() + 1 + 1000 - 3 * pageMm);
+  EXPECT_TRUE(HasInk(sheets[3], right - 2, top + 10, right + 2, bottom - 10));
+  EXPECT_FALSE(HasInk(sheets[3], right + 5, top - 5, sheets[3].width(), bottom + 5));
+}
+
+TEST_F(QtPrinterTest, AHardcopyIsExactlyOneSheet) {
+  const std::string pdf = dir_.Path() + "window.pdf";
+  printer_.SetOutputFile(pdf);
+  TNyPlot view(nullptr);
+  view.SetFileName(Plot(1000, 200));
+  ASSERT_EQ(view.Hardcopy(), TPrintResult::Printed);
+  EXPECT_EQ(testing::ReadPdfInfo(pdf).Pages, 1);
+  const std::vector<QImage> sheets = testing::RenderPdf(pdf, kDpi);
+  ASSERT_EQ(sheets.size(), 1u);
+  // The frame fills the printable width.
+  const QPointF corner = PrintableCorner();
+  const int middle = sheets[0].height() / 2;
+  EXPECT_TRUE(HasInk(sheets[0], Pixels(corner.x()) - 2, 0, Pixels(corner.x()) + 3, sheets[0].height()));
+  EXPECT_FALSE(HasInk(sheets[0], Pixels(corner.x()) + 10, middle - 2, sheets[0].width() - Pixels(corner.x()) - 10,
+                      middle + 2));
+}
+
+TEST_F(QtPrinterTest, ThePdfPrinterNamesTheFileItCannotWrite) {
+  printer_.SetOutputFile("");
+  EXPECT_TRUE(printer_.PrintsToFile());
+  try {
+    printer_.BeginDoc();
+    FAIL() << "a job began without a file";
+  } catch (const EInOutError& error) {
+    EXPECT_EQ(error.Message(), "No file was given for the PDF printer to write");
+  }
+  const std::string nowhere = dir_.Path() + "missing/plan.pdf";
+  printer_.SetOutputFile(nowhere);
+  try {
+    printer_.BeginDoc();
+    FAIL() << "a job began on " << nowhere;
+  } catch (const EInOutError& error) {
+    EXPECT_EQ(error.Message(), "Cannot write the PDF file " + nowhere + ": No such file or directory");
+  }
+  EXPECT_FALSE(printer_.Printing());
+}
+
+TEST_F(QtPrinterTest, ACancelledPrintLeavesNoFile) {
+  const std::string pdf = dir_.Path() + "plan.pdf";
+  printer_.SetOutputFile(pdf);
+  TPrintSpec spec = ToScale(Plot(1000, 200));
+  spec.Progress = [](const TPrintProgress& progress) { return progress.Page < 3; };
+  EXPECT_EQ(PrintPlotFile("plan", spec), TPrintResult::Cancelled);
+  EXPECT_FALSE(FileExists(pdf));
+  EXPECT_FALSE(printer_.Printing());
+  // The printer goes on printing afterwards.
+  EXPECT_EQ(PrintPlotFile("plan", ToScale(Plot(100, 100))), TPrintResult::Printed);
+  EXPECT_EQ(testing::ReadPdfInfo(pdf).Pages, 1);
+}
+
+}  // namespace
+}  // namespace nyplot

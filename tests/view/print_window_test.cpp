@@ -1,0 +1,238 @@
+// Printing from the display's view: the hardcopy of the window, the page
+// frames drawn over the plot, the page label and the plot information.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "drawing_test_support.h"
+#include "platform/testing/fake_printer.h"
+#include "view/print_spec.h"
+
+namespace nyplot {
+namespace {
+
+using testing::DrawingTest;
+using testing::Label;
+using testing::Line;
+using testing::Prefix;
+
+std::vector<TCanvasCall> Named(const std::vector<TCanvasCall>& calls, const std::string& name) {
+  std::vector<TCanvasCall> named;
+  for (const TCanvasCall& call : calls)
+    if (call.Name == name) named.push_back(call);
+  return named;
+}
+
+// The lines a call list draws, as (x1, y1, x2, y2).
+std::vector<std::array<int32_t, 4>> Segments(const std::vector<TCanvasCall>& calls) {
+  std::vector<std::array<int32_t, 4>> segments;
+  int32_t x = 0, y = 0;
+  for (const TCanvasCall& call : calls) {
+    if (call.Name == "LineTo") segments.push_back({x, y, call.Args[0], call.Args[1]});
+    if (call.Name == "MoveTo" || call.Name == "LineTo") x = call.Args[0], y = call.Args[1];
+  }
+  return segments;
+}
+
+class HardcopyTest : public DrawingTest {
+ protected:
+  TScopedFakePrinter printer;  // 2400 x 3300 pixels: 2392 x 3292 inside the margins
+};
+
+TEST_F(HardcopyTest, TheWholePlotIsFittedOnOnePage) {
+  plot.Lines = {Line(Prefix(2, 0), 0, 0, 4000, 2000)};
+  Paint();
+  const std::string objectFile = view->FullName();
+  EXPECT_EQ(view->Hardcopy(), TPrintResult::Printed);
+  EXPECT_EQ(printer.JobsBegun, 1);
+  ASSERT_EQ(printer.Pages.size(), 1u);
+  // Width-limited at 2392 / 4000, on the bottom margin as on the display.
+  const auto lines = Named(printer.Pages[0], "LineTo");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].Args, (std::vector<int32_t>{2396, 3296 - 1196}));
+  EXPECT_EQ(lines[0].Pen.Color, view->PenColor(2));
+  EXPECT_TRUE(view->PlotOpen());
+  EXPECT_EQ(view->FullName(), objectFile);
+  EXPECT_TRUE(testing::FileExists(objectFile));
+  EXPECT_DOUBLE_EQ(view->ScaleX, 0.1);
+}
+
+TEST_F(HardcopyTest, AZoomedAndPannedViewPrintsItsWindowAndStaysAsItWas) {
+  plot.Lines = {Line(Prefix(2, 0), 1500, 1000, 2500, 1500)};
+  Paint();
+  // The plot's x 1000..2000, y 1000..1500, then moved right by 500.
+  view->ZoomToRect({104, 54, 204, 104});
+  view->Pan({200, 0});  // 500 plot units at 0.4
+  view->PaintPlot(window.PaintBox.get());
+  const double scaleX = view->ScaleX, scaleY = view->ScaleY, originX = view->OriginX;
+  const int32_t offsetX = view->OffsetX, offsetY = view->OffsetY;
+  const double area = view->AreaWidth;
+  EXPECT_EQ(view->CurrentPen, 2);
+
+  EXPECT_EQ(view->Hardcopy(), TPrintResult::Printed);
+  ASSERT_EQ(printer.Pages.size(), 1u);
+  const auto& page = printer.Pages[0];
+  const auto lines = Named(page, "LineTo");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(Named(page, "MoveTo").at(0).Args, (std::vector<int32_t>{4, 3296}));
+  EXPECT_EQ(lines[0].Args, (std::vector<int32_t>{2396, 3296 - 1196}));
+  // The pen the display had selected is selected on the printer too.
+  EXPECT_EQ(lines[0].Pen.Color, view->PenColor(2));
+
+  EXPECT_DOUBLE_EQ(view->ScaleX, scaleX);
+  EXPECT_DOUBLE_EQ(view->ScaleY, scaleY);
+  EXPECT_DOUBLE_EQ(view->OriginX, originX);
+  EXPECT_DOUBLE_EQ(view->AreaWidth, area);
+  EXPECT_EQ(view->OffsetX, offsetX);
+  EXPECT_EQ(view->OffsetY, offsetY);
+  EXPECT_EQ(view->OutputCanvas(), &Canvas());
+  EXPECT_FALSE(view->PrinterOutput());
+  EXPECT_FALSE(view->PaintBusy());
+  EXPECT_EQ(view->CurrentPen, 2);
+}
+
+TEST_F(HardcopyTest, ALandscapePageKeepsThePlotsShape) {
+  printer.SetOrientation(TPrinterOrientation::poLandscape);
+  plot.Extents(0, 0, 2000, 2000);
+  plot.Lines = {Line(Prefix(1, 0), 0, 0, 2000, 2000)};
+  Paint();
+  ASSERT_EQ(view->Hardcopy(), TPrintResult::Printed);
+  ASSERT_EQ(printer.Pages.size(), 1u);
+  // Height-limited on 3292 x 2392: the square stays square.
+  const auto segments = Segments(printer.Pages[0]);
+  ASSERT_EQ(segments.size(), 1u);
+  EXPECT_EQ(segments[0], (std::array<int32_t, 4>{4, 2396, 2396, 4}));
+}
+
+class PageFramesTest : public DrawingTest {
+ protected:
+  // 203 x 290 mm pages in portrait.
+  TScopedFakePrinter printer{2030, 2900, 254};
+
+  void SetUp() override {
+    DrawingTest::SetUp();
+    view->SetOptions(view->Options() + goGrid);
+  }
+
+  // A plot of widthMm x heightMm, the size the layout counts.
+  void Size(int widthMm, int heightMm) {
+    plot.Extents(0, 0, widthMm * 40, heightMm * 40);
+    plot.Header.widthMm = widthMm;
+    plot.Header.heightMm = heightMm;
+  }
+};
+
+TEST_F(PageFramesTest, OnePageHasAllFourEdges) {
+  // 100 x 50 mm at 0.1: one landscape page of 290 x 203 mm.
+  Size(100, 50);
+  Paint();
+  EXPECT_EQ(Segments(Canvas().Calls), (std::vector<std::array<int32_t, 4>>{
+                                          {1164, 4, 1164, 816}, {1164, 816, 4, 816}, {4, 816, 4, 4}, {4, 4, 1164, 4}}));
+  for (const TCanvasCall& line : Drawn("LineTo")) {
+    EXPECT_EQ(line.Pen.Style, TPenStyle::psDot);
+    EXPECT_EQ(line.Pen.Color, view->PenColor(255));
+  }
+  EXPECT_EQ(Canvas().Pen.Style, TPenStyle::psSolid);
+  EXPECT_EQ(view->PageCount, 1);
+  EXPECT_FALSE(view->PagedView());
+}
+
+TEST_F(PageFramesTest, TwoByTwoPagesDrawTheOutlineAndTheInnerCross) {
+  // 400 x 400 mm at 0.0125: 2 x 2 landscape pages.
+  Size(400, 400);
+  Paint();
+  EXPECT_EQ(Segments(Canvas().Calls),
+            (std::vector<std::array<int32_t, 4>>{{149, 4, 149, 105},
+                                                 {149, 105, 4, 105},
+                                                 {4, 105, 4, 4},
+                                                 {4, 4, 149, 4},
+                                                 {294, 4, 294, 105},
+                                                 {294, 105, 4, 105},
+                                                 {4, 4, 294, 4},
+                                                 {149, 4, 149, 207},
+                                                 {149, 207, 4, 207},
+                                                 {4, 207, 4, 4},
+                                                 {294, 4, 294, 207},
+                                                 {294, 207, 4, 207}}));
+}
+
+TEST_F(PageFramesTest, NoFramesOnAZoomedOrTurnedViewOrOnThePrinter) {
+  Size(100, 50);
+  struct TCase {
+    const char* what;
+    void (*change)(TNyPlot& view);
+  };
+  const TCase cases[] = {
+      {"zoomed", [](TNyPlot& view) { view.ZoomToRect({104, 54, 204, 104}); }},
+      {"turned", [](TNyPlot& view) { view.SetRotation(90); }},
+  };
+  for (const TCase& c : cases) {
+    Paint();
+    c.change(*view);
+    Canvas().Calls.clear();
+    view->PaintPlot(window.PaintBox.get());
+    EXPECT_TRUE(Drawn("LineTo").empty()) << c.what;
+    view->ClosePlot();
+    view->ZoomAll();
+    view->SetRotation(0);
+  }
+  const std::string path = tmp.Path() + "plot.dat";
+  plot.Write(path);
+  TPrintSpec spec;
+  spec.FileName = path;
+  spec.Options = view->Options() + goPrint;
+  EXPECT_EQ(PrintPlotFile("plot", spec), TPrintResult::Printed);
+  ASSERT_EQ(printer.Pages.size(), 1u);
+  EXPECT_TRUE(Named(printer.Pages[0], "LineTo").empty());
+}
+
+TEST_F(PageFramesTest, ThePageLabelIsUprightWhateverThePlotsLabelsDo) {
+  TScopedFakePrinter labelPrinter;
+  Size(100, 50);
+  plot.Labels = {Label(Prefix(1, 0), 100, 100, "turned", 900)};
+  const std::string path = tmp.Path() + "plot.dat";
+  plot.Write(path);
+  TPrintSpec spec;
+  spec.FileName = path;
+  spec.Options = {goPrint, goOrigScale, goPageNums};
+  ASSERT_EQ(PrintPlotFile("plot", spec), TPrintResult::Printed);
+  ASSERT_EQ(labelPrinter.Pages.size(), 1u);
+  const auto texts = Named(labelPrinter.Pages[0], "TextOut");
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].Text, "turned");
+  EXPECT_EQ(texts[0].Font.Escapement, 900);
+  EXPECT_EQ(texts[1].Text, "Page[1,1]");
+  EXPECT_EQ(texts[1].Font.Escapement, 0);
+  EXPECT_EQ(texts[1].Font.Color, clBlack);
+  EXPECT_EQ(labelPrinter.Canvas().Font.Escapement, 900);
+}
+
+TEST_F(PageFramesTest, PlotInformationIsMeasuredAtTheShrinkFactor) {
+  Size(600, 200);
+  plot.Header.pensUsed[0] = 7;
+  for (int pen : {1, 2, 7}) plot.Header.pensUsed[pen] = 1;
+  Paint();
+  TPlotInfo info;
+  ASSERT_FALSE(view->GetPlotInfo(info));
+  EXPECT_EQ(info.widthMm, 600);
+  EXPECT_EQ(info.heightMm, 200);
+  EXPECT_EQ(info.xMax, 24000);
+  EXPECT_EQ(info.pensUsed[0], 7);
+  EXPECT_EQ(info.pensUsed[7], 1);
+  EXPECT_EQ(info.pensUsed[3], 0);
+  EXPECT_EQ(info.pagesRequired, 3);
+  view->PrintScale = 2;
+  int32_t width = 0, height = 0;
+  uint16_t pages = 0;
+  ASSERT_FALSE(view->GetPrintPageCount(width, height, pages));
+  EXPECT_EQ(width, 600);
+  EXPECT_EQ(pages, 2);
+  // The display goes on drawing as before.
+  EXPECT_TRUE(view->PlotOpen());
+  EXPECT_DOUBLE_EQ(view->Zoom(), 1);
+}
+
+}  // namespace
+}  // namespace nyplot

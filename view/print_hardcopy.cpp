@@ -1,0 +1,138 @@
+// Hardcopy: what the window shows, printed on one page. The whole plot
+// goes through a view of its own; a zoomed view prints its window itself.
+#include "platform/printer.h"
+#include "view/ny_plot.h"
+
+namespace nyplot {
+
+TPrintResult TNyPlot::Hardcopy() {
+  TPrinter& printer = Printer();
+  if (!Zoomed || !PlotOpen()) {
+    TPrintSpec spec;
+    spec.FileName = FullName();
+    spec.Printer = &printer;
+    spec.Kind = MapMode();
+    spec.FirstPage = 1;
+    spec.LastPage = 1;
+    spec.WidthCorrection = WidthCorrection;
+    spec.FillOffset = FillOffset;
+    spec.BlackPrint = BlackPrint();
+    spec.OwnPrintJob = OwnPrintJob;
+    spec.ZoomWidth = ZoomWidth;
+    spec.Scale = 1;
+    spec.Options = Options() + goPrint;
+    spec.Alignment = &Align();
+    spec.Placement = {0, 0, printer.PageWidth(), printer.PageHeight()};
+    spec.Progress = OnPrintPage;
+    return PrintPlotFile(GraphName(), spec);
+  }
+  if (PaintBusy()) return TPrintResult::NothingPrinted;
+  struct TPrinterAsOutput {
+    TNyPlot& View;
+    TCanvas* Kept;
+    TPrinterAsOutput(TNyPlot& view, TCanvas& printerCanvas) : View(view), Kept(view.OutputCanvas()) {
+      View.SetPaintBusy(true);
+      View.SetPrinterOutput(true);
+      View.SetOutputCanvas(&printerCanvas);
+    }
+    ~TPrinterAsOutput() {
+      View.SetOutputCanvas(Kept);
+      View.SetPrinterOutput(false);
+      View.SetPaintBusy(false);
+    }
+  } output{*this, printer.Canvas()};
+  PrintCurrentView();
+  return TPrintResult::Printed;
+}
+
+void TNyPlot::PrintCurrentView() {
+  TPrinter& printer = Printer();
+  // The display goes on with its own mapping and the canvas state it
+  // had; the printer's page starts from nothing cached.
+  struct TKeptView {
+    TNyPlot& View;
+    double ScaleX, ScaleY, AreaWidth, AreaHeight, Zoom;
+    int32_t OffsetX, OffsetY;
+    TRect ImageRect;
+    uint8_t Pen, Width, Fill, LineStyle, LabelWidth, LabelHeight;
+    bool LabelSizeCached, TransparencyPasses;
+    int32_t Escapement;
+    explicit TKeptView(TNyPlot& view)
+        : View(view),
+          ScaleX(view.ScaleX),
+          ScaleY(view.ScaleY),
+          AreaWidth(view.AreaWidth),
+          AreaHeight(view.AreaHeight),
+          Zoom(view.Zoom()),
+          OffsetX(view.OffsetX),
+          OffsetY(view.OffsetY),
+          ImageRect(view.ImageRect),
+          Pen(view.CurrentPen),
+          Width(view.CurrentWidth),
+          Fill(view.CurrentFill),
+          LineStyle(view.CurrentLineStyle),
+          LabelWidth(view.LastLabelWidth),
+          LabelHeight(view.LastLabelHeight),
+          LabelSizeCached(view.labelSizeCached_),
+          TransparencyPasses(view.TransparencyPasses),
+          Escapement(view.EscapementCache) {}
+    ~TKeptView() {
+      View.ScaleX = ScaleX;
+      View.ScaleY = ScaleY;
+      View.AreaWidth = AreaWidth;
+      View.AreaHeight = AreaHeight;
+      View.SetZoomField(Zoom);
+      View.OffsetX = OffsetX;
+      View.OffsetY = OffsetY;
+      View.ImageRect = ImageRect;
+      View.CurrentPen = Pen;
+      View.CurrentWidth = Width;
+      View.CurrentFill = Fill;
+      View.CurrentLineStyle = LineStyle;
+      View.LastLabelWidth = LabelWidth;
+      View.LastLabelHeight = LabelHeight;
+      View.labelSizeCached_ = LabelSizeCached;
+      View.TransparencyPasses = TransparencyPasses;
+      View.EscapementCache = Escapement;
+    }
+  } kept{*this};
+
+  if (OwnPrintJob) {
+    printer.SetTitle(Title.empty() ? GraphName() : Title);
+    printer.BeginDoc();
+  }
+  struct TAbortUnlessEnded {
+    TPrinter& Printer;
+    bool Active;
+    ~TAbortUnlessEnded() {
+      if (Active && Printer.Printing()) Printer.Abort();
+    }
+  } abortOnError{printer, OwnPrintJob};
+
+  // The window fitted into the page inside the margins, the same part of
+  // the plot as on the display.
+  AreaWidth = static_cast<double>(printer.PageWidth()) - 2.0 * MarginX;
+  AreaHeight = static_cast<double>(printer.PageHeight()) - 2.0 * MarginY;
+  double width = WindowWidth;
+  double height = WindowHeight;
+  FitToArea(width, height);
+
+  TCanvas& canvas = *OutputCanvas();
+  CurrentPen = CurrentWidth = CurrentFill = 0;
+  CurrentLineStyle = 0;
+  canvas.Pen.Style = TPenStyle::psSolid;
+  labelSizeCached_ = false;
+  EscapementCache = 0;
+  canvas.Font.Escapement = 0;
+  canvas.SetMapMode(DeviceMapMode());
+  // Every record once, whatever its transparency.
+  TransparencyPasses = false;
+  DrawPass(0);
+
+  if (OwnPrintJob) {
+    abortOnError.Active = false;
+    printer.EndDoc();
+  }
+}
+
+}  // namespace nyplot

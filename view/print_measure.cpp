@@ -1,0 +1,83 @@
+// Measuring a plot for the printer: its size, extents and pens and the
+// pages a print to scale needs, for the print dialog's range and the
+// plot information.
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/printer.h"
+#include "view/ny_plot.h"
+
+namespace nyplot {
+namespace {
+
+bool IsFile(const std::string& path) {
+  std::error_code error;
+  return !path.empty() && std::filesystem::is_regular_file(path, error);
+}
+
+uint16_t PagesRequired(int32_t pageCount) { return static_cast<uint16_t>(std::clamp<int32_t>(pageCount, 0, 65535)); }
+
+void CopyHeader(const ObjectHeader& header, TPlotInfo& info) {
+  info.widthMm = header.widthMm;
+  info.heightMm = header.heightMm;
+  info.xMax = header.xMax;
+  info.yMax = header.yMax;
+  info.xMin = header.xMin;
+  info.yMin = header.yMin;
+  std::copy(std::begin(header.pensUsed), std::end(header.pensUsed), info.pensUsed.begin());
+}
+
+}  // namespace
+
+bool MeasurePlotFile(const std::string& fileName, TPlotInfo& info, double scale) {
+  info = TPlotInfo{};
+  TPrinter& printer = Printer();
+  if (printer.Printing() || !IsFile(fileName)) return true;
+  TNyPlot view(nullptr);
+  view.SetOptions({goPrint, goOrigScale});
+  view.PrintScale = scale;
+  view.SetFileName(fileName);
+  // Opening resets the printer's settings instead of beginning a job.
+  view.SetPrinterOutput(false);
+  view.OpenPlot(&printer);
+  // A plot the interpreter could not read has nothing to measure.
+  if (!view.PlotOpen()) return true;
+  view.PageIndex = 0;
+  view.UpdateMapping();
+  view.NextPage();
+  CopyHeader(view.Header(), info);
+  info.pagesRequired = PagesRequired(view.PageCount);
+  return false;
+}
+
+bool CountPrintPages(const std::string& fileName, int32_t& widthMm, int32_t& heightMm, uint16_t& pages,
+                     double scale) {
+  TPlotInfo info;
+  if (MeasurePlotFile(fileName, info, scale)) return true;
+  widthMm = info.widthMm;
+  heightMm = info.heightMm;
+  pages = info.pagesRequired;
+  return false;
+}
+
+bool TNyPlot::GetPrintPageCount(int32_t& widthMm, int32_t& heightMm, uint16_t& pages) {
+  if (PlotOpen() && PagedView()) {
+    widthMm = Header().widthMm;
+    heightMm = Header().heightMm;
+    pages = PagesRequired(PageCount);
+    return false;
+  }
+  return CountPrintPages(FullName(), widthMm, heightMm, pages, ShrinkFactor());
+}
+
+bool TNyPlot::GetPlotInfo(TPlotInfo& info) {
+  if (PlotOpen() && PagedView()) {
+    info = TPlotInfo{};
+    CopyHeader(Header(), info);
+    info.pagesRequired = PagesRequired(PageCount);
+    return false;
+  }
+  return MeasurePlotFile(FullName(), info, ShrinkFactor());
+}
+
+}  // namespace nyplot

@@ -1,0 +1,166 @@
+// How a print to scale is cut into printer pages: the orientation that
+// needs fewer pages, the page being drawn, its place in the grid of pages
+// and its limits on the device.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "platform/printer.h"
+#include "view/ny_plot.h"
+
+namespace nyplot {
+namespace {
+
+constexpr double kMmPerInch = 25.4;
+constexpr double kUnitsPerMm = 40;
+constexpr int64_t kMaxPages = std::numeric_limits<int32_t>::max();
+
+// Columns and rows of a layout in one orientation.
+struct TPageGrid {
+  int64_t Across = 1;
+  int64_t Down = kMaxPages;  // an orientation the printer cannot take
+  double PageWidthMm = 0;
+  double PageHeightMm = 0;
+  bool Usable = false;
+
+  int64_t Pages() const { return std::min(Across * Down, kMaxPages); }
+};
+
+// Pages needed for `extent` mm on pages of `page` mm. A plot up to 1 mm
+// larger than the page still counts as one page; a plot narrower than a
+// millimetre (an extent of 0) needs one page all the same.
+int64_t PagesFor(double extent, double page) {
+  const double pages = std::trunc((page + extent - 1) / page);
+  if (!(pages >= 1)) return 1;
+  return static_cast<int64_t>(std::min(pages, static_cast<double>(kMaxPages)));
+}
+
+TPageGrid GridIn(TPrinter& printer, TPrinterOrientation orientation, double widthMm, double heightMm) {
+  if (!printer.Printing()) printer.SetOrientation(orientation);
+  TPageGrid grid;
+  if (printer.Orientation() != orientation || printer.PixelsPerInchX() <= 0 || printer.PixelsPerInchY() <= 0)
+    return grid;
+  const double pageWidth = printer.PageWidth() * kMmPerInch / printer.PixelsPerInchX();
+  const double pageHeight = printer.PageHeight() * kMmPerInch / printer.PixelsPerInchY();
+  if (!(pageWidth > 0 && pageHeight > 0)) return grid;
+  grid.Across = PagesFor(widthMm, pageWidth);
+  grid.Down = PagesFor(heightMm, pageHeight);
+  grid.PageWidthMm = pageWidth;
+  grid.PageHeightMm = pageHeight;
+  grid.Usable = true;
+  return grid;
+}
+
+int32_t ToInt32(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, 0, kMaxPages)); }
+
+}  // namespace
+
+double TNyPlot::ShrinkFactor() const {
+  return std::isfinite(PrintScale) && PrintScale > 0 ? PrintScale : 1.0;
+}
+
+void TNyPlot::ComputePageLayout() {
+  PageIndex = PageColumn = PageRow = 0;
+  TileOffsetX = TileOffsetY = TileRight = TileBottom = 0;
+  PageCount = PagesAcross = PagesDown = 1;
+  // One page holds everything: the page test rejects nothing that the
+  // device range can take.
+  PageClipRight = 32767;
+  PageClipLow = -32768;
+  PageClipHigh = 32767;
+  if (!PagedView()) {
+    PageWidthUnits = AreaWidth;
+    PageHeightUnits = AreaHeight;
+    return;
+  }
+
+  // At 1:s a page takes s times as much of the plot.
+  const double shrink = ShrinkFactor();
+  const double widthMm = Header().widthMm / shrink;
+  const double heightMm = Header().heightMm / shrink;
+  TPrinter& printer = Printer();
+  const TPageGrid portrait = GridIn(printer, TPrinterOrientation::poPortrait, widthMm, heightMm);
+  const TPageGrid landscape = GridIn(printer, TPrinterOrientation::poLandscape, widthMm, heightMm);
+  // Ties go to landscape, in which the printer already is.
+  const bool portraitWins = portrait.Pages() < landscape.Pages();
+  if (portraitWins && !printer.Printing()) printer.SetOrientation(TPrinterOrientation::poPortrait);
+  const TPageGrid& chosen = portraitWins ? portrait : landscape;
+
+  if (StartPage < 1) StartPage = 1;
+  if (!chosen.Usable) {
+    // A printer without a page: one page as large as the device range.
+    PageWidthUnits = PageHeightUnits = std::numeric_limits<int32_t>::max();
+    return;
+  }
+  PagesAcross = ToInt32(chosen.Across);
+  PagesDown = ToInt32(chosen.Down);
+  PageCount = ToInt32(chosen.Pages());
+  PageWidthUnits = chosen.PageWidthMm * kUnitsPerMm * shrink;
+  PageHeightUnits = chosen.PageHeightMm * kUnitsPerMm * shrink;
+  PageClipRight = PageWidthUnits * ScaleX;
+  const double pageDepth = PageHeightUnits * ScaleY;
+  if (DeviceMapMode() == MM_HIMETRIC) {
+    PageClipLow = pageDepth;
+    PageClipHigh = 0;
+  } else {
+    PageClipLow = 0;
+    PageClipHigh = pageDepth;
+  }
+}
+
+bool TNyPlot::NextPage() {
+  if (!PagedView()) {
+    // A drawing without pages is drawn once.
+    ComputePageLayout();
+    return false;
+  }
+  if (printCancelled_) return false;
+  if (PageIndex == 0) ComputePageLayout();
+  PageIndex = std::max<int32_t>(PageIndex < kMaxPages ? PageIndex + 1 : PageIndex, StartPage);
+  const int64_t index = PageIndex;
+  PageColumn = static_cast<int32_t>((index - 1) % PagesAcross);
+  PageRow = static_cast<int32_t>((index + PagesAcross - 1) / PagesAcross - 1);
+  TileOffsetX = PageWidthUnits * PageColumn;
+  TileOffsetY = PageHeightUnits * PageRow;
+  TileRight = PageWidthUnits * (PageColumn + 1.0) - 1;
+  TileBottom = PageHeightUnits * (PageRow + 1.0) - 1;
+  const bool result = PageIndex <= PageCount && PageIndex <= EndPage;
+  if (!result || !PrinterOutput() || !OwnPrintJob) return result;
+  if (!ReportPrintPage()) return false;
+  if (PageIndex > 1 && StartPage < PageIndex) {
+    try {
+      Printer().NewPage();
+    } catch (...) {
+      // The drawing ends here quietly; the print reports it when it ends.
+      printFailure_ = std::current_exception();
+      throw;
+    }
+  }
+  return true;
+}
+
+bool TNyPlot::ReportPrintPage() {
+  // Opening the plot lays out the first page before the drawing does.
+  if (!OnPrintPage || PageIndex == reportedPage_) return true;
+  reportedPage_ = PageIndex;
+  const TPrintProgress progress{PageIndex, std::max<int32_t>(StartPage, 1), std::min<int32_t>(PageCount, EndPage),
+                                PageColumn, PageRow};
+  if (OnPrintPage(progress)) return true;
+  printCancelled_ = true;
+  return false;
+}
+
+bool TNyPlot::BeginPages() {
+  if (StartPage > 1) {
+    PageIndex = StartPage - 1;
+    if (!NextPage()) return false;
+  } else {
+    PageIndex = PageColumn = PageRow = 0;
+    NextPage();
+  }
+  if (!PagedView()) DrawPageFrames();
+  return true;
+}
+
+}  // namespace nyplot

@@ -1,0 +1,80 @@
+// Printing a plot file in a view of its own, so that the display's view
+// keeps its state: the job is begun when the plot opens, its pages are
+// drawn and it is handed to the printer, or abandoned when nothing is to
+// be printed or the user cancelled.
+#include <algorithm>
+#include <exception>
+#include <memory>
+
+#include "platform/printer.h"
+#include "view/ny_plot.h"
+
+namespace nyplot {
+namespace {
+
+uint16_t PageNumber(int32_t page) { return static_cast<uint16_t>(std::clamp<int32_t>(page, 0, 65535)); }
+
+// Whether the page loop found any page of the range to draw.
+bool DrewAPage(const TNyPlot& view) {
+  if (!view.PlotOpen()) return false;
+  if (!view.PagedView()) return view.StartPage <= 1;
+  const int32_t first = std::max<int32_t>(view.StartPage, 1);
+  return first <= view.PageCount && first <= view.EndPage;
+}
+
+}  // namespace
+
+TPrintResult PrintPlotFile(const std::string& title, const TPrintSpec& spec) {
+  TPrinter& printer = Printer();
+  auto view = std::make_unique<TNyPlot>(nullptr);
+  view->SetOptions(spec.Options);
+  view->SetFileName(spec.FileName);
+  view->Title = title;
+  view->StartPage = PageNumber(spec.FirstPage);
+  view->EndPage = PageNumber(spec.LastPage);
+  view->WidthCorrection = spec.WidthCorrection;
+  view->PrintScale = spec.Scale;
+  view->ZoomWidth = spec.ZoomWidth;
+  view->FillOffset = spec.FillOffset;
+  view->OwnPrintJob = spec.OwnPrintJob;
+  view->SetBlackPrint(spec.BlackPrint);
+  view->SetPlacement(spec.Placement);
+  if (spec.Alignment) {
+    view->Align().SetHorizontal(spec.Alignment->Horizontal());
+    view->Align().SetVertical(spec.Alignment->Vertical());
+  }
+  view->OnPrintPage = spec.Progress;
+  view->SetActive(true);
+
+  const bool ownJob = spec.OwnPrintJob;
+  try {
+    view->PaintPlot(&printer);
+  } catch (...) {
+    if (ownJob && printer.Printing()) printer.Abort();
+    view->ClosePlot();
+    throw;
+  }
+  const std::exception_ptr failure = view->PrintFailure();
+  const bool cancelled = view->PrintCancelled();
+  const bool drew = DrewAPage(*view);
+  std::exception_ptr endFailure;
+  if (ownJob && printer.Printing()) {
+    // An empty job would still cost a sheet of paper.
+    if (failure || cancelled || !drew) {
+      printer.Abort();
+    } else {
+      try {
+        printer.EndDoc();
+      } catch (...) {
+        endFailure = std::current_exception();
+      }
+    }
+  }
+  view->ClosePlot();
+  if (failure) std::rethrow_exception(failure);
+  if (endFailure) std::rethrow_exception(endFailure);
+  if (cancelled) return TPrintResult::Cancelled;
+  return drew ? TPrintResult::Printed : TPrintResult::NothingPrinted;
+}
+
+}  // namespace nyplot
