@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,12 @@ class TNyPlot : public TGraph {
   TPoint OffscreenSize() const;
   TBitmap& MemoryBitmap() { return *memoryBitmap_; }
   TMetafile& Metafile() { return *metafile_; }
+
+  // Export: the drawing, the object file or a copy of the plot into a file
+  // by its extension (with ClipboardCopy set a metafile also goes onto the
+  // clipboard); the label texts into a ".TXT" file.
+  int SaveDrawing(const std::string& fileName);
+  void SaveLabels(const std::string& fileName);
 
   // Drawing the object file onto the output canvas.
   void DrawObjects();
@@ -180,6 +187,9 @@ class TNyPlot : public TGraph {
   void RunInterpreter();
   void TakeOverObjectFile();
   void StartPrintJob();
+  void SaveObjectFile(const std::string& fileName);
+  void SaveMetafile(const std::string& fileName, bool enhanced);
+  void SaveBitmap(const std::string& fileName);
   void ComputePageLayout();
   void MeasureArea();
 
@@ -192,6 +202,7 @@ class TNyPlot : public TGraph {
   std::unique_ptr<TBitmap> memoryBitmap_;
   std::unique_ptr<TMetafile> metafile_;
   TCanvas* savedCanvas_ = nullptr;
+  std::exception_ptr clipboardFailure_;
 };
 
 }  // namespace nyplot
