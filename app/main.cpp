@@ -14,6 +14,7 @@
 #include "app/error_guard.h"
 #include "app/main_form.h"
 #include "app/toolbar_glyphs.h"
+#include "platform/qt/qt_clipboard.h"
 #include "platform/services.h"
 #include "view/graph.h"
 #include "view/interpreter_binding.h"
@@ -65,6 +66,7 @@ int WindowRun(int argc, char** argv, const TCommandLine& commandLine) {
   QApplication::setApplicationVersion(kGraphVersion);
   QApplication::setWindowIcon(ApplicationIcon());
   TScopedDesktopServices services;
+  TScopedQtClipboard clipboard;
 
   auto form = std::make_unique<TMainForm>(commandLine);
   form->setWindowIcon(ApplicationIcon());

@@ -198,6 +198,12 @@ class TMainForm : public QMainWindow, public TComponent {
   // Saves the drawing under `fileName`, its extension choosing the format,
   // or puts it on the clipboard (used by Save as, Copy and mail).
   void SaveOrCopy(bool toClipboard, const std::string& fileName);
+  // Export: the save dialog (made on first use) and the name it gave, or
+  // empty when cancelled; replaceable for tests. The clipboard file of
+  // this run, empty before the first Copy.
+  QFileDialog* SaveDialog = nullptr;
+  std::function<QString()> ChooseSaveFile;
+  const std::string& ClipboardFile() const { return clipboardFile_; }
 
   // Where the zoom rectangle stands while it is dragged (for tests).
   bool Dragging() const { return dragging_; }
@@ -229,6 +235,10 @@ class TMainForm : public QMainWindow, public TComponent {
   bool FilterSpeedBar(QObject* watched, QEvent* event);
   void AskForNextPage(int32_t offset);
   QString RunOpenDialog();
+  QString RunSaveDialog();
+  void SaveWindowBitmap(bool toClipboard, const std::string& fileName);
+  void SavePicture(const std::string& fileName, const std::string& extension);
+  void RemoveClipboardFiles();
   void ShowNotAvailable(const QString& command);
   QPoint PopupPosition() const;
   int PaintWidth() const;

@@ -1,12 +1,13 @@
 // Saving what the view shows or was made from: the object file, a metafile
 // or a bitmap of the drawing, or a copy of the plot file, chosen by the
 // file name's extension.
+#include <utility>
 #include <vector>
 
 #include "platform/exceptions.h"
 #include "platform/file_replacement.h"
 #include "view/export_copy_file.h"
-#include "view/export_extension.h"
+#include "platform/file_extension.h"
 #include "view/ny_plot.h"
 
 namespace nyplot {
@@ -38,15 +39,18 @@ class TExportFlags {
 }  // namespace
 
 int TNyPlot::SaveDrawing(const std::string& fileName) {
+  const TExportFlags flags(*this);
   const std::string extension = UpperExtension(fileName);
-  if (extension == ".DAT" || (extension == ".TMP" && PlotOpen()))
+  if (extension == ".DAT" || (extension == ".TMP" && PlotOpen())) {
     SaveObjectFile(fileName);
-  else if (extension == ".WMF" || extension == ".EMF")
-    SaveMetafile(fileName, extension == ".EMF");
-  else if (extension == ".BMP")
+  } else if (extension == ".WMF" || extension == ".EMF") {
+    EnhancedMetafile = extension == ".EMF";
+    RenderPicture().SaveToFile(fileName);
+  } else if (extension == ".BMP") {
     SaveBitmap(fileName);
-  else
+  } else {
     CopyFileTo(GraphDir() + GraphName(), fileName);
+  }
   return 0;
 }
 
@@ -62,20 +66,18 @@ void TNyPlot::SaveObjectFile(const std::string& fileName) {
   WriteFileReplacing(fileName, std::string_view(bytes.data(), bytes.size()));
 }
 
-void TNyPlot::SaveMetafile(const std::string& fileName, bool enhanced) {
+const TMetafile& TNyPlot::RenderPicture() {
   const TExportFlags flags(*this);
-  EnhancedMetafile = enhanced;
   clipboardFailure_ = nullptr;
   RenderToMetafile(Display());
   // Without a plot the metafile still holds an earlier picture, which
   // is not this plot's.
   if (!ObjectStream()) throw Exception(kNoPlotOpen);
   if (clipboardFailure_) std::rethrow_exception(std::exchange(clipboardFailure_, nullptr));
-  metafile_->SaveToFile(fileName);
+  return *metafile_;
 }
 
 void TNyPlot::SaveBitmap(const std::string& fileName) {
-  const TExportFlags flags(*this);
   RenderToBitmap(Display());
   if (!ObjectStream()) throw Exception(kNoPlotOpen);
   WriteReplacing(fileName, [this](const std::string& path) { memoryBitmap_->SaveToFile(path); });

@@ -4,7 +4,7 @@
 #include "platform/temp_files.h"
 #include "view/dll_errors.h"
 #include "view/export_copy_file.h"
-#include "view/export_extension.h"
+#include "platform/file_extension.h"
 #include "view/interpreter_binding.h"
 #include "view/ny_plot.h"
 

@@ -52,6 +52,10 @@ class TNyPlot : public TGraph {
   // clipboard); the label texts into a ".TXT" file.
   int SaveDrawing(const std::string& fileName);
   void SaveLabels(const std::string& fileName);
+  // Renders the drawing into Metafile as for a metafile export (format by
+  // EnhancedMetafile, onto the clipboard too with ClipboardCopy set) and
+  // hands it back; "No plot is open" when there is nothing to draw.
+  const TMetafile& RenderPicture();
 
   // Drawing the object file onto the output canvas.
   void DrawObjects();
@@ -188,7 +192,6 @@ class TNyPlot : public TGraph {
   void TakeOverObjectFile();
   void StartPrintJob();
   void SaveObjectFile(const std::string& fileName);
-  void SaveMetafile(const std::string& fileName, bool enhanced);
   void SaveBitmap(const std::string& fileName);
   void ComputePageLayout();
   void MeasureArea();

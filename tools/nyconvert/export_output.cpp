@@ -4,7 +4,7 @@
 
 #include "platform/exceptions.h"
 #include "view/dll_errors.h"
-#include "view/export_extension.h"
+#include "platform/file_extension.h"
 #include "view/interpreter_binding.h"
 
 namespace nyplot {

@@ -1,6 +1,6 @@
-// The export commands choose the format by the name's extension alone.
-#ifndef NYPLOT_VIEW_EXPORT_EXTENSION_H
-#define NYPLOT_VIEW_EXPORT_EXTENSION_H
+// Exports and writers choose the format by the file name's extension.
+#ifndef NYPLOT_PLATFORM_FILE_EXTENSION_H
+#define NYPLOT_PLATFORM_FILE_EXTENSION_H
 
 #include <string>
 

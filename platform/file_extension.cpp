@@ -1,4 +1,4 @@
-#include "view/export_extension.h"
+#include "platform/file_extension.h"
 
 #include <cctype>
 
