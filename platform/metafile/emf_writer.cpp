@@ -243,6 +243,8 @@ class TEmfWriter final : public TGdiRecorder {
     out_.I32(to.X);
     out_.I32(to.Y);
     End(start);
+    // Some readers leave the current position at the arc's end.
+    position_.reset();
   }
 
   // The 16-bit form where every point fits, which halves big plots.

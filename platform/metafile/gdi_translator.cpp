@@ -124,7 +124,7 @@ class TGdiTranslator {
       case TDrawOp::LineTo: LineTo(p[0], state); break;
       case TDrawOp::Rectangle:
         Shape(state.Pen, BrushOf(state.Brush));
-        recorder_.Rectangle({p[0].X, p[0].Y, p[1].X, p[1].Y});
+        recorder_.Rectangle(Normalized(p[0], p[1]));
         break;
       case TDrawOp::FillRect: FillRect(Normalized(p[0], p[1]), state); break;
       case TDrawOp::Arc: ArcShape(false, p, state); break;
@@ -231,6 +231,13 @@ class TGdiTranslator {
   // the brush is hollow. Without a pen the formats leave out the last row
   // and column, which one more of each gives back.
   void FillRect(TRect box, const TDrawState& state) {
+    if (mapping_ && mapping_->Mode != MM_HIMETRIC) {
+      // Fills beyond the picture show nothing, and some readers size the
+      // picture by what its records cover.
+      box = {std::max(box.Left, 0), std::max(box.Top, 0), std::min(box.Right, frame_.Width),
+             std::min(box.Bottom, frame_.Height)};
+      if (box.Left >= box.Right || box.Top >= box.Bottom) return;
+    }
     TGdiBrush brush = BrushOf(state.Brush);
     if (brush.Style == gdi::BS_NULL) brush.Style = gdi::BS_SOLID;
     Shape({clBlack, TPenStyle::psClear, 0}, brush);
@@ -242,8 +249,10 @@ class TGdiTranslator {
   }
 
   void ArcShape(bool pie, std::span<const TPoint> p, const TDrawState& state) {
-    const TRect box{p[0].X, p[0].Y, p[1].X, p[1].Y};
-    if (SameRay(Normalized(p[0], p[1]), p[2], p[3])) {
+    // Readers take the box's corners as they come; the formats mean the
+    // box whatever order they are in.
+    const TRect box = Normalized(p[0], p[1]);
+    if (SameRay(box, p[2], p[3])) {
       Shape(state.Pen, pie ? BrushOf(state.Brush) : TGdiBrush{gdi::BS_NULL, clWhite, {}});
       recorder_.Ellipse(box);
       return;

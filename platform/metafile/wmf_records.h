@@ -25,7 +25,6 @@ constexpr uint16_t META_CREATEPENINDIRECT = 0x02FA;
 constexpr uint16_t META_CREATEFONTINDIRECT = 0x02FB;
 constexpr uint16_t META_CREATEBRUSHINDIRECT = 0x02FC;
 constexpr uint16_t META_POLYGON = 0x0324;
-constexpr uint16_t META_POLYLINE = 0x0325;
 constexpr uint16_t META_ELLIPSE = 0x0418;
 constexpr uint16_t META_RECTANGLE = 0x041B;
 constexpr uint16_t META_TEXTOUT = 0x0521;

@@ -127,22 +127,15 @@ class TWmfWriter final : public TGdiRecorder {
     if (mode == gdi::OPAQUE) U32Record(META_SETBKCOLOR, color);
   }
 
+  // Chains stay moves and lines: readers that turn polylines into
+  // drawings of their own fill them.
   void Lines(TPoint from, std::span<const TPoint> to) override {
     const TPoint start = Picture(from);
-    if (to.size() == 1) {
-      if (!position_ || !(*position_ == start)) PointRecord(META_MOVETO, start.Y, start.X);
-      const TPoint end = Picture(to[0]);
+    if (!position_ || !(*position_ == start)) PointRecord(META_MOVETO, start.Y, start.X);
+    for (const TPoint& point : to) {
+      const TPoint end = Picture(point);
       PointRecord(META_LINETO, end.Y, end.X);
       position_ = end;
-      return;
-    }
-    // A chain is one polyline, which leaves the current position alone;
-    // chains too long for one record go on where the last one stopped.
-    std::vector<TPoint> chain{start};
-    for (const TPoint& p : to) chain.push_back(Picture(p));
-    for (std::size_t first = 0; first + 1 < chain.size(); first += kMaxPoints - 1) {
-      const std::size_t count = std::min(kMaxPoints, chain.size() - first);
-      Points(META_POLYLINE, std::span<const TPoint>(chain).subspan(first, count));
     }
   }
 
@@ -246,6 +239,8 @@ class TWmfWriter final : public TGdiRecorder {
     body_.I16(static_cast<int16_t>(start.X));
     BoxFields(box);
     End();
+    // Some readers leave the current position at the arc's end.
+    position_.reset();
   }
   void Points(uint16_t function, std::span<const TPoint> points) {
     Begin(function);

@@ -65,8 +65,8 @@ TEST_F(MetafileWriterTest, PlaceableHeaderAndRecordsOfEveryKind) {
   EXPECT_EQ(wmf.Inch, 96);
   EXPECT_EQ(wmf.Comment, std::string("NyPlot Export\0house.plt\0", 24));
   const std::vector<std::pair<uint16_t, int>> expected = {
-      {wmf::META_SETMAPMODE, 1},  {wmf::META_SETWINDOWEXT, 1},         {wmf::META_POLYLINE, 1},
-      {wmf::META_MOVETO, 1},      {wmf::META_LINETO, 1},               {wmf::META_RECTANGLE, 2},
+      {wmf::META_SETMAPMODE, 1},  {wmf::META_SETWINDOWEXT, 1},         {wmf::META_MOVETO, 2},
+      {wmf::META_LINETO, 4},      {wmf::META_RECTANGLE, 2},
       {wmf::META_ARC, 1},         {wmf::META_ELLIPSE, 2},              {wmf::META_PIE, 1},
       {wmf::META_POLYGON, 1},     {wmf::META_DIBCREATEPATTERNBRUSH, 1}, {wmf::META_CREATEFONTINDIRECT, 2},
       {wmf::META_TEXTOUT, 2},     {wmf::META_SETBKCOLOR, 1},           {wmf::META_EOF, 1}};
@@ -126,7 +126,7 @@ TEST(MetafileLimitsTest, BeyondWhatOneOldRecordHolds) {
   const TWmfSummary wmf = ReadPlaceableWmf(WritePlaceableWmf(picture, frame));
   ASSERT_TRUE(wmf.Sound()) << wmf.Error;
   EXPECT_EQ(wmf.Count(wmf::META_POLYGON), 1);
-  EXPECT_EQ(wmf.Count(wmf::META_POLYLINE), 2);
+  EXPECT_EQ(wmf.Count(wmf::META_LINETO), 70001);
   const TEmfSummary emf = ReadEmf(WriteEmf(picture, frame));
   ASSERT_TRUE(emf.Sound()) << emf.Error;
   // Points beyond 16 bits need the long form.
