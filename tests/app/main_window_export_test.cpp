@@ -73,6 +73,23 @@ TEST_F(MainWindowExportTest, BitmapIsTheWholeClientAreaWithoutToolBar) {
   EXPECT_LT(form.PaintBox1->height(), client.height());
 }
 
+TEST_F(MainWindowExportTest, TheSaveDialogAsDesignedAndCancelled) {
+  TMainForm& form = CreateWithOpenPlot();
+  form.ChooseSaveFile = nullptr;
+  AnswerModal([](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Save to Disk..");
+    EXPECT_EQ(dialog->defaultSuffix(), "BMP");
+    EXPECT_EQ(dialog->nameFilters().size(), 8);
+    EXPECT_EQ(dialog->nameFilters().first(), "Windows Bitmap (*.BMP *.bmp)");
+    dialog->reject();
+  });
+  form.SaveAS->click();
+  EXPECT_TRUE(services_.messages.empty());
+  EXPECT_TRUE(target_.Files().empty());
+}
+
 TEST_F(MainWindowExportTest, WithoutAnOpenPlotTheObjectFileIsNotThere) {
   TMainForm& form = Create();
   form.ChooseSaveFile = [this] { return QString::fromStdString(target_.Path() + "x.dat"); };
