@@ -1,32 +1,16 @@
 #include "app/batch_labels.h"
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 
 #include "platform/services.h"
+#include "platform/temp_files.h"
 #include "port/copy_file_with_frame.h"
 #include "view/dll_errors.h"
 #include "view/interpreter_binding.h"
 
 namespace nyplot {
 namespace {
-
-// The library hands the label file over to us: it goes however the run
-// ends.
-class TLabelFileRemover {
- public:
-  explicit TLabelFileRemover(const std::string& path) : path_(path) {}
-  ~TLabelFileRemover() {
-    if (!path_.empty()) unlink(path_.c_str());
-  }
-  TLabelFileRemover(const TLabelFileRemover&) = delete;
-  TLabelFileRemover& operator=(const TLabelFileRemover&) = delete;
-
- private:
-  std::string path_;
-};
 
 bool IsFile(const std::string& path) {
   std::error_code error;
@@ -49,7 +33,9 @@ bool BatchLabels(const TCommandLine& commandLine) {
   if (!EnsureInterpreter()) throw EDLLNotFound("NYPLOT32.DLL not found");
   int32_t word = 0;
   const std::string labelFile = CallLabels(source, word);
-  const TLabelFileRemover remover(labelFile);
+  // The library hands the label file over to us: it goes however the run
+  // ends.
+  const TFileRemover remover(labelFile);
   if (labelFile.empty()) throw EDLLProblem("DLL not found");
   CopyFileWithFrame(labelFile, target, "", "");
   return true;

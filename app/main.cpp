@@ -20,6 +20,7 @@
 #include "app/main_form.h"
 #include "app/toolbar_glyphs.h"
 #include "platform/printer.h"
+#include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_messages.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/services.h"
@@ -105,6 +106,7 @@ int WindowRun(int argc, char** argv, const TCommandLine& commandLine) {
   TScopedDesktopServices services;
   TQtPrinter printer;
   TScopedPrinter current(printer);
+  TScopedQtClipboard clipboard;
 
   auto form = std::make_unique<TMainForm>(commandLine);
   form->setWindowIcon(ApplicationIcon());

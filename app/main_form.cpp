@@ -1,7 +1,5 @@
 #include "app/main_form.h"
 
-#include <unistd.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -353,7 +351,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 void TMainForm::FormDestroy() {
   if (destroyed_) return;
   destroyed_ = true;
-  if (!clipboardFile_.empty()) unlink(clipboardFile_.c_str());
+  RemoveClipboardFiles();
   mailAttachments_->RemoveAll();
 }
 

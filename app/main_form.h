@@ -216,6 +216,12 @@ class TMainForm : public QMainWindow, public TComponent {
   // Writes the file that SendMail attaches, its extension choosing the
   // format: SaveOrCopy unless replaced (tests).
   std::function<void(const std::string& fileName)> WriteAttachment;
+  // Export: the save dialog (made on first use) and the name it gave, or
+  // empty when cancelled; replaceable for tests. The clipboard file of
+  // this run, empty before the first Copy.
+  QFileDialog* SaveDialog = nullptr;
+  std::function<QString()> ChooseSaveFile;
+  const std::string& ClipboardFile() const { return clipboardFile_; }
 
   // Where the zoom rectangle stands while it is dragged (for tests).
   bool Dragging() const { return dragging_; }
@@ -248,6 +254,10 @@ class TMainForm : public QMainWindow, public TComponent {
   bool FilterSpeedBar(QObject* watched, QEvent* event);
   void AskForNextPage(int32_t offset);
   QString RunOpenDialog();
+  QString RunSaveDialog();
+  void SaveWindowBitmap(bool toClipboard, const std::string& fileName);
+  void SavePicture(const std::string& fileName, const std::string& extension);
+  void RemoveClipboardFiles();
   void ShowNotAvailable(const QString& command);
   QPoint PopupPosition() const;
   int PaintWidth() const;

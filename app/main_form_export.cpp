@@ -1,10 +1,167 @@
-// Export commands: Save as and Copy, both through SaveOrCopy (mail uses it too).
+// Export commands: Save as and Copy, both through SaveOrCopy (mail uses it
+// too). The window's own bitmap is a capture of its client area; metafiles,
+// the object file, labels and plot copies come from the view; PNG, SVG and
+// PDF are the view's picture drawn by Qt.
+#include <unistd.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLayout>
+#include <QMessageBox>
+
+#include "app/error_guard.h"
 #include "app/main_form.h"
+#include "app/pan_pad.h"
+#include "platform/file_extension.h"
+#include "platform/qt/qt_clipboard.h"
+#include "platform/qt/qt_picture_rendering.h"
+#include "platform/services.h"
+#include "platform/temp_files.h"
+#include "view/ny_plot.h"
 
 namespace nyplot {
+namespace {
 
-void TMainForm::FileSave() { ShowNotAvailable("Save as"); }
-void TMainForm::CopytoClipBrd(QObject*) { ShowNotAvailable("Copy to clipboard"); }
-void TMainForm::SaveOrCopy(bool, const std::string&) { ShowNotAvailable("Save as"); }
+constexpr char kClipboardPrefix[] = "PLT";
+const char* const kClipboardExtensions[] = {".WMF", ".EMF", ".BMP"};
+
+const QStringList kSaveFilters = {
+    "Windows Bitmap (*.BMP *.bmp)",   "Windows Enhanced Meta File (*.EMF *.emf)",
+    "Windows Meta File (Aldus) (*.WMF *.wmf)", "NyPlot metafile (*.DAT *.dat)",
+    "Labels (ASCII) (*.TXT *.txt)",   "PNG image (*.PNG *.png)",
+    "SVG drawing (*.SVG *.svg)",      "PDF document (*.PDF *.pdf)"};
+
+// The clipboard file's name with another extension.
+std::string WithExtension(const std::string& file, const std::string& extension) {
+  const std::size_t slash = file.find_last_of('/');
+  const std::size_t dot = file.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return file + extension;
+  return file.substr(0, dot) + extension;
+}
+
+// What the window looked like before the capture, put back however it ends.
+class TCaptureLayout {
+ public:
+  TCaptureLayout(TNyPlot& view, QWidget& speedBar, QWidget& panPad, QWidget& client)
+      : view_(view), speedBar_(speedBar), panPad_(panPad), client_(client), active_(view.Active()),
+        speedBarShown_(!speedBar.isHidden()), panPadShown_(!panPad.isHidden()) {}
+  ~TCaptureLayout() {
+    try {
+      view_.SetActive(false);
+      speedBar_.setVisible(speedBarShown_);
+      panPad_.setVisible(panPadShown_);
+      if (client_.layout()) client_.layout()->activate();
+      view_.SetActive(active_);
+    } catch (const std::exception& error) {
+      // A destructor cannot hand the failure on; the window stays usable.
+      Services().MessageBox(error.what(), "Error", TMessageIcon::Error);
+    }
+  }
+  TCaptureLayout(const TCaptureLayout&) = delete;
+  TCaptureLayout& operator=(const TCaptureLayout&) = delete;
+
+ private:
+  TNyPlot& view_;
+  QWidget& speedBar_;
+  QWidget& panPad_;
+  QWidget& client_;
+  bool active_, speedBarShown_, panPadShown_;
+};
+
+}  // namespace
+
+void TMainForm::FileSave() {
+  const QString file = ChooseSaveFile ? ChooseSaveFile() : RunSaveDialog();
+  if (!file.isEmpty()) SaveOrCopy(false, file.toStdString());
+}
+
+QString TMainForm::RunSaveDialog() {
+  if (!SaveDialog) {
+    SaveDialog = new QFileDialog(this, "Save to Disk..");
+    SaveDialog->setObjectName("SaveDialog");
+    SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog->setNameFilters(kSaveFilters);
+    SaveDialog->setDefaultSuffix("BMP");
+  }
+  const QString graphDir = QString::fromStdString(NyPlot1().GraphDir());
+  SaveDialog->setDirectory(graphDir.isEmpty() ? QDir::currentPath() : graphDir);
+  for (;;) {
+    if (SaveDialog->exec() != QDialog::Accepted || SaveDialog->selectedFiles().isEmpty()) return {};
+    const QString file = SaveDialog->selectedFiles().first();
+    const QFileInfo info(file);
+    if (!info.exists() || info.isWritable()) return file;
+    // A file that cannot be written is not offered as a target.
+    Services().MessageBox(file.toStdString() + "\nThis file is write-protected. Choose another name.",
+                          kApplicationTitle, TMessageIcon::Warning);
+  }
+}
+
+void TMainForm::SaveOrCopy(bool toClipboard, const std::string& fileName) {
+  const std::string extension = UpperExtension(fileName);
+  const TBusyCursor busyCursor;
+  TNyPlot& view = NyPlot1();
+  if (extension == ".BMP") {
+    SaveWindowBitmap(toClipboard, fileName);
+  } else if (extension == ".WMF" || extension == ".EMF" || extension == ".PLT") {
+    view.ClipboardCopy = toClipboard;
+    view.SaveDrawing(fileName);
+    RefreshView();
+  } else if (extension == ".TXT") {
+    view.SaveLabels(fileName);
+  } else if (!toClipboard && extension == ".DAT") {
+    view.SaveDrawing(fileName);
+  } else if (!toClipboard && (extension == ".PNG" || extension == ".SVG" || extension == ".PDF")) {
+    SavePicture(fileName, extension);
+  }
+}
+
+// The window draws the plot over its whole client area, without tool bar
+// and pan pad, and that is taken as it shows.
+void TMainForm::SaveWindowBitmap(bool toClipboard, const std::string& fileName) {
+  QImage image;
+  {
+    const TCaptureLayout restore(NyPlot1(), *SpeedBar, *DragPanel, *centralWidget());
+    NyPlot1().SetActive(false);
+    SpeedBar->hide();
+    DragPanel->hide();
+    centralWidget()->layout()->activate();
+    NyPlot1().SetActive(true);
+    image = PaintBox1->grab().toImage();
+  }
+  if (toClipboard)
+    PutImageOnClipboard(image);
+  else
+    SaveImage(image, fileName);
+}
+
+void TMainForm::SavePicture(const std::string& fileName, const std::string& extension) {
+  TNyPlot& view = NyPlot1();
+  view.EnhancedMetafile = true;
+  const TMetafile& picture = view.RenderPicture();
+  if (extension == ".PNG")
+    SaveImage(RenderPictureImage(picture), fileName);
+  else if (extension == ".SVG")
+    SavePictureSvg(picture, fileName);
+  else
+    SavePicturePdf(picture, fileName);
+  RefreshView();
+}
+
+void TMainForm::CopytoClipBrd(QObject* sender) {
+  // One name for the whole run, reserved by its empty ".tmp" file; each
+  // kind of copy takes its extension.
+  if (clipboardFile_.empty()) clipboardFile_ = CreateTempFile(kClipboardPrefix);
+  const char* extension = sender == moCoMeta ? ".WMF" : sender == moCoEnhanced ? ".EMF" : ".BMP";
+  clipboardFile_ = WithExtension(clipboardFile_, extension);
+  SaveOrCopy(true, clipboardFile_);
+}
+
+void TMainForm::RemoveClipboardFiles() {
+  if (clipboardFile_.empty()) return;
+  unlink(WithExtension(clipboardFile_, ".tmp").c_str());
+  for (const char* extension : kClipboardExtensions) unlink(WithExtension(clipboardFile_, extension).c_str());
+}
 
 }  // namespace nyplot

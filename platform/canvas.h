@@ -33,6 +33,13 @@ enum class TBrushStyle : uint8_t { bsSolid, bsClear };
 struct TBrushPattern {
   std::array<TColor, 64> Pixels{};
   TColor Pixel(int x, int y) const { return Pixels[static_cast<std::size_t>(y * 8 + x)]; }
+  // The colour the pattern shows from afar, for targets without patterns.
+  TColor MeanColor() const {
+    int red = 0, green = 0, blue = 0;
+    for (TColor c : Pixels) red += GetRValue(c), green += GetGValue(c), blue += GetBValue(c);
+    const int n = static_cast<int>(Pixels.size());
+    return RGB(static_cast<uint8_t>(red / n), static_cast<uint8_t>(green / n), static_cast<uint8_t>(blue / n));
+  }
   friend bool operator==(const TBrushPattern&, const TBrushPattern&) = default;
 };
 

@@ -33,6 +33,14 @@ class TMetafile : public TGraphic {
   const TDisplayListCanvas& Picture() const { return picture_; }
   void DrawOn(TCanvas& canvas, TPoint at) const override { picture_.PlayOn(canvas, at); }
 
+  // The picture as a file in the format the enhanced flag says: an
+  // enhanced metafile, or an old-style one with the placeable header.
+  // Units per inch of 0 (or less) mean the reference device's 96.
+  std::string FileBytes() const;
+  // EInOutError naming the file when it cannot be written; an older file
+  // of that name stays whole until the new one is complete.
+  void SaveToFile(const std::string& path) const;
+
  private:
   int32_t width_ = 0;
   int32_t height_ = 0;

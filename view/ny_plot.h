@@ -48,6 +48,16 @@ class TNyPlot : public TGraph {
   TBitmap& MemoryBitmap() { return *memoryBitmap_; }
   TMetafile& Metafile() { return *metafile_; }
 
+  // Export: the drawing, the object file or a copy of the plot into a file
+  // by its extension (with ClipboardCopy set a metafile also goes onto the
+  // clipboard); the label texts into a ".TXT" file.
+  int SaveDrawing(const std::string& fileName);
+  void SaveLabels(const std::string& fileName);
+  // Renders the drawing into Metafile as for a metafile export (format by
+  // EnhancedMetafile, onto the clipboard too with ClipboardCopy set) and
+  // hands it back; "No plot is open" when there is nothing to draw.
+  const TMetafile& RenderPicture();
+
   // Drawing the object file onto the output canvas.
   void DrawObjects();
   // Every record group once, then the page's decorations; with
@@ -205,6 +215,8 @@ class TNyPlot : public TGraph {
   void RunInterpreter();
   void TakeOverObjectFile();
   void StartPrintJob();
+  void SaveObjectFile(const std::string& fileName);
+  void SaveBitmap(const std::string& fileName);
   void ComputePageLayout();
   bool ReportPrintPage();
   void MeasureArea();
@@ -221,6 +233,7 @@ class TNyPlot : public TGraph {
   bool printCancelled_ = false;
   int32_t reportedPage_ = 0;
   std::exception_ptr printFailure_;
+  std::exception_ptr clipboardFailure_;
 };
 
 }  // namespace nyplot

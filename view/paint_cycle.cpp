@@ -2,9 +2,12 @@
 // first use, the target is prepared (display, printer, bitmap or metafile),
 // the object file is drawn once per page and the target is finished, with
 // drawing errors ending the drawing quietly.
-#include <cmath>
 #include <algorithm>
+#include <cmath>
+#include <exception>
 
+#include "platform/clipboard.h"
+#include "platform/exceptions.h"
 #include "platform/services.h"
 #include "view/ny_plot.h"
 #include "view/view_registry.h"
@@ -66,13 +69,21 @@ void TNyPlot::EndMetafile() {
   if (savedCanvas_) SetOutputCanvas(savedCanvas_);
   savedCanvas_ = nullptr;
   metafile_->Enhanced = EnhancedMetafile;
-  // The clipboard arrives with the export commands; until then a copy
-  // request leaves the picture where a save finds it.
-  ClipboardCopy = false;
-  const TPoint size = OffscreenSize();
-  metafile_->SetSize(size.X, size.Y);
-  metafile_->UnitsPerInch = 0;
   RecordMetafile = false;
+  if (ClipboardCopy) {
+    ClipboardCopy = false;
+    // The drawing's end swallows what goes wrong while drawing; a copy
+    // that did not reach the clipboard is for the export to report.
+    try {
+      Clipboard().PutMetafile(*metafile_);
+    } catch (const Exception&) {
+      clipboardFailure_ = std::current_exception();
+    }
+  } else {
+    const TPoint size = OffscreenSize();
+    metafile_->SetSize(size.X, size.Y);
+    metafile_->UnitsPerInch = 0;
+  }
 }
 
 void TNyPlot::EndBitmap() {

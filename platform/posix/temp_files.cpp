@@ -34,4 +34,8 @@ std::string CreateTempFile(const std::string& prefix) {
   return name.data();
 }
 
+TFileRemover::~TFileRemover() {
+  if (!path_.empty()) unlink(path_.c_str());
+}
+
 }  // namespace nyplot

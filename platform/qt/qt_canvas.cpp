@@ -194,12 +194,8 @@ QBrush TQtCanvas::PatternBrush(const TBrushPattern& pattern) const {
   if (std::all_of(pixels.begin(), pixels.end(), [&](TColor c) { return c == pixels[0]; }))
     return QBrush(ToQColor(pixels[0]));
   // SVG has no pixel patterns: there the pattern's mean colour stands in.
-  if (painter_->paintEngine() && painter_->paintEngine()->type() == QPaintEngine::SVG) {
-    int red = 0, green = 0, blue = 0;
-    for (TColor c : pixels) red += GetRValue(c), green += GetGValue(c), blue += GetBValue(c);
-    const int n = static_cast<int>(pixels.size());
-    return QBrush(QColor(red / n, green / n, blue / n));
-  }
+  if (painter_->paintEngine() && painter_->paintEngine()->type() == QPaintEngine::SVG)
+    return QBrush(ToQColor(pattern.MeanColor()));
   QImage tile(8, 8, QImage::Format_RGB32);
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x) tile.setPixelColor(x, y, ToQColor(pattern.Pixel(x, y)));

@@ -1,27 +1,15 @@
 #include "platform/qt/windows1252.h"
 
-#include <array>
 #include <cstdint>
 
+#include "platform/windows1252.h"
+
 namespace nyplot {
-namespace {
-
-// 0x80..0x9F; the rest of the code page is Latin-1. Unassigned bytes keep
-// their C1 code so that nothing is silently dropped.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-}  // namespace
 
 QString FromWindows1252(const std::string& bytes) {
   QString text;
   text.reserve(static_cast<qsizetype>(bytes.size()));
-  for (char c : bytes) {
-    const auto byte = static_cast<uint8_t>(c);
-    text.append(byte >= 0x80 && byte < 0xA0 ? QChar(kHighControls[byte - 0x80]) : QChar(byte));
-  }
+  for (char c : bytes) text.append(QChar(Windows1252ToUnicode(static_cast<uint8_t>(c))));
   return text;
 }
 

@@ -157,13 +157,6 @@ TEST_F(MainWindowTest, HelpOpensAtItsContext) {
   EXPECT_EQ(form.HelpWindow()->Context(), 1400);
 }
 
-TEST_F(MainWindowTest, CommandsStillToComeSaySo) {
-  TMainForm& form = Create();
-  form.SaveAS->click();
-  ASSERT_EQ(services_.messages.size(), 1u);
-  EXPECT_EQ(services_.messages[0].text, "Save as is not available yet.");
-}
-
 TEST_F(MainWindowTest, ExitClosesTheWindow) {
   TMainForm& form = Create();
   form.Quit->click();

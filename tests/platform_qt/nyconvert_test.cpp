@@ -5,12 +5,16 @@
 
 #include <QFile>
 #include <QImage>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "convert_options.h"
+#include "nyplot/object_file.h"
+#include "platform/metafile/emf_reader.h"
+#include "platform/metafile/wmf_reader.h"
 #include "plot_converter.h"
 
 namespace nyplot {
@@ -35,6 +39,11 @@ class ConvertTest : public ::testing::Test {
     const TParsedOptions parsed = ParseConvertOptions(args);
     EXPECT_TRUE(parsed.Options) << parsed.Error;
     return parsed.Options.value_or(TConvertOptions{});
+  }
+
+  static std::string Contents(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   }
 
   static int InkPixels(const QImage& image, QRgb background = qRgb(255, 255, 255)) {
@@ -112,6 +121,37 @@ TEST_F(ConvertTest, SampleBecomesEveryFormat) {
   QFile pdf(QString::fromStdString(File("house.pdf")));
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_EQ(pdf.read(5), QByteArray("%PDF-"));
+}
+
+TEST_F(ConvertTest, MetafilesObjectFileAndLabels) {
+  ConvertPlot(Options(kHouse, "house.emf", {"--size", "300x200"}));
+  const TEmfSummary emf = ReadEmf(Contents(File("house.emf")));
+  ASSERT_TRUE(emf.Sound()) << emf.Error;
+  EXPECT_EQ(emf.Bounds, (TRect{0, 0, 299, 199}));
+  EXPECT_EQ(emf.Description, "house.plt");
+
+  ConvertPlot(Options(kHouse, "house.wmf", {"--size", "300x200"}));
+  const TWmfSummary wmf = ReadPlaceableWmf(Contents(File("house.wmf")));
+  ASSERT_TRUE(wmf.Sound()) << wmf.Error;
+  EXPECT_EQ(wmf.BoundingBox, (TRect{0, 0, 300, 200}));
+
+  ConvertPlot(Options(kHouse, "house.dat"));
+  const std::string object = Contents(File("house.dat"));
+  ASSERT_GE(object.size(), sizeof(ObjectHeader));
+  ObjectHeader header{};
+  std::memcpy(&header, object.data(), sizeof header);
+  EXPECT_EQ(object.size(), sizeof header + header.rectCount * sizeof(RectRecord) +
+                               header.wedgeCount * sizeof(WedgeRecord) + header.circleCount * sizeof(CircleRecord) +
+                               header.lineCount * sizeof(LineRecord) + header.labelCount * sizeof(LabelRecord));
+  // An object file converts like the plot it came from.
+  ConvertPlot(Options(File("house.dat"), "again.emf", {"--size", "300x200"}));
+  EXPECT_TRUE(ReadEmf(Contents(File("again.emf"))).Sound());
+
+  ConvertPlot(Options(kHouse, "house.txt"));
+  EXPECT_EQ(Contents(File("house.txt")), "NyPlot sample house\r\n");
+  // Labels come from plot files only.
+  EXPECT_THROW(ConvertPlot(Options(File("house.dat"), "labels.txt")), EInOutError);
+  EXPECT_FALSE(fs::exists(File("labels.txt")));
 }
 
 TEST_F(ConvertTest, RotationAndStretchChangeTheDrawing) {

@@ -40,6 +40,10 @@ const char kConvertUsage[] =
     "  .png, .bmp   a bitmap of the given size\n"
     "  .svg         a scalable vector picture of the given size in pixels\n"
     "  .pdf         a one-page PDF document of that size at 96 dots per inch\n"
+    "  .emf         an enhanced metafile of that size at 96 dots per inch, for office programs\n"
+    "  .wmf         an old-style metafile with the placeable header, the same drawing\n"
+    "  .dat         the object file: the drawing as the interpreter hands it to the viewer\n"
+    "  .txt         the texts of the plot's labels, one line each (PLOT must be a plot file)\n"
     "\n"
     "Options:\n"
     "  --size WxH          picture size in pixels (default 1024x768)\n"
@@ -63,6 +67,10 @@ std::optional<TOutputFormat> FormatOfFile(const std::string& path) {
   if (extension == "bmp") return TOutputFormat::Bmp;
   if (extension == "svg") return TOutputFormat::Svg;
   if (extension == "pdf") return TOutputFormat::Pdf;
+  if (extension == "emf") return TOutputFormat::Emf;
+  if (extension == "wmf") return TOutputFormat::Wmf;
+  if (extension == "dat") return TOutputFormat::Dat;
+  if (extension == "txt") return TOutputFormat::Txt;
   return std::nullopt;
 }
 
@@ -113,7 +121,7 @@ TParsedOptions ParseConvertOptions(const std::vector<std::string>& args) {
   options.Plot = files[0];
   options.Output = files[1];
   const std::optional<TOutputFormat> format = FormatOfFile(options.Output);
-  if (!format) return {std::nullopt, "unknown output format of " + options.Output + " (use .png, .bmp, .svg or .pdf)"};
+  if (!format) return {std::nullopt, "unknown output format of " + options.Output + " (use .png, .bmp, .svg, .pdf, .emf, .wmf, .dat or .txt)"};
   options.Format = *format;
   return {options, {}};
 }

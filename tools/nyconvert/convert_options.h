@@ -11,7 +11,7 @@
 
 namespace nyplot {
 
-enum class TOutputFormat { Png, Bmp, Svg, Pdf };
+enum class TOutputFormat { Png, Bmp, Svg, Pdf, Emf, Wmf, Dat, Txt };
 
 struct TConvertOptions {
   std::string Plot;

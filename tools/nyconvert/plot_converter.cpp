@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "export_output.h"
 #include "platform/display.h"
 #include "platform/qt/qt_bitmap.h"
 #include "platform/qt/qt_canvas.h"
@@ -79,6 +80,7 @@ void Draw(TNyPlot& view, TDisplay& paintBox, QPainter& painter, const TConvertOp
 
 void ConvertPlot(const TConvertOptions& options) {
   CheckPlotFile(options.Plot);
+  if (options.Format == TOutputFormat::Txt) return WriteLabelText(options);
   TPictureDisplay form(nullptr, TDisplayKind::dkForm, options.Width, options.Height);
   TPictureDisplay paintBox(&form, TDisplayKind::dkPaintBox, options.Width, options.Height);
   paintBox.Canvas().Brush.Color = options.Background;
@@ -110,6 +112,10 @@ void ConvertPlot(const TConvertOptions& options) {
       file.Finish();
       break;
     }
+    case TOutputFormat::Emf:
+    case TOutputFormat::Wmf:
+    case TOutputFormat::Dat:
+    case TOutputFormat::Txt: WriteExport(*view, paintBox, options); break;
   }
 }
 

@@ -1,0 +1,136 @@
+// Save as and Copy in the main window: every format by its extension, the
+// clipboard's formats after each Copy, and the clipboard file of the run.
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QImage>
+#include <QMimeData>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+
+#include "main_window_fixture.h"
+#include "platform/metafile/emf_reader.h"
+#include "platform/metafile/wmf_reader.h"
+#include "platform/qt/qt_clipboard.h"
+#include "view/ny_plot.h"
+
+namespace nyplot::testing {
+namespace {
+
+std::string Contents(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+class MainWindowExportTest : public MainWindowTest {
+ protected:
+  // Save as with the dialog answering `name` in the plot's folder.
+  std::string SaveAs(TMainForm& form, const std::string& name) {
+    const std::string path = target_.Path() + name;
+    form.ChooseSaveFile = [path] { return QString::fromStdString(path); };
+    form.SaveAS->click();
+    return path;
+  }
+
+  TTempDir target_;
+  TScopedQtClipboard clipboard_;
+};
+
+TEST_F(MainWindowExportTest, SaveAsWritesTheFormatTheExtensionSays) {
+  TMainForm& form = CreateWithOpenPlot();
+  const TEmfSummary emf = ReadEmf(Contents(SaveAs(form, "x.EMF")));
+  ASSERT_TRUE(emf.Sound()) << emf.Error;
+  EXPECT_EQ(emf.Description, "house.plt");
+  EXPECT_EQ(emf.Bounds.Right + 1, form.PaintBox1->width());
+  const TWmfSummary wmf = ReadPlaceableWmf(Contents(SaveAs(form, "x.wmf")));
+  EXPECT_TRUE(wmf.Sound()) << wmf.Error;
+  EXPECT_EQ(Contents(SaveAs(form, "x.txt")), "Hello\r\nWorld\r\n");
+  EXPECT_GT(std::filesystem::file_size(SaveAs(form, "x.dat")), 1340u);
+  EXPECT_EQ(Contents(SaveAs(form, "copy.PLT")), kOnePagePlot);
+  const QImage png(QString::fromStdString(SaveAs(form, "x.png")));
+  EXPECT_EQ(png.width(), form.PaintBox1->width());
+  EXPECT_TRUE(Contents(SaveAs(form, "x.svg")).find("<svg") != std::string::npos);
+  EXPECT_EQ(Contents(SaveAs(form, "x.pdf")).substr(0, 5), "%PDF-");
+  // Names of other kinds write nothing and say nothing.
+  SaveAs(form, "x.xyz");
+  EXPECT_FALSE(std::filesystem::exists(target_.Path() + "x.xyz"));
+  EXPECT_TRUE(services_.messages.empty());
+  // The display still draws the plot, not a metafile.
+  EXPECT_FALSE(form.NyPlot1().RecordMetafile);
+  EXPECT_FALSE(form.NyPlot1().BitmapTarget);
+}
+
+TEST_F(MainWindowExportTest, BitmapIsTheWholeClientAreaWithoutToolBar) {
+  TMainForm& form = CreateWithOpenPlot();
+  const QSize client = form.centralWidget()->size();
+  const QImage bmp(QString::fromStdString(SaveAs(form, "x.BMP")));
+  ASSERT_FALSE(bmp.isNull());
+  EXPECT_EQ(bmp.size(), client);
+  // The window is as it was.
+  EXPECT_FALSE(form.SpeedBar->isHidden());
+  EXPECT_TRUE(form.NyPlot1().Active());
+  EXPECT_LT(form.PaintBox1->height(), client.height());
+}
+
+TEST_F(MainWindowExportTest, TheSaveDialogAsDesignedAndCancelled) {
+  TMainForm& form = CreateWithOpenPlot();
+  form.ChooseSaveFile = nullptr;
+  AnswerModal([](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Save to Disk..");
+    EXPECT_EQ(dialog->defaultSuffix(), "BMP");
+    EXPECT_EQ(dialog->nameFilters().size(), 8);
+    EXPECT_EQ(dialog->nameFilters().first(), "Windows Bitmap (*.BMP *.bmp)");
+    dialog->reject();
+  });
+  form.SaveAS->click();
+  EXPECT_TRUE(services_.messages.empty());
+  EXPECT_TRUE(target_.Files().empty());
+}
+
+TEST_F(MainWindowExportTest, WithoutAnOpenPlotTheObjectFileIsNotThere) {
+  TMainForm& form = Create();
+  form.ChooseSaveFile = [this] { return QString::fromStdString(target_.Path() + "x.dat"); };
+  form.moSave->trigger();
+  ASSERT_EQ(services_.messages.size(), 1u);
+  EXPECT_NE(services_.messages[0].text.find("No plot is open"), std::string::npos);
+  EXPECT_TRUE(target_.Files().empty());
+}
+
+TEST_F(MainWindowExportTest, CopyOffersEachFormatAndKeepsOneFileName) {
+  TMainForm& form = CreateWithOpenPlot();
+  const QMimeData* data = nullptr;
+  form.moCoBmp->trigger();
+  data = QGuiApplication::clipboard()->mimeData();
+  EXPECT_TRUE(data->hasImage());
+  EXPECT_FALSE(data->hasFormat(kWmfMimeType));
+  const std::string base = form.ClipboardFile().substr(0, form.ClipboardFile().size() - 4);
+  EXPECT_EQ(form.ClipboardFile(), base + ".BMP");
+  EXPECT_EQ(std::filesystem::path(base).filename().string().rfind("PLT", 0), 0u);
+
+  form.moCoMeta->trigger();
+  data = QGuiApplication::clipboard()->mimeData();
+  EXPECT_TRUE(data->hasFormat(kWmfMimeType));
+  EXPECT_TRUE(data->hasFormat("image/svg+xml"));
+  EXPECT_TRUE(data->hasImage());
+  EXPECT_EQ(form.ClipboardFile(), base + ".WMF");
+  EXPECT_TRUE(ReadPlaceableWmf(Contents(base + ".WMF")).Sound());
+
+  form.moCoEnhanced->trigger();
+  data = QGuiApplication::clipboard()->mimeData();
+  EXPECT_TRUE(data->hasFormat(kEmfMimeType));
+  EXPECT_EQ(form.ClipboardFile(), base + ".EMF");
+  // A save afterwards leaves the clipboard alone.
+  SaveAs(form, "after.wmf");
+  EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasFormat(kEmfMimeType));
+
+  // Every file of the run goes with the window.
+  form.close();
+  for (const char* extension : {".tmp", ".WMF", ".EMF"})
+    EXPECT_FALSE(std::filesystem::exists(base + extension)) << extension;
+}
+
+}  // namespace
+}  // namespace nyplot::testing

@@ -1,0 +1,53 @@
+#include "export_output.h"
+
+#include <filesystem>
+
+#include "platform/exceptions.h"
+#include "view/dll_errors.h"
+#include "platform/file_extension.h"
+#include "view/interpreter_binding.h"
+
+namespace nyplot {
+namespace {
+
+constexpr int32_t kPictureDpi = 96;
+
+bool IsObjectFile(const std::string& path) {
+  const std::string extension = UpperExtension(path);
+  return extension == ".DAT" || extension == ".TMP";
+}
+
+void WriteMetafile(TNyPlot& view, TDisplay& paintBox, const TConvertOptions& options) {
+  const bool enhanced = options.Format == TOutputFormat::Emf;
+  view.EnhancedMetafile = enhanced;
+  view.RenderToMetafile(&paintBox);
+  // The view's picture is its area and margins; the file is the picture
+  // the other formats draw, the drawing placed in it the same way.
+  TMetafile& metafile = view.Metafile();
+  metafile.SetSize(options.Width, options.Height);
+  metafile.UnitsPerInch = kPictureDpi;
+  metafile.Enhanced = enhanced;
+  metafile.SaveToFile(options.Output);
+}
+
+}  // namespace
+
+void WriteLabelText(const TConvertOptions& options) {
+  if (IsObjectFile(options.Plot))
+    throw EInOutError("Labels come from a plot file; " + options.Plot + " is an object file");
+  if (!EnsureInterpreter()) throw EDLLNotFound("The interpreter library " + std::string(kInterpreterLibrary) + " cannot be loaded");
+  TNyPlot view(nullptr);
+  view.SetFileName(std::filesystem::absolute(options.Plot).string());
+  view.SaveLabels(options.Output);
+}
+
+void WriteExport(TNyPlot& view, TDisplay& paintBox, const TConvertOptions& options) {
+  switch (options.Format) {
+    case TOutputFormat::Emf:
+    case TOutputFormat::Wmf: WriteMetafile(view, paintBox, options); break;
+    case TOutputFormat::Dat: view.SaveDrawing(options.Output); break;
+    default: throw EInOutError("Not a format of the view's export: " + options.Output);
+  }
+}
+
+}  // namespace nyplot

@@ -1,0 +1,86 @@
+// Saving what the view shows or was made from: the object file, a metafile
+// or a bitmap of the drawing, or a copy of the plot file, chosen by the
+// file name's extension.
+#include <utility>
+#include <vector>
+
+#include "platform/exceptions.h"
+#include "platform/file_replacement.h"
+#include "view/export_copy_file.h"
+#include "platform/file_extension.h"
+#include "view/ny_plot.h"
+
+namespace nyplot {
+namespace {
+
+constexpr char kNoPlotOpen[] = "No plot is open";
+
+// A rendering that never ran (no plot to open, or opening it failed) leaves
+// its request flags set; the next paint of the display would then go into
+// the metafile or to the clipboard instead of the window.
+class TExportFlags {
+ public:
+  explicit TExportFlags(TNyPlot& view) : view_(view), bitmapTarget_(view.BitmapTarget) {}
+  ~TExportFlags() {
+    view_.RecordMetafile = false;
+    view_.ClipboardCopy = false;
+    // A bitmap export draws into the memory bitmap once; the display's
+    // own paints go on to the display.
+    view_.BitmapTarget = bitmapTarget_;
+  }
+  TExportFlags(const TExportFlags&) = delete;
+  TExportFlags& operator=(const TExportFlags&) = delete;
+
+ private:
+  TNyPlot& view_;
+  bool bitmapTarget_;
+};
+
+}  // namespace
+
+int TNyPlot::SaveDrawing(const std::string& fileName) {
+  const TExportFlags flags(*this);
+  const std::string extension = UpperExtension(fileName);
+  if (extension == ".DAT" || (extension == ".TMP" && PlotOpen())) {
+    SaveObjectFile(fileName);
+  } else if (extension == ".WMF" || extension == ".EMF") {
+    EnhancedMetafile = extension == ".EMF";
+    RenderPicture().SaveToFile(fileName);
+  } else if (extension == ".BMP") {
+    SaveBitmap(fileName);
+  } else {
+    CopyFileTo(GraphDir() + GraphName(), fileName);
+  }
+  return 0;
+}
+
+void TNyPlot::SaveObjectFile(const std::string& fileName) {
+  TMemoryStream* stream = ObjectStream();
+  if (!stream) throw Exception(kNoPlotOpen);
+  // The stream's position belongs to the drawing: it is put back.
+  const std::size_t position = stream->Position();
+  std::vector<char> bytes(stream->Size());
+  stream->Seek(0);
+  stream->Read(bytes.data(), bytes.size());
+  stream->Seek(position);
+  WriteFileReplacing(fileName, std::string_view(bytes.data(), bytes.size()));
+}
+
+const TMetafile& TNyPlot::RenderPicture() {
+  const TExportFlags flags(*this);
+  clipboardFailure_ = nullptr;
+  RenderToMetafile(Display());
+  // Without a plot the metafile still holds an earlier picture, which
+  // is not this plot's.
+  if (!ObjectStream()) throw Exception(kNoPlotOpen);
+  if (clipboardFailure_) std::rethrow_exception(std::exchange(clipboardFailure_, nullptr));
+  return *metafile_;
+}
+
+void TNyPlot::SaveBitmap(const std::string& fileName) {
+  RenderToBitmap(Display());
+  if (!ObjectStream()) throw Exception(kNoPlotOpen);
+  WriteReplacing(fileName, [this](const std::string& path) { memoryBitmap_->SaveToFile(path); });
+}
+
+}  // namespace nyplot
