@@ -21,7 +21,7 @@ struct ReadResult {
 ReadResult read_all(const std::string& input, std::size_t limit = 50) {
   const testing::TempPlot plot(input);
   PlotStream in;
-  EXPECT_TRUE(in.open(plot.path()));
+  EXPECT_EQ(in.open(plot.path()), 0);
   std::vector<char> buffer(kCommandBufferSize);
   char terminator = kDefaultLabelTerminator;
   CommandReader reader{in, buffer.data(), terminator, 0};

@@ -13,7 +13,7 @@ namespace {
 std::optional<int64_t> plot_start(const std::string& contents, int64_t windowStart = 0) {
   const testing::TempPlot plot(contents);
   PlotStream in;
-  EXPECT_TRUE(in.open(plot.path()));
+  EXPECT_EQ(in.open(plot.path()), 0);
   in.seek(windowStart);
   std::vector<char> scratch(kScanWindowSize + 1);
   const auto start = find_plot_start(in, scratch.data());
