@@ -44,9 +44,10 @@ class ParameterText {
   void drop_trailing_comma() {
     if (length_ > 0 && reader_.buffer[2 + length_ - 1] == ',') --length_;
   }
-  // Every character read counts, stored or not, for the over-long report.
+  // Every character read counts, stored or not, for the over-long report,
+  // which a command gives once, where it first runs over.
   void count() {
-    if (++read_ > kOverlongReport && reader_.option == 1)
+    if (++read_ == kOverlongReport + 1 && reader_.option == 1)
       report(reader_.option, "Reading commands", "Buffer overflow at " + std::to_string(read_) + "\n");
   }
   void finish() { reader_.buffer[2 + length_] = '\0'; }

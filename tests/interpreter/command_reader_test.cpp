@@ -78,6 +78,18 @@ TEST(ReadCommand, OverlongCommandKeepsItsStartAndTheNextCommandIsIntact) {
   EXPECT_EQ(result.commands[1], "SP2;");
 }
 
+TEST(ReadCommand, OverlongCommandIsReportedOncePerCommand) {
+  const testing::TempPlot plot("IN;PD1,1;LT" + std::string(30000, '1') + ";LB" + std::string(25000, 'x') + "\x03;");
+  ::testing::internal::CaptureStderr();
+  testing::run_on_name(plot.path(), 1);
+  const std::string messages = ::testing::internal::GetCapturedStderr();
+  const std::string line = "Reading commands: Buffer overflow at 18801\n";
+  int reports = 0;
+  for (std::size_t at = messages.find(line); at != std::string::npos; at = messages.find(line, at + 1)) ++reports;
+  EXPECT_EQ(reports, 2) << messages.substr(0, 200);  // once for each of the two commands
+  EXPECT_EQ(messages.find("Buffer overflow at 18802"), std::string::npos);
+}
+
 TEST(ReadCommand, OverlongLabelStillEndsAtItsTerminator) {
   const ReadResult result = read_all("LB" + std::string(30000, 'x') + "\x03;SP3;");
   ASSERT_GE(result.commands.size(), 2u);
