@@ -105,7 +105,9 @@ const char* read_command(CommandReader& reader) {
   char* const buffer = reader.buffer;
   const char m0 = buffer[0];
   const char m1 = buffer[1];
-  if (m0 == 'P' && m1 == 'E') {
+  // PE and the coordinate commands read their parameters from the stream
+  // themselves, without a length limit.
+  if (m0 == 'P' && (m1 == 'E' || m1 == 'A' || m1 == 'R' || m1 == 'D' || m1 == 'U')) {
     buffer[2] = '\0';
     return buffer;
   }

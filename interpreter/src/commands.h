@@ -9,6 +9,8 @@ namespace nyplot {
 
 // Pen motion and attributes.
 bool pen_family(Interpreter& run, char letter, const char* params);  // true: page break
+// PA, PR, PD, PU with their pairs read straight from the stream.
+void pen_motion(Interpreter& run, char letter);
 void move_to(Interpreter& run);
 void select_pen(Interpreter& run, const char* params);
 void line_type(Interpreter& run, const char* params);

@@ -39,6 +39,10 @@ bool dispatch(Interpreter& run, const char* command) {
       polyline_encoded(run);
       return false;
     }
+    if (m1 == 'A' || m1 == 'R' || m1 == 'D' || m1 == 'U') {
+      pen_motion(run, m1);
+      return false;
+    }
     if (is_pen_family_letter(m1)) return pen_family(run, m1, params);
     return false;
   }

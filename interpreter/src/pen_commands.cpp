@@ -5,6 +5,7 @@
 
 #include "commands.h"
 #include "number_reader.h"
+#include "pair_reader.h"
 
 namespace nyplot {
 namespace {
@@ -44,7 +45,34 @@ void page_break(Interpreter& run) {
   if (length - state.pagePosition > 20) state.nextPageOffset = state.pagePosition + 6;
 }
 
+// PA, PR, PD, PU: what the letter sets before the pairs are drawn.
+void pen_mode(InterpreterState& state, char letter) {
+  switch (letter) {
+    case 'A': state.relative = false; break;
+    case 'R': state.relative = true; break;
+    case 'D': state.penDown = true; break;
+    case 'U': state.penDown = false; break;
+    default: break;
+  }
+}
+
+template <class Source>
+void move_through_pairs(Interpreter& run, Source& source) {
+  read_pairs(source, [&run](float x, float y) {
+    run.state.targetX = x;
+    run.state.targetY = y;
+    move_to(run);
+  });
+}
+
 }  // namespace
+
+void pen_motion(Interpreter& run, char letter) {
+  pen_mode(run.state, letter);
+  StreamSource source(run.in);
+  move_through_pairs(run, source);
+  source.finish();
+}
 
 bool pen_family(Interpreter& run, char letter, const char* params) {
   InterpreterState& state = run.state;
@@ -65,20 +93,11 @@ bool pen_family(Interpreter& run, char letter, const char* params) {
       return false;
     case 'T': read_number(cursor); return false;
     case 'W': pen_width(state, cursor); break;
-    case 'A': state.relative = false; break;
-    case 'R': state.relative = true; break;
-    case 'D': state.penDown = true; break;
-    case 'U': state.penDown = false; break;
-    default: break;
+    default: pen_mode(state, letter); break;
   }
-  // Whatever is left is a list of coordinate pairs; a missing y reads as 0.
-  if (has_no_digit(cursor)) return false;
-  while (!is_terminator(*cursor)) {
-    state.targetX = read_number(cursor);
-    state.targetY = read_number(cursor);
-    move_to(run);
-    skip_blanks(cursor);
-  }
+  // Whatever is left is a list of coordinate pairs.
+  TextSource source{cursor};
+  move_through_pairs(run, source);
   return false;
 }
 

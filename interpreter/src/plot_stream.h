@@ -44,6 +44,13 @@ class PlotStream {
     }
   }
 
+  // The next byte without taking it.
+  int peek() {
+    const int c = get();
+    unget();
+    return c;
+  }
+
   // Puts back the byte the last get() returned; the end stays the end.
   void unget() {
     if (!atEnd_ && pos_ > 0) --pos_;

@@ -26,11 +26,31 @@ TEST(PenMotion, MovesDrawTheExpectedLines) {
       {"IN;PD1,1;PW0.3,2,5,5;", "(0,0)-(1,1)/0 (1,1)-(5,5)/0"},  // numbers after PW's are pairs
       {"IN;PD1,1;PDx;PD2,2;", "(0,0)-(1,1)/0 (1,1)-(2,2)/0"},
       {"IN;PD1,1;LT-3;PD2,2;LT70;PD3,3;LT;PD4,4;", "(0,0)-(1,1)/0 (1,1)-(2,2)/3 (2,2)-(3,3)/70 (3,3)-(4,4)/0"},
+      // The pairs are read from the stream as the command text would hold them.
+      {"IN;PD10,10,\r\nPD20,20;", "(0,0)-(10,10)/0 (10,10)-(20,20)/0"},  // a comma before the next P goes
+      {"IN;PD10,10, PU;", "(0,0)-(10,10)/0 (10,10)-(0,0)/0"},          // after a blank it is an empty pair
+      {"IN;PD1\n2,3\f4;", "(0,0)-(12,34)/0"},                           // line ends vanish inside numbers
+      {"IN;PD,,;PD1,1;", "(0,0)-(1,1)/0"},                              // no digit, no move
+      {"IN;PD-,1,2;", "(0,0)-(0,1)/0 (0,1)-(2,0)/0"},
+      {"IN;PD+5 +6 7;", "(0,0)-(5,6)/0 (5,6)-(7,0)/0"},
+      {"IN;PD;pd3,4;", "(0,0)-(0,0)/0 (0,0)-(3,4)/0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.plot);
     EXPECT_EQ(lines_text(run_on_text(c.plot).objects), c.lines);
   }
+}
+
+TEST(PenMotion, CoordinateCommandsOfAnyLengthAreReadWhole) {
+  std::string plot = "IN;SP1;PU0,0;PD";
+  const int pairs = 6000;  // some 60 KB, three times the command buffer
+  for (int i = 1; i <= pairs; ++i) plot += std::to_string(i) + "," + std::to_string(i % 7) + (i < pairs ? "," : "");
+  plot += ";SP2;PD0,0;";
+  const ObjectFile file = run_on_text(plot).objects;
+  ASSERT_EQ(file.lines.size(), static_cast<std::size_t>(pairs) + 1);
+  EXPECT_EQ(file.lines[pairs - 1].x2, pairs);
+  EXPECT_EQ(file.lines[pairs - 1].y2, pairs % 7);
+  EXPECT_EQ(file.lines[pairs].prefix.pen, 2);  // the command after it is intact
 }
 
 TEST(PenMotion, OnlyStartPointsEnterTheExtents) {
