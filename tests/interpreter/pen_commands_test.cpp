@@ -33,7 +33,7 @@ TEST(PenMotion, MovesDrawTheExpectedLines) {
       {"IN;PD,,;PD1,1;", "(0,0)-(1,1)/0"},                              // no digit, no move
       {"IN;PD-,1,2;", "(0,0)-(0,1)/0 (0,1)-(2,0)/0"},
       {"IN;PD+5 +6 7;", "(0,0)-(5,6)/0 (5,6)-(7,0)/0"},
-      {"IN;PD;pd3,4;", "(0,0)-(0,0)/0 (0,0)-(3,4)/0"},
+      {"IN;PD;pd3,4;", "(0,0)-(3,4)/0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.plot);
