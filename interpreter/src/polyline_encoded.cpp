@@ -50,6 +50,22 @@ struct EncodedNumber {
   }
 };
 
+// Drivers wrap long PE data into lines: blanks, DEL, control characters
+// and the bytes 128 to 160 and 255 carry no data and are passed over (in
+// 7-bit mode after the top bit is masked off, as every byte is).
+bool carries_no_data(int c, const Encoding& encoding) {
+  const int b = c & encoding.mask;
+  return b <= ' ' || b == 0x7F || (b >= 128 && b <= 160) || b == 255;
+}
+
+// The next byte that carries data, or the end.
+int next_data_byte(PlotStream& in, const Encoding& encoding) {
+  for (;;) {
+    const int c = in.get();
+    if (c == PlotStream::kEnd || !carries_no_data(c, encoding)) return c;
+  }
+}
+
 float fraction_divisor(int d, const Encoding& encoding) {
   const int n = ((d & encoding.mask) - encoding.terminalBase) / 2;
   return n >= 0 ? std::ldexp(1.0f, n) : 2.0f;
@@ -71,7 +87,7 @@ void polyline_encoded(Interpreter& run) {
   // and the halving.
   float scale = 0.5f / state.fractionDivisor;
   for (;;) {
-    const int c = in.get();
+    const int c = next_data_byte(in, encoding);
     if (c == PlotStream::kEnd) {
       report(run.option, "Decode", "PE not terminated correctly !!");
       return;
@@ -81,11 +97,11 @@ void polyline_encoded(Interpreter& run) {
       return;
     }
     switch (c) {
-      case ':': in.get(); continue;  // pen selection, not applied
+      case ':': next_data_byte(in, encoding); continue;  // pen selection, not applied
       case '<': state.penDown = false; continue;
       case '=': state.relative = false; continue;
       case '>':
-        state.fractionDivisor = fraction_divisor(in.get(), encoding);
+        state.fractionDivisor = fraction_divisor(next_data_byte(in, encoding), encoding);
         scale = 0.5f / state.fractionDivisor;
         continue;
       case '7': encoding.seven_bit(); continue;
