@@ -118,6 +118,7 @@ void move_to(Interpreter& run) {
     line.status = state.polygon.mode;
     state.lastLine = &state.lines.add(run.pool);
     state.extents.enter(state.x, state.y);
+    state.extents.enter(endX, endY);
   }
   state.x = endX;
   state.y = endY;

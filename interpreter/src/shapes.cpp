@@ -1,11 +1,35 @@
 // Rectangles, wedges and circles: objects of their own in the object file,
 // drawn by the viewer. None of them moves the current point.
 #include <algorithm>
+#include <cmath>
 
 #include "commands.h"
 #include "number_reader.h"
 
 namespace nyplot {
+namespace {
+
+constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180;
+
+// A wedge's bounding box: its centre, the ends of its arc and every
+// quarter-turn point the arc passes.
+void enter_wedge(Extents& extents, double x, double y, double radius, double start, double sweep) {
+  const double r = std::fabs(radius);
+  const auto enter_at = [&](double degrees) {
+    const double a = degrees * kRadiansPerDegree;
+    extents.enter(static_cast<float>(x + r * std::cos(a)), static_cast<float>(y + r * std::sin(a)));
+  };
+  extents.enter(static_cast<float>(x), static_cast<float>(y));
+  if (!std::isfinite(start) || !std::isfinite(sweep)) return;
+  const double from = sweep >= 0 ? start : start + sweep;
+  const double span = std::min(std::fabs(sweep), 360.0);
+  enter_at(from);
+  enter_at(from + span);
+  for (double quarter = std::ceil(from / 90) * 90; quarter < from + span; quarter += 90) enter_at(quarter);
+}
+
+}  // namespace
+
 // RA, EA: the opposite corner is absolute; the corners are stored as
 // top-left and bottom-right with y up.
 void rectangle_absolute(Interpreter& run, const char* params, bool filled) {
@@ -39,6 +63,7 @@ void rectangle_relative(Interpreter& run, const char* params, bool filled) {
   rect.x2 = truncated(cornerX);
   rect.y2 = truncated(cornerY);
   state.rects.add(run.pool);
+  state.extents.enter(state.x, state.y);
   state.extents.enter(cornerX, cornerY);
 }
 
@@ -57,6 +82,7 @@ void wedge(Interpreter& run, const char* params, bool filled) {
   node.startAngle = truncated(start);
   node.endAngle = truncated(start + sweep);
   state.wedges.add(run.pool);
+  enter_wedge(state.extents, state.x, state.y, radius, start, sweep);
 }
 
 // CI radius; a chord angle is ignored.
@@ -70,6 +96,9 @@ void circle(Interpreter& run, const char* params) {
   node.y = truncated(state.y);
   node.radius = truncated(radius);
   state.circles.add(run.pool);
+  const float r = std::fabs(radius);
+  state.extents.enter(state.x - r, state.y - r);
+  state.extents.enter(state.x + r, state.y + r);
 }
 
 }  // namespace nyplot

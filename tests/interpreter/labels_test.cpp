@@ -97,8 +97,9 @@ TEST(Labels, PrefixOriginAndExtents) {
   // Labels leave the pen where it was.
   EXPECT_EQ(file.labels[1].x, -300);
   EXPECT_EQ(file.labels[1].y, 900);
-  EXPECT_EQ(file.header.xMin, -300);
-  EXPECT_EQ(file.header.yMax, 900);
+  // Origin 5 centres the cell of 157 by 188 on the reference point.
+  EXPECT_EQ(file.header.xMin, -300 - 78);
+  EXPECT_EQ(file.header.yMax, 900 + 94);
 }
 
 TEST(Labels, LabelAtTheEndOfTheFileIsDropped) {

@@ -53,13 +53,6 @@ TEST(PenMotion, CoordinateCommandsOfAnyLengthAreReadWhole) {
   EXPECT_EQ(file.lines[pairs].prefix.pen, 2);  // the command after it is intact
 }
 
-TEST(PenMotion, OnlyStartPointsEnterTheExtents) {
-  const ObjectHeader h = run_on_text("IN;PU10,10;PD100,200;").objects.header;
-  EXPECT_EQ(h.xMin, 10);
-  EXPECT_EQ(h.xMax, 10);
-  EXPECT_EQ(h.yMax, 10);
-  EXPECT_EQ(h.widthMm, 0);
-}
 
 TEST(PenMotion, HeaderSizesComeFromTheExtents) {
   const ObjectHeader h = run_on_text("IN;PU-1000,0;PD0,0;PU12000,8000;PD0,0;").objects.header;
@@ -116,7 +109,7 @@ TEST(TickMarks, DrawFromTheCurrentPointAndLeaveThePenDown) {
 TEST(ScalingCommands, ScalingPointsEnterTheExtentsWithOptionTwo) {
   const ObjectHeader silent = run_on_text("IN;IP100,100;PU50,50;PD60,60;", 0).objects.header;
   EXPECT_EQ(silent.xMin, 50);
-  EXPECT_EQ(silent.xMax, 50);
+  EXPECT_EQ(silent.xMax, 60);
   const ObjectHeader withPoints = run_on_text("IN;IP100,100;PU50,50;PD60,60;", 2).objects.header;
   EXPECT_EQ(withPoints.xMin, 0);  // P2 was never given: (0, 0)
   EXPECT_EQ(withPoints.xMax, 100);

@@ -101,7 +101,7 @@ TEST(RunProtocol, FailuresNameTheirCause) {
   const TempPlot plot(kLine);
   const TempPlot labels(kLine + "LBx\x03;");
   const TempPlot noData("hello");
-  const TempPlot nothingDrawn("IN;PD;CI100;");
+  const TempPlot nothingDrawn("IN;PD;SP2;");
   const std::string folder = plot.dir();
   const std::string fifo = folder + "/pipe.plt";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -211,7 +211,7 @@ TEST(RunProtocol, NextPageIsReadFromItsOffset) {
   const TempPlot plot(page1 + page2);
   const RunResult first = run_on_name(plot.path());
   ASSERT_EQ(first.word, static_cast<int32_t>(page1.size()) + 3);
-  EXPECT_EQ(first.objects.header.xMax, 0);
+  EXPECT_EQ(first.objects.header.xMax, 10);
   const RunResult second = run_on_name(plot.path() + " -Z" + std::to_string(first.word));
   ASSERT_EQ(second.objects.lines.size(), 1u);
   EXPECT_EQ(second.objects.lines[0].x1, 50);
@@ -228,8 +228,8 @@ TEST(RunProtocol, FailuresAndTheirReports) {
   const Case cases[] = {
       {"no plotter data", "hello", "",
        "Reading Coordinates: HPGL Syntax Error at 0 !!\nReading coordinates: Error - invalid Data\n"},
-      {"circles only", "IN;PD;CI100;WG50,0,90;", "", "Reading coordinates: Error - invalid Data\n"},
-      {"later page, no reports", "IN;PD;CI100;" + std::string(20, ' '), " -Z3", ""},
+      {"nothing drawn", "IN;PD;SP2;PU100,100;", "", "Reading coordinates: Error - invalid Data\n"},
+      {"later page, no reports", "IN;PD;SP2;" + std::string(20, ' '), " -Z3", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -251,13 +251,14 @@ TEST(RunProtocol, SilentRunsReportNothing) {
 }
 
 TEST(RunProtocol, InteractiveRunShowsInfoAndStatistics) {
+  // The circle and the label's cell (157 by 188) widen the extents.
   const TempPlot plot("IN;SP1;PU0,0;PD4000,0,4000,2000;TR1;CI10;LBa\x03;");
   ::testing::internal::CaptureStderr();
   const RunResult result = run_on_name(plot.path(), 1);
   const std::string messages = ::testing::internal::GetCapturedStderr();
   const std::string info = "Info: Plotfilename = " + plot.path() +
-                           "\nPlotsize[mm] = x:100.00 y:50.00\nPlotsize[IN] = x:3.94 y:1.97\n"
-                           "Plotwidth    = xmax:4000.00 xmin:0.00\nPlotheight   = ymax:2000.00 ymin:0.00\n";
+                           "\nPlotsize[mm] = x:103.93 y:54.70\nPlotsize[IN] = x:4.09 y:2.15\n"
+                           "Plotwidth    = xmax:4157.00 xmin:0.00\nPlotheight   = ymax:2188.00 ymin:0.00\n";
   const std::string statistics = result.returnedName +
                                  ": Objects stored binary:\nTransparency occured\n2 lines\n1 circles\n"
                                  "1 textlabels\n";
