@@ -1,5 +1,6 @@
 // Pen motion (PA, PR, PD, PU), the other P commands, pen selection and
 // attributes, and tick marks.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -35,14 +36,16 @@ void pen_width(InterpreterState& state, const char*& cursor) {
     state.penWidth = hundredths;
 }
 
-// PG;: the page ends here. The next page starts six bytes after the page
-// position, unless the file has hardly anything left.
+// PG;: the page ends here. The next page starts right after the "PG;"
+// (or after the SP0 that marked the page's end, were that later), unless
+// the file has hardly anything left.
 void page_break(Interpreter& run) {
   InterpreterState& state = run.state;
-  if (state.pagePosition == 0) state.pagePosition = run.in.tell() - 3;
+  const int64_t afterBreak = run.in.tell();
+  if (state.pagePosition == 0) state.pagePosition = afterBreak - 3;
   const int64_t length = run.in.size();
   run.in.seek(length);
-  if (length - state.pagePosition > 20) state.nextPageOffset = state.pagePosition + 6;
+  if (length - state.pagePosition > 20) state.nextPageOffset = std::max(afterBreak, state.pagePosition);
 }
 
 // PA, PR, PD, PU: what the letter sets before the pairs are drawn.

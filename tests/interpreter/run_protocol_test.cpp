@@ -92,7 +92,7 @@ TEST(RunProtocol, OutputThatCannotBeCreatedFailsButKeepsTheNextPage) {
   const RunResult result = run_on_name(file.path());
   ::unsetenv("TMPDIR");
   EXPECT_TRUE(result.returnedName.empty());
-  EXPECT_EQ(result.word, static_cast<int32_t>(kLine.size()) + 6);
+  EXPECT_EQ(result.word, static_cast<int32_t>(kLine.size()) + 3);
 }
 
 // Failures the plot's content is not to blame for leave their reason
@@ -191,10 +191,13 @@ TEST(RunProtocol, PageBreaksGiveTheNextPageOffset) {
   };
   const std::string head = "IN;SP1;PD1,1;";
   const Case cases[] = {
-      {"break at 4000 of 10000", head + std::string(4000 - head.size(), ' ') + "PG;" + std::string(5997, ' '), 4006},
+      // The next page starts right after the "PG;".
+      {"break at 4000 of 10000", head + std::string(4000 - head.size(), ' ') + "PG;" + std::string(5997, ' '), 4003},
       {"break near the end", head + std::string(9990 - head.size(), ' ') + "PG;" + std::string(7, ' '), 0},
       {"SP0 records the page end",
-       head + std::string(5000 - head.size(), ' ') + "SP0;PG;" + std::string(100, ' '), 5010},
+       head + std::string(5000 - head.size(), ' ') + "SP0;PG;" + std::string(100, ' '), 5007},
+      {"SP0 early in the page", head + "SP0;" + std::string(3000, ' ') + "PG;" + std::string(100, ' '),
+       static_cast<int32_t>(head.size()) + 3007},
       {"PG with parameters is a move", head + "PG1;" + std::string(100, ' '), 0},
   };
   for (const Case& c : cases) {
@@ -206,11 +209,12 @@ TEST(RunProtocol, PageBreaksGiveTheNextPageOffset) {
 }
 
 TEST(RunProtocol, NextPageIsReadFromItsOffset) {
+  // The next page begins with its pen selection, which must not be lost.
   const std::string page1 = "IN;SP1;PU0,0;PD10,10;PG;";
-  const std::string page2 = "   SP2;PU50,50;PD60,60;" + std::string(30, ' ');
+  const std::string page2 = "SP2;PU50,50;PD60,60;" + std::string(30, ' ');
   const TempPlot plot(page1 + page2);
   const RunResult first = run_on_name(plot.path());
-  ASSERT_EQ(first.word, static_cast<int32_t>(page1.size()) + 3);
+  ASSERT_EQ(first.word, static_cast<int32_t>(page1.size()));
   EXPECT_EQ(first.objects.header.xMax, 10);
   const RunResult second = run_on_name(plot.path() + " -Z" + std::to_string(first.word));
   ASSERT_EQ(second.objects.lines.size(), 1u);
