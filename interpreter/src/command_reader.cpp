@@ -78,10 +78,24 @@ bool read_label_text(CommandReader& reader, ParameterText& text) {
   }
 }
 
-void read_parameters(CommandReader& reader, ParameterText& text) {
+// A quoted string is passed over whole, up to its closing quote, so that
+// the words in a comment or title never become commands; it stands in the
+// parameters as one blank.
+void skip_quoted_string(CommandReader& reader, ParameterText& text) {
+  for (int c = reader.in.get(); c != '"' && c != PlotStream::kEnd; c = reader.in.get()) text.count();
+  text.store(' ');
+}
+
+// `quotes`: whether a '"' starts a quoted string (SM takes a single
+// character, which may be a quote).
+void read_parameters(CommandReader& reader, ParameterText& text, bool quotes) {
   for (;;) {
     const int c = reader.in.get();
     if (c != PlotStream::kEnd) text.count();
+    if (c == '"' && quotes) {
+      skip_quoted_string(reader, text);
+      continue;
+    }
     if (!is_terminator(c)) {
       if (c != '\n' && c != '\f') text.store(c);
       continue;
@@ -95,6 +109,21 @@ void read_parameters(CommandReader& reader, ParameterText& text) {
       reader.in.unget();
     }
     return;
+  }
+}
+
+// CO without a quoted string is a comment up to its ';'.
+bool is_bare_comment(CommandReader& reader) {
+  int c = reader.in.get();
+  while (c == ' ' || c == '\n' || c == '\f') c = reader.in.get();
+  reader.in.unget();
+  return c != '"';
+}
+
+void skip_bare_comment(CommandReader& reader, ParameterText& text) {
+  for (int c = reader.in.get(); c != ';' && c != PlotStream::kEnd; c = reader.in.get()) {
+    text.count();
+    if (c == '"') skip_quoted_string(reader, text);
   }
 }
 
@@ -121,8 +150,10 @@ const char* read_command(CommandReader& reader) {
   ParameterText text(reader);
   if (m0 == 'L' && m1 == 'B') {
     if (!read_label_text(reader, text)) return nullptr;
+  } else if (m0 == 'C' && m1 == 'O' && is_bare_comment(reader)) {
+    skip_bare_comment(reader, text);
   } else {
-    read_parameters(reader, text);
+    read_parameters(reader, text, !(m0 == 'S' && m1 == 'M'));
   }
   text.finish();
   return buffer;

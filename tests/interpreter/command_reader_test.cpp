@@ -58,6 +58,13 @@ TEST(ReadCommand, CutsTheStreamIntoCommands) {
       {"LBno end", {kNone}},                            // a label the file ends in is dropped
       {"DT*;LBabc*;", {"DT*", kNone, "LBabc*;"}},
       {"SC1\x1A" "PD2,2;", {"SC1"}},                    // Ctrl-Z ends the file
+      // Quoted strings are passed over whole, as one blank.
+      {"CO\"draw a circle: ci ra ew\";SP1;", {"CO ;", "SP1;"}},
+      {"BP5,\"PD ci\",1;SP1;", {"BP5, ,1;", "SP1;"}},
+      {"CO\"never closed", {"CO "}},
+      {"CO a bare comment, ra ci \"; quoted\";SP1;", {"CO ", "SP1;"}},  // to its ';'
+      {"CO;SP1;", {"CO", "SP1;"}},
+      {"SM\";SP1;", {"SM", kNone, "SP1;"}},  // the symbol may be a quote
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);

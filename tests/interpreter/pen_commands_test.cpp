@@ -41,6 +41,23 @@ TEST(PenMotion, MovesDrawTheExpectedLines) {
   }
 }
 
+TEST(PenMotion, CommentsDrawNothing) {
+  const char* plots[] = {
+      "IN;PU50,50;CO\"draw a rectangle ra100,100 and a circle ci50 here\";PD100,100;",
+      "IN;PU50,50;CO ra100,100 ci50 ew5,0,90;PD100,100;",
+      "IN;PU50,50;PD\"ci50\"100,100;",
+  };
+  for (const char* plot : plots) {
+    SCOPED_TRACE(plot);
+    const ObjectFile file = run_on_text(plot).objects;
+    EXPECT_EQ(lines_text(file), "(50,50)-(100,100)/0");
+    EXPECT_TRUE(file.rects.empty());
+    EXPECT_TRUE(file.circles.empty());
+    EXPECT_TRUE(file.wedges.empty());
+    EXPECT_EQ(file.header.xMin, 50);
+  }
+}
+
 TEST(PenMotion, CoordinateCommandsOfAnyLengthAreReadWhole) {
   std::string plot = "IN;SP1;PU0,0;PD";
   const int pairs = 6000;  // some 60 KB, three times the command buffer
