@@ -15,16 +15,6 @@ constexpr float kUnitsPerCm = 400;
 
 float or_minimum(double size) { return size == 0 ? kMinimumSize : static_cast<float>(size); }
 
-// Brings a direction component into -1..1 by tenths.
-float scaled_into_unit(float value) {
-  if (!std::isfinite(value)) return value;
-  while (value > 1) value = static_cast<float>(value * 0.1);
-  while (value < -1) value = static_cast<float>(value * 0.1);
-  return value;
-}
-
-int32_t tenths_of_degree(double radians) { return 10 * truncated(radians * kDegreesPerRadian); }
-
 }  // namespace
 
 void absolute_size(Interpreter& run, const char* params) {
@@ -57,25 +47,17 @@ void relative_size(Interpreter& run, const char* params) {
   chars.height = or_minimum(static_cast<float>(0.01 * height * window.ySpan * kPer350));
 }
 
-// DI run, rise. The angle comes from the run alone, so only unit vectors
-// give their true angle.
+// DI run, rise: the direction of the vector, in tenths of a degree from
+// -1800 to 1800; straight down keeps its 2700. A zero vector (or DI
+// without parameters) leaves the direction as it was.
 void direction(Interpreter& run, const char* params) {
   const char* cursor = params;
-  const float r = scaled_into_unit(read_number(cursor));
-  const float s = scaled_into_unit(read_number(cursor));
-  int32_t& result = run.state.characters.direction;
-  if (r == 1 && s == 0)
-    result = 0;
-  else if (r == 0 && s == 1)
-    result = 900;
-  else if (r == -1 && s == 0)
-    result = 1800;
-  else if (r == 0 && s == -1)
-    result = 2700;
-  else if ((r > 0 && s > 0) || (r < 0 && s > 0))
-    result = tenths_of_degree(std::acos(static_cast<double>(r)));
-  else if ((r < 0 && s < 0) || (r > 0 && s < 0))
-    result = tenths_of_degree(-std::acos(static_cast<double>(r)));
+  const double r = read_number(cursor);
+  const double s = read_number(cursor);
+  if (r == 0 && s == 0) return;
+  const double tenths = std::nearbyint(std::atan2(s, r) * kDegreesPerRadian * 10);
+  if (!std::isfinite(tenths)) return;
+  run.state.characters.direction = tenths == -900 ? 2700 : static_cast<int32_t>(tenths);
 }
 
 void label_origin(Interpreter& run, const char* params) {

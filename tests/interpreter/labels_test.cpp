@@ -48,11 +48,13 @@ TEST(Labels, DirectionFromRunAndRise) {
     const char* command;
     int direction;
   };
+  // The angle of the vector (run, rise), whatever its length.
   const Case cases[] = {
-      {"DI0,1;", 900},          {"DI0,-10;", 2700},       {"DI-1,0;", 1800},
-      {"DI0.7071,0.7071;", 450}, {"DI1,1;", 0},           {"DI-0.7071,-0.7071;", -1340},
-      {"DI0,5;", 300},          // left unchanged: the rise becomes 0.5
-      {"DI;", 300},
+      {"DI0,1;", 900},          {"DI0,-10;", 2700},        {"DI-1,0;", 1800},
+      {"DI0.7071,0.7071;", 450}, {"DI1,1;", 450},          {"DI-0.7071,-0.7071;", -1350},
+      {"DI0,5;", 900},          {"DI100,0;", 0},           {"DI1,2;", 634},
+      {"DI-3,1;", 1616},        {"DI2,-1;", -266},
+      {"DI;", 300},             {"DI0,0;", 300},           // no vector: left unchanged
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
