@@ -11,16 +11,25 @@ namespace nyplot {
 bool pen_family(Interpreter& run, char letter, const char* params);  // true: page break
 // PA, PR, PD, PU with their pairs read straight from the stream.
 void pen_motion(Interpreter& run, char letter);
+// One pen move to the target, which is in current units.
 void move_to(Interpreter& run);
+// The same to a point already in the pen's plotter units (arcs, ticks).
+void move_to_plotter(Interpreter& run, float x, float y);
 void select_pen(Interpreter& run, const char* params);
 void line_type(Interpreter& run, const char* params);
 void transparency(Interpreter& run, const char* params);
 void tick_length(Interpreter& run, const char* params);
 void tick_mark(Interpreter& run, bool horizontal);
 
-// Scaling.
-void scaling_window(Interpreter& run, const char* params);
+// The coordinate system: scaling, scaling points, window, rotation, resets.
+void scale(Interpreter& run, const char* params);
 void scaling_points(Interpreter& run, const char* params);
+void relative_scaling_points(Interpreter& run, const char* params);
+void input_window(Interpreter& run, const char* params);
+void rotate(Interpreter& run, const char* params);
+void initialize(Interpreter& run);
+void default_values(Interpreter& run);
+void plot_size(Interpreter& run, const char* params);
 
 // Polygons and fill.
 void polygon_mode(Interpreter& run, const char* params);
@@ -39,6 +48,8 @@ void arc(Interpreter& run, const char* params, bool absolute);
 void label(Interpreter& run, const char* params);
 void absolute_size(Interpreter& run, const char* params);
 void relative_size(Interpreter& run, const char* params);
+// A new P1 or P2 resizes characters whose size is relative.
+void follow_scaling_points(InterpreterState& state);
 void direction(Interpreter& run, const char* params);
 void label_origin(Interpreter& run, const char* params);
 void character_plot(Interpreter& run, const char* params);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "commands.h"
+#include "drawing.h"
 
 namespace nyplot {
 namespace {
@@ -50,12 +51,16 @@ void label(Interpreter& run, const char* params) {
   while (params[length] != '\0' && params[length] != state.labelTerminator) ++length;
   if (length > static_cast<std::size_t>(kMaxLabelLength)) length = kMaxLabelLength;
 
+  // A label whose point lies outside the soft-clip window is not drawn.
+  const PointD at = on_page(state, state.x, state.y);
+  if (!label_in_window(state, at)) return;
   LabelNode& node = state.labels.empty();
   node.prefix = pen_prefix(state, 0);
   node.origin = state.characters.origin;
-  node.direction = state.characters.direction;
-  node.x = truncated(state.x);
-  node.y = truncated(state.y);
+  // Labels turn with the coordinate system.
+  node.direction = state.characters.direction + 10 * state.coords.rotation();
+  node.x = truncated(at.x);
+  node.y = truncated(at.y);
   // The sizes are floats; widening them before the product keeps their
   // float error, so 0.2 cm gives 111 and not 110.
   node.charWidth = truncated(std::ceil(static_cast<double>(state.characters.width) * 550));
@@ -63,7 +68,7 @@ void label(Interpreter& run, const char* params) {
   std::memcpy(node.text, params, length);
   node.text[length] = '\0';
   state.labels.add(run.pool);
-  enter_text_box(state.extents, node, state.x, state.y);
+  enter_text_box(state.extents, node, at.x, at.y);
 }
 
 }  // namespace nyplot

@@ -135,9 +135,40 @@ class LinePass {
   // The run's points are the start points of its nodes and the end point of
   // the node that closes it.
   void write_run(Position first, Position last) {
+    const bool filled = (last->status & kFillMark) != 0;
+    const bool edged = (last->status & kEdgeMark) != 0;
+    // The soft-clip window pressed some edges onto its border: they bound
+    // the fill but are no edges of the polygon, so the edges that are go
+    // out as lines of their own.
+    if (edged && reaches_outside(first, last)) {
+      if (filled) write_points(first, last, kPolygonFilled);
+      write_inside_edges(first, last);
+      return;
+    }
+    write_points(first, last, static_cast<uint8_t>((filled ? kPolygonFilled : 0) | (edged ? kPolygonEdged : 0)));
+  }
+
+  static bool reaches_outside(Position first, Position last) {
+    for (Position node = first;; ++node) {
+      if (node->status != kOutsidePolygonMode && node->outsideWindow) return true;
+      if (node == last) return false;
+    }
+  }
+
+  void write_inside_edges(Position first, Position last) {
+    for (Position node = first;; ++node) {
+      if (node->status != kOutsidePolygonMode && !node->outsideWindow) {
+        LineNode edge = *node;
+        if (edge.prefix.lineType >= kPolygonMarkerMin) edge.prefix.lineType = 0;
+        write_segment(edge);
+      }
+      if (node == last) return;
+    }
+  }
+
+  void write_points(Position first, Position last, uint8_t marker) {
     RecordPrefix prefix = record_prefix(last->prefix);
-    prefix.lineType = static_cast<uint8_t>(((last->status & kFillMark) ? kPolygonFilled : 0) |
-                                           ((last->status & kEdgeMark) ? kPolygonEdged : 0));
+    prefix.lineType = marker;
     points_.clear();
     for (Position node = first;; ++node) {
       if (node->status != kOutsidePolygonMode) add_point({node->x1, node->y1}, prefix);

@@ -34,6 +34,9 @@ struct LineNode {
   int32_t status;
   int32_t x1, y1, x2, y2;
   NodePrefix prefix;
+  // A polygon edge's piece outside the soft-clip window, pressed onto its
+  // border: part of the fill's outline, never drawn as an edge.
+  bool outsideWindow;
 };
 
 struct RectNode {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "commands.h"
+#include "drawing.h"
 #include "number_reader.h"
 #include "pair_reader.h"
 
@@ -90,10 +91,7 @@ bool pen_family(Interpreter& run, char letter, const char* params) {
       }
       break;
     case 'M': polygon_mode(run, params); return false;
-    case 'S':
-      state.plotSizeX = read_number(cursor);
-      state.plotSizeY = read_number(cursor);
-      return false;
+    case 'S': plot_size(run, params); return false;
     case 'T': read_number(cursor); return false;
     case 'W': pen_width(state, cursor); break;
     default: pen_mode(state, letter); break;
@@ -106,22 +104,19 @@ bool pen_family(Interpreter& run, char letter, const char* params) {
 
 void move_to(Interpreter& run) {
   InterpreterState& state = run.state;
-  const float endX = state.relative ? state.x + state.targetX : state.targetX;
-  const float endY = state.relative ? state.y + state.targetY : state.targetY;
+  const CoordinateSystem& coords = state.coords;
+  const float endX = state.relative ? state.x + coords.dx_to_plotter(state.targetX) : coords.x_to_plotter(state.targetX);
+  const float endY = state.relative ? state.y + coords.dy_to_plotter(state.targetY) : coords.y_to_plotter(state.targetY);
+  move_to_plotter(run, endX, endY);
+}
+
+void move_to_plotter(Interpreter& run, float endX, float endY) {
+  InterpreterState& state = run.state;
   if (state.polygon.skipNextMove) {
     // The move that follows PM1 only positions the next subpolygon.
     state.polygon.skipNextMove = false;
   } else if (state.penDown) {
-    LineNode& line = state.lines.empty();
-    line.prefix = pen_prefix(state, state.fillLevel);
-    line.x1 = truncated(state.x);
-    line.y1 = truncated(state.y);
-    line.x2 = truncated(endX);
-    line.y2 = truncated(endY);
-    line.status = state.polygon.mode;
-    state.lastLine = &state.lines.add(run.pool);
-    state.extents.enter(state.x, state.y);
-    state.extents.enter(endX, endY);
+    draw_line(run, endX, endY);
   }
   state.x = endX;
   state.y = endY;
@@ -147,18 +142,13 @@ void transparency(Interpreter& run, const char* params) {
 
 void tick_length(Interpreter& run, const char* params) { run.state.tickLength = leading_integer(params); }
 
-// XT draws a tick upward, YT one to the right, each as long as TL says; the
-// pen stays down afterwards.
+// XT draws a tick upward, YT one to the right, each as long as TL says (in
+// plotter units, whatever the scaling); the pen stays down afterwards.
 void tick_mark(Interpreter& run, bool horizontal) {
-  char text[32];
-  if (horizontal)
-    std::snprintf(text, sizeof text, "%d,0;", static_cast<int>(run.state.tickLength));
-  else
-    std::snprintf(text, sizeof text, "0,%d;", static_cast<int>(run.state.tickLength));
-  const bool relative = run.state.relative;
-  run.state.relative = true;
-  pen_family(run, 'D', text);
-  run.state.relative = relative;
+  InterpreterState& state = run.state;
+  state.penDown = true;
+  const float length = static_cast<float>(state.tickLength);
+  move_to_plotter(run, horizontal ? state.x + length : state.x, horizontal ? state.y : state.y + length);
 }
 
 }  // namespace nyplot

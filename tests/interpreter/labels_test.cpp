@@ -23,17 +23,21 @@ TEST(Labels, SizesFollowTheCharacterCommands) {
     std::string commands;
     int width, height;
   };
+  // Relative sizes are per cent of P2 - P1, by default the A4 page of
+  // 11880 by 8400 units (29.7 by 21 cm).
   const Case cases[] = {
       {"", 157, 188},
       {"SI0.2,0.3;", 111, 151},  // float sizes: 0.2 cm times 550 is a hair above 110
       {"SI;", 61, 55},
       {"SI0,1;", 61, 500},
-      {"IP0,0,1000,1000;", 0, 0},  // no scaling window: the sizes vanish
-      {"SC0,100,0,200;IP0,0,1000,1000;", 2, 5},
-      {"SC0,100,0,200;SR2,4;", 4, 12},
-      {"SR;", 0, 0},
-      {"SR1,0;", 61, 55},  // an empty window makes both 0, then 0.11
-      {"SC0,1000,0,1000;SI1,2;", 56, 101},  // 0.1 and 0.2 cm as floats
+      {"SC0,1000,0,1000;SI1,2;", 550, 1000},  // centimetres on paper, whatever the scaling
+      {"IP0,0,1000,1000;", 157, 188},          // new scaling points leave absolute sizes alone
+      {"SR2,4;", 327, 420},                    // 0.594 cm of 29.7, 0.84 cm of 21
+      {"SC0,100,0,200;SR2,4;", 327, 420},      // the scaling does not matter
+      {"SR;", 123, 158},                       // 0.75 % and 1.5 %
+      {"SR1,0;", 164, 55},                     // a size of 0 becomes 0.11 cm
+      {"SR2,4;IP0,0,4000,2000;", 111, 101},    // relative sizes follow P1 and P2
+      {"SR2,4;SI;IP0,0,4000,2000;", 61, 55},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.commands);

@@ -123,22 +123,5 @@ TEST(TickMarks, DrawFromTheCurrentPointAndLeaveThePenDown) {
   EXPECT_EQ(lines_text(run_on_text("IN;PU10,10;XT;PU;PR5,5;PD;XT;").objects), "(10,10)-(10,60)/0 (15,65)-(15,115)/0");
 }
 
-TEST(ScalingCommands, ScalingPointsEnterTheExtentsWithOptionTwo) {
-  const ObjectHeader silent = run_on_text("IN;IP100,100;PU50,50;PD60,60;", 0).objects.header;
-  EXPECT_EQ(silent.xMin, 50);
-  EXPECT_EQ(silent.xMax, 60);
-  const ObjectHeader withPoints = run_on_text("IN;IP100,100;PU50,50;PD60,60;", 2).objects.header;
-  EXPECT_EQ(withPoints.xMin, 0);  // P2 was never given: (0, 0)
-  EXPECT_EQ(withPoints.xMax, 100);
-  const ObjectHeader both = run_on_text("IN;IP100,100,300,400;SC0,10,0,10;PA1,1;", 2).objects.header;
-  EXPECT_EQ(both.xMax, 300);
-  EXPECT_EQ(both.yMax, 400);
-}
-
-TEST(ScalingCommands, CoordinatesAreNeverTransformed) {
-  EXPECT_EQ(lines_text(run_on_text("IN;IP0,0,1000,1000;SC0,10,0,10;RO90;IW0,0,1,1;PD5,5;IN;PD6,6;").objects),
-            "(0,0)-(5,5)/0 (5,5)-(6,6)/0");
-}
-
 }  // namespace
 }  // namespace nyplot
