@@ -37,6 +37,18 @@ void pen_width(InterpreterState& state, const char*& cursor) {
     state.penWidth = hundredths;
 }
 
+// "PG;" and "PG n;" (the page count is of no matter here: one page ends)
+// advance the page; any other parameters are taken as pairs.
+bool is_page_advance(const char* params) {
+  const char* p = params;
+  if (*p == ';') return true;
+  while (*p == ' ') ++p;
+  if (*p < '0' || *p > '9') return false;
+  while (*p >= '0' && *p <= '9') ++p;
+  while (*p == ' ') ++p;
+  return *p == ';';
+}
+
 // PG;: the page ends here. The next page starts right after the "PG;"
 // (or after the SP0 that marked the page's end, were that later), unless
 // the file has hardly anything left.
@@ -85,7 +97,7 @@ bool pen_family(Interpreter& run, char letter, const char* params) {
     case 'C': pen_colour(state, params); return false;
     case 'P': skip_parameters(cursor); return false;
     case 'G':
-      if (*params == ';') {
+      if (is_page_advance(params)) {
         page_break(run);
         return true;
       }

@@ -198,7 +198,8 @@ TEST(RunProtocol, PageBreaksGiveTheNextPageOffset) {
        head + std::string(5000 - head.size(), ' ') + "SP0;PG;" + std::string(100, ' '), 5007},
       {"SP0 early in the page", head + "SP0;" + std::string(3000, ' ') + "PG;" + std::string(100, ' '),
        static_cast<int32_t>(head.size()) + 3007},
-      {"PG with parameters is a move", head + "PG1;" + std::string(100, ' '), 0},
+      {"PG with a page count", head + "PG1;" + std::string(100, ' '), static_cast<int32_t>(head.size()) + 4},
+      {"PG with pairs is a move", head + "PG1,2;" + std::string(100, ' '), 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
