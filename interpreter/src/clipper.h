@@ -4,6 +4,7 @@
 #define NYPLOT_CLIPPER_H
 
 #include <algorithm>
+#include <utility>
 
 #include "coordinate_system.h"
 
@@ -43,7 +44,9 @@ void clamp_edge(const ClipRect& window, PointD a, PointD b, Out out) {
   cut_at(a.y, dy, window.y0);
   cut_at(a.y, dy, window.y1);
   cuts[count++] = 1;
-  std::sort(cuts, cuts + count);
+  // At most six values: an insertion sort in place.
+  for (int i = 1; i < count; ++i)
+    for (int j = i; j > 0 && cuts[j] < cuts[j - 1]; --j) std::swap(cuts[j], cuts[j - 1]);
   for (int i = 0; i + 1 < count; ++i) {
     const double t0 = cuts[i], t1 = cuts[i + 1];
     if (t1 <= t0) continue;
