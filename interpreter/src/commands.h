@@ -16,6 +16,8 @@ void move_to(Interpreter& run);
 // The same to a point already in the pen's plotter units (arcs, ticks).
 void move_to_plotter(Interpreter& run, float x, float y);
 void select_pen(Interpreter& run, const char* params);
+// SP's pen selection, also for PE's pen flag; pens beyond 255 change nothing.
+void use_pen(InterpreterState& state, int32_t pen);
 void line_type(Interpreter& run, const char* params);
 void transparency(Interpreter& run, const char* params);
 void tick_length(Interpreter& run, const char* params);

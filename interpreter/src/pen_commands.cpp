@@ -134,15 +134,19 @@ void move_to_plotter(Interpreter& run, float endX, float endY) {
   state.y = endY;
 }
 
-void select_pen(Interpreter& run, const char* params) {
-  InterpreterState& state = run.state;
-  const int32_t pen = leading_integer(params);
+void use_pen(InterpreterState& state, int32_t pen) {
   if (pen < 0 || pen > 255) return;
   state.pen = pen == 0 ? 1 : pen;
   state.pensUsed[state.pen] = 1;
   state.penWidth = state.penWidths[state.pen];
+}
+
+void select_pen(Interpreter& run, const char* params) {
+  const int32_t pen = leading_integer(params);
+  if (pen < 0 || pen > 255) return;
+  use_pen(run.state, pen);
   // SP0 marks where a page ends, for the page break that follows.
-  if (params[0] == '0') state.pagePosition = run.in.tell();
+  if (params[0] == '0') run.state.pagePosition = run.in.tell();
 }
 
 void line_type(Interpreter& run, const char* params) { run.state.lineType = absolute(leading_integer(params)); }

@@ -71,6 +71,21 @@ float fraction_divisor(int d, const Encoding& encoding) {
   return n >= 0 ? std::ldexp(1.0f, n) : 2.0f;
 }
 
+// ':' selects a pen by an encoded number that follows, as SP would: CAD
+// drivers pick every colour this way.
+void select_encoded_pen(Interpreter& run, const Encoding& encoding) {
+  EncodedNumber pen;
+  for (;;) {
+    const int d = next_data_byte(run.in, encoding);
+    if (d == PlotStream::kEnd || (d & encoding.mask) == ';') {
+      run.in.unget();  // the end of the command is read as such
+      return;
+    }
+    if (pen.add(d, encoding)) break;
+  }
+  if (pen.value >= 0 && pen.value <= 2 * 255 + 1) use_pen(run.state, static_cast<int32_t>(pen.value) / 2);
+}
+
 }  // namespace
 
 void polyline_encoded(Interpreter& run) {
@@ -97,7 +112,7 @@ void polyline_encoded(Interpreter& run) {
       return;
     }
     switch (c) {
-      case ':': next_data_byte(in, encoding); continue;  // pen selection, not applied
+      case ':': select_encoded_pen(run, encoding); continue;
       case '<': state.penDown = false; continue;
       case '=': state.relative = false; continue;
       case '>':
