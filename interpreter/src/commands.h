@@ -4,6 +4,7 @@
 #define NYPLOT_COMMANDS_H
 
 #include "interpreter.h"
+#include "pen_motion.h"
 
 namespace nyplot {
 
@@ -11,10 +12,6 @@ namespace nyplot {
 bool pen_family(Interpreter& run, char letter, const char* params);  // true: page break
 // PA, PR, PD, PU with their pairs read straight from the stream.
 void pen_motion(Interpreter& run, char letter);
-// One pen move to the target, which is in current units.
-void move_to(Interpreter& run);
-// The same to a point already in the pen's plotter units (arcs, ticks).
-void move_to_plotter(Interpreter& run, float x, float y);
 void select_pen(Interpreter& run, const char* params);
 // SP's pen selection, also for PE's pen flag; pens beyond 255 change nothing.
 void use_pen(InterpreterState& state, int32_t pen);

@@ -21,25 +21,18 @@ void enter(Extents& extents, PointD p) { extents.enter(static_cast<float>(p.x), 
 
 }  // namespace
 
-bool draw_line(Interpreter& run, float toX, float toY) {
+void draw_turned_or_clipped_line(Interpreter& run, float toX, float toY) {
   InterpreterState& state = run.state;
   PointD from = on_page(state, state.x, state.y);
   PointD to = on_page(state, toX, toY);
   const int32_t status = state.polygon.mode;
-  if (!state.clip.on) {
+  if (!state.clip.on || status == kOutsidePolygonMode) {
+    if (state.clip.on && !clip_segment(state.clip.page, from, to)) return;
     new_line(state, from, to, status);
     state.lastLine = &state.lines.add(run.pool);
     enter(state.extents, from);
     enter(state.extents, to);
-    return true;
-  }
-  if (status == kOutsidePolygonMode) {
-    if (!clip_segment(state.clip.page, from, to)) return false;
-    new_line(state, from, to, status);
-    state.lastLine = &state.lines.add(run.pool);
-    enter(state.extents, from);
-    enter(state.extents, to);
-    return true;
+    return;
   }
   // An edge in polygon mode keeps the outline closed: its pieces outside
   // are pressed onto the window's border, so that the fill is cut right.
@@ -49,7 +42,6 @@ bool draw_line(Interpreter& run, float toX, float toY) {
     enter(state.extents, a);
     enter(state.extents, b);
   });
-  return true;
 }
 
 void draw_chords(Interpreter& run, const std::vector<PointD>& points) {

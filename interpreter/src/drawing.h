@@ -15,9 +15,26 @@ namespace nyplot {
 inline PointD on_page(const InterpreterState& state, double x, double y) { return state.coords.to_page(x, y); }
 
 // A pen-down move from the current point to (x, y), both in the pen's
-// plotter units: one line node (or, in polygon mode, the pieces the window
-// leaves of the edge). Returns whether anything was drawn.
-bool draw_line(Interpreter& run, float toX, float toY);
+// plotter units, through the rotation and the window: one line node (or, in
+// polygon mode, the pieces the window leaves of the edge).
+void draw_turned_or_clipped_line(Interpreter& run, float toX, float toY);
+
+// The same; a page without rotation and window takes the short road.
+inline void draw_line(Interpreter& run, float toX, float toY) {
+  InterpreterState& state = run.state;
+  if (state.clip.on || state.coords.rotation() != 0) return draw_turned_or_clipped_line(run, toX, toY);
+  LineNode& line = state.lines.empty();
+  line.prefix = pen_prefix(state, state.fillLevel);
+  line.x1 = truncated(state.x);
+  line.y1 = truncated(state.y);
+  line.x2 = truncated(toX);
+  line.y2 = truncated(toY);
+  line.status = state.polygon.mode;
+  line.outsideWindow = false;
+  state.lastLine = &state.lines.add(run.pool);
+  state.extents.enter(state.x, state.y);
+  state.extents.enter(toX, toY);
+}
 
 // Lines that stand for a shape the window cuts: ordinary segments through
 // `points` (page units), whatever the polygon mode.

@@ -65,8 +65,8 @@ void label(Interpreter& run, const char* params) {
   // float error, so 0.2 cm gives 111 and not 110.
   node.charWidth = truncated(std::ceil(static_cast<double>(state.characters.width) * 550));
   node.charHeight = truncated(std::ceil(static_cast<double>(state.characters.height) * 500));
+  std::memset(node.text, 0, sizeof node.text);
   std::memcpy(node.text, params, length);
-  node.text[length] = '\0';
   state.labels.add(run.pool);
   enter_text_box(state.extents, node, at.x, at.y);
 }

@@ -126,9 +126,14 @@ class ObjectList {
   }
 
  private:
+  // The nodes are filled before they count, so a chunk's memory is not
+  // cleared first (a label clears its text itself).
   static Chunk* new_chunk(MemoryPool& pool) {
-    static_assert(std::is_trivially_destructible_v<Chunk>);
-    return pool.make<Chunk>();
+    static_assert(std::is_trivially_destructible_v<Chunk> && std::is_trivially_default_constructible_v<Node>);
+    Chunk* chunk = new (pool.allocate(sizeof(Chunk))) Chunk;
+    chunk->next = nullptr;
+    chunk->used = 0;
+    return chunk;
   }
 
   Chunk* first_ = nullptr;

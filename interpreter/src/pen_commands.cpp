@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "commands.h"
-#include "drawing.h"
+#include "pen_motion.h"
 #include "number_reader.h"
 #include "pair_reader.h"
 
@@ -112,26 +112,6 @@ bool pen_family(Interpreter& run, char letter, const char* params) {
   TextSource source{cursor};
   move_through_pairs(run, source);
   return false;
-}
-
-void move_to(Interpreter& run) {
-  InterpreterState& state = run.state;
-  const CoordinateSystem& coords = state.coords;
-  const float endX = state.relative ? state.x + coords.dx_to_plotter(state.targetX) : coords.x_to_plotter(state.targetX);
-  const float endY = state.relative ? state.y + coords.dy_to_plotter(state.targetY) : coords.y_to_plotter(state.targetY);
-  move_to_plotter(run, endX, endY);
-}
-
-void move_to_plotter(Interpreter& run, float endX, float endY) {
-  InterpreterState& state = run.state;
-  if (state.polygon.skipNextMove) {
-    // The move that follows PM1 only positions the next subpolygon.
-    state.polygon.skipNextMove = false;
-  } else if (state.penDown) {
-    draw_line(run, endX, endY);
-  }
-  state.x = endX;
-  state.y = endY;
 }
 
 void use_pen(InterpreterState& state, int32_t pen) {

@@ -53,16 +53,19 @@ struct EncodedNumber {
 // Drivers wrap long PE data into lines: blanks, DEL, control characters
 // and the bytes 128 to 160 and 255 carry no data and are passed over (in
 // 7-bit mode after the top bit is masked off, as every byte is).
-bool carries_no_data(int c, const Encoding& encoding) {
-  const int b = c & encoding.mask;
-  return b <= ' ' || b == 0x7F || (b >= 128 && b <= 160) || b == 255;
-}
+struct NoDataTable {
+  bool value[256];
+  constexpr NoDataTable() : value() {
+    for (int b = 0; b < 256; ++b) value[b] = b <= ' ' || b == 0x7F || (b >= 128 && b <= 160) || b == 255;
+  }
+};
+constexpr NoDataTable kNoData{};
 
 // The next byte that carries data, or the end.
-int next_data_byte(PlotStream& in, const Encoding& encoding) {
+inline int next_data_byte(PlotStream& in, const Encoding& encoding) {
   for (;;) {
     const int c = in.get();
-    if (c == PlotStream::kEnd || !carries_no_data(c, encoding)) return c;
+    if (c == PlotStream::kEnd || !kNoData.value[c & encoding.mask]) return c;
   }
 }
 
