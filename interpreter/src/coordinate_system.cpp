@@ -87,7 +87,12 @@ void CoordinateSystem::set_p1_p2(double x1, double y1, double x2, double y2) {
   apply_scale();
 }
 
-void CoordinateSystem::default_p1_p2() { set_p1_p2(0, 0, rotated_width(), rotated_height()); }
+void CoordinateSystem::default_p1_p2() {
+  if (pageGiven_) return set_p1_p2(0, 0, rotated_width(), rotated_height());
+  // The plotter's own P1 and P2, as the turned system sees them.
+  const PointD a = from_page(kDefaultP1x, kDefaultP1y), b = from_page(kDefaultP2x, kDefaultP2y);
+  set_p1_p2(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+}
 
 void CoordinateSystem::set_relative_p1(double px, double py) {
   set_p1(rotated_width() * px / 100, rotated_height() * py / 100);
@@ -109,6 +114,7 @@ PointD CoordinateSystem::rotate(int degrees, PointD pen) {
 void CoordinateSystem::set_page(double width, double height) {
   pageWidth_ = width;
   pageHeight_ = height;
+  pageGiven_ = true;
   default_p1_p2();
 }
 

@@ -24,9 +24,14 @@ struct ScaleRequest {
 
 class CoordinateSystem {
  public:
-  // A sheet of A4 across, in plotter units, until PS names the plot size.
+  // A sheet of A4 across, in plotter units, until PS names the plot size;
+  // on it P1 and P2 start where an A4 pen plotter has them, a margin in
+  // from the sheet's edges (10000 by 7200 units apart). Plots that give no
+  // IP size their relative characters by that distance.
   static constexpr double kDefaultPageWidth = 11880;
   static constexpr double kDefaultPageHeight = 8400;
+  static constexpr double kDefaultP1x = 603, kDefaultP1y = 521;
+  static constexpr double kDefaultP2x = 10603, kDefaultP2y = 7721;
 
   // --- user units to plotter units
   bool scaling() const { return scaling_; }
@@ -73,7 +78,8 @@ class CoordinateSystem {
 
   double pageWidth_ = kDefaultPageWidth, pageHeight_ = kDefaultPageHeight;
   int rotation_ = 0;
-  double p1x_ = 0, p1y_ = 0, p2x_ = kDefaultPageWidth, p2y_ = kDefaultPageHeight;
+  bool pageGiven_ = false;
+  double p1x_ = kDefaultP1x, p1y_ = kDefaultP1y, p2x_ = kDefaultP2x, p2y_ = kDefaultP2y;
   bool scaling_ = false;
   ScaleRequest request_;
   double ax_ = 1, bx_ = 0, ay_ = 1, by_ = 0;  // plotter = a * user + b

@@ -25,7 +25,8 @@ void expect_lines(const LinesCase (&cases)[], std::size_t count) {
   }
 }
 
-// The default page is A4 across: 11880 by 8400 plotter units.
+// The default page is A4 across, 11880 by 8400 plotter units, with P1 at
+// (603, 521) and P2 at (10603, 7721) as an A4 pen plotter has them.
 TEST(UserUnits, EveryCoordinateIsTakenInTheCurrentUnits) {
   const LinesCase cases[] = {
       {"anisotropic", "IP0,0,1000,2000;SC0,10,0,10;PU0,0;PD10,10;", "(0,0)-(1000,2000)/0"},
@@ -97,7 +98,9 @@ TEST(Rotation, TurnsTheSystemOnThePage) {
       // The pen keeps its place on the page through the turn.
       {"the pen stays", "PU100,200;RO90;PD0,0;", "(100,200)-(11880,0)/0"},
       // IP; after the turn puts P1 and P2 on the turned page's corners.
-      {"P1 and P2 turn", "RO90;IP;SC0,10,0,10;PU0,0;PD10,10;", "(11880,0)-(0,8400)/0"},
+      {"P1 and P2 turn", "RO90;IP;SC0,10,0,10;PU0,0;PD10,10;", "(10603,521)-(603,7721)/0"},
+      {"with PS they sit on the page's corners", "PS2000,1000;RO90;IP;SC0,10,0,10;PU0,0;PD10,10;",
+       "(2000,0)-(0,1000)/0"},
   };
   expect_lines(cases, std::size(cases));
 }
@@ -174,7 +177,7 @@ TEST(Resets, InAndDfResetWhatTheLanguageSays) {
   const LinesCase cases[] = {
       {"IN: scaling, window, rotation, pen, mode and line type",
        "IP0,0,1000,1000;SC0,10,0,10;IW0,0,5,5;RO90;LT2;PR;PD;IN;PA50,50;PD100,100;", "(50,50)-(100,100)/0"},
-      {"IN puts P1 and P2 back", "IP0,0,1000,1000;IN;SC0,10,0,10;PU0,0;PD10,10;", "(0,0)-(11880,8400)/0"},
+      {"IN puts P1 and P2 back", "IP0,0,1000,1000;IN;SC0,10,0,10;PU0,0;PD10,10;", "(603,521)-(10603,7721)/0"},
       {"DF keeps P1 and P2", "IP0,0,1000,1000;DF;SC0,10,0,10;PU0,0;PD10,10;", "(0,0)-(1000,1000)/0"},
       {"DF keeps the rotation", "RO90;DF;PU0,0;PD100,0;", "(11880,0)-(11880,100)/0"},
       {"DF ends scaling and the window", "IP0,0,1000,1000;SC0,10,0,10;IW0,0,5,5;DF;PA50,50;PD500,50;",
@@ -191,8 +194,8 @@ TEST(ScalingPoints, EnterTheExtentsWithOptionTwo) {
   EXPECT_EQ(silent.xMax, 60);
   const ObjectHeader withPoints = run_on_text("IN;IP100,100;PU50,50;PD60,60;", 2).objects.header;
   EXPECT_EQ(withPoints.xMin, 50);
-  EXPECT_EQ(withPoints.xMax, 11980);
-  EXPECT_EQ(withPoints.yMax, 8500);
+  EXPECT_EQ(withPoints.xMax, 10100);  // P2 keeps its distance from P1
+  EXPECT_EQ(withPoints.yMax, 7300);
   const ObjectHeader both = run_on_text("IN;IP100,100,300,400;SC0,10,0,10;PA1,1;PD2,2;", 2).objects.header;
   EXPECT_EQ(both.xMin, 100);
   EXPECT_EQ(both.xMax, 300);

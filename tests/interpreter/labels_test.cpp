@@ -23,8 +23,8 @@ TEST(Labels, SizesFollowTheCharacterCommands) {
     std::string commands;
     int width, height;
   };
-  // Relative sizes are per cent of P2 - P1, by default the A4 page of
-  // 11880 by 8400 units (29.7 by 21 cm).
+  // Relative sizes are per cent of P2 - P1, by default 10000 by 7200 units
+  // (25 by 18 cm).
   const Case cases[] = {
       {"", 157, 188},
       {"SI0.2,0.3;", 111, 151},  // float sizes: 0.2 cm times 550 is a hair above 110
@@ -32,10 +32,10 @@ TEST(Labels, SizesFollowTheCharacterCommands) {
       {"SI0,1;", 61, 500},
       {"SC0,1000,0,1000;SI1,2;", 550, 1000},  // centimetres on paper, whatever the scaling
       {"IP0,0,1000,1000;", 157, 188},          // new scaling points leave absolute sizes alone
-      {"SR2,4;", 327, 420},                    // 0.594 cm of 29.7, 0.84 cm of 21
-      {"SC0,100,0,200;SR2,4;", 327, 420},      // the scaling does not matter
-      {"SR;", 123, 158},                       // 0.75 % and 1.5 %
-      {"SR1,0;", 164, 55},                     // a size of 0 becomes 0.11 cm
+      {"SR2,4;", 275, 361},                    // 0.5 cm of 25, 0.72 cm of 18 (a float above)
+      {"SC0,100,0,200;SR2,4;", 275, 361},      // the scaling does not matter
+      {"SR;", 104, 136},                       // 0.75 % and 1.5 %
+      {"SR1,0;", 138, 55},                     // a size of 0 becomes 0.11 cm
       {"SR2,4;IP0,0,4000,2000;", 111, 101},    // relative sizes follow P1 and P2
       {"SR2,4;SI;IP0,0,4000,2000;", 61, 55},
   };
