@@ -22,8 +22,7 @@ void tick_mark(Interpreter& run, bool horizontal);
 
 // The coordinate system: scaling, scaling points, window, rotation, resets.
 void scale(Interpreter& run, const char* params);
-void scaling_points(Interpreter& run, const char* params);
-void relative_scaling_points(Interpreter& run, const char* params);
+void place_scaling_points(Interpreter& run, const char* params, bool inPerCent);  // IP, IR
 void input_window(Interpreter& run, const char* params);
 void rotate(Interpreter& run, const char* params);
 void initialize(Interpreter& run);

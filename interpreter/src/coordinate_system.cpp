@@ -94,15 +94,6 @@ void CoordinateSystem::default_p1_p2() {
   set_p1_p2(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
 }
 
-void CoordinateSystem::set_relative_p1(double px, double py) {
-  set_p1(rotated_width() * px / 100, rotated_height() * py / 100);
-}
-
-void CoordinateSystem::set_relative_p1_p2(double px1, double py1, double px2, double py2) {
-  set_p1_p2(rotated_width() * px1 / 100, rotated_height() * py1 / 100, rotated_width() * px2 / 100,
-            rotated_height() * py2 / 100);
-}
-
 PointD CoordinateSystem::rotate(int degrees, PointD pen) {
   const PointD onPage = to_page(pen.x, pen.y);
   rotation_ = degrees;

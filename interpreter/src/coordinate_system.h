@@ -57,9 +57,9 @@ class CoordinateSystem {
   void set_p1(double x, double y);              // IP with P1 only: P2 keeps its distance
   void set_p1_p2(double x1, double y1, double x2, double y2);
   void default_p1_p2();                          // IP;
-  // IR: per cent of the page as seen in the rotated system.
-  void set_relative_p1(double px, double py);
-  void set_relative_p1_p2(double px1, double py1, double px2, double py2);
+  // For IR: a point given in per cent of the page as the rotated system
+  // sees it.
+  PointD page_share(double px, double py) const { return {rotated_width() * px / 100, rotated_height() * py / 100}; }
   // RO: the page position of the pen stays; returns its new coordinates.
   PointD rotate(int degrees, PointD pen);
   void set_page(double width, double height);  // PS: P1 and P2 go to the new page's corners

@@ -53,8 +53,8 @@ bool dispatch(Interpreter& run, const char* command) {
     case key('X', 'T'): tick_mark(run, false); break;
     case key('Y', 'T'): tick_mark(run, true); break;
     case key('S', 'C'): scale(run, params); break;
-    case key('I', 'P'): scaling_points(run, params); break;
-    case key('I', 'R'): relative_scaling_points(run, params); break;
+    case key('I', 'P'): place_scaling_points(run, params, false); break;
+    case key('I', 'R'): place_scaling_points(run, params, true); break;
     case key('I', 'W'): input_window(run, params); break;
     case key('R', 'O'): rotate(run, params); break;
     case key('I', 'N'): initialize(run); break;

@@ -96,32 +96,26 @@ void scale(Interpreter& run, const char* params) {
   coords.set_scale(request);
 }
 
-// IP p1x,p1y[,p2x,p2y] in plotter units; IP; puts them on the page corners.
-void scaling_points(Interpreter& run, const char* params) {
+// IP p1x,p1y[,p2x,p2y] in plotter units, IR the same in per cent of the
+// page; without parameters they put P1 and P2 back where they started.
+void place_scaling_points(Interpreter& run, const char* params, bool inPerCent) {
   InterpreterState& state = run.state;
+  CoordinateSystem& coords = state.coords;
   const Parameters p = read_parameters(params);
   if (!finite(p)) return;
-  if (p.count == 0)
-    state.coords.default_p1_p2();
-  else if (p.count < 4)
-    state.coords.set_p1(p.value[0], p.count > 1 ? p.value[1] : 0);
-  else
-    state.coords.set_p1_p2(p.value[0], p.value[1], p.value[2], p.value[3]);
-  enter_scaling_points(run);
-  follow_scaling_points(state);
-}
-
-// IR: the same in per cent of the page.
-void relative_scaling_points(Interpreter& run, const char* params) {
-  InterpreterState& state = run.state;
-  const Parameters p = read_parameters(params);
-  if (!finite(p)) return;
-  if (p.count == 0)
-    state.coords.default_p1_p2();
-  else if (p.count < 4)
-    state.coords.set_relative_p1(p.value[0], p.count > 1 ? p.value[1] : 0);
-  else
-    state.coords.set_relative_p1_p2(p.value[0], p.value[1], p.value[2], p.value[3]);
+  const auto point = [&](int first) {
+    const double x = p.value[first], y = p.count > first + 1 ? p.value[first + 1] : 0;
+    return inPerCent ? coords.page_share(x, y) : PointD{x, y};
+  };
+  if (p.count == 0) {
+    coords.default_p1_p2();
+  } else if (p.count < 4) {
+    const PointD p1 = point(0);
+    coords.set_p1(p1.x, p1.y);
+  } else {
+    const PointD p1 = point(0), p2 = point(2);
+    coords.set_p1_p2(p1.x, p1.y, p2.x, p2.y);
+  }
   enter_scaling_points(run);
   follow_scaling_points(state);
 }
