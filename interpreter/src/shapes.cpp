@@ -49,11 +49,14 @@ ClipRect wedge_bounds(PointD centre, double radius, double start, double sweep) 
     box.y1 = std::max(box.y1, p.y);
   };
   if (!std::isfinite(start) || !std::isfinite(sweep)) return box;
-  const double from = sweep >= 0 ? start : start + sweep;
+  // Brought into one turn first: at huge angles a step of 90 degrees would
+  // vanish in the rounding.
+  double from = std::fmod(sweep >= 0 ? start : start + sweep, 360.0);
+  if (from < 0) from += 360;
   const double span = std::min(std::fabs(sweep), 360.0);
   take(from);
   take(from + span);
-  for (double quarter = std::ceil(from / 90) * 90; quarter < from + span; quarter += 90) take(quarter);
+  for (int quarter = static_cast<int>(std::ceil(from / 90)); quarter * 90 < from + span; ++quarter) take(quarter * 90);
   return box;
 }
 
