@@ -60,11 +60,17 @@ int arc_points(InterpreterState& state, double cx, double cy, double radius, dou
 void arc(Interpreter& run, const char* params, bool absolute) {
   InterpreterState& state = run.state;
   const char* cursor = params;
-  const float x = read_number(cursor);
-  const float y = read_number(cursor);
+  const float userX = read_number(cursor);
+  const float userY = read_number(cursor);
   float sweep = read_number(cursor);
   if (*cursor == ',' || *cursor == ' ') read_number(cursor);  // chord angle, ignored
 
+  // The centre in plotter units; the arc is round there. Mirrored user
+  // axes turn it the other way.
+  const CoordinateSystem& coords = state.coords;
+  const float x = absolute ? coords.x_to_plotter(userX) : coords.dx_to_plotter(userX);
+  const float y = absolute ? coords.y_to_plotter(userY) : coords.dy_to_plotter(userY);
+  if (coords.mirrors_x() != coords.mirrors_y()) sweep = -sweep;
   const double dx = absolute ? static_cast<double>(x) - state.x : x;
   const double dy = absolute ? static_cast<double>(y) - state.y : y;
   const double cx = state.x + dx;
@@ -75,15 +81,9 @@ void arc(Interpreter& run, const char* params, bool absolute) {
   const int count = arc_points(state, cx, cy, radius, start_angle(dx, dy), sweep, clockwise);
 
   // Dashed arcs visit every other point, so that the dashes have room.
-  const bool relative = state.relative;
-  state.relative = false;
   const int stride = state.lineType == 0 ? 1 : 2;
-  for (int i = stride == 1 ? 0 : 1; i < count; i += stride) {
-    state.targetX = static_cast<float>(state.arcX[i]);
-    state.targetY = static_cast<float>(state.arcY[i]);
-    move_to(run);
-  }
-  state.relative = relative;
+  for (int i = stride == 1 ? 0 : 1; i < count; i += stride)
+    move_to_plotter(run, static_cast<float>(state.arcX[i]), static_cast<float>(state.arcY[i]));
 }
 
 }  // namespace nyplot

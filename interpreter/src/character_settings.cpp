@@ -8,74 +8,61 @@
 namespace nyplot {
 namespace {
 
-constexpr double kPer350 = 0.002857142857142857;
 constexpr float kMinimumSize = 0.11f;  // cm, for a size given as 0
+constexpr float kDefaultRelativeWidth = 0.75f;  // per cent of P2 - P1
+constexpr float kDefaultRelativeHeight = 1.5f;
 constexpr double kDegreesPerRadian = 180 * 0.3183098861837907;
 constexpr float kUnitsPerCm = 400;
 
-float or_minimum(double size) { return size == 0 ? kMinimumSize : static_cast<float>(size); }
-
-// Brings a direction component into -1..1 by tenths.
-float scaled_into_unit(float value) {
-  if (!std::isfinite(value)) return value;
-  while (value > 1) value = static_cast<float>(value * 0.1);
-  while (value < -1) value = static_cast<float>(value * 0.1);
-  return value;
-}
-
-int32_t tenths_of_degree(double radians) { return 10 * truncated(radians * kDegreesPerRadian); }
+float or_minimum(double size) { return size == 0 || !std::isfinite(size) ? kMinimumSize : static_cast<float>(size); }
 
 }  // namespace
 
+// SI width, height: centimetres on paper, whatever the scaling; a size of
+// 0 becomes 0.11 cm, so SI; sets 0.11 by 0.11.
 void absolute_size(Interpreter& run, const char* params) {
-  const ScalingWindow& window = run.state.window;
-  CharacterState& chars = run.state.characters;
-  const char* cursor = params;
-  double width = read_number(cursor);
-  double height = read_number(cursor);
-  if (window.xMax != 0) {
-    width = 0.01 * width * (window.xMax - window.xMin) * 0.01;
-    height = 0.01 * height * (window.yMax - window.yMin) * 0.01;
-  }
-  chars.width = or_minimum(static_cast<float>(width));
-  chars.height = or_minimum(static_cast<float>(height));
-}
-
-void relative_size(Interpreter& run, const char* params) {
-  const ScalingWindow& window = run.state.window;
   CharacterState& chars = run.state.characters;
   const char* cursor = params;
   const float width = read_number(cursor);
   const float height = read_number(cursor);
-  if (width == 0) {
-    // Without a scaling window this makes the characters vanish.
-    chars.width = static_cast<float>(window.xSpan * 0.0075 * kPer350);
-    chars.height = static_cast<float>(window.ySpan * 0.015 * kPer350);
-    return;
-  }
-  chars.width = or_minimum(static_cast<float>(0.01 * width * window.xSpan * kPer350));
-  chars.height = or_minimum(static_cast<float>(0.01 * height * window.ySpan * kPer350));
+  chars.relative = false;
+  chars.width = or_minimum(width);
+  chars.height = or_minimum(height);
 }
 
-// DI run, rise. The angle comes from the run alone, so only unit vectors
-// give their true angle.
+// SR width, height: per cent of the distance from P1 to P2 on each axis
+// (0.75 and 1.5 without parameters). The size then follows P1 and P2.
+void relative_size(Interpreter& run, const char* params) {
+  CharacterState& chars = run.state.characters;
+  const char* cursor = params;
+  const bool given = !has_no_digit(params);
+  const float width = read_number(cursor);
+  const float height = read_number(cursor);
+  chars.relative = true;
+  chars.relativeWidth = given ? width : kDefaultRelativeWidth;
+  chars.relativeHeight = given ? height : kDefaultRelativeHeight;
+  follow_scaling_points(run.state);
+}
+
+void follow_scaling_points(InterpreterState& state) {
+  CharacterState& chars = state.characters;
+  if (!chars.relative) return;
+  const CoordinateSystem& c = state.coords;
+  chars.width = or_minimum(0.01 * chars.relativeWidth * std::fabs(c.p2x() - c.p1x()) / kUnitsPerCm);
+  chars.height = or_minimum(0.01 * chars.relativeHeight * std::fabs(c.p2y() - c.p1y()) / kUnitsPerCm);
+}
+
+// DI run, rise: the direction of the vector, in tenths of a degree from
+// -1800 to 1800; straight down keeps its 2700. A zero vector (or DI
+// without parameters) leaves the direction as it was.
 void direction(Interpreter& run, const char* params) {
   const char* cursor = params;
-  const float r = scaled_into_unit(read_number(cursor));
-  const float s = scaled_into_unit(read_number(cursor));
-  int32_t& result = run.state.characters.direction;
-  if (r == 1 && s == 0)
-    result = 0;
-  else if (r == 0 && s == 1)
-    result = 900;
-  else if (r == -1 && s == 0)
-    result = 1800;
-  else if (r == 0 && s == -1)
-    result = 2700;
-  else if ((r > 0 && s > 0) || (r < 0 && s > 0))
-    result = tenths_of_degree(std::acos(static_cast<double>(r)));
-  else if ((r < 0 && s < 0) || (r > 0 && s < 0))
-    result = tenths_of_degree(-std::acos(static_cast<double>(r)));
+  const double r = read_number(cursor);
+  const double s = read_number(cursor);
+  if (r == 0 && s == 0) return;
+  const double tenths = std::nearbyint(std::atan2(s, r) * kDegreesPerRadian * 10);
+  if (!std::isfinite(tenths)) return;
+  run.state.characters.direction = tenths == -900 ? 2700 : static_cast<int32_t>(tenths);
 }
 
 void label_origin(Interpreter& run, const char* params) {

@@ -44,9 +44,10 @@ class ParameterText {
   void drop_trailing_comma() {
     if (length_ > 0 && reader_.buffer[2 + length_ - 1] == ',') --length_;
   }
-  // Every character read counts, stored or not, for the over-long report.
+  // Every character read counts, stored or not, for the over-long report,
+  // which a command gives once, where it first runs over.
   void count() {
-    if (++read_ > kOverlongReport && reader_.option == 1)
+    if (++read_ == kOverlongReport + 1 && reader_.option == 1)
       report(reader_.option, "Reading commands", "Buffer overflow at " + std::to_string(read_) + "\n");
   }
   void finish() { reader_.buffer[2 + length_] = '\0'; }
@@ -77,10 +78,24 @@ bool read_label_text(CommandReader& reader, ParameterText& text) {
   }
 }
 
-void read_parameters(CommandReader& reader, ParameterText& text) {
+// A quoted string is passed over whole, up to its closing quote, so that
+// the words in a comment or title never become commands; it stands in the
+// parameters as one blank.
+void skip_quoted_string(CommandReader& reader, ParameterText& text) {
+  for (int c = reader.in.get(); c != '"' && c != PlotStream::kEnd; c = reader.in.get()) text.count();
+  text.store(' ');
+}
+
+// `quotes`: whether a '"' starts a quoted string (SM takes a single
+// character, which may be a quote).
+void read_parameters(CommandReader& reader, ParameterText& text, bool quotes) {
   for (;;) {
     const int c = reader.in.get();
     if (c != PlotStream::kEnd) text.count();
+    if (c == '"' && quotes) {
+      skip_quoted_string(reader, text);
+      continue;
+    }
     if (!is_terminator(c)) {
       if (c != '\n' && c != '\f') text.store(c);
       continue;
@@ -97,6 +112,21 @@ void read_parameters(CommandReader& reader, ParameterText& text) {
   }
 }
 
+// CO without a quoted string is a comment up to its ';'.
+bool is_bare_comment(CommandReader& reader) {
+  int c = reader.in.get();
+  while (c == ' ' || c == '\n' || c == '\f') c = reader.in.get();
+  reader.in.unget();
+  return c != '"';
+}
+
+void skip_bare_comment(CommandReader& reader, ParameterText& text) {
+  for (int c = reader.in.get(); c != ';' && c != PlotStream::kEnd; c = reader.in.get()) {
+    text.count();
+    if (c == '"') skip_quoted_string(reader, text);
+  }
+}
+
 }  // namespace
 
 const char* read_command(CommandReader& reader) {
@@ -104,7 +134,9 @@ const char* read_command(CommandReader& reader) {
   char* const buffer = reader.buffer;
   const char m0 = buffer[0];
   const char m1 = buffer[1];
-  if (m0 == 'P' && m1 == 'E') {
+  // PE and the coordinate commands read their parameters from the stream
+  // themselves, without a length limit.
+  if (m0 == 'P' && (m1 == 'E' || m1 == 'A' || m1 == 'R' || m1 == 'D' || m1 == 'U')) {
     buffer[2] = '\0';
     return buffer;
   }
@@ -118,8 +150,10 @@ const char* read_command(CommandReader& reader) {
   ParameterText text(reader);
   if (m0 == 'L' && m1 == 'B') {
     if (!read_label_text(reader, text)) return nullptr;
+  } else if (m0 == 'C' && m1 == 'O' && is_bare_comment(reader)) {
+    skip_bare_comment(reader, text);
   } else {
-    read_parameters(reader, text);
+    read_parameters(reader, text, !(m0 == 'S' && m1 == 'M'));
   }
   text.finish();
   return buffer;

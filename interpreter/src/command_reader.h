@@ -21,7 +21,8 @@ struct CommandReader {
 
 // The next command as NUL-terminated text (mnemonic upper-cased, then the
 // parameters), or nullptr when a separator came first or a label met the end
-// of the file. For PE only the mnemonic is read: the decoder reads the rest.
+// of the file. For PE, PA, PR, PD and PU only the mnemonic is read: their
+// parameters are read from the stream by the command itself.
 const char* read_command(CommandReader& reader);
 
 }  // namespace nyplot

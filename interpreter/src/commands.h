@@ -4,21 +4,30 @@
 #define NYPLOT_COMMANDS_H
 
 #include "interpreter.h"
+#include "pen_motion.h"
 
 namespace nyplot {
 
 // Pen motion and attributes.
 bool pen_family(Interpreter& run, char letter, const char* params);  // true: page break
-void move_to(Interpreter& run);
+// PA, PR, PD, PU with their pairs read straight from the stream.
+void pen_motion(Interpreter& run, char letter);
 void select_pen(Interpreter& run, const char* params);
+// SP's pen selection, also for PE's pen flag; pens beyond 255 change nothing.
+void use_pen(InterpreterState& state, int32_t pen);
 void line_type(Interpreter& run, const char* params);
 void transparency(Interpreter& run, const char* params);
 void tick_length(Interpreter& run, const char* params);
 void tick_mark(Interpreter& run, bool horizontal);
 
-// Scaling.
-void scaling_window(Interpreter& run, const char* params);
-void scaling_points(Interpreter& run, const char* params);
+// The coordinate system: scaling, scaling points, window, rotation, resets.
+void scale(Interpreter& run, const char* params);
+void place_scaling_points(Interpreter& run, const char* params, bool inPerCent);  // IP, IR
+void input_window(Interpreter& run, const char* params);
+void rotate(Interpreter& run, const char* params);
+void initialize(Interpreter& run);
+void default_values(Interpreter& run);
+void plot_size(Interpreter& run, const char* params);
 
 // Polygons and fill.
 void polygon_mode(Interpreter& run, const char* params);
@@ -37,6 +46,8 @@ void arc(Interpreter& run, const char* params, bool absolute);
 void label(Interpreter& run, const char* params);
 void absolute_size(Interpreter& run, const char* params);
 void relative_size(Interpreter& run, const char* params);
+// A new P1 or P2 resizes characters whose size is relative.
+void follow_scaling_points(InterpreterState& state);
 void direction(Interpreter& run, const char* params);
 void label_origin(Interpreter& run, const char* params);
 void character_plot(Interpreter& run, const char* params);

@@ -20,9 +20,8 @@ bool is_pen_family_letter(char c) {
   }
 }
 
-// Commands outside the table are read past, parameters and all. Among them
-// are IN, DF, IW, RO, SA, SS, CS, NP and BP: the drawing keeps its plotter
-// units whatever they say.
+// Commands outside the table are read past, parameters and all, among them
+// SA, SS, CS, NP and BP.
 void ignore(const char* params) {
   const char* cursor = params;
   skip_parameters(cursor);
@@ -39,6 +38,10 @@ bool dispatch(Interpreter& run, const char* command) {
       polyline_encoded(run);
       return false;
     }
+    if (m1 == 'A' || m1 == 'R' || m1 == 'D' || m1 == 'U') {
+      pen_motion(run, m1);
+      return false;
+    }
     if (is_pen_family_letter(m1)) return pen_family(run, m1, params);
     return false;
   }
@@ -49,8 +52,13 @@ bool dispatch(Interpreter& run, const char* command) {
     case key('T', 'L'): tick_length(run, params); break;
     case key('X', 'T'): tick_mark(run, false); break;
     case key('Y', 'T'): tick_mark(run, true); break;
-    case key('S', 'C'): scaling_window(run, params); break;
-    case key('I', 'P'): scaling_points(run, params); break;
+    case key('S', 'C'): scale(run, params); break;
+    case key('I', 'P'): place_scaling_points(run, params, false); break;
+    case key('I', 'R'): place_scaling_points(run, params, true); break;
+    case key('I', 'W'): input_window(run, params); break;
+    case key('R', 'O'): rotate(run, params); break;
+    case key('I', 'N'): initialize(run); break;
+    case key('D', 'F'): default_values(run); break;
     case key('R', 'A'): rectangle_absolute(run, params, true); break;
     case key('E', 'A'): rectangle_absolute(run, params, false); break;
     case key('R', 'R'): rectangle_relative(run, params, true); break;

@@ -11,5 +11,5 @@ NYPLOT_EXPORT char* NYLABELS(char* name, int32_t* word) { return nyplot::run_plo
 
 NYPLOT_EXPORT const char* VERSION(void) { return nyplot::kInterpreterVersion; }
 
-NYPLOT_EXPORT void RESET(void) { nyplot::reset_library(); }
+NYPLOT_EXPORT void RESET(void) { nyplot::cancel_runs(); }
 }

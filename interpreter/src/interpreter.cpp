@@ -10,6 +10,7 @@ Interpretation interpret(Interpreter& run) {
   if (!find_plot_start(run.in, state.commandBuffer)) return Interpretation::Implausible;
   CommandReader reader{run.in, state.commandBuffer, state.labelTerminator, run.option};
   while (!run.in.at_end()) {
+    if (run.cancel != nullptr && run.cancel->requested()) return Interpretation::Finished;
     const char* command = read_command(reader);
     if (command != nullptr && dispatch(run, command)) return Interpretation::PageBreak;
   }

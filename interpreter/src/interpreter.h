@@ -3,6 +3,7 @@
 #ifndef NYPLOT_INTERPRETER_H
 #define NYPLOT_INTERPRETER_H
 
+#include "cancellation.h"
 #include "interpreter_state.h"
 #include "memory_pool.h"
 #include "plot_stream.h"
@@ -14,6 +15,7 @@ struct Interpreter {
   MemoryPool& pool;
   InterpreterState& state;
   int option;
+  const Cancellation* cancel = nullptr;  // checked before every command
 };
 
 enum class Interpretation { Implausible, Finished, PageBreak };

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 
+#include "clipper.h"
 #include "command_reader.h"
+#include "coordinate_system.h"
 #include "object_lists.h"
 
 namespace nyplot {
@@ -29,14 +31,12 @@ struct Extents {
   bool touched() const { return xMin <= kTouchedLimit && xMax >= -kTouchedLimit; }
 };
 
-struct ScalingWindow {
-  float xMin = 0, xMax = 0, yMin = 0, yMax = 0;
-  float xSpan = 0, ySpan = 0;
-};
-
-struct ScalingPoints {
-  float p1x = 0, p1y = 0, p2x = 0, p2y = 0;
-  float xSpan = 0, ySpan = 0;
+// The soft-clip window of IW, in plotter units of the system it was given
+// in (it turns with RO), and as it lies on the page.
+struct SoftClip {
+  bool on = false;
+  ClipRect rotated{};
+  ClipRect page{};
 };
 
 constexpr int kPolygonListSize = 5120;
@@ -55,13 +55,16 @@ struct CharacterState {
   float height = 0.375f;
   int32_t direction = 0;  // tenths of a degree
   int32_t origin = 1;
+  // After SR the size follows P1 and P2: its per cent of P2 - P1.
+  bool relative = false;
+  float relativeWidth = 0, relativeHeight = 0;
 };
 
 constexpr int kArcPointCount = 100;
 
 struct InterpreterState {
-  float x = 0, y = 0;              // current point, plotter units
-  float targetX = 0, targetY = 0;  // the pair being executed
+  float x = 0, y = 0;              // current point, plotter units of the (rotated) system
+  float targetX = 0, targetY = 0;  // the pair being executed, in current units
   bool penDown = false;
   bool relative = false;
   int32_t pen = 1;
@@ -73,8 +76,8 @@ struct InterpreterState {
   float fractionDivisor = 1;  // Polyline Encoded, kept across PE commands
 
   Extents extents;
-  ScalingWindow window;
-  ScalingPoints scalingPoints;
+  CoordinateSystem coords;
+  SoftClip clip;
   float plotSizeX = 0, plotSizeY = 0;
 
   int64_t pagePosition = 0;

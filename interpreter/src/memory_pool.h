@@ -1,11 +1,13 @@
 // The run's memory: every object node of a run comes from here and the whole
 // run is released at once. Blocks of up to 64 KiB turn the many small node
-// allocations into pointer bumps, and the block limit bounds what one plot
-// file can make the library hold.
+// allocations into pointer bumps. The pool grows while the system gives
+// memory, so that plots of tens of millions of segments open; a block limit
+// can be set for a pool that must stay small.
 #ifndef NYPLOT_MEMORY_POOL_H
 #define NYPLOT_MEMORY_POOL_H
 
 #include <cstddef>
+#include <limits>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -14,7 +16,8 @@
 namespace nyplot {
 
 // Thrown when a request finds the pool at its block limit or the system
-// gives no block at any size. Caught by the run, which then fails.
+// gives no block at any size. Caught by the run, which then fails with a
+// message of its own.
 struct PoolExhausted {
   std::size_t blocksHeld;
 };
@@ -23,9 +26,9 @@ class MemoryPool {
  public:
   static constexpr std::size_t kBlockSize = 65536;
   static constexpr std::size_t kMinBlockSize = 2048;
-  static constexpr std::size_t kMaxBlocks = 514;
+  static constexpr std::size_t kUnlimited = std::numeric_limits<std::size_t>::max();
 
-  explicit MemoryPool(std::size_t maxBlocks = kMaxBlocks) : maxBlocks_(maxBlocks) {}
+  explicit MemoryPool(std::size_t maxBlocks = kUnlimited) : maxBlocks_(maxBlocks) {}
 
   // Memory for the rest of the run, aligned for the nodes (pointers and
   // 32-bit integers).

@@ -4,46 +4,16 @@
 #include <cstddef>
 #include <limits>
 
+#include "number_scanner.h"
+
 namespace nyplot {
 namespace {
 
-// Numbers longer than this keep their first characters; the rest is read
-// past so that it cannot turn into a number of its own.
-constexpr int kMaxNumberLength = 19;
-
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-struct Collected {
-  char text[kMaxNumberLength + 1];
-  int length = 0;
-};
-
-void skip_separators(const char*& cursor) {
-  while (*cursor == ' ' || *cursor == ',' || *cursor == '+') ++cursor;
-}
-
-// Collects digits, '-' and '.'; with `stopAtSecondPoint` a second '.'
-// belongs to the next number.
-Collected collect(const char*& cursor, bool stopAtSecondPoint) {
-  Collected result;
-  bool seenPoint = false;
-  for (;; ++cursor) {
-    const char c = *cursor;
-    if (c == '.') {
-      if (seenPoint && stopAtSecondPoint) break;
-      seenPoint = true;
-    } else if (!is_digit(c) && c != '-') {
-      break;
-    }
-    if (result.length < kMaxNumberLength) result.text[result.length++] = c;
-  }
-  result.text[result.length] = '\0';
-  return result;
-}
 
 // Length of the longest prefix of the form [-]digits[.digits] with at
 // least one digit, 0 when there is none.
-int decimal_prefix(const Collected& number, bool allowFraction) {
+int decimal_prefix(const CollectedNumber& number, bool allowFraction) {
   int i = 0;
   if (i < number.length && number.text[i] == '-') ++i;
   int digits = 0;
@@ -78,39 +48,39 @@ int32_t parse_integer(const char* text, int length) {
 
 }  // namespace
 
-float read_number(const char*& cursor) {
-  skip_separators(cursor);
-  const Collected number = collect(cursor, true);
+float collected_as_float(const CollectedNumber& number) {
   const int length = decimal_prefix(number, true);
   if (length == 0) return 0.0f;
-  // Plain integers, by far the most common coordinates, take the short road.
   const int sign = number.text[0] == '-' ? 1 : 0;
   if (length - sign <= 9) {
     bool integral = true;
     for (int i = sign; i < length; ++i) integral = integral && is_digit(number.text[i]);
-    if (integral) {
-      const int32_t value = parse_integer(number.text, length);
-      return static_cast<float>(value);
-    }
+    if (integral) return static_cast<float>(parse_integer(number.text, length));
   }
   // Converted as a double and then rounded to float, as a C library's atof
   // into a float variable would; from_chars ignores the process locale.
   double value = 0.0;
-  const char* begin = number.text;
-  const char* end = number.text + length;
   // from_chars wants at least one digit before a lone trailing point.
-  char digits[kMaxNumberLength + 2];
-  int n = 0;
-  for (const char* p = begin; p != end; ++p) digits[n++] = *p;
-  if (digits[n - 1] == '.') --n;
-  std::from_chars(digits, digits + n, value, std::chars_format::fixed);
+  int n = length;
+  if (number.text[n - 1] == '.') --n;
+  std::from_chars(number.text, number.text + n, value, std::chars_format::fixed);
   return static_cast<float>(value);
 }
 
+int32_t collected_as_integer(const CollectedNumber& number) { return parse_integer(number.text, number.length); }
+
+float read_number(const char*& cursor) {
+  TextSource source{cursor};
+  const float value = scan_number(source);
+  cursor = source.cursor;
+  return value;
+}
+
 int32_t read_integer(const char*& cursor) {
-  skip_separators(cursor);
-  const Collected number = collect(cursor, false);
-  return parse_integer(number.text, number.length);
+  TextSource source{cursor};
+  const int32_t value = scan_integer(source);
+  cursor = source.cursor;
+  return value;
 }
 
 int32_t leading_integer(const char* text) {

@@ -1,5 +1,6 @@
 #include "object_file_writer.h"
 
+#include <cerrno>
 #include <cstddef>
 #include <cstring>
 #include <optional>
@@ -62,7 +63,7 @@ ObjectHeader build_header(const InterpreterState& state) {
 // locked stream call.
 class RecordWriter {
  public:
-  explicit RecordWriter(std::FILE* file) : file_(file) {}
+  RecordWriter(std::FILE* file, const Cancellation* cancel) : file_(file), cancel_(cancel) {}
   ~RecordWriter() { flush(); }
   RecordWriter(const RecordWriter&) = delete;
   RecordWriter& operator=(const RecordWriter&) = delete;
@@ -74,18 +75,22 @@ class RecordWriter {
     std::memcpy(buffer_ + used_, &record, sizeof record);
     used_ += sizeof record;
   }
+  // A buffer full is a few thousand records: the right pace to see whether
+  // the run was cancelled.
   void flush() {
-    if (used_ != 0 && std::fwrite(buffer_, used_, 1, file_) != 1) failed_ = true;
+    if (error_ == 0 && cancel_ != nullptr && cancel_->requested()) error_ = ECANCELED;
+    if (used_ != 0 && error_ == 0 && std::fwrite(buffer_, used_, 1, file_) != 1) error_ = errno != 0 ? errno : EIO;
     used_ = 0;
   }
-  bool failed() const { return failed_; }
+  int error() const { return error_; }
 
  private:
   static constexpr std::size_t kBufferSize = 32768;
   std::FILE* file_;
+  const Cancellation* cancel_;
   unsigned char buffer_[kBufferSize];
   std::size_t used_ = 0;
-  bool failed_ = false;
+  int error_ = 0;
 };
 
 struct Point {
@@ -130,9 +135,40 @@ class LinePass {
   // The run's points are the start points of its nodes and the end point of
   // the node that closes it.
   void write_run(Position first, Position last) {
+    const bool filled = (last->status & kFillMark) != 0;
+    const bool edged = (last->status & kEdgeMark) != 0;
+    // The soft-clip window pressed some edges onto its border: they bound
+    // the fill but are no edges of the polygon, so the edges that are go
+    // out as lines of their own.
+    if (edged && reaches_outside(first, last)) {
+      if (filled) write_points(first, last, kPolygonFilled);
+      write_inside_edges(first, last);
+      return;
+    }
+    write_points(first, last, static_cast<uint8_t>((filled ? kPolygonFilled : 0) | (edged ? kPolygonEdged : 0)));
+  }
+
+  static bool reaches_outside(Position first, Position last) {
+    for (Position node = first;; ++node) {
+      if (node->status != kOutsidePolygonMode && node->outsideWindow) return true;
+      if (node == last) return false;
+    }
+  }
+
+  void write_inside_edges(Position first, Position last) {
+    for (Position node = first;; ++node) {
+      if (node->status != kOutsidePolygonMode && !node->outsideWindow) {
+        LineNode edge = *node;
+        if (edge.prefix.lineType >= kPolygonMarkerMin) edge.prefix.lineType = 0;
+        write_segment(edge);
+      }
+      if (node == last) return;
+    }
+  }
+
+  void write_points(Position first, Position last, uint8_t marker) {
     RecordPrefix prefix = record_prefix(last->prefix);
-    prefix.lineType = static_cast<uint8_t>(((last->status & kFillMark) ? kPolygonFilled : 0) |
-                                           ((last->status & kEdgeMark) ? kPolygonEdged : 0));
+    prefix.lineType = marker;
     points_.clear();
     for (Position node = first;; ++node) {
       if (node->status != kOutsidePolygonMode) add_point({node->x1, node->y1}, prefix);
@@ -232,15 +268,18 @@ void write_labels(RecordWriter& out, const InterpreterState& state) {
   });
 }
 
-bool finish(std::FILE* file, bool ok) {
-  ok = ok && std::ferror(file) == 0;
-  return std::fclose(file) == 0 && ok;
+// Closes the file; the first error that occurred, or the close's own.
+int finish(std::FILE* file, int error) {
+  if (error == 0 && std::ferror(file) != 0) error = errno != 0 ? errno : EIO;
+  errno = 0;
+  if (std::fclose(file) != 0 && error == 0) error = errno != 0 ? errno : EIO;
+  return error;
 }
 
 }  // namespace
 
-bool write_object_file(std::FILE* file, const InterpreterState& state, int32_t* lineCount) {
-  RecordWriter out(file);
+int write_object_file(std::FILE* file, const InterpreterState& state, int32_t* lineCount, const Cancellation* cancel) {
+  RecordWriter out(file, cancel);
   ObjectHeader header = build_header(state);
   out.put(header);
   write_rects(out, state);
@@ -253,17 +292,23 @@ bool write_object_file(std::FILE* file, const InterpreterState& state, int32_t* 
   // The line count is known only once the runs are written.
   header.lineCount = lines.records();
   if (lineCount != nullptr) *lineCount = header.lineCount;
-  bool ok = !out.failed() && std::fseek(file, offsetof(ObjectHeader, lineCount), SEEK_SET) == 0 &&
-            std::fwrite(&header.lineCount, sizeof header.lineCount, 1, file) == 1;
-  return finish(file, ok);
+  int error = out.error();
+  if (error == 0 && (std::fseek(file, offsetof(ObjectHeader, lineCount), SEEK_SET) != 0 ||
+                     std::fwrite(&header.lineCount, sizeof header.lineCount, 1, file) != 1))
+    error = errno != 0 ? errno : EIO;
+  return finish(file, error);
 }
 
-bool write_label_file(std::FILE* file, const InterpreterState& state) {
-  bool ok = true;
+int write_label_file(std::FILE* file, const InterpreterState& state, const Cancellation* cancel) {
+  int error = 0;
   state.labels.for_each([&](const LabelNode& node) {
-    ok = ok && std::fputs(node.text, file) >= 0 && std::fputs("\r\n", file) >= 0;
+    if (error != 0) return;
+    if (cancel != nullptr && cancel->requested())
+      error = ECANCELED;
+    else if (std::fputs(node.text, file) < 0 || std::fputs("\r\n", file) < 0)
+      error = errno != 0 ? errno : EIO;
   });
-  return finish(file, ok);
+  return finish(file, error);
 }
 
 }  // namespace nyplot

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "cancellation.h"
 #include "interpreter_state.h"
 
 namespace nyplot {
@@ -12,10 +13,12 @@ namespace nyplot {
 // A polygon vertex run longer than this is written as consecutive runs.
 constexpr int kMaxRunPoints = 4000;
 
-// Both write to an open file and close it; false when a write or the close
-// failed, so that the caller does not hand out a damaged file.
-bool write_object_file(std::FILE* file, const InterpreterState& state, int32_t* lineCount = nullptr);
-bool write_label_file(std::FILE* file, const InterpreterState& state);
+// Both write to an open file and close it. They return 0, or the errno of
+// the write or close that failed (ECANCELED when `cancel` was requested on
+// the way), so that the caller does not hand out a damaged file.
+int write_object_file(std::FILE* file, const InterpreterState& state, int32_t* lineCount = nullptr,
+                      const Cancellation* cancel = nullptr);
+int write_label_file(std::FILE* file, const InterpreterState& state, const Cancellation* cancel = nullptr);
 
 }  // namespace nyplot
 

@@ -34,6 +34,9 @@ struct LineNode {
   int32_t status;
   int32_t x1, y1, x2, y2;
   NodePrefix prefix;
+  // A polygon edge's piece outside the soft-clip window, pressed onto its
+  // border: part of the fill's outline, never drawn as an edge.
+  bool outsideWindow;
 };
 
 struct RectNode {
@@ -123,9 +126,14 @@ class ObjectList {
   }
 
  private:
+  // The nodes are filled before they count, so a chunk's memory is not
+  // cleared first (a label clears its text itself).
   static Chunk* new_chunk(MemoryPool& pool) {
-    static_assert(std::is_trivially_destructible_v<Chunk>);
-    return pool.make<Chunk>();
+    static_assert(std::is_trivially_destructible_v<Chunk> && std::is_trivially_default_constructible_v<Node>);
+    Chunk* chunk = new (pool.allocate(sizeof(Chunk))) Chunk;
+    chunk->next = nullptr;
+    chunk->used = 0;
+    return chunk;
   }
 
   Chunk* first_ = nullptr;

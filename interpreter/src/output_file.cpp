@@ -1,5 +1,6 @@
 #include "output_file.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -10,7 +11,6 @@
 namespace nyplot {
 namespace {
 
-constexpr std::size_t kMaxPathLength = 255;
 constexpr std::size_t kStreamBuffer = 32766;
 
 std::string temporary_directory() {
@@ -24,15 +24,22 @@ std::string temporary_directory() {
 
 OutputFile create_output_file(const char* prefix) {
   OutputFile result;
-  const std::string pattern = temporary_directory() + "/" + prefix + "XXXXXX.tmp";
-  if (pattern.size() > kMaxPathLength) return result;
+  result.folder = temporary_directory();
+  const std::string pattern = result.folder + "/" + prefix + "XXXXXX.tmp";
+  if (pattern.size() > kMaxPathLength) {
+    result.error = ENAMETOOLONG;
+    return result;
+  }
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
-  const int fd = ::mkstemps(name.data(), 4);
-  if (fd < 0) return result;
-  ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+  const int fd = ::mkostemps(name.data(), 4, O_CLOEXEC);
+  if (fd < 0) {
+    result.error = errno;
+    return result;
+  }
   std::FILE* file = ::fdopen(fd, "wb");
   if (file == nullptr) {
+    result.error = errno;
     ::close(fd);
     ::unlink(name.data());
     return result;

@@ -1,10 +1,13 @@
 // Pen motion (PA, PR, PD, PU), the other P commands, pen selection and
 // attributes, and tick marks.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include "commands.h"
+#include "pen_motion.h"
 #include "number_reader.h"
+#include "pair_reader.h"
 
 namespace nyplot {
 namespace {
@@ -34,17 +37,58 @@ void pen_width(InterpreterState& state, const char*& cursor) {
     state.penWidth = hundredths;
 }
 
-// PG;: the page ends here. The next page starts six bytes after the page
-// position, unless the file has hardly anything left.
+// "PG;" and "PG n;" (the page count is of no matter here: one page ends)
+// advance the page; any other parameters are taken as pairs.
+bool is_page_advance(const char* params) {
+  const char* p = params;
+  if (*p == ';') return true;
+  while (*p == ' ') ++p;
+  if (*p < '0' || *p > '9') return false;
+  while (*p >= '0' && *p <= '9') ++p;
+  while (*p == ' ') ++p;
+  return *p == ';';
+}
+
+// PG;: the page ends here. The next page starts right after the "PG;"
+// (or after the SP0 that marked the page's end, were that later), unless
+// the file has hardly anything left.
 void page_break(Interpreter& run) {
   InterpreterState& state = run.state;
-  if (state.pagePosition == 0) state.pagePosition = run.in.tell() - 3;
+  const int64_t afterBreak = run.in.tell();
+  if (state.pagePosition == 0) state.pagePosition = afterBreak - 3;
   const int64_t length = run.in.size();
   run.in.seek(length);
-  if (length - state.pagePosition > 20) state.nextPageOffset = state.pagePosition + 6;
+  if (length - state.pagePosition > 20) state.nextPageOffset = std::max(afterBreak, state.pagePosition);
+}
+
+// PA, PR, PD, PU: what the letter sets before the pairs are drawn.
+void pen_mode(InterpreterState& state, char letter) {
+  switch (letter) {
+    case 'A': state.relative = false; break;
+    case 'R': state.relative = true; break;
+    case 'D': state.penDown = true; break;
+    case 'U': state.penDown = false; break;
+    default: break;
+  }
+}
+
+template <class Source>
+void move_through_pairs(Interpreter& run, Source& source) {
+  read_pairs(source, [&run](float x, float y) {
+    run.state.targetX = x;
+    run.state.targetY = y;
+    move_to(run);
+  });
 }
 
 }  // namespace
+
+void pen_motion(Interpreter& run, char letter) {
+  pen_mode(run.state, letter);
+  StreamSource source(run.in);
+  move_through_pairs(run, source);
+  source.finish();
+}
 
 bool pen_family(Interpreter& run, char letter, const char* params) {
   InterpreterState& state = run.state;
@@ -53,66 +97,36 @@ bool pen_family(Interpreter& run, char letter, const char* params) {
     case 'C': pen_colour(state, params); return false;
     case 'P': skip_parameters(cursor); return false;
     case 'G':
-      if (*params == ';') {
+      if (is_page_advance(params)) {
         page_break(run);
         return true;
       }
       break;
     case 'M': polygon_mode(run, params); return false;
-    case 'S':
-      state.plotSizeX = read_number(cursor);
-      state.plotSizeY = read_number(cursor);
-      return false;
+    case 'S': plot_size(run, params); return false;
     case 'T': read_number(cursor); return false;
     case 'W': pen_width(state, cursor); break;
-    case 'A': state.relative = false; break;
-    case 'R': state.relative = true; break;
-    case 'D': state.penDown = true; break;
-    case 'U': state.penDown = false; break;
-    default: break;
+    default: pen_mode(state, letter); break;
   }
-  // Whatever is left is a list of coordinate pairs; a missing y reads as 0.
-  if (has_no_digit(cursor)) return false;
-  while (!is_terminator(*cursor)) {
-    state.targetX = read_number(cursor);
-    state.targetY = read_number(cursor);
-    move_to(run);
-    skip_blanks(cursor);
-  }
+  // Whatever is left is a list of coordinate pairs.
+  TextSource source{cursor};
+  move_through_pairs(run, source);
   return false;
 }
 
-void move_to(Interpreter& run) {
-  InterpreterState& state = run.state;
-  const float endX = state.relative ? state.x + state.targetX : state.targetX;
-  const float endY = state.relative ? state.y + state.targetY : state.targetY;
-  if (state.polygon.skipNextMove) {
-    // The move that follows PM1 only positions the next subpolygon.
-    state.polygon.skipNextMove = false;
-  } else if (state.penDown) {
-    LineNode& line = state.lines.empty();
-    line.prefix = pen_prefix(state, state.fillLevel);
-    line.x1 = truncated(state.x);
-    line.y1 = truncated(state.y);
-    line.x2 = truncated(endX);
-    line.y2 = truncated(endY);
-    line.status = state.polygon.mode;
-    state.lastLine = &state.lines.add(run.pool);
-    state.extents.enter(state.x, state.y);
-  }
-  state.x = endX;
-  state.y = endY;
-}
-
-void select_pen(Interpreter& run, const char* params) {
-  InterpreterState& state = run.state;
-  const int32_t pen = leading_integer(params);
+void use_pen(InterpreterState& state, int32_t pen) {
   if (pen < 0 || pen > 255) return;
   state.pen = pen == 0 ? 1 : pen;
   state.pensUsed[state.pen] = 1;
   state.penWidth = state.penWidths[state.pen];
+}
+
+void select_pen(Interpreter& run, const char* params) {
+  const int32_t pen = leading_integer(params);
+  if (pen < 0 || pen > 255) return;
+  use_pen(run.state, pen);
   // SP0 marks where a page ends, for the page break that follows.
-  if (params[0] == '0') state.pagePosition = run.in.tell();
+  if (params[0] == '0') run.state.pagePosition = run.in.tell();
 }
 
 void line_type(Interpreter& run, const char* params) { run.state.lineType = absolute(leading_integer(params)); }
@@ -124,18 +138,13 @@ void transparency(Interpreter& run, const char* params) {
 
 void tick_length(Interpreter& run, const char* params) { run.state.tickLength = leading_integer(params); }
 
-// XT draws a tick upward, YT one to the right, each as long as TL says; the
-// pen stays down afterwards.
+// XT draws a tick upward, YT one to the right, each as long as TL says (in
+// plotter units, whatever the scaling); the pen stays down afterwards.
 void tick_mark(Interpreter& run, bool horizontal) {
-  char text[32];
-  if (horizontal)
-    std::snprintf(text, sizeof text, "%d,0;", static_cast<int>(run.state.tickLength));
-  else
-    std::snprintf(text, sizeof text, "0,%d;", static_cast<int>(run.state.tickLength));
-  const bool relative = run.state.relative;
-  run.state.relative = true;
-  pen_family(run, 'D', text);
-  run.state.relative = relative;
+  InterpreterState& state = run.state;
+  state.penDown = true;
+  const float length = static_cast<float>(state.tickLength);
+  move_to_plotter(run, horizontal ? state.x + length : state.x, horizontal ? state.y : state.y + length);
 }
 
 }  // namespace nyplot

@@ -10,22 +10,27 @@ namespace nyplot {
 
 PlotStream::~PlotStream() { close(); }
 
-bool PlotStream::open(const std::string& path) {
+int PlotStream::open(const std::string& path) {
   close();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+  // Without O_NONBLOCK a FIFO that nobody writes to would hold the run
+  // in open() for ever; it is refused below like every other non-file.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return errno;
   // A directory or a device is no plot file; refusing it here lets the
   // caller try the name with ".plt" instead.
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    const int error = S_ISDIR(info.st_mode) ? EISDIR : ENODEV;
     ::close(fd);
-    return false;
+    return error;
   }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   fd_ = fd;
   pos_ = len_ = 0;
   bufferStart_ = 0;
   atEnd_ = false;
-  return true;
+  readError_ = 0;
+  return 0;
 }
 
 void PlotStream::close() {
@@ -37,6 +42,7 @@ bool PlotStream::fill() {
   bufferStart_ += static_cast<int64_t>(len_);
   pos_ = len_ = 0;
   if (fd_ < 0) return false;
+  if (cancel_ != nullptr && cancel_->requested()) return false;
   for (;;) {
     const ssize_t n = ::read(fd_, buffer_, kBufferSize);
     if (n > 0) {
@@ -44,6 +50,7 @@ bool PlotStream::fill() {
       return true;
     }
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0) readError_ = errno;
     return false;  // end of file, or a read error, which reads as the end
   }
 }

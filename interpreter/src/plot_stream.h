@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "cancellation.h"
+
 namespace nyplot {
 
 class PlotStream {
@@ -20,8 +22,9 @@ class PlotStream {
   PlotStream(const PlotStream&) = delete;
   PlotStream& operator=(const PlotStream&) = delete;
 
-  // Opens a regular file for reading; false when there is none.
-  bool open(const std::string& path);
+  // Opens a regular file for reading; 0, or the errno that says why not
+  // (ENODEV for anything that is not a regular file).
+  int open(const std::string& path);
   void close();
   bool is_open() const { return fd_ >= 0; }
 
@@ -41,12 +44,24 @@ class PlotStream {
     }
   }
 
+  // The next byte without taking it.
+  int peek() {
+    const int c = get();
+    unget();
+    return c;
+  }
+
   // Puts back the byte the last get() returned; the end stays the end.
   void unget() {
     if (!atEnd_ && pos_ > 0) --pos_;
   }
 
   bool at_end() const { return atEnd_; }
+  // The errno of a failed read (which reads as the end of the file), or 0.
+  int read_error() const { return readError_; }
+  // From now on a refill finds the end of the file once `cancel` is
+  // requested, so that every loop reading the plot stops soon.
+  void watch(const Cancellation* cancel) { cancel_ = cancel; }
   // Byte offset of the next byte to read.
   int64_t tell() const { return bufferStart_ + static_cast<int64_t>(pos_); }
   void seek(int64_t offset);
@@ -65,6 +80,8 @@ class PlotStream {
   std::size_t len_ = 0;
   int64_t bufferStart_ = 0;
   bool atEnd_ = false;
+  int readError_ = 0;
+  const Cancellation* cancel_ = nullptr;
 };
 
 }  // namespace nyplot

@@ -50,9 +50,43 @@ struct EncodedNumber {
   }
 };
 
+// Drivers wrap long PE data into lines: blanks, DEL, control characters
+// and the bytes 128 to 160 and 255 carry no data and are passed over (in
+// 7-bit mode after the top bit is masked off, as every byte is).
+struct NoDataTable {
+  bool value[256];
+  constexpr NoDataTable() : value() {
+    for (int b = 0; b < 256; ++b) value[b] = b <= ' ' || b == 0x7F || (b >= 128 && b <= 160) || b == 255;
+  }
+};
+constexpr NoDataTable kNoData{};
+
+// The next byte that carries data, or the end.
+inline int next_data_byte(PlotStream& in, const Encoding& encoding) {
+  for (;;) {
+    const int c = in.get();
+    if (c == PlotStream::kEnd || !kNoData.value[c & encoding.mask]) return c;
+  }
+}
+
 float fraction_divisor(int d, const Encoding& encoding) {
   const int n = ((d & encoding.mask) - encoding.terminalBase) / 2;
   return n >= 0 ? std::ldexp(1.0f, n) : 2.0f;
+}
+
+// ':' selects a pen by an encoded number that follows, as SP would: CAD
+// drivers pick every colour this way.
+void select_encoded_pen(Interpreter& run, const Encoding& encoding) {
+  EncodedNumber pen;
+  for (;;) {
+    const int d = next_data_byte(run.in, encoding);
+    if (d == PlotStream::kEnd || (d & encoding.mask) == ';') {
+      run.in.unget();  // the end of the command is read as such
+      return;
+    }
+    if (pen.add(d, encoding)) break;
+  }
+  if (pen.value >= 0 && pen.value <= 2 * 255 + 1) use_pen(run.state, static_cast<int32_t>(pen.value) / 2);
 }
 
 }  // namespace
@@ -71,7 +105,7 @@ void polyline_encoded(Interpreter& run) {
   // and the halving.
   float scale = 0.5f / state.fractionDivisor;
   for (;;) {
-    const int c = in.get();
+    const int c = next_data_byte(in, encoding);
     if (c == PlotStream::kEnd) {
       report(run.option, "Decode", "PE not terminated correctly !!");
       return;
@@ -81,11 +115,11 @@ void polyline_encoded(Interpreter& run) {
       return;
     }
     switch (c) {
-      case ':': in.get(); continue;  // pen selection, not applied
+      case ':': select_encoded_pen(run, encoding); continue;
       case '<': state.penDown = false; continue;
       case '=': state.relative = false; continue;
       case '>':
-        state.fractionDivisor = fraction_divisor(in.get(), encoding);
+        state.fractionDivisor = fraction_divisor(next_data_byte(in, encoding), encoding);
         scale = 0.5f / state.fractionDivisor;
         continue;
       case '7': encoding.seven_bit(); continue;

@@ -1,10 +1,15 @@
 #include "run.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 
+#include "cancellation.h"
+#include "failure.h"
 #include "interpreter.h"
 #include "messages.h"
 #include "object_file_writer.h"
@@ -12,11 +17,6 @@
 
 namespace nyplot {
 namespace {
-
-// Library-wide: a run refuses to start while another is under way, and the
-// pool lives between the calls (empty) so that RESET can release it.
-bool busy = false;
-MemoryPool pool;
 
 struct PlotName {
   std::string path;
@@ -42,12 +42,22 @@ PlotName parse_plot_name(const std::string& name) {
   return result;
 }
 
-// Opens the plot under its name or, failing that, with ".plt" added.
-bool open_plot(PlotStream& in, const PlotName& name) {
-  if (name.path.empty()) return false;  // no file dialog in a library
-  if (!in.open(name.path) && !in.open(name.path + ".plt")) return false;
+// Opens the plot under its name or, failing that, with ".plt" added. When
+// neither opens, the failure names the file that exists but cannot be read,
+// else the name as given.
+void open_plot(PlotStream& in, const PlotName& name) {
+  const int error = in.open(name.path);
+  if (error != 0) {
+    const int withExtension = in.open(name.path + ".plt");
+    if (withExtension == 0) {
+      // found with the extension
+    } else if (error == ENOENT && withExtension != ENOENT) {
+      throw plot_unreadable(name.path + ".plt", withExtension);
+    } else {
+      throw plot_unreadable(name.path, error);
+    }
+  }
   if (name.startOffset != 0) in.seek(name.startOffset);
-  return true;
 }
 
 void show_info_report(int option, const std::string& plotName, const Extents& e) {
@@ -79,19 +89,21 @@ void show_statistics_report(int option, const std::string& path, const Interpret
   report(option, path, text);
 }
 
-// Writes the output file; its path, or nothing when it could not be made.
-std::optional<std::string> write_output(RunOutput output, int option, const InterpreterState& state) {
-  const OutputFile out = create_output_file(output == RunOutput::Objects ? "plt" : "lb");
-  if (out.file == nullptr) return std::nullopt;
+// Writes the output file and returns its path.
+std::string write_output(RunOutput output, int option, const InterpreterState& state, const Cancellation& cancel) {
+  const bool objects = output == RunOutput::Objects;
+  const OutputFile out = create_output_file(objects ? "plt" : "lb");
+  if (out.file == nullptr) throw output_failed(objects, out.folder, out.error);
   int32_t lines = 0;
-  const bool written = output == RunOutput::Objects ? write_object_file(out.file, state, &lines)
-                                                    : write_label_file(out.file, state);
+  const int error =
+      objects ? write_object_file(out.file, state, &lines, &cancel) : write_label_file(out.file, state, &cancel);
   // A file that did not reach the disk whole is no result.
-  if (!written) {
+  if (error != 0) {
     std::remove(out.path.c_str());
-    return std::nullopt;
+    if (error == ECANCELED) throw cancelled();
+    throw output_failed(objects, out.folder, error);
   }
-  if (output == RunOutput::Objects) show_statistics_report(option, out.path, state, lines);
+  if (objects) show_statistics_report(option, out.path, state, lines);
   return out.path;
 }
 
@@ -103,18 +115,39 @@ void set_name(char* name, const std::string& text) {
   name[length] = '\0';
 }
 
-// Steps of one run; the next-page offset comes back in `nextPage`.
+// Leaves the caller an empty name and, from name[1], the reason (nothing
+// when the plot's content is to blame).
+void set_failure(char* name, const std::string& reason) {
+  name[0] = '\0';
+  const std::size_t length = std::min(reason.size(), kMaxReasonLength);
+  std::memcpy(name + 1, reason.data(), length);
+  name[1 + length] = '\0';
+}
+
+// Steps of one run: the output file's path, or nothing when the plot holds
+// nothing to draw. Other failures are thrown as RunFailure. The next-page
+// offset comes back in `nextPage`.
 std::optional<std::string> interpret_and_write(const std::string& callerName, RunOutput output, int option,
+                                               const RunLimits& limits, const Cancellation& cancel,
                                                int64_t& nextPage) {
+  // An empty name would have asked the user for a file, which a library
+  // cannot: the run ends as a cancelled file dialog does.
+  const PlotName name = parse_plot_name(callerName);
+  if (name.path.empty()) return std::nullopt;
+
+  MemoryPool pool(limits.maxPoolBlocks);
   auto state = std::make_unique<InterpreterState>();
   state->start(pool);
   auto in = std::make_unique<PlotStream>();
-  const PlotName name = parse_plot_name(callerName);
-  if (!open_plot(*in, name)) return std::nullopt;
+  open_plot(*in, name);
+  in->watch(&cancel);
 
-  Interpreter run{*in, pool, *state, option};
+  Interpreter run{*in, pool, *state, option, &cancel};
   const Interpretation result = interpret(run);
+  const int readError = in->read_error();
   in->close();
+  if (cancel.requested()) throw cancelled();
+  if (readError != 0) throw plot_unreadable(name.path, readError);
   nextPage = state->nextPageOffset;
   const bool touched = state->extents.touched();
   // Messages about the data concern the file's first page only.
@@ -125,41 +158,53 @@ std::optional<std::string> interpret_and_write(const std::string& callerName, Ru
   if (result == Interpretation::Implausible || !touched) return std::nullopt;
 
   show_info_report(option, callerName, state->extents);
-  return write_output(output, option, *state);
+  return write_output(output, option, *state, cancel);
 }
 
 }  // namespace
 
-char* run_plot(char* name, int32_t* word, RunOutput output) {
+char* run_plot(char* name, int32_t* word, RunOutput output, const RunLimits& limits) {
   if (name == nullptr) return name;
-  if (busy || word == nullptr) {
-    name[0] = '\0';
+  if (word == nullptr) {
+    set_failure(name, "");
     return name;
   }
-  busy = true;
+  const RunUnderWay counted;
+  const Cancellation cancel = Cancellation::current();
   const int option = *word;
   const std::string callerName(name, strnlen(name, kNameBufferSize - 1));
   int64_t nextPage = 0;
+  const auto fail = [&](const RunFailure& failure) {
+    report(option, failure.title, failure.reason);
+    set_failure(name, failure.reason);
+  };
+  // Nothing may cross the library's boundary: every failure ends here as an
+  // empty name, with its reason when it has one.
   try {
-    const std::optional<std::string> path = interpret_and_write(callerName, output, option, nextPage);
-    set_name(name, path.value_or(""));
+    const std::optional<std::string> path =
+        interpret_and_write(callerName, output, option, limits, cancel, nextPage);
+    if (path)
+      set_name(name, *path);
+    else
+      set_failure(name, "");
     *word = as_option_word(nextPage);
+  } catch (const RunFailure& failure) {
+    fail(failure);
+    *word = failure.knowsNextPage ? as_option_word(nextPage) : 0;
   } catch (const PoolExhausted& exhausted) {
     report(option, "Getmemory", "no memory available, " + std::to_string(exhausted.blocksHeld) + " pages allocated");
-    name[0] = '\0';
+    fail(out_of_memory());
     *word = 0;
-  } catch (...) {
-    // Nothing may cross the library's boundary.
-    name[0] = '\0';
+  } catch (const std::bad_alloc&) {
+    fail(out_of_memory());
+    *word = 0;
+  } catch (const std::exception& error) {
+    fail({"NYPLOT", std::string("Internal error: ") + error.what(), false});
     *word = 0;
   }
-  reset_library();
   return name;
 }
 
-void reset_library() {
-  pool.release();
-  busy = false;
-}
+void cancel_runs() { Cancellation::request_all(); }
 
 }  // namespace nyplot

@@ -1,22 +1,30 @@
-// One call of NYPLOT or NYLABELS from start to end, and the library-wide
-// state that lives between calls.
+// One call of NYPLOT or NYLABELS from start to end. Every run owns its
+// memory, stream and state: calls from several threads run side by side.
 #ifndef NYPLOT_RUN_H
 #define NYPLOT_RUN_H
 
+#include <cstddef>
 #include <cstdint>
+
+#include "memory_pool.h"
 
 namespace nyplot {
 
 enum class RunOutput { Objects, Labels };
 
 // The caller's name buffer holds 256 bytes: the plot file's name in, the
-// output file's path (or nothing) out.
+// output file's path out. A failed run leaves name[0] == '\0' and, when the
+// cause is not the plot's content, a reason text from name[1].
 constexpr int kNameBufferSize = 256;
 
-char* run_plot(char* name, int32_t* word, RunOutput output);
+struct RunLimits {
+  std::size_t maxPoolBlocks = MemoryPool::kUnlimited;
+};
 
-// Releases the run's memory and clears the busy flag.
-void reset_library();
+char* run_plot(char* name, int32_t* word, RunOutput output, const RunLimits& limits = {});
+
+// Asks every run under way to stop; returns at once.
+void cancel_runs();
 
 }  // namespace nyplot
 

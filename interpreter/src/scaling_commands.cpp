@@ -1,41 +1,173 @@
-// SC and IP. Coordinates are never transformed: every command's numbers are
-// taken in plotter units. The scaling window only feeds the character sizes.
+// The coordinate system: SC, IP, IR, IW, RO, PS, and what IN and DF reset
+// of it. The numbers go to the coordinate system, which the pen moves and
+// the shapes go through; the window goes to the clipper.
+#include <cmath>
+
 #include "commands.h"
+#include "drawing.h"
 #include "messages.h"
 #include "number_reader.h"
 
 namespace nyplot {
+namespace {
 
-void scaling_window(Interpreter& run, const char* params) {
-  ScalingWindow& window = run.state.window;
-  window = ScalingWindow{};
+constexpr int kMaxParameters = 8;
+
+// The numbers of a parameter text, as many as it holds (up to a limit).
+struct Parameters {
+  double value[kMaxParameters] = {};
+  int count = 0;
+};
+
+Parameters read_parameters(const char* params) {
+  Parameters result;
   const char* cursor = params;
-  window.xMin = read_number(cursor);
-  window.xMax = read_number(cursor);
-  window.yMin = read_number(cursor);
-  window.yMax = read_number(cursor);
-  window.xSpan = window.xMax - window.xMin;
-  window.ySpan = window.yMax - window.yMin;
+  while (!is_terminator(*cursor) && result.count < kMaxParameters) {
+    const char* before = cursor;
+    result.value[result.count++] = read_number(cursor);
+    if (cursor == before) break;
+  }
+  // A list of separators alone ("IW,;") names no number.
+  if (has_no_digit(params)) result.count = 0;
+  return result;
 }
 
-void scaling_points(Interpreter& run, const char* params) {
+bool finite(const Parameters& p) {
+  for (int i = 0; i < p.count; ++i)
+    if (!std::isfinite(p.value[i])) return false;
+  return true;
+}
+
+// The window as it lies on the page, after a new window or a turn.
+void place_window(InterpreterState& state) {
+  const ClipRect& r = state.clip.rotated;
+  state.clip.page = ClipRect::spanning(on_page(state, r.x0, r.y0), on_page(state, r.x1, r.y1));
+}
+
+// With option 2 the scaling points enter the extents, where they lie on the page.
+void enter_scaling_points(Interpreter& run) {
+  if (run.option != kOptionScalingPoints) return;
   InterpreterState& state = run.state;
-  ScalingPoints& points = state.scalingPoints;
+  for (const PointD p : {PointD{state.coords.p1x(), state.coords.p1y()}, PointD{state.coords.p2x(), state.coords.p2y()}}) {
+    const PointD page = on_page(state, p.x, p.y);
+    state.extents.enter(static_cast<float>(page.x), static_cast<float>(page.y));
+  }
+}
+
+void turn_to(InterpreterState& state, int degrees) {
+  const PointD pen = state.coords.rotate(degrees, {state.x, state.y});
+  state.x = static_cast<float>(pen.x);
+  state.y = static_cast<float>(pen.y);
+  place_window(state);
+}
+
+// What IN and DF both reset.
+void reset_drawing_state(InterpreterState& state) {
+  state.coords.scaling_off();
+  state.clip.on = false;
+  state.penDown = false;
+  state.relative = false;
+  state.lineType = 0;
+}
+
+}  // namespace
+
+// SC xmin,xmax,ymin,ymax[,type[,left,bottom]] or SC xmin,xfactor,ymin,yfactor,2.
+// SC; turns scaling off; a scale the plotter would refuse changes nothing.
+void scale(Interpreter& run, const char* params) {
+  const Parameters p = read_parameters(params);
+  CoordinateSystem& coords = run.state.coords;
+  if (p.count == 0) return coords.scaling_off();
+  if (p.count < 4 || !finite(p)) return;
+  ScaleRequest request;
+  request.xMin = p.value[0];
+  request.xMax = p.value[1];
+  request.yMin = p.value[2];
+  request.yMax = p.value[3];
+  request.type = p.count > 4 ? static_cast<int>(p.value[4]) : 0;
+  if (request.type < 0 || request.type > 2) return;
+  if (request.type == 1 && p.count >= 7) {
+    request.left = p.value[5];
+    request.bottom = p.value[6];
+  }
+  if (request.type == 2 ? request.xMax == 0 || request.yMax == 0
+                        : request.xMin == request.xMax || request.yMin == request.yMax)
+    return;
+  coords.set_scale(request);
+}
+
+// IP p1x,p1y[,p2x,p2y] in plotter units, IR the same in per cent of the
+// page; without parameters they put P1 and P2 back where they started.
+void place_scaling_points(Interpreter& run, const char* params, bool inPerCent) {
+  InterpreterState& state = run.state;
+  CoordinateSystem& coords = state.coords;
+  const Parameters p = read_parameters(params);
+  if (!finite(p)) return;
+  const auto point = [&](int first) {
+    const double x = p.value[first], y = p.count > first + 1 ? p.value[first + 1] : 0;
+    return inPerCent ? coords.page_share(x, y) : PointD{x, y};
+  };
+  if (p.count == 0) {
+    coords.default_p1_p2();
+  } else if (p.count < 4) {
+    const PointD p1 = point(0);
+    coords.set_p1(p1.x, p1.y);
+  } else {
+    const PointD p1 = point(0), p2 = point(2);
+    coords.set_p1_p2(p1.x, p1.y, p2.x, p2.y);
+  }
+  enter_scaling_points(run);
+  follow_scaling_points(state);
+}
+
+// IW xll,yll,xur,yur in current units: the soft-clip window; IW; ends it.
+void input_window(Interpreter& run, const char* params) {
+  InterpreterState& state = run.state;
+  const Parameters p = read_parameters(params);
+  if (p.count == 0) {
+    state.clip.on = false;
+    return;
+  }
+  if (p.count < 4 || !finite(p)) return;
+  const CoordinateSystem& c = state.coords;
+  const PointD a{c.x_to_plotter(static_cast<float>(p.value[0])), c.y_to_plotter(static_cast<float>(p.value[1]))};
+  const PointD b{c.x_to_plotter(static_cast<float>(p.value[2])), c.y_to_plotter(static_cast<float>(p.value[3]))};
+  state.clip.rotated = ClipRect::spanning(a, b);
+  state.clip.on = true;
+  place_window(state);
+}
+
+// RO 0, 90, 180 or 270; RO; is 0. The pen keeps its place on the page.
+void rotate(Interpreter& run, const char* params) {
   const char* cursor = params;
-  points.p1x = read_number(cursor);
-  points.p1y = read_number(cursor);
-  if (*cursor == ',' || *cursor == ' ') {
-    points.p2x = read_number(cursor);
-    points.p2y = read_number(cursor);
-    points.xSpan = points.p2x - points.p1x;
-    points.ySpan = points.p2y - points.p1y;
-  }
-  if (run.option == kOptionScalingPoints) {
-    state.extents.enter(points.p1x, points.p1y);
-    state.extents.enter(points.p2x, points.p2y);
-  }
-  // New scaling points resize the characters as SR would.
-  relative_size(run, cursor);
+  const int32_t degrees = has_no_digit(params) ? 0 : read_integer(cursor);
+  if (degrees != 0 && degrees != 90 && degrees != 180 && degrees != 270) return;
+  turn_to(run.state, degrees);
+}
+
+void initialize(Interpreter& run) {
+  InterpreterState& state = run.state;
+  reset_drawing_state(state);
+  turn_to(state, 0);
+  state.coords.default_p1_p2();
+  follow_scaling_points(state);
+}
+
+void default_values(Interpreter& run) { reset_drawing_state(run.state); }
+
+// PS length[,width]: the page the plot is drawn on, which P1 and P2 take.
+void plot_size(Interpreter& run, const char* params) {
+  InterpreterState& state = run.state;
+  const char* cursor = params;
+  state.plotSizeX = read_number(cursor);
+  state.plotSizeY = read_number(cursor);
+  const Parameters p = read_parameters(params);
+  if (p.count == 0 || !finite(p) || p.value[0] <= 0) return;
+  const double width = std::fabs(p.value[0]);
+  const double height = p.count > 1 && p.value[1] > 0 ? p.value[1] : CoordinateSystem::kDefaultPageHeight;
+  state.coords.set_page(width, height);
+  place_window(state);
+  follow_scaling_points(state);
 }
 
 }  // namespace nyplot

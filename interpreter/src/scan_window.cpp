@@ -60,21 +60,62 @@ std::optional<int64_t> after_title(const Window& window) {
   return window.offset(quote) + 1;
 }
 
-// A pen move with two nonzero coordinates, or a pen-down, polyline or
-// pen-width command, makes the window plotter data.
-bool is_plausible(const Window& window) {
-  for (std::string_view move : {"PU", "PA", "PR", "PS", "RF", "CR"}) {
-    const std::size_t at = window.text().find(move);
-    if (at == std::string_view::npos) continue;
-    const char* cursor = window.at(at + 2);
+// Calls `accept` with the position after each occurrence of `command`
+// until it returns true.
+template <class Accept>
+bool any_occurrence(const Window& window, std::string_view command, Accept accept) {
+  for (std::size_t at = window.text().find(command); at != std::string_view::npos;
+       at = window.text().find(command, at + 1))
+    if (accept(at + command.size())) return true;
+  return false;
+}
+
+// A move with two nonzero coordinates, anywhere in the window.
+bool has_move(const Window& window, std::string_view command) {
+  return any_occurrence(window, command, [&](std::size_t after) {
+    const char* cursor = window.at(after);
     const float first = read_number(cursor);
     if (*cursor != '\0') ++cursor;
     const float second = read_number(cursor);
-    if (first != 0 && second != 0) return true;
-  }
+    return first != 0 && second != 0;
+  });
+}
+
+bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// A drawing command that no letter precedes and its parameters or its end
+// follow, so that ordinary words ("CLEAR", "CIRCLE", "VER2") make no plot.
+bool has_drawing_command(const Window& window, std::string_view command) {
+  return any_occurrence(window, command, [&](std::size_t after) {
+    if (after > command.size() && is_letter(*window.at(after - command.size() - 1))) return false;
+    const char* cursor = window.at(after);
+    while (*cursor == ' ') ++cursor;
+    const char c = *cursor;
+    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == ';';
+  });
+}
+
+// A label counts when its text can end: a label terminator follows it (or
+// the plot defines its own).
+bool has_label(const Window& window) {
+  if (window.text().find("DT") != std::string_view::npos) return window.text().find("LB") != std::string_view::npos;
+  return any_occurrence(window, "LB", [&](std::size_t after) {
+    return window.text().find('\x03', after) != std::string_view::npos;
+  });
+}
+
+// A pen move with two nonzero coordinates, a pen-down, polyline or
+// pen-width command, or a shape, label or polygon command makes the
+// window plotter data. Every occurrence counts: files that start with a
+// bare "PU;" or at the origin are plots all the same.
+bool is_plausible(const Window& window) {
+  for (std::string_view move : {"PU", "PA", "PR", "PS", "RF", "CR"})
+    if (has_move(window, move)) return true;
   for (std::string_view command : {"PD", "PE", "PW"})
     if (window.text().find(command) != std::string_view::npos) return true;
-  return false;
+  for (std::string_view command : {"RA", "EA", "RR", "ER", "WG", "EW", "CI", "AA", "AR", "PM"})
+    if (has_drawing_command(window, command)) return true;
+  return has_label(window);
 }
 
 }  // namespace

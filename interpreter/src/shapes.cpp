@@ -1,75 +1,186 @@
 // Rectangles, wedges and circles: objects of their own in the object file,
-// drawn by the viewer. None of them moves the current point.
+// drawn by the viewer. None of them moves the current point. Their numbers
+// are in current units; a shape that the soft-clip window cuts is drawn as
+// the lines (or the filled outline) of the part inside it.
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "commands.h"
+#include "drawing.h"
 #include "number_reader.h"
 
 namespace nyplot {
-// RA, EA: the opposite corner is absolute; the corners are stored as
-// top-left and bottom-right with y up.
+namespace {
+
+constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180;
+constexpr int kMaxChords = 10000;
+
+void enter(Extents& extents, PointD p) { extents.enter(static_cast<float>(p.x), static_cast<float>(p.y)); }
+
+PointD on_circle(PointD centre, double radius, double degrees) {
+  const double a = degrees * kRadiansPerDegree;
+  return {centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)};
+}
+
+// Points along an arc, no further apart than the arcs of AA and AR.
+std::vector<PointD> arc_points(PointD centre, double radius, double start, double sweep) {
+  const double r = std::fabs(radius);
+  const double span = std::min(std::fabs(sweep), 360.0) * kRadiansPerDegree;
+  const double wanted = std::trunc(span * std::max(1.0, std::sqrt(0.2 * r)) + 1);
+  const int chords = std::isfinite(wanted) ? static_cast<int>(std::clamp(wanted, 1.0, double{kMaxChords})) : 1;
+  std::vector<PointD> points;
+  points.reserve(static_cast<std::size_t>(chords) + 1);
+  const double step = (sweep < 0 ? -1 : 1) * std::min(std::fabs(sweep), 360.0) / chords;
+  for (int i = 0; i <= chords; ++i) points.push_back(on_circle(centre, r, start + i * step));
+  return points;
+}
+
+// A wedge's bounds: its centre, the ends of its arc and every quarter-turn
+// point the arc passes.
+ClipRect wedge_bounds(PointD centre, double radius, double start, double sweep) {
+  const double r = std::fabs(radius);
+  ClipRect box{centre.x, centre.y, centre.x, centre.y};
+  const auto take = [&](double degrees) {
+    const PointD p = on_circle(centre, r, degrees);
+    box.x0 = std::min(box.x0, p.x);
+    box.x1 = std::max(box.x1, p.x);
+    box.y0 = std::min(box.y0, p.y);
+    box.y1 = std::max(box.y1, p.y);
+  };
+  if (!std::isfinite(start) || !std::isfinite(sweep)) return box;
+  // Brought into one turn first: at huge angles a step of 90 degrees would
+  // vanish in the rounding.
+  double from = std::fmod(sweep >= 0 ? start : start + sweep, 360.0);
+  if (from < 0) from += 360;
+  const double span = std::min(std::fabs(sweep), 360.0);
+  take(from);
+  take(from + span);
+  for (int quarter = static_cast<int>(std::ceil(from / 90)); quarter * 90 < from + span; ++quarter) take(quarter * 90);
+  return box;
+}
+
+// RA, EA, RR, ER with both corners on the page; `normalised` stores them
+// as top-left and bottom-right with y up.
+void add_rectangle(Interpreter& run, PointD a, PointD b, bool filled, bool normalised) {
+  InterpreterState& state = run.state;
+  switch (shape_clip(state, ClipRect::spanning(a, b))) {
+    case ShapeClip::Dropped: return;
+    case ShapeClip::Cut:
+      if (!filled) {
+        // An outline keeps only its own edges inside the window.
+        draw_chords(run, {a, {b.x, a.y}, b, {a.x, b.y}, a});
+        return;
+      }
+      a = state.clip.page.clamped(a);
+      b = state.clip.page.clamped(b);
+      break;
+    case ShapeClip::Whole: break;
+  }
+  RectNode& rect = state.rects.empty();
+  rect.prefix = pen_prefix(state, filled ? 1 : 0);
+  rect.x1 = truncated(normalised ? std::min(a.x, b.x) : a.x);
+  rect.y1 = truncated(normalised ? std::max(a.y, b.y) : a.y);
+  rect.x2 = truncated(normalised ? std::max(a.x, b.x) : b.x);
+  rect.y2 = truncated(normalised ? std::min(a.y, b.y) : b.y);
+  state.rects.add(run.pool);
+  enter(state.extents, a);
+  enter(state.extents, b);
+}
+
+// Angles as they turn out on the page: mirrored user axes mirror them, and
+// the rotation of the system turns them.
+void angles_on_page(const CoordinateSystem& coords, float& start, float& sweep) {
+  if (coords.mirrors_x()) {
+    start = 180 - start;
+    sweep = -sweep;
+  }
+  if (coords.mirrors_y()) {
+    start = -start;
+    sweep = -sweep;
+  }
+  if (coords.rotation() != 0) start += static_cast<float>(coords.rotation());
+}
+
+}  // namespace
+
+// RA, EA: the opposite corner is absolute.
 void rectangle_absolute(Interpreter& run, const char* params, bool filled) {
   InterpreterState& state = run.state;
   const char* cursor = params;
-  const float x = read_number(cursor);
-  const float y = read_number(cursor);
-  RectNode& rect = state.rects.empty();
-  rect.prefix = pen_prefix(state, filled ? 1 : 0);
-  rect.x1 = truncated(std::min(state.x, x));
-  rect.y1 = truncated(std::max(state.y, y));
-  rect.x2 = truncated(std::max(state.x, x));
-  rect.y2 = truncated(std::min(state.y, y));
-  state.rects.add(run.pool);
-  state.extents.enter(x, y);
-  state.extents.enter(state.x, state.y);
+  const float x = state.coords.x_to_plotter(read_number(cursor));
+  const float y = state.coords.y_to_plotter(read_number(cursor));
+  add_rectangle(run, on_page(state, state.x, state.y), on_page(state, x, y), filled, true);
 }
 
 // RR, ER: width and height from the current point, kept as given.
 void rectangle_relative(Interpreter& run, const char* params, bool filled) {
   InterpreterState& state = run.state;
   const char* cursor = params;
-  const float width = read_number(cursor);
-  const float height = read_number(cursor);
+  const float width = state.coords.dx_to_plotter(read_number(cursor));
+  const float height = state.coords.dy_to_plotter(read_number(cursor));
   const float cornerX = state.x + width;
   const float cornerY = state.y + height;
-  RectNode& rect = state.rects.empty();
-  rect.prefix = pen_prefix(state, filled ? 1 : 0);
-  rect.x1 = truncated(state.x);
-  rect.y1 = truncated(state.y);
-  rect.x2 = truncated(cornerX);
-  rect.y2 = truncated(cornerY);
-  state.rects.add(run.pool);
-  state.extents.enter(cornerX, cornerY);
+  add_rectangle(run, on_page(state, state.x, state.y), on_page(state, cornerX, cornerY), filled, false);
 }
 
 // WG, EW radius, start, sweep (degrees); a chord angle is ignored.
 void wedge(Interpreter& run, const char* params, bool filled) {
   InterpreterState& state = run.state;
   const char* cursor = params;
-  const float radius = read_number(cursor);
-  const float start = read_number(cursor);
-  const float sweep = read_number(cursor);
+  const float radius = state.coords.radius_to_plotter(read_number(cursor));
+  float start = read_number(cursor);
+  float sweep = read_number(cursor);
+  angles_on_page(state.coords, start, sweep);
+  const PointD centre = on_page(state, state.x, state.y);
+  const ClipRect bounds = wedge_bounds(centre, radius, start, sweep);
+  switch (shape_clip(state, bounds)) {
+    case ShapeClip::Dropped: return;
+    case ShapeClip::Cut: {
+      std::vector<PointD> outline = arc_points(centre, radius, start, sweep);
+      outline.insert(outline.begin(), centre);
+      outline.push_back(centre);
+      if (filled)
+        fill_outline(run, outline);
+      else
+        draw_chords(run, outline);
+      return;
+    }
+    case ShapeClip::Whole: break;
+  }
   WedgeNode& node = state.wedges.empty();
   node.prefix = pen_prefix(state, filled ? 1 : 0);
-  node.x = truncated(state.x);
-  node.y = truncated(state.y);
+  node.x = truncated(centre.x);
+  node.y = truncated(centre.y);
   node.radius = truncated(radius);
   node.startAngle = truncated(start);
   node.endAngle = truncated(start + sweep);
   state.wedges.add(run.pool);
+  enter(state.extents, {bounds.x0, bounds.y0});
+  enter(state.extents, {bounds.x1, bounds.y1});
 }
 
 // CI radius; a chord angle is ignored.
 void circle(Interpreter& run, const char* params) {
   InterpreterState& state = run.state;
   const char* cursor = params;
-  const float radius = read_number(cursor);
+  const float radius = state.coords.radius_to_plotter(read_number(cursor));
+  const PointD centre = on_page(state, state.x, state.y);
+  const double r = std::fabs(radius);
+  const ClipRect bounds{centre.x - r, centre.y - r, centre.x + r, centre.y + r};
+  switch (shape_clip(state, bounds)) {
+    case ShapeClip::Dropped: return;
+    case ShapeClip::Cut: draw_chords(run, arc_points(centre, radius, 0, 360)); return;
+    case ShapeClip::Whole: break;
+  }
   CircleNode& node = state.circles.empty();
   node.prefix = pen_prefix(state, state.fillLevel);
-  node.x = truncated(state.x);
-  node.y = truncated(state.y);
+  node.x = truncated(centre.x);
+  node.y = truncated(centre.y);
   node.radius = truncated(radius);
   state.circles.add(run.pool);
+  enter(state.extents, {bounds.x0, bounds.y0});
+  enter(state.extents, {bounds.x1, bounds.y1});
 }
 
 }  // namespace nyplot

@@ -21,7 +21,7 @@ struct ReadResult {
 ReadResult read_all(const std::string& input, std::size_t limit = 50) {
   const testing::TempPlot plot(input);
   PlotStream in;
-  EXPECT_TRUE(in.open(plot.path()));
+  EXPECT_EQ(in.open(plot.path()), 0);
   std::vector<char> buffer(kCommandBufferSize);
   char terminator = kDefaultLabelTerminator;
   CommandReader reader{in, buffer.data(), terminator, 0};
@@ -42,20 +42,29 @@ TEST(ReadCommand, CutsTheStreamIntoCommands) {
     std::vector<std::string> commands;
   };
   const Case cases[] = {
-      {"PA10,20PD30,40;", {"PA10,20", "PD30,40;"}},
-      {"PA10,20,PD30,40;", {"PA10,20", "PD30,40;"}},   // the comma before P goes
-      {"PA10,20,SP2;", {"PA10,20,", "SP2;"}},           // before another letter it stays
-      {"PU;;PD;", {"PU;", kNone, "PD;"}},
-      {"pu10 ,20;", {"PU10 ,20;"}},                     // mnemonics are upper-cased
-      {"PD1,\r\n2;", {"PD1,2;"}},                      // line ends vanish
+      {"SC10,20PW30,40;", {"SC10,20", "PW30,40;"}},
+      {"SC10,20,PW30,40;", {"SC10,20", "PW30,40;"}},   // the comma before P goes
+      {"SC10,20,SP2;", {"SC10,20,", "SP2;"}},           // before another letter it stays
+      {"PW;;PG;", {"PW;", kNone, "PG;"}},
+      {"sc10 ,20;", {"SC10 ,20;"}},                     // mnemonics are upper-cased
+      {"SC1,\r\n2;", {"SC1,2;"}},                      // line ends vanish
+      // The coordinate commands and PE read their parameters themselves.
+      {"PA10,20;PR;PD;PU;PE;", {"PA", "10,20;", "PR", kNone, "PD", kNone, "PU", kNone, "PE", kNone}},
       {" \n\fSP1;", {"SP1;"}},
       {"IN:SP1", {"IN:", "SP1"}},
-      {"LBHello\x03;PU;", {"LBHello\x03;", "PU;"}},
-      {"LBHello\x03PU;", {"LBHello\x03", "PU;"}},       // the character after ETX is pushed back
+      {"LBHello\x03;SP;", {"LBHello\x03;", "SP;"}},
+      {"LBHello\x03SP;", {"LBHello\x03", "SP;"}},       // the character after ETX is pushed back
       {"LBa\r\nb\x03", {"LBab\x03"}},
       {"LBno end", {kNone}},                            // a label the file ends in is dropped
       {"DT*;LBabc*;", {"DT*", kNone, "LBabc*;"}},
-      {"PA1\x1A" "PD2,2;", {"PA1"}},                    // Ctrl-Z ends the file
+      {"SC1\x1A" "PD2,2;", {"SC1"}},                    // Ctrl-Z ends the file
+      // Quoted strings are passed over whole, as one blank.
+      {"CO\"draw a circle: ci ra ew\";SP1;", {"CO ;", "SP1;"}},
+      {"BP5,\"PD ci\",1;SP1;", {"BP5, ,1;", "SP1;"}},
+      {"CO\"never closed", {"CO "}},
+      {"CO a bare comment, ra ci \"; quoted\";SP1;", {"CO ", "SP1;"}},  // to its ';'
+      {"CO;SP1;", {"CO", "SP1;"}},
+      {"SM\";SP1;", {"SM", kNone, "SP1;"}},  // the symbol may be a quote
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
@@ -64,18 +73,30 @@ TEST(ReadCommand, CutsTheStreamIntoCommands) {
 }
 
 TEST(ReadCommand, LabelTerminatorEndsAMnemonicToo) {
-  const ReadResult result = read_all("DT#;#PD1,1;");
+  const ReadResult result = read_all("DT#;#SC1,1;");
   EXPECT_EQ(result.terminator, '#');
-  EXPECT_EQ(result.commands, (std::vector<std::string>{"DT#", kNone, kNone, "PD1,1;"}));
+  EXPECT_EQ(result.commands, (std::vector<std::string>{"DT#", kNone, kNone, "SC1,1;"}));
 }
 
 TEST(ReadCommand, OverlongCommandKeepsItsStartAndTheNextCommandIsIntact) {
   const std::string digits(30000, '1');
-  const ReadResult result = read_all("PD" + digits + ";SP2;");
+  const ReadResult result = read_all("SC" + digits + ";SP2;");
   ASSERT_GE(result.commands.size(), 2u);
   EXPECT_EQ(result.commands[0].size(), kCommandBufferSize - 1);
-  EXPECT_EQ(result.commands[0].substr(0, 4), "PD11");
+  EXPECT_EQ(result.commands[0].substr(0, 4), "SC11");
   EXPECT_EQ(result.commands[1], "SP2;");
+}
+
+TEST(ReadCommand, OverlongCommandIsReportedOncePerCommand) {
+  const testing::TempPlot plot("IN;PD1,1;LT" + std::string(30000, '1') + ";LB" + std::string(25000, 'x') + "\x03;");
+  ::testing::internal::CaptureStderr();
+  testing::run_on_name(plot.path(), 1);
+  const std::string messages = ::testing::internal::GetCapturedStderr();
+  const std::string line = "Reading commands: Buffer overflow at 18801\n";
+  int reports = 0;
+  for (std::size_t at = messages.find(line); at != std::string::npos; at = messages.find(line, at + 1)) ++reports;
+  EXPECT_EQ(reports, 2) << messages.substr(0, 200);  // once for each of the two commands
+  EXPECT_EQ(messages.find("Buffer overflow at 18802"), std::string::npos);
 }
 
 TEST(ReadCommand, OverlongLabelStillEndsAtItsTerminator) {

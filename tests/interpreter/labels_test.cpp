@@ -23,17 +23,21 @@ TEST(Labels, SizesFollowTheCharacterCommands) {
     std::string commands;
     int width, height;
   };
+  // Relative sizes are per cent of P2 - P1, by default 10000 by 7200 units
+  // (25 by 18 cm).
   const Case cases[] = {
       {"", 157, 188},
       {"SI0.2,0.3;", 111, 151},  // float sizes: 0.2 cm times 550 is a hair above 110
       {"SI;", 61, 55},
       {"SI0,1;", 61, 500},
-      {"IP0,0,1000,1000;", 0, 0},  // no scaling window: the sizes vanish
-      {"SC0,100,0,200;IP0,0,1000,1000;", 2, 5},
-      {"SC0,100,0,200;SR2,4;", 4, 12},
-      {"SR;", 0, 0},
-      {"SR1,0;", 61, 55},  // an empty window makes both 0, then 0.11
-      {"SC0,1000,0,1000;SI1,2;", 56, 101},  // 0.1 and 0.2 cm as floats
+      {"SC0,1000,0,1000;SI1,2;", 550, 1000},  // centimetres on paper, whatever the scaling
+      {"IP0,0,1000,1000;", 157, 188},          // new scaling points leave absolute sizes alone
+      {"SR2,4;", 275, 361},                    // 0.5 cm of 25, 0.72 cm of 18 (a float above)
+      {"SC0,100,0,200;SR2,4;", 275, 361},      // the scaling does not matter
+      {"SR;", 104, 136},                       // 0.75 % and 1.5 %
+      {"SR1,0;", 138, 55},                     // a size of 0 becomes 0.11 cm
+      {"SR2,4;IP0,0,4000,2000;", 111, 101},    // relative sizes follow P1 and P2
+      {"SR2,4;SI;IP0,0,4000,2000;", 61, 55},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.commands);
@@ -48,11 +52,13 @@ TEST(Labels, DirectionFromRunAndRise) {
     const char* command;
     int direction;
   };
+  // The angle of the vector (run, rise), whatever its length.
   const Case cases[] = {
-      {"DI0,1;", 900},          {"DI0,-10;", 2700},       {"DI-1,0;", 1800},
-      {"DI0.7071,0.7071;", 450}, {"DI1,1;", 0},           {"DI-0.7071,-0.7071;", -1340},
-      {"DI0,5;", 300},          // left unchanged: the rise becomes 0.5
-      {"DI;", 300},
+      {"DI0,1;", 900},          {"DI0,-10;", 2700},        {"DI-1,0;", 1800},
+      {"DI0.7071,0.7071;", 450}, {"DI1,1;", 450},          {"DI-0.7071,-0.7071;", -1350},
+      {"DI0,5;", 900},          {"DI100,0;", 0},           {"DI1,2;", 634},
+      {"DI-3,1;", 1616},        {"DI2,-1;", -266},
+      {"DI;", 300},             {"DI0,0;", 300},           // no vector: left unchanged
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
@@ -97,8 +103,9 @@ TEST(Labels, PrefixOriginAndExtents) {
   // Labels leave the pen where it was.
   EXPECT_EQ(file.labels[1].x, -300);
   EXPECT_EQ(file.labels[1].y, 900);
-  EXPECT_EQ(file.header.xMin, -300);
-  EXPECT_EQ(file.header.yMax, 900);
+  // Origin 5 centres the cell of 157 by 188 on the reference point.
+  EXPECT_EQ(file.header.xMin, -300 - 78);
+  EXPECT_EQ(file.header.yMax, 900 + 94);
 }
 
 TEST(Labels, LabelAtTheEndOfTheFileIsDropped) {

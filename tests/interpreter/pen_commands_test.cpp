@@ -22,10 +22,18 @@ TEST(PenMotion, MovesDrawTheExpectedLines) {
       {"IN;PD5,5;PA10,20,LT;PD1,1;", "(0,0)-(5,5)/0 (5,5)-(10,20)/0 (10,20)-(0,0)/0 (0,0)-(1,1)/0"},
       {"IN;PD;PR0.5,0,0.5,0,0.5,0;", "(0,0)-(0,0)/0 (0,0)-(1,0)/0 (1,0)-(1,0)/0"},  // fractions are kept
       {"IN;PU50,50;PD;PR10,0;PA0,0;", "(50,50)-(60,50)/0 (60,50)-(0,0)/0"},
-      {"IN;PD1,1;PG1;", "(0,0)-(1,1)/0 (1,1)-(1,0)/0"},       // PG with parameters is a move
+      {"IN;PD1,1;PG1,5;", "(0,0)-(1,1)/0 (1,1)-(1,5)/0"},       // PG with pairs is a move
       {"IN;PD1,1;PW0.3,2,5,5;", "(0,0)-(1,1)/0 (1,1)-(5,5)/0"},  // numbers after PW's are pairs
       {"IN;PD1,1;PDx;PD2,2;", "(0,0)-(1,1)/0 (1,1)-(2,2)/0"},
       {"IN;PD1,1;LT-3;PD2,2;LT70;PD3,3;LT;PD4,4;", "(0,0)-(1,1)/0 (1,1)-(2,2)/3 (2,2)-(3,3)/70 (3,3)-(4,4)/0"},
+      // The pairs are read from the stream as the command text would hold them.
+      {"IN;PD10,10,\r\nPD20,20;", "(0,0)-(10,10)/0 (10,10)-(20,20)/0"},  // a comma before the next P goes
+      {"IN;PD10,10, PU;", "(0,0)-(10,10)/0 (10,10)-(0,0)/0"},          // after a blank it is an empty pair
+      {"IN;PD1\n2,3\f4;", "(0,0)-(12,34)/0"},                           // line ends vanish inside numbers
+      {"IN;PD,,;PD1,1;", "(0,0)-(1,1)/0"},                              // no digit, no move
+      {"IN;PD-,1,2;", "(0,0)-(0,1)/0 (0,1)-(2,0)/0"},
+      {"IN;PD+5 +6 7;", "(0,0)-(5,6)/0 (5,6)-(7,0)/0"},
+      {"IN;PD;pd3,4;", "(0,0)-(3,4)/0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.plot);
@@ -33,13 +41,35 @@ TEST(PenMotion, MovesDrawTheExpectedLines) {
   }
 }
 
-TEST(PenMotion, OnlyStartPointsEnterTheExtents) {
-  const ObjectHeader h = run_on_text("IN;PU10,10;PD100,200;").objects.header;
-  EXPECT_EQ(h.xMin, 10);
-  EXPECT_EQ(h.xMax, 10);
-  EXPECT_EQ(h.yMax, 10);
-  EXPECT_EQ(h.widthMm, 0);
+TEST(PenMotion, CommentsDrawNothing) {
+  const char* plots[] = {
+      "IN;PU50,50;CO\"draw a rectangle ra100,100 and a circle ci50 here\";PD100,100;",
+      "IN;PU50,50;CO ra100,100 ci50 ew5,0,90;PD100,100;",
+      "IN;PU50,50;PD\"ci50\"100,100;",
+  };
+  for (const char* plot : plots) {
+    SCOPED_TRACE(plot);
+    const ObjectFile file = run_on_text(plot).objects;
+    EXPECT_EQ(lines_text(file), "(50,50)-(100,100)/0");
+    EXPECT_TRUE(file.rects.empty());
+    EXPECT_TRUE(file.circles.empty());
+    EXPECT_TRUE(file.wedges.empty());
+    EXPECT_EQ(file.header.xMin, 50);
+  }
 }
+
+TEST(PenMotion, CoordinateCommandsOfAnyLengthAreReadWhole) {
+  std::string plot = "IN;SP1;PU0,0;PD";
+  const int pairs = 6000;  // some 60 KB, three times the command buffer
+  for (int i = 1; i <= pairs; ++i) plot += std::to_string(i) + "," + std::to_string(i % 7) + (i < pairs ? "," : "");
+  plot += ";SP2;PD0,0;";
+  const ObjectFile file = run_on_text(plot).objects;
+  ASSERT_EQ(file.lines.size(), static_cast<std::size_t>(pairs) + 1);
+  EXPECT_EQ(file.lines[pairs - 1].x2, pairs);
+  EXPECT_EQ(file.lines[pairs - 1].y2, pairs % 7);
+  EXPECT_EQ(file.lines[pairs].prefix.pen, 2);  // the command after it is intact
+}
+
 
 TEST(PenMotion, HeaderSizesComeFromTheExtents) {
   const ObjectHeader h = run_on_text("IN;PU-1000,0;PD0,0;PU12000,8000;PD0,0;").objects.header;
@@ -91,23 +121,6 @@ TEST(TickMarks, DrawFromTheCurrentPointAndLeaveThePenDown) {
             "(10,10)-(10,110)/0 (10,110)-(110,110)/0 (110,110)-(50,50)/0");
   // The pen's mode is restored: after PA the tick is still relative.
   EXPECT_EQ(lines_text(run_on_text("IN;PU10,10;XT;PU;PR5,5;PD;XT;").objects), "(10,10)-(10,60)/0 (15,65)-(15,115)/0");
-}
-
-TEST(ScalingCommands, ScalingPointsEnterTheExtentsWithOptionTwo) {
-  const ObjectHeader silent = run_on_text("IN;IP100,100;PU50,50;PD60,60;", 0).objects.header;
-  EXPECT_EQ(silent.xMin, 50);
-  EXPECT_EQ(silent.xMax, 50);
-  const ObjectHeader withPoints = run_on_text("IN;IP100,100;PU50,50;PD60,60;", 2).objects.header;
-  EXPECT_EQ(withPoints.xMin, 0);  // P2 was never given: (0, 0)
-  EXPECT_EQ(withPoints.xMax, 100);
-  const ObjectHeader both = run_on_text("IN;IP100,100,300,400;SC0,10,0,10;PA1,1;", 2).objects.header;
-  EXPECT_EQ(both.xMax, 300);
-  EXPECT_EQ(both.yMax, 400);
-}
-
-TEST(ScalingCommands, CoordinatesAreNeverTransformed) {
-  EXPECT_EQ(lines_text(run_on_text("IN;IP0,0,1000,1000;SC0,10,0,10;RO90;IW0,0,1,1;PD5,5;IN;PD6,6;").objects),
-            "(0,0)-(5,5)/0 (5,5)-(6,6)/0");
 }
 
 }  // namespace

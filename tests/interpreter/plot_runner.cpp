@@ -13,14 +13,17 @@ TempPlot::TempPlot(const std::string& contents, const std::string& fileName)
   WriteFile(path_, contents);
 }
 
-RunResult run_on_name(const std::string& name, int option, RunOutput output) {
+RunResult run_on_name(const std::string& name, int option, RunOutput output, const RunLimits& limits) {
   char buffer[kNameBufferSize] = {};
   std::strncpy(buffer, name.c_str(), kNameBufferSize - 1);
   RunResult result;
   result.word = option;
-  run_plot(buffer, &result.word, output);
+  run_plot(buffer, &result.word, output, limits);
   result.returnedName = buffer;
-  if (result.returnedName.empty()) return result;
+  if (result.returnedName.empty()) {
+    result.reason = buffer + 1;
+    return result;
+  }
   if (output == RunOutput::Objects) {
     if (auto file = read_object_file(result.returnedName)) result.objects = *file;
   } else {
@@ -31,9 +34,9 @@ RunResult run_on_name(const std::string& name, int option, RunOutput output) {
   return result;
 }
 
-RunResult run_on_text(const std::string& plot, int option, RunOutput output) {
+RunResult run_on_text(const std::string& plot, int option, RunOutput output, const RunLimits& limits) {
   const TempPlot file(plot);
-  return run_on_name(file.path(), option, output);
+  return run_on_name(file.path(), option, output, limits);
 }
 
 std::string lines_text(const ObjectFile& file) {

@@ -27,6 +27,7 @@ class TempPlot {
 
 struct RunResult {
   std::string returnedName;  // empty: the run failed
+  std::string reason;        // after a failure: the text behind the empty name
   int32_t word = 0;          // next-page offset
   ObjectFile objects;        // when the run wrote an object file
   std::string labelText;     // when it wrote a label file
@@ -34,8 +35,10 @@ struct RunResult {
 
 // Runs on `name` as the caller would pass it; the output file is read and
 // removed.
-RunResult run_on_name(const std::string& name, int option = 0, RunOutput output = RunOutput::Objects);
-RunResult run_on_text(const std::string& plot, int option = 0, RunOutput output = RunOutput::Objects);
+RunResult run_on_name(const std::string& name, int option = 0, RunOutput output = RunOutput::Objects,
+                      const RunLimits& limits = {});
+RunResult run_on_text(const std::string& plot, int option = 0, RunOutput output = RunOutput::Objects,
+                      const RunLimits& limits = {});
 
 // The line records as "(x1,y1)-(x2,y2)/lineType" joined by blanks.
 std::string lines_text(const ObjectFile& file);

@@ -32,15 +32,30 @@ TEST(PolylineEncoded, DecodesPairsIntoMoves) {
       {"absolute for one pair", "PE=" + bytes({'G', 194, 'G', 194, 193, 193}) + ";",
        "(0,0)-(100,100)/0 (100,100)-(101,101)/0"},
       {"fraction divisor", "PE>" + bytes({195, 207, 199}) + ";", "(0,0)-(2,1)/0"},
-      {"pen selection is skipped", "PE:" + bytes({193, 193, 193}) + ";", "(0,0)-(1,1)/0"},
-      // 10 - 63 + 2 * 64 = 75, odd: -37.
-      {"line feed inside is a digit", "PE" + bytes({'\n', 193, 193}) + ";", "(0,0)-(-37,1)/0"},
+      {"pen selection", "PE:" + bytes({193, 193, 193}) + ";", "(0,0)-(1,1)/0"},
+      // Line breaks, blanks, DEL and the bytes 128..160 and 255 carry no data.
+      {"line feed before a number", "PE" + bytes({'\n', 193, 193}) + ";", "(0,0)-(1,1)/0"},
+      {"line break inside a number", "PE" + bytes({'G', '\r', '\n', 194, ' ', 191}) + ";", "(0,0)-(100,0)/0"},
+      {"ignored bytes", "PE" + bytes({0x7F, 'G', 128, 160, 255, 194, 9, 191}) + ";", "(0,0)-(100,0)/0"},
+      {"seven-bit after the mask", "PE7" + bytes({'G', 0x8A, 'e', 0xA0, '_'}) + ";", "(0,0)-(100,0)/0"},
+      {"flags after a line break", "PE\n<" + bytes({'\n', 201, 202}) + ";PD0,0;", "(5,-5)-(0,0)/0"},
       {"seven-bit end byte", "PE7" + bytes({'`', '`', 0xBB}) + "PD0,0;", "(0,0)-(0,0)/0 (0,0)-(0,0)/0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(lines_text(run_on_text("IN;" + c.pe).objects), c.lines);
   }
+}
+
+TEST(PolylineEncoded, PenFlagSelectsThePen) {
+  // ":" and the pen number encoded as a coordinate is: 195 is 2, (67 - 63) + 64 * 7 = 452 is 226.
+  const std::string plot = "IN;PW0.5,2;PE:" + bytes({195, 193, 193}) + ":" + bytes({'C', 198, 193, 193}) + ":;";
+  const ObjectFile file = run_on_text(plot).objects;
+  ASSERT_EQ(file.lines.size(), 2u);
+  EXPECT_EQ(file.lines[0].prefix.pen, 2);
+  EXPECT_EQ(file.lines[0].prefix.width, 50);
+  EXPECT_EQ(file.lines[1].prefix.pen, 226);
+  EXPECT_EQ(file.header.pensUsed[0], 226);
 }
 
 TEST(PolylineEncoded, FractionDivisorPersistsAcrossCommands) {

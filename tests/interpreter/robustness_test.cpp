@@ -48,6 +48,11 @@ TEST(Robustness, HostileInputsEndInAResultOrADesignedFailure) {
          return s + "FP;EP;PM2;FP;";
        }()},
       {"arcs of huge radius", pd + "AA1e30,9999999999999999999,360;AR-9999999999999999999,1,1;"},
+      {"wedges at huge angles", pd + "WG100,9999999999999999999,90;EW100,-9999999999999999999,-400;"},
+      {"windows and scales of huge numbers",
+       pd + "SC0,0.0000001,0,9999999999999999999;PD9999999999999999999,1;IW-9999999999999999999,0,1,1;"
+            "CI9999999999999999999;WG5,0,90;RA9999999999999999999,-9999999999999999999;SC;RO90;PS1,1;LBx\x03"
+            "IR9999999999999999999,1;SC0,1,0,1,1,9999,-9999;PD1,1;SC1,0,1,0,2;PD1,1;"},
       {"characters of huge size", pd + "SC0,9999999999999999999,0,9999999999999999999;SI9999999999999999999,1;"
                                        "CP9999999999999999999,9999999999999999999;LBx\x03PD1,1;"},
       {"PE huge numbers", pd + "PE" + std::string(3000, '?') + "\xFF\xFF;PD1,1;"},

@@ -1,9 +1,13 @@
 // The run as a caller sees it: names, offsets, failures and reports.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "nyplot/object_file.h"
@@ -14,6 +18,7 @@ namespace {
 
 using testing::RunResult;
 using testing::TempPlot;
+using testing::TScopedTmpDir;
 using testing::run_on_name;
 using testing::run_on_text;
 
@@ -87,7 +92,95 @@ TEST(RunProtocol, OutputThatCannotBeCreatedFailsButKeepsTheNextPage) {
   const RunResult result = run_on_name(file.path());
   ::unsetenv("TMPDIR");
   EXPECT_TRUE(result.returnedName.empty());
-  EXPECT_EQ(result.word, static_cast<int32_t>(kLine.size()) + 6);
+  EXPECT_EQ(result.word, static_cast<int32_t>(kLine.size()) + 3);
+}
+
+// Failures the plot's content is not to blame for leave their reason
+// behind the empty name; the plot's own failures leave nothing there.
+TEST(RunProtocol, FailuresNameTheirCause) {
+  const TempPlot plot(kLine);
+  const TempPlot labels(kLine + "LBx\x03;");
+  const TempPlot noData("hello");
+  const TempPlot nothingDrawn("IN;PD;SP2;");
+  const std::string folder = plot.dir();
+  const std::string fifo = folder + "/pipe.plt";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string longFolder = folder + "/" + std::string(200, 'd') + "/" + std::string(60, 'e');
+  std::filesystem::create_directories(longFolder);
+  struct Case {
+    std::string name;
+    std::string plot;
+    const char* tmpdir;  // null: the test's own
+    RunOutput output;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"missing plot", folder + "/missing", nullptr, RunOutput::Objects,
+       "Cannot read the plot file " + folder + "/missing: No such file or directory"},
+      {"a folder", folder, nullptr, RunOutput::Objects, "Cannot read the plot file " + folder + ": Is a directory"},
+      // A FIFO without a writer is refused at once instead of waiting for one.
+      {"a FIFO", fifo, nullptr, RunOutput::Objects, "Cannot read the plot file " + fifo + ": not a regular file"},
+      {"temporary folder missing", plot.path(), "/nonexistent/nyplot", RunOutput::Objects,
+       "Cannot create the object file in the temporary folder /nonexistent/nyplot: No such file or directory"},
+      {"temporary folder not writable", labels.path(), "/sys", RunOutput::Labels,
+       "Cannot create the label file in the temporary folder /sys: Permission denied"},
+      // The folder's name is shortened in its middle so that the reason fits.
+      {"path beyond 255 characters", plot.path(), longFolder.c_str(), RunOutput::Objects,
+       "Cannot create the object file in the temporary folder " + longFolder.substr(0, 40) + "*" +
+           longFolder.substr(longFolder.size() - 40) + ": the path would be longer than 255 characters"},
+      {"no plotter data", noData.path(), nullptr, RunOutput::Objects, ""},
+      {"nothing drawn", nothingDrawn.path(), nullptr, RunOutput::Objects, ""},
+  };
+  // '*' in an expected reason stands for the shortened middle of a path.
+  const auto matches = [](const std::string& reason, const std::string& expected) {
+    const std::size_t star = expected.find('*');
+    if (star == std::string::npos) return reason == expected;
+    const std::string head = expected.substr(0, star), tail = expected.substr(star + 1);
+    return reason.size() == 253 && reason.rfind(head, 0) == 0 && reason.find("...") != std::string::npos &&
+           reason.compare(reason.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::optional<TScopedTmpDir> ownTmp;
+    if (c.tmpdir != nullptr)
+      ::setenv("TMPDIR", c.tmpdir, 1);
+    else
+      ownTmp.emplace();
+    ::testing::internal::CaptureStderr();
+    const RunResult result = run_on_name(c.plot, 1, c.output);
+    const std::string messages = ::testing::internal::GetCapturedStderr();
+    if (c.tmpdir != nullptr) ::unsetenv("TMPDIR");
+    EXPECT_TRUE(result.returnedName.empty());
+    EXPECT_TRUE(matches(result.reason, c.reason)) << result.reason;
+    EXPECT_LE(result.reason.size(), 253u);
+    if (!c.reason.empty()) {
+      EXPECT_NE(messages.find(": " + result.reason + "\n"), std::string::npos) << messages;
+    }
+    if (ownTmp) {
+      EXPECT_TRUE(ownTmp->Files().empty());
+    }
+  }
+}
+
+// A full disk, stood in for by a file size limit: the write fails, the
+// reason names the folder and the system's cause, and no damaged file stays.
+TEST(RunProtocol, AWriteThatFailsLeavesNoFileAndSaysWhy) {
+  std::string plot = "IN;SP1;";
+  for (int i = 0; i < 3000; ++i) plot += "PD" + std::to_string(i) + ",1;";
+  const TempPlot file(plot);
+  const TScopedTmpDir tmp;
+  ::signal(SIGXFSZ, SIG_IGN);
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const RunResult result = run_on_name(file.path());
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  EXPECT_TRUE(result.returnedName.empty());
+  const std::string folder = tmp.Path().substr(0, tmp.Path().size() - 1);
+  EXPECT_EQ(result.reason, "Cannot create the object file in the temporary folder " + folder + ": File too large");
+  EXPECT_TRUE(tmp.Files().empty());
 }
 
 TEST(RunProtocol, PageBreaksGiveTheNextPageOffset) {
@@ -98,11 +191,15 @@ TEST(RunProtocol, PageBreaksGiveTheNextPageOffset) {
   };
   const std::string head = "IN;SP1;PD1,1;";
   const Case cases[] = {
-      {"break at 4000 of 10000", head + std::string(4000 - head.size(), ' ') + "PG;" + std::string(5997, ' '), 4006},
+      // The next page starts right after the "PG;".
+      {"break at 4000 of 10000", head + std::string(4000 - head.size(), ' ') + "PG;" + std::string(5997, ' '), 4003},
       {"break near the end", head + std::string(9990 - head.size(), ' ') + "PG;" + std::string(7, ' '), 0},
       {"SP0 records the page end",
-       head + std::string(5000 - head.size(), ' ') + "SP0;PG;" + std::string(100, ' '), 5010},
-      {"PG with parameters is a move", head + "PG1;" + std::string(100, ' '), 0},
+       head + std::string(5000 - head.size(), ' ') + "SP0;PG;" + std::string(100, ' '), 5007},
+      {"SP0 early in the page", head + "SP0;" + std::string(3000, ' ') + "PG;" + std::string(100, ' '),
+       static_cast<int32_t>(head.size()) + 3007},
+      {"PG with a page count", head + "PG1;" + std::string(100, ' '), static_cast<int32_t>(head.size()) + 4},
+      {"PG with pairs is a move", head + "PG1,2;" + std::string(100, ' '), 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -113,12 +210,13 @@ TEST(RunProtocol, PageBreaksGiveTheNextPageOffset) {
 }
 
 TEST(RunProtocol, NextPageIsReadFromItsOffset) {
+  // The next page begins with its pen selection, which must not be lost.
   const std::string page1 = "IN;SP1;PU0,0;PD10,10;PG;";
-  const std::string page2 = "   SP2;PU50,50;PD60,60;" + std::string(30, ' ');
+  const std::string page2 = "SP2;PU50,50;PD60,60;" + std::string(30, ' ');
   const TempPlot plot(page1 + page2);
   const RunResult first = run_on_name(plot.path());
-  ASSERT_EQ(first.word, static_cast<int32_t>(page1.size()) + 3);
-  EXPECT_EQ(first.objects.header.xMax, 0);
+  ASSERT_EQ(first.word, static_cast<int32_t>(page1.size()));
+  EXPECT_EQ(first.objects.header.xMax, 10);
   const RunResult second = run_on_name(plot.path() + " -Z" + std::to_string(first.word));
   ASSERT_EQ(second.objects.lines.size(), 1u);
   EXPECT_EQ(second.objects.lines[0].x1, 50);
@@ -135,8 +233,8 @@ TEST(RunProtocol, FailuresAndTheirReports) {
   const Case cases[] = {
       {"no plotter data", "hello", "",
        "Reading Coordinates: HPGL Syntax Error at 0 !!\nReading coordinates: Error - invalid Data\n"},
-      {"circles only", "IN;PD;CI100;WG50,0,90;", "", "Reading coordinates: Error - invalid Data\n"},
-      {"later page, no reports", "IN;PD;CI100;" + std::string(20, ' '), " -Z3", ""},
+      {"nothing drawn", "IN;PD;SP2;PU100,100;", "", "Reading coordinates: Error - invalid Data\n"},
+      {"later page, no reports", "IN;PD;SP2;" + std::string(20, ' '), " -Z3", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -158,31 +256,40 @@ TEST(RunProtocol, SilentRunsReportNothing) {
 }
 
 TEST(RunProtocol, InteractiveRunShowsInfoAndStatistics) {
+  // The circle and the label's cell (157 by 188) widen the extents.
   const TempPlot plot("IN;SP1;PU0,0;PD4000,0,4000,2000;TR1;CI10;LBa\x03;");
   ::testing::internal::CaptureStderr();
   const RunResult result = run_on_name(plot.path(), 1);
   const std::string messages = ::testing::internal::GetCapturedStderr();
   const std::string info = "Info: Plotfilename = " + plot.path() +
-                           "\nPlotsize[mm] = x:100.00 y:50.00\nPlotsize[IN] = x:3.94 y:1.97\n"
-                           "Plotwidth    = xmax:4000.00 xmin:0.00\nPlotheight   = ymax:2000.00 ymin:0.00\n";
+                           "\nPlotsize[mm] = x:103.93 y:54.70\nPlotsize[IN] = x:4.09 y:2.15\n"
+                           "Plotwidth    = xmax:4157.00 xmin:0.00\nPlotheight   = ymax:2188.00 ymin:0.00\n";
   const std::string statistics = result.returnedName +
                                  ": Objects stored binary:\nTransparency occured\n2 lines\n1 circles\n"
                                  "1 textlabels\n";
   EXPECT_EQ(messages, info + statistics);
 }
 
-TEST(RunProtocol, ExhaustedPoolFailsTheRunAndTheNextRunWorks) {
-  // One and a half million lines are more than the run's memory holds.
+TEST(RunProtocol, ExhaustedPoolFailsTheRunWithItsOwnMessage) {
+  // More lines than a pool held to 514 blocks takes.
   std::string plot = "IN;SP1;";
   for (int i = 0; i < 1500000; ++i) plot += "PD1,1;";
+  RunLimits limits;
+  limits.maxPoolBlocks = 514;
   ::testing::internal::CaptureStderr();
-  const RunResult exhausted = run_on_text(plot, 1);
+  const RunResult exhausted = run_on_text(plot, 1, RunOutput::Objects, limits);
   const std::string messages = ::testing::internal::GetCapturedStderr();
   EXPECT_TRUE(exhausted.returnedName.empty());
   EXPECT_EQ(exhausted.word, 0);
-  EXPECT_TRUE(messages == "Getmemory: no memory available, 514 pages allocated\n") << messages.substr(0, 300);
+  EXPECT_EQ(exhausted.reason, "Not enough memory for this plot");
+  EXPECT_EQ(messages,
+            "Getmemory: no memory available, 514 pages allocated\nGetmemory: Not enough memory for this plot\n")
+      << messages.substr(0, 300);
 
-  EXPECT_FALSE(run_on_text(kLine).returnedName.empty());
+  // Without a limit the pool grows and the same plot opens.
+  const RunResult grown = run_on_text(plot);
+  ASSERT_FALSE(grown.returnedName.empty());
+  EXPECT_EQ(grown.objects.lines.size(), 1500000u);
 }
 
 TEST(RunProtocol, VersionIsConstant) {

@@ -13,7 +13,7 @@ namespace {
 std::optional<int64_t> plot_start(const std::string& contents, int64_t windowStart = 0) {
   const testing::TempPlot plot(contents);
   PlotStream in;
-  EXPECT_TRUE(in.open(plot.path()));
+  EXPECT_EQ(in.open(plot.path()), 0);
   in.seek(windowStart);
   std::vector<char> scratch(kScanWindowSize + 1);
   const auto start = find_plot_start(in, scratch.data());
@@ -40,6 +40,20 @@ TEST(ScanWindow, DecidesWhetherTheFileHoldsPlotterData) {
       {"hello world", false},
       {std::string("\0PD1,1;", 7), false},  // a NUL byte ends what is searched
       {"", false},
+      // Every occurrence counts, and the shape, label and polygon commands
+      // count like PD.
+      {"IN;PU;SP1;PU100,200;", true},
+      {"IN;SP1;PA0,0;EA4000,1000;", true},
+      {"IN;PU0,0;CI100;", true},
+      {"IN;PU0,0;WG100,0,90;", true},
+      {"IN;PU;PM0;", true},
+      {"IN;PU;LBtitle\x03", true},
+      {"IN;PU;DT*;LBtitle*", true},
+      {"IN;PU;PU0,0;PU100,0;", false},
+      // Words that hold the letters of a command are no plot.
+      {"CLEAR THE AREA, DRAW A CIRCLE; LB", false},
+      {"#IFNDEF VER2", false},
+      {"root:x:0:0:root:/root:/bin/bash\ndaemon:x:1:1:daemon:/usr/sbin:/usr/sbin/nologin\n", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.contents);

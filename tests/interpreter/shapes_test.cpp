@@ -44,9 +44,8 @@ TEST(Rectangles, CornersEnterTheExtentsAndThePenStays) {
   EXPECT_EQ(absolute.header.xMax, 300);
   EXPECT_EQ(absolute.header.yMin, -50);
   EXPECT_EQ(lines_text(absolute), "(100,100)-(0,0)/0");
-  // Only the far corner of a relative rectangle enters.
   const ObjectHeader relative = run_on_text("IN;PU100,100;RR50,50;").objects.header;
-  EXPECT_EQ(relative.xMin, 150);
+  EXPECT_EQ(relative.xMin, 100);
   EXPECT_EQ(relative.yMax, 150);
 }
 
@@ -74,15 +73,12 @@ TEST(Wedges, KeepStartAndSweepWithoutNormalising) {
   }
 }
 
-TEST(Circles, TakeTheCurrentPointAndEnterNoExtents) {
+TEST(Circles, TakeTheCurrentPointAsCentre) {
   const ObjectFile file = run_on_text(kStart + "PU20,30;CI75.5,5;").objects;
   ASSERT_EQ(file.circles.size(), 1u);
   EXPECT_EQ(file.circles[0].x, 20);
   EXPECT_EQ(file.circles[0].y, 30);
   EXPECT_EQ(file.circles[0].radius, 75);
-  EXPECT_EQ(file.header.xMax, 0);
-  // Circles and wedges alone draw nothing the run can size.
-  EXPECT_TRUE(run_on_text("IN;PD;CI100;WG50,0,90;EW5,0,10;").returnedName.empty());
 }
 
 struct ArcCase {

@@ -1,6 +1,7 @@
 // Throughput of the interpreter on generated plots: plain PA/PD text and
 // 8-bit Polyline Encoded data, each run from file to object file.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -90,6 +91,55 @@ void interpret_only(benchmark::State& state, const std::string& plot) {
   std::remove(path.c_str());
 }
 
+// A plot of 20 million segments (ten pairs to a PD), written to its file in
+// pieces so that the benchmark's own memory stays small: the peak resident
+// size then is the run's.
+std::string twenty_million_segments() {
+  char name[] = "/tmp/nyplot-bench-XXXXXX";
+  const int fd = ::mkstemp(name);
+  ::close(fd);
+  std::ofstream out(name, std::ios::binary);
+  out << "IN;SP1;PU0,0;";
+  std::mt19937 random(3);
+  std::string piece;
+  for (int command = 0; command < 2'000'000; ++command) {
+    piece += "PD";
+    for (int i = 0; i < 10; ++i) {
+      if (i) piece += ',';
+      piece += std::to_string(random() % 40000) + "," + std::to_string(random() % 30000);
+    }
+    piece += ";\n";
+    if (piece.size() > (1 << 20)) {
+      out << piece;
+      piece.clear();
+    }
+  }
+  out << piece;
+  return name;
+}
+
+long peak_resident_kib() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+void BM_TwentyMillionSegments(benchmark::State& state) {
+  const std::string path = twenty_million_segments();
+  const auto size = static_cast<int64_t>(std::ifstream(path, std::ios::binary | std::ios::ate).tellg());
+  for (auto _ : state) {
+    char name[nyplot::kNameBufferSize] = {};
+    std::strncpy(name, path.c_str(), sizeof name - 1);
+    int32_t word = 0;
+    nyplot::run_plot(name, &word, nyplot::RunOutput::Objects);
+    if (name[0] == '\0') state.SkipWithError(name + 1);
+    std::remove(name);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * size);
+  state.counters["peak_MiB"] = static_cast<double>(peak_resident_kib()) / 1024;
+  std::remove(path.c_str());
+}
+
 void BM_TextPlot(benchmark::State& state) { run_file(state, text_plot(5 << 20)); }
 void BM_EncodedPlot(benchmark::State& state) { run_file(state, encoded_plot(2 << 20)); }
 void BM_TextPlotInterpretation(benchmark::State& state) { interpret_only(state, text_plot(5 << 20)); }
@@ -99,6 +149,8 @@ BENCHMARK(BM_TextPlot)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodedPlot)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextPlotInterpretation)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodedPlotInterpretation)->Unit(benchmark::kMillisecond);
+// Last, so that its peak memory is its own and no earlier benchmark's.
+BENCHMARK(BM_TwentyMillionSegments)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 

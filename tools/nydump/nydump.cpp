@@ -57,7 +57,12 @@ int main(int argc, char** argv) {
   int32_t word = argc == 3 ? std::atoi(argv[2]) : 0;
   NYPLOT(name, &word);
   if (name[0] == '\0') {
-    std::cerr << "nydump: " << plot << ": no drawing (the file is missing, holds no plotter data or draws nothing)\n";
+    // The library names the cause behind the empty name when the plot's
+    // content is not to blame.
+    if (name[1] != '\0')
+      std::cerr << "nydump: " << (name + 1) << "\n";
+    else
+      std::cerr << "nydump: " << plot << ": no drawing (the file holds no plotter data or draws nothing)\n";
     return 1;
   }
   const std::string objectFile = name;
