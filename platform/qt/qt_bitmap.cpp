@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/exceptions.h"
+#include "platform/png_file.h"
 
 namespace nyplot {
 namespace {
@@ -24,6 +25,11 @@ std::string LowerExtension(const std::string& path) {
 }
 
 }  // namespace
+
+void SaveImageAsPng(const QImage& image, const std::string& path) {
+  const QImage opaque = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+  WritePngFile({opaque.constBits(), opaque.width(), opaque.height(), opaque.bytesPerLine()}, path);
+}
 
 TQtBitmap::~TQtBitmap() { EndPainting(); }
 
@@ -52,9 +58,12 @@ const QImage& TQtBitmap::Image() const {
 
 void TQtBitmap::SaveToFile(const std::string& path) const {
   const std::string extension = LowerExtension(path);
-  const char* format = extension == "bmp" ? "BMP" : extension == "png" ? "PNG" : nullptr;
-  if (!format) throw EInOutError("Unknown bitmap format: " + path);
-  QImageWriter writer(QString::fromStdString(path), format);
+  if (extension == "png") {
+    SaveImageAsPng(Image(), path);
+    return;
+  }
+  if (extension != "bmp") throw EInOutError("Unknown bitmap format: " + path);
+  QImageWriter writer(QString::fromStdString(path), "BMP");
   if (!writer.write(Image()))
     throw EInOutError("Cannot write " + path + ": " + writer.errorString().toStdString());
 }

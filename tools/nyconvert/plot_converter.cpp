@@ -92,7 +92,11 @@ void ConvertPlot(const TConvertOptions& options) {
         QPainter painter(&image);
         Draw(*view, paintBox, painter, options, &image);
       }
-      QImageWriter writer(QString::fromStdString(options.Output), options.Format == TOutputFormat::Png ? "PNG" : "BMP");
+      if (options.Format == TOutputFormat::Png) {
+        SaveImageAsPng(image, options.Output);
+        break;
+      }
+      QImageWriter writer(QString::fromStdString(options.Output), "BMP");
       if (!writer.write(image))
         throw EInOutError("Cannot write " + options.Output + ": " + writer.errorString().toStdString());
       break;
