@@ -73,32 +73,86 @@ bool ClipToRect(QPointF& a, QPointF& b, double left, double top, double right, d
   return true;
 }
 
+// std::lround without the library call, for values well inside the int
+// range (the walk below only sees points near the image).
+int RoundHalfAway(double value) {
+  int whole = static_cast<int>(value);  // towards zero
+  const double rest = value - whole;    // exact
+  if (rest >= 0.5)
+    ++whole;
+  else if (rest <= -0.5)
+    --whole;
+  return whole;
+}
+
+// Sets `count` pixels of the all-octant Bresenham walk from (x, y) towards
+// (x1, y1), the first one at (x, y), testing each against the image.
+void WalkLineClipped(uchar* bits, qsizetype stride, int width, int height, int x, int y, int x1, int y1, int count,
+                     QRgb color) {
+  const int dx = std::abs(x1 - x), dy = -std::abs(y1 - y);
+  const int sx = x < x1 ? 1 : -1, sy = y < y1 ? 1 : -1;
+  int error = dx + dy;
+  for (int i = 0; i < count; ++i) {
+    if (static_cast<unsigned>(x) < static_cast<unsigned>(width) && static_cast<unsigned>(y) < static_cast<unsigned>(height))
+      reinterpret_cast<QRgb*>(bits + y * stride)[x] = color;
+    const int twice = 2 * error;
+    if (twice >= dy) error += dy, x += sx;
+    if (twice <= dx) error += dx, y += sy;
+  }
+}
+
+// The same walk for a line wholly on the image: no bounds tests, and since
+// the walk steps along its longer axis every time, only the step along the
+// shorter one is decided per pixel, without a branch. This is the path
+// nearly every thin line of a plot takes.
+void WalkLineOnImage(uchar* bits, qsizetype stride, int x, int y, int x1, int y1, int count, QRgb color) {
+  const int dx = std::abs(x1 - x), dy = -std::abs(y1 - y);
+  const qsizetype stepX = (x < x1 ? 1 : -1) * qsizetype{sizeof(QRgb)};
+  const qsizetype stepY = y < y1 ? stride : -stride;
+  int error = dx + dy;
+  uchar* pixel = bits + y * stride + x * qsizetype{sizeof(QRgb)};
+  if (dx >= -dy) {
+    for (int i = 0; i < count; ++i) {
+      *reinterpret_cast<QRgb*>(pixel) = color;
+      // All ones when the walk also steps along y: a mask, since the
+      // compiler turns a choice into a badly predicted branch.
+      const int minor = -static_cast<int>(2 * error <= dx);
+      error += dy + (dx & minor);
+      pixel += stepX + (stepY & minor);
+    }
+  } else {
+    for (int i = 0; i < count; ++i) {
+      *reinterpret_cast<QRgb*>(pixel) = color;
+      const int minor = -static_cast<int>(2 * error >= dy);
+      error += dx + (dy & minor);
+      pixel += stepY + (stepX & minor);
+    }
+  }
+}
+
 // One-pixel lines from point to point, each without its end point (the
 // next one starts there), clipped to the image.
 void DrawThinPolyline(QImage& image, const QPolygonF& line, QRgb color) {
   const int width = image.width(), height = image.height();
   uchar* bits = image.bits();
   const qsizetype stride = image.bytesPerLine();
+  auto onImage = [&](int x, int y) { return x >= 0 && y >= 0 && x < width && y < height; };
   for (qsizetype i = 1; i < line.size(); ++i) {
     QPointF a = line[i - 1], b = line[i];
     // Only what can reach the image is walked, however long the line.
     const bool endInside = b.x() >= -1 && b.y() >= -1 && b.x() <= width && b.y() <= height;
     const bool startInside = a.x() >= -1 && a.y() >= -1 && a.x() <= width && a.y() <= height;
     if (!(startInside && endInside) && !ClipToRect(a, b, -1, -1, width, height)) continue;
-    int x = static_cast<int>(std::lround(a.x())), y = static_cast<int>(std::lround(a.y()));
-    const int x1 = static_cast<int>(std::lround(b.x())), y1 = static_cast<int>(std::lround(b.y()));
-    const int dx = std::abs(x1 - x), dy = -std::abs(y1 - y);
-    const int sx = x < x1 ? 1 : -1, sy = y < y1 ? 1 : -1;
-    int error = dx + dy;
-    for (;;) {
-      const bool atEnd = x == x1 && y == y1;
-      if (atEnd && endInside) break;  // the end point is the next line's
-      if (x >= 0 && y >= 0 && x < width && y < height) reinterpret_cast<QRgb*>(bits + y * stride)[x] = color;
-      if (atEnd) break;
-      const int twice = 2 * error;
-      if (twice >= dy) error += dy, x += sx;
-      if (twice <= dx) error += dx, y += sy;
-    }
+    const int x = RoundHalfAway(a.x()), y = RoundHalfAway(a.y());
+    const int x1 = RoundHalfAway(b.x()), y1 = RoundHalfAway(b.y());
+    // The walk takes one pixel per step along the longer axis; the end
+    // point is the next line's unless the line was cut short.
+    const int count = std::max(std::abs(x1 - x), std::abs(y1 - y)) + (endInside ? 0 : 1);
+    // The walk stays in the box of its two ends.
+    if (onImage(x, y) && onImage(x1, y1))
+      WalkLineOnImage(bits, stride, x, y, x1, y1, count, color);
+    else
+      WalkLineClipped(bits, stride, width, height, x, y, x1, y1, count, color);
   }
 }
 
