@@ -4,8 +4,9 @@
 
 #include <cstddef>
 #include <cstring>
-#include <memory>
 #include <string>
+
+#include "platform/large_buffer.h"
 
 namespace nyplot {
 
@@ -31,7 +32,7 @@ class TMemoryStream {
   }
 
  private:
-  std::unique_ptr<char[]> bytes_;
+  TLargeBuffer bytes_;
   std::size_t size_ = 0;
   std::size_t position_ = 0;
 };

@@ -3,9 +3,11 @@
 #include <QImageWriter>
 #include <algorithm>
 #include <cctype>
+#include <new>
 #include <string>
 
 #include "platform/exceptions.h"
+#include "platform/large_buffer.h"
 #include "platform/png_file.h"
 
 namespace nyplot {
@@ -26,6 +28,23 @@ std::string LowerExtension(const std::string& path) {
 
 }  // namespace
 
+QImage CreatePictureImage(int32_t width, int32_t height) {
+  if (width <= 0 || height <= 0) return QImage(width, height, QImage::Format_RGB32);
+  // Rows of whole pixels: a 32-bit row needs no padding.
+  const qsizetype stride = qsizetype{width} * 4;
+  TLargeBuffer pixels;
+  try {
+    pixels = AllocateLargeBuffer(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height));
+  } catch (const std::bad_alloc&) {
+    return QImage();
+  }
+  unsigned char* bits = pixels.get();
+  QImage image(bits, width, height, stride, QImage::Format_RGB32, [](void* memory) { TLargeBufferFree()(memory); },
+               bits);
+  pixels.release();  // the image frees it with its last copy
+  return image;
+}
+
 void SaveImageAsPng(const QImage& image, const std::string& path) {
   const QImage opaque = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
   WritePngFile({opaque.constBits(), opaque.width(), opaque.height(), opaque.bytesPerLine()}, path);
@@ -44,7 +63,7 @@ void TQtBitmap::SetSize(int32_t width, int32_t height, TColor background) {
   width = std::clamp(width, 0, kMaxSide);
   height = std::clamp(height, 0, kMaxSide);
   if (int64_t{width} * height > kMaxPixels) throw EInOutError("Bitmap too large");
-  image_ = QImage(width, height, QImage::Format_RGB32);
+  image_ = CreatePictureImage(width, height);
   image_.fill(QColor(GetRValue(background), GetGValue(background), GetBValue(background)));
   if (image_.isNull()) return;  // an empty bitmap: drawing on it fails
   painter_ = std::make_unique<QPainter>(&image_);
