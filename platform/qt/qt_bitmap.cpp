@@ -63,7 +63,10 @@ void TQtBitmap::SetSize(int32_t width, int32_t height, TColor background) {
   width = std::clamp(width, 0, kMaxSide);
   height = std::clamp(height, 0, kMaxSide);
   if (int64_t{width} * height > kMaxPixels) throw EInOutError("Bitmap too large");
-  image_ = CreatePictureImage(width, height);
+  // A repaint at the same size draws into the same memory again, unless a
+  // copy of the old picture is still in use.
+  if (image_.isNull() || image_.width() != width || image_.height() != height || !image_.isDetached())
+    image_ = CreatePictureImage(width, height);
   image_.fill(QColor(GetRValue(background), GetGValue(background), GetBValue(background)));
   if (image_.isNull()) return;  // an empty bitmap: drawing on it fails
   painter_ = std::make_unique<QPainter>(&image_);

@@ -200,8 +200,6 @@ void TQtCanvas::SetMapMode(int32_t mode) {
   }
 }
 
-QPointF TQtCanvas::ToPixels(int32_t x, int32_t y) const { return {x * scaleX_, y * scaleY_}; }
-
 QPainter& TQtCanvas::Ready() {
   if (!painter_) throw EInOutError("Canvas does not allow drawing");
   return *painter_;
@@ -276,8 +274,10 @@ void TQtCanvas::Flush() {
 
 void TQtCanvas::MoveTo(int32_t x, int32_t y) {
   const QPointF to = ToPixels(x, y);
-  // A move to where the pen already is keeps the line going.
-  if (!pendingLine_.isEmpty() && to == position_) return;
+  // A move to where the pen already is keeps the line going. Points are
+  // whole logical units scaled, so they are equal exactly or not at all
+  // (QPointF's own comparison is a slower fuzzy one).
+  if (!pendingLine_.isEmpty() && to.x() == position_.x() && to.y() == position_.y()) return;
   Flush();
   position_ = to;
 }

@@ -47,7 +47,7 @@ class TQtCanvas : public TCanvas {
 
   QPainter* Painter() const { return painter_; }
   // Logical to device pixels in the current mapping mode.
-  QPointF ToPixels(int32_t x, int32_t y) const;
+  QPointF ToPixels(int32_t x, int32_t y) const { return {x * scaleX_, y * scaleY_}; }
 
  private:
   QPainter& Ready();
