@@ -159,7 +159,11 @@ void DrawThinPolyline(QImage& image, const QPolygonF& line, QRgb color) {
 }  // namespace
 
 void TQtCanvas::BindImage(QPainter* painter, QImage* image) {
-  Bind(painter, {0, 0, image->width(), image->height()}, image->logicalDpiX(), image->logicalDpiY());
+  BindImage(painter, image, image->logicalDpiX(), image->logicalDpiY());
+}
+
+void TQtCanvas::BindImage(QPainter* painter, QImage* image, double dpiX, double dpiY) {
+  Bind(painter, {0, 0, image->width(), image->height()}, dpiX, dpiY);
   const bool direct =
       image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied;
   image_ = direct ? image : nullptr;
