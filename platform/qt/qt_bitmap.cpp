@@ -9,6 +9,7 @@
 #include "platform/exceptions.h"
 #include "platform/large_buffer.h"
 #include "platform/png_file.h"
+#include "platform/qt/qt_color.h"
 
 namespace nyplot {
 namespace {
@@ -67,7 +68,7 @@ void TQtBitmap::SetSize(int32_t width, int32_t height, TColor background) {
   // copy of the old picture is still in use.
   if (image_.isNull() || image_.width() != width || image_.height() != height || !image_.isDetached())
     image_ = CreatePictureImage(width, height);
-  image_.fill(QColor(GetRValue(background), GetGValue(background), GetBValue(background)));
+  image_.fill(ToQColor(background));
   if (image_.isNull()) return;  // an empty bitmap: drawing on it fails
   painter_ = std::make_unique<QPainter>(&image_);
   canvas_.BindImage(painter_.get(), &image_);

@@ -14,6 +14,7 @@
 
 #include "platform/exceptions.h"
 #include "platform/qt/qt_bitmap.h"
+#include "platform/qt/qt_color.h"
 #include "platform/qt/windows1252.h"
 
 namespace nyplot {
@@ -21,8 +22,6 @@ namespace {
 
 constexpr double kHiMetricPerInch = 2540.0;
 constexpr int32_t kDefaultFontPixels = 12;
-
-QColor ToQColor(TColor color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
 
 // Dash lengths of the platform's thin styled pens, in pixels.
 QVector<qreal> DashPattern(TPenStyle style) {
@@ -270,7 +269,7 @@ void TQtCanvas::Flush() {
   // The collected line is in the pen it was collected with.
   const TPen& pen = appliedPen_ ? *appliedPen_ : Pen;
   if (DirectLines(pen))
-    DrawThinPolyline(*image_, pendingLine_, qRgb(GetRValue(pen.Color), GetGValue(pen.Color), GetBValue(pen.Color)));
+    DrawThinPolyline(*image_, pendingLine_, ToQRgb(pen.Color));
   else
     painter_->drawPolyline(pendingLine_);
   pendingLine_.clear();

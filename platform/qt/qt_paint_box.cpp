@@ -4,6 +4,7 @@
 
 #include "platform/exceptions.h"
 #include "platform/qt/qt_bitmap.h"
+#include "platform/qt/qt_color.h"
 #include "platform/services.h"
 
 namespace nyplot {
@@ -32,8 +33,7 @@ void TQtPaintBox::Repaint() { widget_->repaint(); }
 
 void TQtPaintBox::Paint() {
   QPainter painter(widget_);
-  const QColor background(GetRValue(canvas_.Brush.Color), GetGValue(canvas_.Brush.Color),
-                          GetBValue(canvas_.Brush.Color));
+  const QColor background = ToQColor(canvas_.Brush.Color);
   // Where one device pixel is one pixel of the screen, the picture is drawn
   // off screen and shown whole: thin lines then go straight into its
   // pixels, many times faster than through the painter for large plots,

@@ -9,6 +9,7 @@
 #include "platform/display.h"
 #include "platform/qt/qt_bitmap.h"
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_color.h"
 #include "platform/qt/qt_vector_files.h"
 #include "view/ny_plot.h"
 
@@ -58,8 +59,6 @@ std::unique_ptr<TNyPlot> OpenView(const TConvertOptions& options, TDisplay& form
   view->SetActive(true);
   return view;
 }
-
-QColor ToQColor(TColor color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
 
 // Paints the view once onto `painter`; `image` is the painter's device when
 // it is an image.
