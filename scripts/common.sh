@@ -11,7 +11,7 @@ NYPLOT_PACKAGES=(
   qt6-base-dev libqt6svg6-dev libcups2-dev
   xvfb xauth poppler-utils cups-daemon imagemagick xdotool
   clang libclang-rt-14-dev
-  zlib1g-dev hp2xx pngcheck
+  zlib1g-dev libpng-dev hp2xx pngcheck
 )
 
 install_missing_packages() {
