@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <array>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -61,11 +62,14 @@ class TChunkWriter {
 // The compressed image data: rows go in, IDAT chunks come out.
 class TImageData {
  public:
-  explicit TImageData(TChunkWriter& chunks) : chunks_(chunks) {
-    // Level 1 with the largest window and memory: on pictures of lines
-    // this is several times as fast as the default level and only about
-    // half again as large.
-    if (deflateInit2(&stream_, Z_BEST_SPEED, Z_DEFLATED, 15, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+  // Level 1 with the largest window and memory: on pictures of lines this
+  // is several times as fast as the default level and only about half
+  // again as large. `runsOnly` looks for repeats of the previous byte only
+  // (Z_RLE): faster still, and on palette pictures of plots, which are
+  // runs of one index, mostly smaller too; smoothed RGB pictures need the
+  // full search.
+  TImageData(TChunkWriter& chunks, bool runsOnly) : chunks_(chunks) {
+    if (deflateInit2(&stream_, Z_BEST_SPEED, Z_DEFLATED, 15, 9, runsOnly ? Z_RLE : Z_DEFAULT_STRATEGY) != Z_OK)
       throw EInOutError("Cannot encode the PNG picture: zlib did not start");
     StartChunk();
   }
@@ -144,18 +148,54 @@ class TPalette {
   std::vector<uint32_t> colours_;
 };
 
-// True when the picture has at most 256 colours, which are then in `palette`.
-bool CollectPalette(const TPixelRows& picture, TPalette& palette) {
-  // Pictures of plots are long runs of one colour: only a change of colour
-  // needs a look into the palette.
-  uint32_t last = picture.Row(0)[0];
-  if (palette.IndexOf(last & kRgbMask) < 0) return false;
+// Where the run of `colour` that goes on at `x` ends: the first place
+// after it with another pixel, or `width`. Eight pixels at a time, which
+// the compiler turns into vector compares: pictures of plots are long runs
+// of their background.
+std::size_t RunEnd(const uint32_t* row, std::size_t x, std::size_t width, uint32_t colour) {
+  for (; x + 8 <= width; x += 8) {
+    uint32_t differs = 0;
+    for (std::size_t k = 0; k < 8; ++k) differs |= row[x + k] ^ colour;
+    if (differs != 0) break;
+  }
+  while (x < width && row[x] == colour) ++x;
+  return x;
+}
+
+// The picture's colours and, while they stay few, its rows as runs of one
+// palette index: the second pass then builds the rows from the runs
+// instead of reading tens of megabytes of pixels again.
+struct TPaletteScan {
+  struct TRun {
+    uint32_t End;  // the first column after the run
+    uint8_t Index;
+  };
+  TPalette Palette;
+  std::vector<TRun> Runs;  // row after row; a row's last run ends at the width
+  bool RunsComplete = true;
+};
+
+// True when the picture has at most 256 colours, which are then in the
+// scan's palette.
+bool ScanPalette(const TPixelRows& picture, TPaletteScan& scan) {
+  const std::size_t width = static_cast<std::size_t>(picture.Width);
+  // A picture of more runs than this is drawn too finely for the runs to
+  // save anything.
+  const std::size_t maxRuns = width * static_cast<std::size_t>(picture.Height) / 16;
   for (int32_t y = 0; y < picture.Height; ++y) {
     const uint32_t* row = picture.Row(y);
-    for (int32_t x = 0; x < picture.Width; ++x) {
-      if (row[x] == last) continue;
-      last = row[x];
-      if (palette.IndexOf(last & kRgbMask) < 0) return false;
+    // Only a change of colour needs a look into the palette.
+    for (std::size_t x = 0; x < width;) {
+      const int index = scan.Palette.IndexOf(row[x] & kRgbMask);
+      if (index < 0) return false;
+      x = RunEnd(row, x, width, row[x]);
+      if (!scan.RunsComplete) continue;
+      if (scan.Runs.size() == maxRuns) {
+        scan.RunsComplete = false;
+        scan.Runs = {};
+        continue;
+      }
+      scan.Runs.push_back({static_cast<uint32_t>(x), static_cast<uint8_t>(index)});
     }
   }
   return true;
@@ -173,7 +213,43 @@ void WriteHeader(TChunkWriter& chunks, const TPixelRows& picture, uint8_t depth,
   chunks.Send("IHDR", 13);
 }
 
-void WritePaletteRows(TChunkWriter& chunks, const TPixelRows& picture, TPalette& palette) {
+// Packs palette indices of `kDepth` bits each into bytes, the leftmost
+// pixel in the highest bits. `indices` holds zeros up to the next multiple
+// of 8 beyond `width`.
+template <int kDepth>
+void PackIndices(const std::vector<uint8_t>& indices, std::size_t width, uint8_t* out) {
+  constexpr std::size_t kPerByte = 8 / kDepth;
+  if constexpr (std::endian::native == std::endian::little) {
+    // The indices of one byte, read as one little-endian number, are moved
+    // into their places by one multiplication: each factor bit puts one
+    // index where it belongs in the top byte, and no two products overlap
+    // there while every index is below 2^kDepth.
+    for (std::size_t x = 0; x < width; x += kPerByte) {
+      if constexpr (kDepth == 1) {
+        uint64_t v;
+        std::memcpy(&v, indices.data() + x, sizeof v);
+        *out++ = static_cast<uint8_t>((v * 0x8040201008040201u) >> 56);
+      } else if constexpr (kDepth == 2) {
+        uint32_t v;
+        std::memcpy(&v, indices.data() + x, sizeof v);
+        *out++ = static_cast<uint8_t>((v * 0x40100401u) >> 24);
+      } else {
+        uint16_t v;
+        std::memcpy(&v, indices.data() + x, sizeof v);
+        *out++ = static_cast<uint8_t>((uint32_t{v} * 0x1001u) >> 8);
+      }
+    }
+  } else {
+    for (std::size_t x = 0; x < width; x += kPerByte) {
+      unsigned packed = 0;
+      for (std::size_t k = 0; k < kPerByte; ++k) packed = (packed << kDepth) | indices[x + k];
+      *out++ = static_cast<uint8_t>(packed);
+    }
+  }
+}
+
+void WritePaletteRows(TChunkWriter& chunks, const TPixelRows& picture, TPaletteScan& scan) {
+  TPalette& palette = scan.Palette;
   const int depth = palette.Depth();
   WriteHeader(chunks, picture, static_cast<uint8_t>(depth), kColourTypePalette);
   const std::vector<uint32_t>& colours = palette.Colours();
@@ -186,33 +262,31 @@ void WritePaletteRows(TChunkWriter& chunks, const TPixelRows& picture, TPalette&
   chunks.Send("PLTE", colours.size() * 3);
 
   const std::size_t width = static_cast<std::size_t>(picture.Width);
-  const int perByte = 8 / depth;
   // Zeros beyond the last pixel fill the last byte of a packed row.
   std::vector<uint8_t> indices(width + 8, 0);
   std::vector<uint8_t> row(1 + (width * static_cast<std::size_t>(depth) + 7) / 8);
   row[0] = kFilterNone;
-  TImageData data(chunks);
+  TImageData data(chunks, true);
+  auto run = scan.Runs.cbegin();
   for (int32_t y = 0; y < picture.Height; ++y) {
-    const uint32_t* pixels = picture.Row(y);
-    uint32_t last = pixels[0];
-    uint8_t index = static_cast<uint8_t>(palette.IndexOf(last & kRgbMask));
-    for (std::size_t x = 0; x < width; ++x) {
-      if (pixels[x] != last) {
-        last = pixels[x];
-        index = static_cast<uint8_t>(palette.IndexOf(last & kRgbMask));
+    if (scan.RunsComplete) {
+      for (std::size_t x = 0; x < width; ++run) {
+        std::memset(indices.data() + x, run->Index, run->End - x);
+        x = run->End;
       }
-      indices[x] = index;
-    }
-    if (depth == 8) {
-      std::memcpy(row.data() + 1, indices.data(), width);
     } else {
-      // The leftmost pixel in the highest bits.
-      uint8_t* out = row.data() + 1;
-      for (std::size_t x = 0; x < width; x += static_cast<std::size_t>(perByte)) {
-        unsigned packed = 0;
-        for (int k = 0; k < perByte; ++k) packed = (packed << depth) | indices[x + static_cast<std::size_t>(k)];
-        *out++ = static_cast<uint8_t>(packed);
+      const uint32_t* pixels = picture.Row(y);
+      for (std::size_t x = 0; x < width;) {
+        const std::size_t end = RunEnd(pixels, x, width, pixels[x]);
+        std::memset(indices.data() + x, palette.IndexOf(pixels[x] & kRgbMask), end - x);
+        x = end;
       }
+    }
+    switch (depth) {
+      case 1: PackIndices<1>(indices, width, row.data() + 1); break;
+      case 2: PackIndices<2>(indices, width, row.data() + 1); break;
+      case 4: PackIndices<4>(indices, width, row.data() + 1); break;
+      default: std::memcpy(row.data() + 1, indices.data(), width); break;
     }
     data.AddRow(row);
   }
@@ -224,7 +298,7 @@ void WriteRgbRows(TChunkWriter& chunks, const TPixelRows& picture) {
   const std::size_t width = static_cast<std::size_t>(picture.Width);
   std::vector<uint8_t> row(1 + 3 * width);
   row[0] = kFilterNone;
-  TImageData data(chunks);
+  TImageData data(chunks, false);
   for (int32_t y = 0; y < picture.Height; ++y) {
     const uint32_t* pixels = picture.Row(y);
     uint8_t* out = row.data() + 1;
@@ -245,9 +319,9 @@ void EncodePng(const TPixelRows& picture, const TByteSink& sink) {
     throw EInOutError("Cannot encode an empty picture as PNG");
   sink(kSignature);
   TChunkWriter chunks(sink);
-  TPalette palette;
-  if (CollectPalette(picture, palette))
-    WritePaletteRows(chunks, picture, palette);
+  TPaletteScan scan;
+  if (ScanPalette(picture, scan))
+    WritePaletteRows(chunks, picture, scan);
   else
     WriteRgbRows(chunks, picture);
   chunks.Data(0);
