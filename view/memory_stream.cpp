@@ -25,7 +25,7 @@ void TMemoryStream::LoadFromFile(const std::string& path) {
   // One read of the size the file has: object files run to tens of
   // megabytes, and the buffer need not be cleared before it is filled.
   const std::size_t capacity = static_cast<std::size_t>(info.st_size);
-  TLargeBuffer bytes = AllocateLargeBuffer(capacity);
+  auto bytes = std::make_unique_for_overwrite<char[]>(capacity);
   std::size_t filled = 0;
   while (filled < capacity) {
     std::size_t done = 0;

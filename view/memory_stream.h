@@ -4,9 +4,8 @@
 
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <string>
-
-#include "platform/large_buffer.h"
 
 namespace nyplot {
 
@@ -32,7 +31,7 @@ class TMemoryStream {
   }
 
  private:
-  TLargeBuffer bytes_;
+  std::unique_ptr<char[]> bytes_;
   std::size_t size_ = 0;
   std::size_t position_ = 0;
 };

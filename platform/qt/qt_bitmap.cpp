@@ -3,11 +3,9 @@
 #include <QImageWriter>
 #include <algorithm>
 #include <cctype>
-#include <new>
 #include <string>
 
 #include "platform/exceptions.h"
-#include "platform/large_buffer.h"
 #include "platform/png_file.h"
 #include "platform/qt/qt_color.h"
 
@@ -28,23 +26,6 @@ std::string LowerExtension(const std::string& path) {
 }
 
 }  // namespace
-
-QImage CreatePictureImage(int32_t width, int32_t height) {
-  if (width <= 0 || height <= 0) return QImage(width, height, QImage::Format_RGB32);
-  // Rows of whole pixels: a 32-bit row needs no padding.
-  const qsizetype stride = qsizetype{width} * 4;
-  TLargeBuffer pixels;
-  try {
-    pixels = AllocateLargeBuffer(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height));
-  } catch (const std::bad_alloc&) {
-    return QImage();
-  }
-  unsigned char* bits = pixels.get();
-  QImage image(bits, width, height, stride, QImage::Format_RGB32, [](void* memory) { TLargeBufferFree()(memory); },
-               bits);
-  pixels.release();  // the image frees it with its last copy
-  return image;
-}
 
 void SaveImageAsPng(const QImage& image, const std::string& path) {
   const QImage opaque = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
@@ -67,7 +48,7 @@ void TQtBitmap::SetSize(int32_t width, int32_t height, TColor background) {
   // A repaint at the same size draws into the same memory again, unless a
   // copy of the old picture is still in use.
   if (image_.isNull() || image_.width() != width || image_.height() != height || !image_.isDetached())
-    image_ = CreatePictureImage(width, height);
+    image_ = QImage(width, height, QImage::Format_RGB32);
   image_.fill(ToQColor(background));
   if (image_.isNull()) return;  // an empty bitmap: drawing on it fails
   painter_ = std::make_unique<QPainter>(&image_);

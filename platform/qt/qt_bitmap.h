@@ -39,11 +39,6 @@ class TQtBitmap final : public TBitmap {
   mutable TQtCanvas canvas_;
 };
 
-// A 32-bit opaque picture of the size, not cleared, its pixels in memory
-// made for large pictures (see platform/large_buffer.h). A null image when
-// there is not enough memory.
-QImage CreatePictureImage(int32_t width, int32_t height);
-
 // Writes the picture as a PNG file (see platform/png_file.h). Pictures of
 // this program are opaque: an alpha channel is not kept.
 void SaveImageAsPng(const QImage& image, const std::string& path);

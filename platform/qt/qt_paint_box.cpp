@@ -3,7 +3,6 @@
 #include <QPainter>
 
 #include "platform/exceptions.h"
-#include "platform/qt/qt_bitmap.h"
 #include "platform/qt/qt_color.h"
 #include "platform/services.h"
 
@@ -39,7 +38,7 @@ void TQtPaintBox::Paint() {
   // pixels, many times faster than through the painter for large plots,
   // and the window shows what a bitmap saved at its size shows.
   if (widget_->devicePixelRatioF() == 1.0 && !widget_->size().isEmpty()) {
-    if (frame_.size() != widget_->size()) frame_ = CreatePictureImage(widget_->width(), widget_->height());
+    if (frame_.size() != widget_->size()) frame_ = QImage(widget_->size(), QImage::Format_RGB32);
     if (!frame_.isNull()) {
       frame_.fill(background);
       {

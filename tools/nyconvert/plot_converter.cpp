@@ -85,7 +85,7 @@ void ConvertPlot(const TConvertOptions& options) {
   switch (options.Format) {
     case TOutputFormat::Png:
     case TOutputFormat::Bmp: {
-      QImage image = CreatePictureImage(options.Width, options.Height);
+      QImage image(options.Width, options.Height, QImage::Format_RGB32);
       if (image.isNull()) throw EInOutError("Picture too large");
       {
         QPainter painter(&image);
