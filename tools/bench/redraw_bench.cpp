@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QWidget>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -125,12 +124,3 @@ BENCHMARK(BM_RepaintPaintBox)->Arg(500'000)->Arg(1'000'000)->Unit(benchmark::kMi
 
 }  // namespace
 }  // namespace nyplot
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -96,12 +96,3 @@ BENCHMARK(BM_OpenWindowWithMillionSegments)->Unit(benchmark::kMillisecond)->UseR
 
 }  // namespace
 }  // namespace nyplot
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
