@@ -110,21 +110,26 @@ void WalkLineOnImage(uchar* bits, qsizetype stride, int x, int y, int x1, int y1
   const qsizetype stepY = y < y1 ? stride : -stride;
   int error = dx + dy;
   uchar* pixel = bits + y * stride + x * qsizetype{sizeof(QRgb)};
+  // The choice of step is made with a mask (all ones when the walk keeps to
+  // its longer axis), as the compiler makes a badly predicted branch of a
+  // plain choice; the mask takes few steps from the error to the next.
   if (dx >= -dy) {
+    // 2 * error <= dx, for whole numbers: error <= dx / 2 rounded down.
+    const int limit = dx >> 1;
     for (int i = 0; i < count; ++i) {
       *reinterpret_cast<QRgb*>(pixel) = color;
-      // All ones when the walk also steps along y: a mask, since the
-      // compiler turns a choice into a badly predicted branch.
-      const int minor = -static_cast<int>(2 * error <= dx);
-      error += dy + (dx & minor);
-      pixel += stepX + (stepY & minor);
+      const int straight = (limit - error) >> 31;
+      error += dy + dx - (dx & straight);
+      pixel += stepX + stepY - (stepY & straight);
     }
   } else {
+    // 2 * error >= dy: error >= dy / 2 rounded up (dy is not positive).
+    const int limit = -((-dy) >> 1);
     for (int i = 0; i < count; ++i) {
       *reinterpret_cast<QRgb*>(pixel) = color;
-      const int minor = -static_cast<int>(2 * error >= dy);
-      error += dx + (dy & minor);
-      pixel += stepY + (stepX & minor);
+      const int straight = (error - limit) >> 31;
+      error += dx + dy - (dy & straight);
+      pixel += stepX + stepY - (stepX & straight);
     }
   }
 }
