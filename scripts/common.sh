@@ -12,6 +12,7 @@ NYPLOT_PACKAGES=(
   xvfb xauth poppler-utils cups-daemon imagemagick xdotool xdg-utils libwmf-bin
   clang libclang-rt-14-dev
   lintian fakeroot
+  zlib1g-dev libpng-dev hp2xx pngcheck
 )
 
 install_missing_packages() {

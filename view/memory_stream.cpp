@@ -1,30 +1,42 @@
 #include "view/memory_stream.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
+#include <sys/stat.h>
 
+#include <cerrno>
+
+#include "platform/device_file.h"
 #include "platform/exceptions.h"
 
 namespace nyplot {
+namespace {
 
-void TMemoryStream::LoadFromFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw EInOutError("Cannot open file \"" + path + "\". " + std::strerror(errno));
-  std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) throw EInOutError("Read error on file \"" + path + "\".");
-  bytes_ = std::move(bytes);
-  position_ = 0;
+std::string OpenError(const std::string& path, const std::string& reason) {
+  return "Cannot open file \"" + path + "\". " + reason;
 }
 
-std::size_t TMemoryStream::Read(void* destination, std::size_t count) {
-  if (position_ >= bytes_.size()) return 0;
-  const std::size_t available = std::min(count, bytes_.size() - position_);
-  std::memcpy(destination, bytes_.data() + position_, available);
-  position_ += available;
-  return available;
+}  // namespace
+
+void TMemoryStream::LoadFromFile(const std::string& path) {
+  TDeviceFile file;
+  if (const int error = file.Open(path, TDeviceAccess::ReadOnly)) throw EInOutError(OpenError(path, SystemErrorText(error)));
+  struct stat info {};
+  if (::fstat(file.Handle(), &info) != 0) throw EInOutError(OpenError(path, SystemErrorText(errno)));
+  if (!S_ISREG(info.st_mode)) throw EInOutError(OpenError(path, "It is not a plain file."));
+  // One read of the size the file has: object files run to tens of
+  // megabytes, and the buffer need not be cleared before it is filled.
+  const std::size_t capacity = static_cast<std::size_t>(info.st_size);
+  auto bytes = std::make_unique_for_overwrite<char[]>(capacity);
+  std::size_t filled = 0;
+  while (filled < capacity) {
+    std::size_t done = 0;
+    if (const int error = file.Read(bytes.get() + filled, capacity - filled, done))
+      throw EInOutError("Read error on file \"" + path + "\". " + SystemErrorText(error));
+    if (done == 0) break;  // the file became shorter since it was measured
+    filled += done;
+  }
+  bytes_ = std::move(bytes);
+  size_ = filled;
+  position_ = 0;
 }
 
 }  // namespace nyplot

@@ -3,25 +3,36 @@
 #define NYPLOT_VIEW_MEMORY_STREAM_H
 
 #include <cstddef>
+#include <cstring>
+#include <memory>
 #include <string>
-#include <vector>
 
 namespace nyplot {
 
 class TMemoryStream {
  public:
-  // EInOutError when the file cannot be opened or read.
+  // Reads the file as it is at the moment it is opened. EInOutError when
+  // it cannot be opened or read, or is no plain file (a pipe or device
+  // would keep the reader waiting).
   void LoadFromFile(const std::string& path);
 
-  std::size_t Size() const { return bytes_.size(); }
+  std::size_t Size() const { return size_; }
   std::size_t Position() const { return position_; }
   // Positions beyond the end read nothing.
   void Seek(std::size_t position) { position_ = position; }
-  // Copies up to `count` bytes and returns how many there were.
-  std::size_t Read(void* destination, std::size_t count);
+  // Copies up to `count` bytes and returns how many there were. Inline:
+  // drawing reads a million records this way on every repaint.
+  std::size_t Read(void* destination, std::size_t count) {
+    if (position_ >= size_) return 0;
+    const std::size_t available = count < size_ - position_ ? count : size_ - position_;
+    std::memcpy(destination, bytes_.get() + position_, available);
+    position_ += available;
+    return available;
+  }
 
  private:
-  std::vector<char> bytes_;
+  std::unique_ptr<char[]> bytes_;
+  std::size_t size_ = 0;
   std::size_t position_ = 0;
 };
 

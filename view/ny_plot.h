@@ -236,6 +236,61 @@ class TNyPlot : public TGraph {
   std::exception_ptr clipboardFailure_;
 };
 
+// The mapping every drawn point goes through, inline: a plot of a million
+// segments maps four million coordinates on each repaint.
+
+inline double TNyPlot::MapX(double x) const { return (x - OriginX - TileOffsetX) * ScaleX + OffsetX; }
+
+inline double TNyPlot::MapY(double y) const {
+  if (DeviceMapMode() == MM_HIMETRIC)
+    return (OriginY + AreaHeight + WindowHeight - y - TileOffsetY) * ScaleY - OffsetY;
+  return AreaHeight + OffsetY - (y - OriginY) * ScaleY;
+}
+
+inline void TNyPlot::MapReal(double x, double y, double& mx, double& my) const {
+  if (RotationActive) {
+    const auto& m = RotationMatrix;
+    const double rx = x * m[0][0] + y * m[1][0] + m[2][0];
+    y = x * m[0][1] + y * m[1][1] + m[2][1];
+    x = rx;
+  }
+  mx = MapX(x);
+  my = MapY(y);
+}
+
+inline int32_t TNyPlot::ToDevice(double value, bool& clamped) {
+  constexpr double kDeviceMax = 32767;
+  constexpr double kDeviceMin = -32768;
+  // Also false for NaN.
+  if (!(value >= kDeviceMin && value <= kDeviceMax)) {
+    clamped = true;
+    return value > kDeviceMax ? static_cast<int32_t>(kDeviceMax)
+                              : value < kDeviceMin ? static_cast<int32_t>(kDeviceMin) : 0;
+  }
+  // Halves to even, as std::nearbyint in the default rounding mode but
+  // without its library call: adding 1.5 * 2^52 leaves no bits for a
+  // fraction, so the sum is rounded to a whole number by the hardware.
+  constexpr double kRoundingShift = 6755399441055744.0;
+  return static_cast<int32_t>((value + kRoundingShift) - kRoundingShift);
+}
+
+inline bool TNyPlot::ClipSegment(double x1, double y1, double x2, double y2) const {
+  if (!PagedView()) return false;
+  return (x1 < 0 && x2 < 0) || (x1 > PageClipRight && x2 > PageClipRight) ||
+         (y1 < PageClipLow && y2 < PageClipLow) || (y1 > PageClipHigh && y2 > PageClipHigh);
+}
+
+inline bool TNyPlot::MapSegment(double x1, double y1, double x2, double y2, TPoint& p1, TPoint& p2) const {
+  double mx1, my1, mx2, my2;
+  MapReal(x1, y1, mx1, my1);
+  MapReal(x2, y2, mx2, my2);
+  if (ClipSegment(mx1, my1, mx2, my2)) return false;
+  bool clamped = false;
+  p1 = {ToDevice(mx1, clamped), ToDevice(my1, clamped)};
+  p2 = {ToDevice(mx2, clamped), ToDevice(my2, clamped)};
+  return p1 != p2;
+}
+
 }  // namespace nyplot
 
 #endif

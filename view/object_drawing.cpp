@@ -116,14 +116,25 @@ void TNyPlot::DrawSegment(double x1, double y1, double x2, double y2) {
 void TNyPlot::DrawLines() {
   LineRecord record;
   const int32_t count = Header().lineCount;
+  // Lines come in long runs of one pen, line type and width: the pen state
+  // is selected when it changes, not for every segment.
+  bool penSelected = false;
+  RecordPrefix selected{};
   for (int32_t i = 1; i <= count; ++i) {
     if (ReadRecord(record)) return;
     if (!Drawable(record.prefix)) continue;
-    if (record.prefix.lineType < kPolygonMarkerMin) {
-      SelectPenState(record.prefix.pen, record.prefix.lineType, record.prefix.width);
+    const RecordPrefix& prefix = record.prefix;
+    if (prefix.lineType < kPolygonMarkerMin) {
+      if (!penSelected || prefix.pen != selected.pen || prefix.lineType != selected.lineType ||
+          prefix.width != selected.width) {
+        SelectPenState(prefix.pen, prefix.lineType, prefix.width);
+        selected = prefix;
+        penSelected = true;
+      }
       DrawSegment(record.x1, record.y1, record.x2, record.y2);
       continue;
     }
+    penSelected = false;  // a polygon run selects a pen of its own
     const TPenStyle lineStyle = OutputCanvas()->Pen.Style;
     const bool shortRecord = DrawPolygon(record, i);
     if (shortRecord || i > count) return;

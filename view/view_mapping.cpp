@@ -165,14 +165,6 @@ void TNyPlot::FitToArea(double& width, double& height) {
   }
 }
 
-double TNyPlot::MapX(double x) const { return (x - OriginX - TileOffsetX) * ScaleX + OffsetX; }
-
-double TNyPlot::MapY(double y) const {
-  if (DeviceMapMode() == MM_HIMETRIC)
-    return (OriginY + AreaHeight + WindowHeight - y - TileOffsetY) * ScaleY - OffsetY;
-  return AreaHeight + OffsetY - (y - OriginY) * ScaleY;
-}
-
 void TNyPlot::SetRotation(double angle) {
   RotationActive = angle != 0;
   QuarterTurn = RotationActive && ((angle > 45 && angle < 135) || (angle > 225 && angle < 315));

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "platform/exceptions.h"
+#include "platform/png_file.h"
+#include "platform/qt/qt_color.h"
 
 namespace nyplot {
 namespace {
@@ -25,6 +27,11 @@ std::string LowerExtension(const std::string& path) {
 
 }  // namespace
 
+void SaveImageAsPng(const QImage& image, const std::string& path) {
+  const QImage opaque = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+  WritePngFile({opaque.constBits(), opaque.width(), opaque.height(), opaque.bytesPerLine()}, path);
+}
+
 TQtBitmap::~TQtBitmap() { EndPainting(); }
 
 void TQtBitmap::EndPainting() {
@@ -38,8 +45,11 @@ void TQtBitmap::SetSize(int32_t width, int32_t height, TColor background) {
   width = std::clamp(width, 0, kMaxSide);
   height = std::clamp(height, 0, kMaxSide);
   if (int64_t{width} * height > kMaxPixels) throw EInOutError("Bitmap too large");
-  image_ = QImage(width, height, QImage::Format_RGB32);
-  image_.fill(QColor(GetRValue(background), GetGValue(background), GetBValue(background)));
+  // A repaint at the same size draws into the same memory again, unless a
+  // copy of the old picture is still in use.
+  if (image_.isNull() || image_.width() != width || image_.height() != height || !image_.isDetached())
+    image_ = QImage(width, height, QImage::Format_RGB32);
+  image_.fill(ToQColor(background));
   if (image_.isNull()) return;  // an empty bitmap: drawing on it fails
   painter_ = std::make_unique<QPainter>(&image_);
   canvas_.BindImage(painter_.get(), &image_);
@@ -52,9 +62,12 @@ const QImage& TQtBitmap::Image() const {
 
 void TQtBitmap::SaveToFile(const std::string& path) const {
   const std::string extension = LowerExtension(path);
-  const char* format = extension == "bmp" ? "BMP" : extension == "png" ? "PNG" : nullptr;
-  if (!format) throw EInOutError("Unknown bitmap format: " + path);
-  QImageWriter writer(QString::fromStdString(path), format);
+  if (extension == "png") {
+    SaveImageAsPng(Image(), path);
+    return;
+  }
+  if (extension != "bmp") throw EInOutError("Unknown bitmap format: " + path);
+  QImageWriter writer(QString::fromStdString(path), "BMP");
   if (!writer.write(Image()))
     throw EInOutError("Cannot write " + path + ": " + writer.errorString().toStdString());
 }

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <memory>
+#include <string>
 
 #include "platform/bitmap.h"
 #include "platform/qt/qt_canvas.h"
@@ -37,6 +38,10 @@ class TQtBitmap final : public TBitmap {
   // Mutable: reading the picture draws what the canvas still collects.
   mutable TQtCanvas canvas_;
 };
+
+// Writes the picture as a PNG file (see platform/png_file.h). Pictures of
+// this program are opaque: an alpha channel is not kept.
+void SaveImageAsPng(const QImage& image, const std::string& path);
 
 class TQtGraphics final : public TGraphicsFactory {
  public:

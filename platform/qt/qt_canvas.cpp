@@ -14,6 +14,7 @@
 
 #include "platform/exceptions.h"
 #include "platform/qt/qt_bitmap.h"
+#include "platform/qt/qt_color.h"
 #include "platform/qt/windows1252.h"
 
 namespace nyplot {
@@ -21,8 +22,6 @@ namespace {
 
 constexpr double kHiMetricPerInch = 2540.0;
 constexpr int32_t kDefaultFontPixels = 12;
-
-QColor ToQColor(TColor color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
 
 // Dash lengths of the platform's thin styled pens, in pixels.
 QVector<qreal> DashPattern(TPenStyle style) {
@@ -73,39 +72,102 @@ bool ClipToRect(QPointF& a, QPointF& b, double left, double top, double right, d
   return true;
 }
 
+// std::lround without the library call, for values well inside the int
+// range (the walk below only sees points near the image).
+int RoundHalfAway(double value) {
+  int whole = static_cast<int>(value);  // towards zero
+  const double rest = value - whole;    // exact
+  if (rest >= 0.5)
+    ++whole;
+  else if (rest <= -0.5)
+    --whole;
+  return whole;
+}
+
+// Sets `count` pixels of the all-octant Bresenham walk from (x, y) towards
+// (x1, y1), the first one at (x, y), testing each against the image.
+void WalkLineClipped(uchar* bits, qsizetype stride, int width, int height, int x, int y, int x1, int y1, int count,
+                     QRgb color) {
+  const int dx = std::abs(x1 - x), dy = -std::abs(y1 - y);
+  const int sx = x < x1 ? 1 : -1, sy = y < y1 ? 1 : -1;
+  int error = dx + dy;
+  for (int i = 0; i < count; ++i) {
+    if (static_cast<unsigned>(x) < static_cast<unsigned>(width) && static_cast<unsigned>(y) < static_cast<unsigned>(height))
+      reinterpret_cast<QRgb*>(bits + y * stride)[x] = color;
+    const int twice = 2 * error;
+    if (twice >= dy) error += dy, x += sx;
+    if (twice <= dx) error += dx, y += sy;
+  }
+}
+
+// The same walk for a line wholly on the image: no bounds tests, and since
+// the walk steps along its longer axis every time, only the step along the
+// shorter one is decided per pixel, without a branch. This is the path
+// nearly every thin line of a plot takes.
+void WalkLineOnImage(uchar* bits, qsizetype stride, int x, int y, int x1, int y1, int count, QRgb color) {
+  const int dx = std::abs(x1 - x), dy = -std::abs(y1 - y);
+  const qsizetype stepX = (x < x1 ? 1 : -1) * qsizetype{sizeof(QRgb)};
+  const qsizetype stepY = y < y1 ? stride : -stride;
+  int error = dx + dy;
+  uchar* pixel = bits + y * stride + x * qsizetype{sizeof(QRgb)};
+  // The choice of step is made with a mask (all ones when the walk keeps to
+  // its longer axis), as the compiler makes a badly predicted branch of a
+  // plain choice; the mask takes few steps from the error to the next.
+  if (dx >= -dy) {
+    // 2 * error <= dx, for whole numbers: error <= dx / 2 rounded down.
+    const int limit = dx >> 1;
+    for (int i = 0; i < count; ++i) {
+      *reinterpret_cast<QRgb*>(pixel) = color;
+      const int straight = (limit - error) >> 31;
+      error += dy + dx - (dx & straight);
+      pixel += stepX + stepY - (stepY & straight);
+    }
+  } else {
+    // 2 * error >= dy: error >= dy / 2 rounded up (dy is not positive).
+    const int limit = -((-dy) >> 1);
+    for (int i = 0; i < count; ++i) {
+      *reinterpret_cast<QRgb*>(pixel) = color;
+      const int straight = (error - limit) >> 31;
+      error += dx + dy - (dy & straight);
+      pixel += stepX + stepY - (stepX & straight);
+    }
+  }
+}
+
 // One-pixel lines from point to point, each without its end point (the
 // next one starts there), clipped to the image.
 void DrawThinPolyline(QImage& image, const QPolygonF& line, QRgb color) {
   const int width = image.width(), height = image.height();
   uchar* bits = image.bits();
   const qsizetype stride = image.bytesPerLine();
+  auto onImage = [&](int x, int y) { return x >= 0 && y >= 0 && x < width && y < height; };
   for (qsizetype i = 1; i < line.size(); ++i) {
     QPointF a = line[i - 1], b = line[i];
     // Only what can reach the image is walked, however long the line.
     const bool endInside = b.x() >= -1 && b.y() >= -1 && b.x() <= width && b.y() <= height;
     const bool startInside = a.x() >= -1 && a.y() >= -1 && a.x() <= width && a.y() <= height;
     if (!(startInside && endInside) && !ClipToRect(a, b, -1, -1, width, height)) continue;
-    int x = static_cast<int>(std::lround(a.x())), y = static_cast<int>(std::lround(a.y()));
-    const int x1 = static_cast<int>(std::lround(b.x())), y1 = static_cast<int>(std::lround(b.y()));
-    const int dx = std::abs(x1 - x), dy = -std::abs(y1 - y);
-    const int sx = x < x1 ? 1 : -1, sy = y < y1 ? 1 : -1;
-    int error = dx + dy;
-    for (;;) {
-      const bool atEnd = x == x1 && y == y1;
-      if (atEnd && endInside) break;  // the end point is the next line's
-      if (x >= 0 && y >= 0 && x < width && y < height) reinterpret_cast<QRgb*>(bits + y * stride)[x] = color;
-      if (atEnd) break;
-      const int twice = 2 * error;
-      if (twice >= dy) error += dy, x += sx;
-      if (twice <= dx) error += dx, y += sy;
-    }
+    const int x = RoundHalfAway(a.x()), y = RoundHalfAway(a.y());
+    const int x1 = RoundHalfAway(b.x()), y1 = RoundHalfAway(b.y());
+    // The walk takes one pixel per step along the longer axis; the end
+    // point is the next line's unless the line was cut short.
+    const int count = std::max(std::abs(x1 - x), std::abs(y1 - y)) + (endInside ? 0 : 1);
+    // The walk stays in the box of its two ends.
+    if (onImage(x, y) && onImage(x1, y1))
+      WalkLineOnImage(bits, stride, x, y, x1, y1, count, color);
+    else
+      WalkLineClipped(bits, stride, width, height, x, y, x1, y1, count, color);
   }
 }
 
 }  // namespace
 
 void TQtCanvas::BindImage(QPainter* painter, QImage* image) {
-  Bind(painter, {0, 0, image->width(), image->height()}, image->logicalDpiX(), image->logicalDpiY());
+  BindImage(painter, image, image->logicalDpiX(), image->logicalDpiY());
+}
+
+void TQtCanvas::BindImage(QPainter* painter, QImage* image, double dpiX, double dpiY) {
+  Bind(painter, {0, 0, image->width(), image->height()}, dpiX, dpiY);
   const bool direct =
       image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied;
   image_ = direct ? image : nullptr;
@@ -145,8 +207,6 @@ void TQtCanvas::SetMapMode(int32_t mode) {
     scaleY_ = 1;
   }
 }
-
-QPointF TQtCanvas::ToPixels(int32_t x, int32_t y) const { return {x * scaleX_, y * scaleY_}; }
 
 QPainter& TQtCanvas::Ready() {
   if (!painter_) throw EInOutError("Canvas does not allow drawing");
@@ -210,7 +270,7 @@ void TQtCanvas::Flush() {
   // The collected line is in the pen it was collected with.
   const TPen& pen = appliedPen_ ? *appliedPen_ : Pen;
   if (DirectLines(pen))
-    DrawThinPolyline(*image_, pendingLine_, qRgb(GetRValue(pen.Color), GetGValue(pen.Color), GetBValue(pen.Color)));
+    DrawThinPolyline(*image_, pendingLine_, ToQRgb(pen.Color));
   else
     painter_->drawPolyline(pendingLine_);
   pendingLine_.clear();
@@ -218,8 +278,10 @@ void TQtCanvas::Flush() {
 
 void TQtCanvas::MoveTo(int32_t x, int32_t y) {
   const QPointF to = ToPixels(x, y);
-  // A move to where the pen already is keeps the line going.
-  if (!pendingLine_.isEmpty() && to == position_) return;
+  // A move to where the pen already is keeps the line going. Points are
+  // whole logical units scaled, so they are equal exactly or not at all
+  // (QPointF's own comparison is a slower fuzzy one).
+  if (!pendingLine_.isEmpty() && to.x() == position_.x() && to.y() == position_.y()) return;
   Flush();
   position_ = to;
 }

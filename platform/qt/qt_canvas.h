@@ -26,7 +26,9 @@ class TQtCanvas : public TCanvas {
   void Bind(QPainter* painter, TRect deviceRect, double dpiX, double dpiY);
   // As above, and thin solid lines go straight into `image`, the painter's
   // device (a 32-bit image), which is many times faster for large plots.
+  // The resolution is the image's unless given.
   void BindImage(QPainter* painter, QImage* image);
+  void BindImage(QPainter* painter, QImage* image, double dpiX, double dpiY);
   void Unbind();
   bool Bound() const { return painter_ != nullptr; }
   // Draws what is still collected (consecutive lines are drawn together).
@@ -47,7 +49,7 @@ class TQtCanvas : public TCanvas {
 
   QPainter* Painter() const { return painter_; }
   // Logical to device pixels in the current mapping mode.
-  QPointF ToPixels(int32_t x, int32_t y) const;
+  QPointF ToPixels(int32_t x, int32_t y) const { return {x * scaleX_, y * scaleY_}; }
 
  private:
   QPainter& Ready();

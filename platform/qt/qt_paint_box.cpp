@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "platform/exceptions.h"
+#include "platform/qt/qt_color.h"
 #include "platform/services.h"
 
 namespace nyplot {
@@ -31,9 +32,32 @@ void TQtPaintBox::Repaint() { widget_->repaint(); }
 
 void TQtPaintBox::Paint() {
   QPainter painter(widget_);
-  painter.fillRect(widget_->rect(), QColor(GetRValue(canvas_.Brush.Color), GetGValue(canvas_.Brush.Color),
-                                          GetBValue(canvas_.Brush.Color)));
+  const QColor background = ToQColor(canvas_.Brush.Color);
+  // Where one device pixel is one pixel of the screen, the picture is drawn
+  // off screen and shown whole: thin lines then go straight into its
+  // pixels, many times faster than through the painter for large plots,
+  // and the window shows what a bitmap saved at its size shows.
+  if (widget_->devicePixelRatioF() == 1.0 && !widget_->size().isEmpty()) {
+    if (frame_.size() != widget_->size()) frame_ = QImage(widget_->size(), QImage::Format_RGB32);
+    if (!frame_.isNull()) {
+      frame_.fill(background);
+      {
+        QPainter framePainter(&frame_);
+        canvas_.BindImage(&framePainter, &frame_, widget_->logicalDpiX(), widget_->logicalDpiY());
+        RunPaintHandler();
+        canvas_.Unbind();
+      }
+      painter.drawImage(0, 0, frame_);
+      return;
+    }
+  }
+  painter.fillRect(widget_->rect(), background);
   canvas_.Bind(&painter, ClientRect(), widget_->logicalDpiX(), widget_->logicalDpiY());
+  RunPaintHandler();
+  canvas_.Unbind();
+}
+
+void TQtPaintBox::RunPaintHandler() {
   // Qt must never see one of our exceptions: the error box shows it.
   try {
     if (OnPaint()) OnPaint()(this);
@@ -42,7 +66,6 @@ void TQtPaintBox::Paint() {
   } catch (const std::exception& error) {
     Services().MessageBox(error.what(), "Error", TMessageIcon::Error);
   }
-  canvas_.Unbind();
 }
 
 }  // namespace nyplot

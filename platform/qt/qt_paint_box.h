@@ -3,6 +3,7 @@
 #ifndef NYPLOT_PLATFORM_QT_QT_PAINT_BOX_H
 #define NYPLOT_PLATFORM_QT_QT_PAINT_BOX_H
 
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -40,8 +41,11 @@ class TQtPaintBox : public TDisplay {
  private:
   friend class TPaintBoxWidget;
   void Paint();
+  void RunPaintHandler();
 
   TQtCanvas canvas_;
+  // The picture of the last paint, drawn off screen and then shown.
+  QImage frame_;
   QPointer<QWidget> widget_;
   std::unique_ptr<QWidget> ownedWidget_;
 };

@@ -84,6 +84,28 @@ TEST(QtPaintBoxTest, PaintEventRunsTheHandlerOnTheWidgetsCanvas) {
   // Outside a paint the canvas cannot draw.
   EXPECT_THROW(paintBox.Canvas().LineTo(1, 1), EInOutError);
   EXPECT_EQ(paintBox.ClientRect(), (TRect{0, 0, 60, 40}));
+
+  // A larger box is drawn whole again, on the background (the brush's
+  // colour, which the handler's drawing left blue).
+  paintBox.Canvas().Brush.Color = clWhite;
+  paintBox.Widget()->resize(90, 70);
+  const QImage larger = paintBox.Widget()->grab().toImage();
+  EXPECT_EQ(paints, 2);
+  EXPECT_EQ(seen, (TRect{0, 0, 90, 70}));
+  EXPECT_EQ(larger.size(), QSize(90, 70));
+  EXPECT_EQ(larger.pixelColor(15, 25), QColor(Qt::blue));
+  EXPECT_EQ(larger.pixelColor(85, 65), QColor(Qt::white));
+}
+
+TEST(QtBitmapTest, ARepaintAtTheSameSizeLeavesEarlierCopiesAlone) {
+  TQtBitmap bitmap;
+  bitmap.SetSize(40, 30, clYellow);
+  DrawCross(bitmap.Canvas());
+  const QImage first = bitmap.Image();
+  bitmap.SetSize(40, 30, clBlack);
+  EXPECT_EQ(bitmap.Image().pixelColor(15, 25), QColor(Qt::black));
+  EXPECT_EQ(first.pixelColor(15, 25), QColor(Qt::blue));
+  EXPECT_EQ(first.pixelColor(39, 0), QColor(Qt::yellow));
 }
 
 TEST(QtPaintBoxTest, ErrorsInTheHandlerStayOutOfQt) {

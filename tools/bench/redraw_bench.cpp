@@ -1,10 +1,12 @@
-// Redrawing an open plot of 500 000 segments onto a 1600 x 1200 bitmap,
-// as every repaint of the window does: records read from memory, mapped,
-// pen state cached, lines drawn by QPainter.
+// Redrawing an open plot of 500 000 or a million segments at 1600 x 1200,
+// as every repaint does after zooming, panning or resizing: records read
+// from memory, mapped, pen state cached, lines drawn into the picture. Once
+// onto the view's off-screen bitmap (export, clipboard) and once into the
+// window's paint box widget.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <cstdlib>
+#include <QApplication>
+#include <QWidget>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,12 +17,12 @@
 #include "platform/display.h"
 #include "platform/qt/qt_bitmap.h"
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_paint_box.h"
 #include "view/ny_plot.h"
 
 namespace nyplot {
 namespace {
 
-constexpr int kSegments = 500'000;
 constexpr int kWidth = 1600;
 constexpr int kHeight = 1200;
 
@@ -38,20 +40,22 @@ class TBenchDisplay final : public TDisplay {
 
 // Polylines of 50 segments wandering over a 40 x 30 cm plot in 8 pens,
 // like a dense drawing.
-std::string WritePlot() {
-  const std::string path = (std::filesystem::temp_directory_path() / "nyplot-redraw-bench.dat").string();
+std::string WritePlot(int segments) {
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("nyplot-redraw-bench-" + std::to_string(segments) + ".dat"))
+                               .string();
   ObjectHeader header{};
   header.xMax = 16000;
   header.yMax = 12000;
-  header.lineCount = kSegments;
-  std::vector<LineRecord> lines(kSegments);
+  header.lineCount = segments;
+  std::vector<LineRecord> lines(static_cast<std::size_t>(segments));
   unsigned seed = 12345;
   auto next = [&seed](int range) {
     seed = seed * 1103515245u + 12345u;
     return static_cast<int>((seed >> 8) % static_cast<unsigned>(range));
   };
   int x = 0, y = 0;
-  for (int i = 0; i < kSegments; ++i) {
+  for (int i = 0; i < segments; ++i) {
     if (i % 50 == 0) x = next(16000), y = next(12000);
     const int nx = std::clamp(x + next(400) - 200, 0, 16000);
     const int ny = std::clamp(y + next(400) - 200, 0, 12000);
@@ -66,7 +70,8 @@ std::string WritePlot() {
 
 void BM_RedrawToBitmap(benchmark::State& state) {
   TScopedQtGraphics graphics;
-  const std::string path = WritePlot();
+  const int segments = static_cast<int>(state.range(0));
+  const std::string path = WritePlot(segments);
   TBenchDisplay form(nullptr, TDisplayKind::dkForm);
   TBenchDisplay paintBox(&form, TDisplayKind::dkPaintBox);
   TNyPlot view(&form);
@@ -83,20 +88,39 @@ void BM_RedrawToBitmap(benchmark::State& state) {
     // The picture is complete only once the canvas drew what it collected.
     benchmark::DoNotOptimize(static_cast<TQtBitmap&>(view.MemoryBitmap()).Image().constBits());
   }
-  state.SetItemsProcessed(state.iterations() * kSegments);
+  state.SetItemsProcessed(state.iterations() * segments);
   view.ClosePlot();
   std::filesystem::remove(path);
 }
-BENCHMARK(BM_RedrawToBitmap)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RedrawToBitmap)->Arg(500'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The window's repaint: the active view draws in the paint box's paint
+// event, which shows the picture in the widget.
+void BM_RepaintPaintBox(benchmark::State& state) {
+  const int segments = static_cast<int>(state.range(0));
+  const std::string path = WritePlot(segments);
+  TBenchDisplay form(nullptr, TDisplayKind::dkForm);
+  TQtPaintBox paintBox(&form, nullptr);
+  paintBox.Widget()->resize(kWidth, kHeight);
+  paintBox.Widget()->show();
+  paintBox.Canvas().Brush.Color = clWhite;
+  TNyPlot view(&form);
+  view.SetDisplay(&paintBox);
+  view.SetFileName(path);
+  view.SetActive(true);
+  QApplication::processEvents();  // shown and exposed
+  paintBox.Widget()->repaint();
+  if (!view.PlotOpen()) {
+    state.SkipWithError("plot did not open");
+    return;
+  }
+  for (auto _ : state) paintBox.Widget()->repaint();
+  state.SetItemsProcessed(state.iterations() * segments);
+  view.SetActive(false);
+  view.ClosePlot();
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_RepaintPaintBox)->Arg(500'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 }  // namespace nyplot
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QGuiApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

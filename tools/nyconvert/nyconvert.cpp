@@ -30,5 +30,9 @@ int main(int argc, char** argv) {
     std::cerr << "nyconvert: " << error.what() << "\n";
     return 1;
   }
-  return 0;
+  // Everything is written and closed by now. Taking down the application
+  // object would only set up the font configuration to tear it down again,
+  // a good part of a small conversion's time.
+  std::cout.flush();
+  std::_Exit(0);
 }

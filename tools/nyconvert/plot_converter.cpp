@@ -10,6 +10,7 @@
 #include "platform/display.h"
 #include "platform/qt/qt_bitmap.h"
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_color.h"
 #include "platform/qt/qt_vector_files.h"
 #include "view/ny_plot.h"
 
@@ -61,8 +62,6 @@ std::unique_ptr<TNyPlot> OpenView(const TConvertOptions& options, TDisplay& form
   return view;
 }
 
-QColor ToQColor(TColor color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
-
 // Paints the view once onto `painter`; `image` is the painter's device when
 // it is an image.
 void Draw(TNyPlot& view, TDisplay& paintBox, QPainter& painter, const TConvertOptions& options, QImage* image) {
@@ -95,7 +94,11 @@ void ConvertPlot(const TConvertOptions& options) {
         QPainter painter(&image);
         Draw(*view, paintBox, painter, options, &image);
       }
-      QImageWriter writer(QString::fromStdString(options.Output), options.Format == TOutputFormat::Png ? "PNG" : "BMP");
+      if (options.Format == TOutputFormat::Png) {
+        SaveImageAsPng(image, options.Output);
+        break;
+      }
+      QImageWriter writer(QString::fromStdString(options.Output), "BMP");
       if (!writer.write(image))
         throw EInOutError("Cannot write " + options.Output + ": " + writer.errorString().toStdString());
       break;
