@@ -75,10 +75,10 @@ std::shared_ptr<TOpenRun> TNyPlot::StartOpening(const TPlotFileLookup& plot) {
   request.PlotFile = GraphDir() + GraphName();
   request.Version = Version();
   request.Interpret = !IsObjectFile(FullName());
-  if (!plot.Found()) {
+  if (!request.Interpret) {
+    request.Name = FullName();  // looked at before it is read
+  } else if (!plot.Found()) {
     request.Refusal = Refusal<EInOutError>(plot.Error);
-  } else if (!request.Interpret) {
-    request.Name = FullName();
   } else if (!EnsureInterpreter()) {
     request.Refusal = Refusal<EDLLNotFound>("NYPLOT32.DLL not found");
   } else {
