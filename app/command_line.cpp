@@ -9,6 +9,7 @@
 
 #include "platform/exceptions.h"
 #include "platform/library_loader.h"
+#include "platform/regular_file.h"
 
 namespace nyplot {
 namespace {
@@ -22,6 +23,14 @@ std::string Upper(std::string text) {
 }
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Only a name that ends so is a configuration file: "plan.initial.plt" is
+// a plot.
+bool IsIniName(const std::string& upper) { return EndsWith(upper, ".INI"); }
 
 bool FileExists(const std::string& path) {
   std::error_code error;
@@ -106,16 +115,18 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments, const T
       result.LabelMode = result.LabelMode || Contains(letters, "L");
       result.ContinuationMode = result.ContinuationMode || Contains(letters, "Z");
       result.PrintMode = result.PrintMode || Contains(letters, "P");
-    } else if (Contains(s, ".")) {
-      if (Contains(s, ".INI"))
-        result.IniArgument = i;
-      else if (result.LabelMode && Contains(s, ".TXT"))
-        result.TextArgument = i;
-      else
-        result.PlotArgument = i;
-    } else if (result.ContinuationMode) {
+    } else if (IsIniName(s)) {
+      result.IniArgument = i;
+    } else if (result.ContinuationMode && !Contains(s, ".")) {
       result.StartOffset = DecimalInteger(typed);
       result.StartOffsetArgument = i;
+    } else if (result.LabelMode) {
+      // A label run reads "PLOT [TARGET]": the first name is the plot, the
+      // second the target, whatever they look like. A target is never
+      // dropped without a word, nor taken for the plot it would replace.
+      (result.PlotArgument > 0 ? result.TextArgument : result.PlotArgument) = i;
+    } else if (Contains(s, ".")) {
+      result.PlotArgument = i;
     } else if (result.PlotArgument == 0) {
       result.PlotArgument = i;
     }
@@ -124,11 +135,17 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments, const T
   return result;
 }
 
+TPlotFileLookup PlotFileOf(const TCommandLine& commandLine) {
+  return FindPlotFile(commandLine.Argument(commandLine.PlotArgument));
+}
+
 TCommandLineEffect ResolveCommandLine(const TCommandLine& commandLine, const std::string& currentDir) {
   TCommandLineEffect effect;
   effect.IniFileName = commandLine.DefaultIniFile;
   if (commandLine.Arguments.empty()) return effect;
-  if (commandLine.PlotArgument > 0) effect.PlotFile = commandLine.Argument(commandLine.PlotArgument);
+  // The file the name stands for ("house" is house.plt), so that the
+  // caption, printing and sending name the file that is shown.
+  if (commandLine.PlotArgument > 0) effect.PlotFile = PlotFileOf(commandLine).Path;
   if (commandLine.ContinuationMode) {
     effect.UseStartOffset = true;
     effect.StartOffset = commandLine.StartOffset;

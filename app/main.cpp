@@ -2,6 +2,8 @@
 // print run from it).
 #include <QApplication>
 #include <QMessageBox>
+#include <QSocketNotifier>
+#include <QTimer>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -14,7 +16,12 @@
 #include "app/error_guard.h"
 #include "app/main_form.h"
 #include "app/toolbar_glyphs.h"
+#include "app/window_background_wait.h"
+#include "platform/background_task.h"
+#include "platform/regular_file.h"
 #include "platform/services.h"
+#include "platform/temp_files.h"
+#include "platform/termination_signals.h"
 #include "view/graph.h"
 #include "view/interpreter_binding.h"
 
@@ -35,14 +42,22 @@ std::vector<std::string> Arguments(int argc, char** argv) {
 
 void ReportError(const std::string& message) { std::fprintf(stderr, "nyview: %s\n", message.c_str()); }
 
+constexpr char kTempFileMark[] = "nyview";
+
 // The label run: no window, no configuration file.
 int LabelRun(const TCommandLine& commandLine) {
+  // Before any thread: a signal stops the library's run, and the program
+  // ends by it once the label file is gone.
+  TTerminationSignalWait endingSignals;
+  const TScopedBackgroundWait waitForSignals(endingSignals);
+  int result = kFailure;
   try {
-    return BatchLabels(commandLine) ? kSuccess : kFailure;
+    result = BatchLabels(commandLine) ? kSuccess : kFailure;
   } catch (...) {
     ReportError(CurrentExceptionMessage());
-    return kFailure;
   }
+  endingSignals.Release();
+  return result;
 }
 
 // Printing is built later; until then the print run needs no window and
@@ -58,13 +73,45 @@ int PrintRun(const TCommandLine& commandLine) {
   return kFailure;
 }
 
-int WindowRun(int argc, char** argv, const TCommandLine& commandLine) {
+// A plot file named on the command line that is not there: the window
+// says so rather than staying blank. (One that exists but cannot be drawn
+// is reported when the view opens it.)
+void TellAboutMissingPlot(const TCommandLine& commandLine, QWidget* window) {
+  if (commandLine.PlotArgument == 0) return;
+  const TPlotFileLookup plot = PlotFileOf(commandLine);
+  if (plot.Kind != TFileKind::Missing && plot.Kind != TFileKind::Folder) return;
+  QTimer::singleShot(0, window, [error = plot.Error] {
+    Services().MessageBox(error, kApplicationTitle, TMessageIcon::Error);
+  });
+}
+
+// SIGINT, SIGTERM and SIGHUP end the window run the usual way: the work
+// under way is cancelled, the windows close, the settings are saved as on
+// any exit and the temporary files go. `endingSignal` then tells which
+// signal it was, for the program to end by it.
+int WindowRun(int argc, char** argv, const TCommandLine& commandLine, int& endingSignal) {
+  // Before any thread, so that its files carry the mark from the start.
+  MarkTempFilesAs(kTempFileMark);
+  RemoveStaleTempFiles();
   QApplication application(argc, argv);
   QApplication::setApplicationName("nyview");
   QApplication::setApplicationDisplayName(kApplicationTitle);
   QApplication::setApplicationVersion(kGraphVersion);
   QApplication::setWindowIcon(ApplicationIcon());
   TScopedDesktopServices services;
+  // Before the window: its views end their work before the waiter goes.
+  TScopedWindowBackgroundWait backgroundWait;
+  TTerminationSignalPipe signalPipe;
+  QSocketNotifier signalNotifier(signalPipe.ReadEnd(), QSocketNotifier::Read);
+  QObject::connect(&signalNotifier, &QSocketNotifier::activated, [&] {
+    const int signal = signalPipe.TakeSignal();
+    if (signal == 0 || endingSignal != 0) return;
+    endingSignal = signal;
+    backgroundWait.Wait().AfterRuns([] {
+      QApplication::closeAllWindows();
+      QCoreApplication::quit();
+    });
+  });
 
   auto form = std::make_unique<TMainForm>(commandLine);
   form->setWindowIcon(ApplicationIcon());
@@ -76,6 +123,7 @@ int WindowRun(int argc, char** argv, const TCommandLine& commandLine) {
 #else
   form->show();
 #endif
+  TellAboutMissingPlot(commandLine, form.get());
   const int result = application.exec();
 #ifdef NYPLOT_HAVE_SETTINGS
   settings.reset();
@@ -101,13 +149,15 @@ int Run(int argc, char** argv) {
     return kSuccess;
   }
   int result = kSuccess;
+  int endingSignal = 0;
   if (commandLine.LabelMode)
     result = LabelRun(commandLine);
   else if (commandLine.PrintMode)
     result = PrintRun(commandLine);
   else
-    result = WindowRun(argc, argv, commandLine);
+    result = WindowRun(argc, argv, commandLine, endingSignal);
   if (InterpreterLoaded()) Guarded(UnloadInterpreter);
+  if (endingSignal != 0) EndBySignal(endingSignal);
   return result;
 }
 

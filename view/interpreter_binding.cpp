@@ -136,6 +136,8 @@ TInterpreterReply CallLabelsReply(const std::string& name, int32_t& word) {
   return CallEntry(binding.Labels, name, word);
 }
 
+bool InterpreterHasLabels() { return binding.Labels != nullptr; }
+
 void ResetInterpreter() {
   if (binding.Reset) binding.Reset();
 }

@@ -48,6 +48,8 @@ TInterpreterReply CallLabelsReply(const std::string& name, int32_t& word);
 // a failed run with the reason "Cancelled" and leaves no file. Returns at
 // once; does nothing without the entry.
 void ResetInterpreter();
+// The loaded library has its label entry.
+bool InterpreterHasLabels();
 std::string InterpreterVersion();
 
 }  // namespace nyplot
