@@ -139,6 +139,12 @@ TPlotFileLookup PlotFileOf(const TCommandLine& commandLine) {
   return FindPlotFile(commandLine.Argument(commandLine.PlotArgument));
 }
 
+std::string MissingPlotMessage(const TCommandLine& commandLine) {
+  if (commandLine.PlotArgument == 0) return {};
+  const TPlotFileLookup plot = PlotFileOf(commandLine);
+  return plot.Kind == TFileKind::Missing || plot.Kind == TFileKind::Folder ? plot.Error : std::string();
+}
+
 TCommandLineEffect ResolveCommandLine(const TCommandLine& commandLine, const std::string& currentDir) {
   TCommandLineEffect effect;
   effect.IniFileName = commandLine.DefaultIniFile;

@@ -55,6 +55,12 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments, const T
 // finds it: the name itself, else the name with ".plt".
 TPlotFileLookup PlotFileOf(const TCommandLine& commandLine);
 
+// What the window says when the plot file named on the command line is not
+// there (the view stays silent about it); empty when it is there or none
+// was named. A plot that is there but cannot be drawn is reported when
+// the view opens it.
+std::string MissingPlotMessage(const TCommandLine& commandLine);
+
 // What the main window takes from the command line.
 struct TCommandLineEffect {
   std::string PlotFile;  // empty: none

@@ -18,7 +18,6 @@
 #include "app/toolbar_glyphs.h"
 #include "app/window_background_wait.h"
 #include "platform/background_task.h"
-#include "platform/regular_file.h"
 #include "platform/services.h"
 #include "platform/temp_files.h"
 #include "platform/termination_signals.h"
@@ -74,15 +73,11 @@ int PrintRun(const TCommandLine& commandLine) {
 }
 
 // A plot file named on the command line that is not there: the window
-// says so rather than staying blank. (One that exists but cannot be drawn
-// is reported when the view opens it.)
+// says so, once it shows, rather than staying blank.
 void TellAboutMissingPlot(const TCommandLine& commandLine, QWidget* window) {
-  if (commandLine.PlotArgument == 0) return;
-  const TPlotFileLookup plot = PlotFileOf(commandLine);
-  if (plot.Kind != TFileKind::Missing && plot.Kind != TFileKind::Folder) return;
-  QTimer::singleShot(0, window, [error = plot.Error] {
-    Services().MessageBox(error, kApplicationTitle, TMessageIcon::Error);
-  });
+  const std::string message = MissingPlotMessage(commandLine);
+  if (message.empty()) return;
+  QTimer::singleShot(0, window, [message] { Services().MessageBox(message, kApplicationTitle, TMessageIcon::Error); });
 }
 
 // SIGINT, SIGTERM and SIGHUP end the window run the usual way: the work

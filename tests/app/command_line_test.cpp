@@ -155,6 +155,16 @@ TEST(ResolveCommandLine, ANameFindsItsPlotFileAsTheInterpreterDoes) {
   }
 }
 
+TEST(MissingPlotMessage, NamesAPlotFileThatIsNotThere) {
+  TTempDir plots;
+  WriteFile(plots.Path() + "house.plt", "IN;");
+  const std::string missing = plots.Path() + "missing.plt";
+  EXPECT_EQ(MissingPlotMessage(ParseCommandLine({missing}, NoLocations())),
+            "Cannot read the plot file " + missing + ": No such file or directory");
+  EXPECT_EQ(MissingPlotMessage(ParseCommandLine({plots.Path() + "house"}, NoLocations())), "");
+  EXPECT_EQ(MissingPlotMessage(ParseCommandLine({}, NoLocations())), "");
+}
+
 TEST(ResolveCommandLine, ContinuationHandsOverTheOffset) {
   const TCommandLineEffect effect =
       ResolveCommandLine(ParseCommandLine({"/Z", "A.PLT", "512"}, NoLocations()), "/work/dir");
