@@ -117,6 +117,17 @@ class PlotLoadingTest : public ::testing::Test {
   }
 
   TFakeLibrary& Library() { return loader.Libraries[kInterpreterLibrary]; }
+
+  // What opening the plot raised as `Error`; empty when it raised nothing.
+  template <class Error>
+  std::string OpenFailure() {
+    try {
+      view->OpenPlot(nullptr);
+    } catch (const Error& error) {
+      return error.what();
+    }
+    return {};
+  }
 };
 
 TEST_F(PlotLoadingTest, ThePlotOpensOnTheFirstPaintOnly) {
@@ -245,13 +256,7 @@ TEST_F(PlotLoadingTest, FailedRunTellsTheLibrarysReasonElseThatThePlotDrawsNothi
     view->SetFileName(plotFile);
     run.Fail = true;
     run.Reason = c.reason;
-    std::string message;
-    try {
-      view->OpenPlot(nullptr);
-    } catch (const ENoDrawing& error) {
-      message = error.Message();
-    }
-    EXPECT_EQ(message, c.message);
+    EXPECT_EQ(OpenFailure<ENoDrawing>(), c.message);
     EXPECT_FALSE(view->PlotOpen());
     EXPECT_FALSE(view->PaintBusy());
   }
@@ -260,12 +265,7 @@ TEST_F(PlotLoadingTest, FailedRunTellsTheLibrarysReasonElseThatThePlotDrawsNothi
 TEST_F(PlotLoadingTest, WhatOurArgumentLeftInTheBufferIsNoReason) {
   // A library that only empties the first byte leaves the rest of the name.
   run.Fail = true;
-  try {
-    view->OpenPlot(nullptr);
-    ADD_FAILURE() << "no error";
-  } catch (const ENoDrawing& error) {
-    EXPECT_EQ(error.Message(), NoDrawingText(plotFile));
-  }
+  EXPECT_EQ(OpenFailure<ENoDrawing>(), NoDrawingText(plotFile));
 }
 
 TEST_F(PlotLoadingTest, PlotNameWithoutExtensionFindsThePltFile) {
@@ -285,12 +285,7 @@ TEST_F(PlotLoadingTest, NameTooLongForTheLibraryIsSaidAsSuch) {
   const std::string plot = folder + "house.plt";
   testing::WriteFile(plot, "IN;");
   view->SetFileName(plot);
-  try {
-    view->OpenPlot(nullptr);
-    ADD_FAILURE() << "no error";
-  } catch (const EInOutError& error) {
-    EXPECT_NE(std::string(error.what()).find("File name too long"), std::string::npos) << error.what();
-  }
+  EXPECT_EQ(OpenFailure<EInOutError>().rfind("File name too long", 0), 0u);
   EXPECT_EQ(run.Calls, 0);
 }
 
@@ -334,12 +329,7 @@ TEST_F(PlotLoadingTest, ErrorInsideTheRunIsALibraryProblem) {
 
 TEST_F(PlotLoadingTest, MemoryRunningOutNamesThePlot) {
   run.ThrowBadAlloc = true;
-  try {
-    view->OpenPlot(nullptr);
-    ADD_FAILURE() << "no error";
-  } catch (const EInOutError& error) {
-    EXPECT_EQ(error.Message(), OutOfMemoryText(plotFile));
-  }
+  EXPECT_EQ(OpenFailure<EInOutError>(), OutOfMemoryText(plotFile));
   EXPECT_FALSE(view->PlotOpen());
   EXPECT_FALSE(view->PaintBusy());
 }
@@ -500,12 +490,8 @@ TEST_F(ObjectFileTest, FileWhoseSizeDoesNotMatchItsHeaderIsRefusedBeforeItIsRead
                          TCase{"a negative count", negative.Bytes()}}) {
     SCOPED_TRACE(c.what);
     const std::string path = Write("damaged.dat", c.bytes);
-    try {
-      view->OpenPlot(nullptr);
-      ADD_FAILURE() << "opened";
-    } catch (const EInOutError& error) {
-      EXPECT_EQ(std::string(error.what()).rfind(path + " is not an object file", 0), 0u) << error.what();
-    }
+    const std::string failure = OpenFailure<EInOutError>();
+    EXPECT_EQ(failure.rfind(path + " is not an object file", 0), 0u) << failure;
     EXPECT_FALSE(view->PlotOpen());
     EXPECT_TRUE(FileExists(path)) << "a file the user opened stays";
   }
@@ -522,13 +508,9 @@ TEST_F(ObjectFileTest, DevicesAndPipesAreRefusedWithoutWaiting) {
   };
   for (const TCase& c : {TCase{device, "it is a device"}, TCase{pipe, "it is a named pipe"}}) {
     view->SetFileName(c.path);
-    try {
-      view->OpenPlot(nullptr);
-      ADD_FAILURE() << c.path << " opened";
-    } catch (const EInOutError& error) {
-      EXPECT_NE(std::string(error.what()).find(c.path), std::string::npos) << error.what();
-      EXPECT_NE(std::string(error.what()).find(c.why), std::string::npos) << error.what();
-    }
+    const std::string failure = OpenFailure<EInOutError>();
+    EXPECT_NE(failure.find(c.path), std::string::npos) << failure;
+    EXPECT_NE(failure.find(c.why), std::string::npos) << failure;
   }
   EXPECT_EQ(run.Calls, 0) << "the library never saw the pipe";
 }
