@@ -89,13 +89,14 @@ TEST_F(ProgramExitTest, PipesDevicesAndDamagedObjectFilesAreRefusedAtOnce) {
 
 #ifdef NYPLOT_HAVE_NYCONVERT
 TEST_F(ProgramExitTest, NyconvertHoldsNoObjectFileWhileItDrawsAndEndsByTheSignal) {
-  WriteFile(File("many.plt"), ManyLines(2000));
-  // A named pipe as the picture: nyconvert waits there once it draws, and
-  // a reader sees the moment.
-  const std::string picture = File("picture.png");
+  WriteFile(File("many.plt"), ManyLines(20000));
+  // A named pipe as the picture, larger than the pipe holds: nyconvert
+  // waits there while it writes, and a reader sees the moment.
+  const std::string picture = File("picture.svg");
   ASSERT_EQ(mkfifo(picture.c_str(), 0600), 0);
   const int reader = open(picture.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
+  ASSERT_GT(fcntl(reader, F_SETPIPE_SZ, 4096), 0);
   TProgramProcess convert("nyconvert", {File("many.plt"), picture}, environment);
   char byte = 0;
   int status = 0;
@@ -131,18 +132,26 @@ TEST_F(ProgramExitTest, NyviewEndsByASignalTheUsualWayAndTakesItsFilesWithIt) {
   WriteFile(environment.TempDir + "/" + stale, "");
   WriteFile(environment.TempDir + "/pltOther.tmp", "");
   TProgramProcess view("nyview", {File("house.plt")}, environment);
-  const std::string mark = "nyview-" + std::to_string(view.Pid()) + "-plt";
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   int status = 0;
   for (;;) {
     const std::vector<std::string> files = TempFiles();
-    if (std::any_of(files.begin(), files.end(), [&mark](const std::string& f) { return f.rfind(mark, 0) == 0; }))
+    if (std::any_of(files.begin(), files.end(),
+                    [&stale](const std::string& f) {
+                      return f != "pltOther.tmp" && f != stale && f.find("plt") != std::string::npos;
+                    }))
       break;
     ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the plot never opened";
     ASSERT_FALSE(view.Wait(status, std::chrono::milliseconds(0))) << view.Errors();
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   EXPECT_FALSE(FileExists(environment.TempDir + "/" + stale)) << "a dead instance's file goes at start-up";
+  const std::vector<std::string> open = TempFiles();
+  EXPECT_TRUE(std::any_of(open.begin(), open.end(),
+                          [&view](const std::string& f) {
+                            return f.rfind("nyview-" + std::to_string(view.Pid()) + "-plt", 0) == 0;
+                          }))
+      << "the object file carries the instance's mark";
   view.Signal(SIGTERM);
   ASSERT_TRUE(view.Wait(status));
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status << " " << view.Errors();
