@@ -172,14 +172,15 @@ TCommandLineEffect ResolveCommandLine(const TCommandLine& commandLine, const std
 }
 
 std::string UsageText() {
-  return "Usage: nyview [PLOTFILE] [CONFIG.INI | *.INI] [/L [TARGET.TXT]] [/P] [/Z OFFSET]\n"
+  return "Usage: nyview [PLOTFILE] [CONFIG.INI | *.INI] [/L PLOTFILE [TARGET]] [/P] [/Z OFFSET]\n"
          "Shows, prints and converts HP-GL and HP-GL/2 plot files.\n"
          "\n"
-         "  PLOTFILE      the plot file to show\n"
-         "  CONFIG.INI    the configuration file to use; *.INI uses the plot file's\n"
-         "                name with the extension .INI\n"
-         "  /L            label run: writes the plot's label texts to TARGET.TXT\n"
-         "                (default: the plot file's name with .TXT) and ends\n"
+         "  PLOTFILE      the plot file to show (NAME alone also finds NAME.plt)\n"
+         "  CONFIG.INI    the configuration file to use (a name ending in .INI);\n"
+         "                *.INI uses the plot file's name with the extension .INI\n"
+         "  /L            label run: writes the label texts of the plot file that\n"
+         "                follows to TARGET (default: the plot file's name with\n"
+         "                .TXT) and ends; TARGET is never the plot file itself\n"
          "  /P            print run: prints the plot file and ends\n"
          "  /Z OFFSET     opens the plot file at a byte offset (a later page)\n"
          "  --help        shows this text\n"
