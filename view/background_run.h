@@ -19,6 +19,7 @@ struct TOpenRequest {
   bool Interpret = true;  // false: an object file opened directly
   std::string Name;       // the interpreter's argument, or the object file
   int32_t Word = 0;       // the option word going in
+  int32_t HostWord = 0;   // the option word as the host left it (a start offset)
   std::string PlotFile;   // the file the user opened, for messages
   std::string Version;    // the view's and the library's: another revision
   std::string LibraryVersion;  // is refused

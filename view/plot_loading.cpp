@@ -73,6 +73,7 @@ void TNyPlot::OpenPlot(TObject*) {
 std::shared_ptr<TOpenRun> TNyPlot::StartOpening(const TPlotFileLookup& plot) {
   TOpenRequest request;
   request.PlotFile = GraphDir() + GraphName();
+  request.HostWord = OptionWord();
   request.Version = Version();
   request.Interpret = !IsObjectFile(FullName());
   if (!request.Interpret) {
@@ -115,8 +116,12 @@ void TNyPlot::CompleteOpening() {
 void TNyPlot::TakeOverRun(TOpenRun& run) {
   TOpenResult result = run.TakeResult();
   if (result.Cancelled) {
+    // As if the opening had not been asked for: the next activation opens
+    // the same plot, at the same page.
     SetPaintBusy(false);
     ClosePlot();
+    SetFullName(run.Request().PlotFile);
+    SetOptionWord(run.Request().HostWord);
     return;
   }
   if (run.Request().Interpret) {

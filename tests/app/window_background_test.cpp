@@ -124,6 +124,13 @@ TEST_F(SlowOpeningTest, CancelStopsTheRunQuietlyAndLeavesNoFile) {
   EXPECT_TRUE(services_.messages.empty()) << "the user asked for it";
   EXPECT_TRUE(temp_.Files().empty());
   EXPECT_EQ(services_.busyDepth, 0);
+
+  // Nothing is lost: activating the view again opens the same plot.
+  library_.Finish();
+  form.mActivateClick();
+  form.mActivateClick();
+  QTRY_VERIFY_WITH_TIMEOUT(form.NyPlot1().PlotOpen(), kPatience);
+  EXPECT_EQ(library_.Runs(), 2);
 }
 
 TEST_F(SlowOpeningTest, EscapeInTheBoxCancelsToo) {

@@ -163,6 +163,19 @@ TEST_F(DeferredOpeningTest, ClosingWhileThePlotOpensStopsTheRunAndLeavesNothing)
   EXPECT_EQ(Left(), std::vector<std::string>{"house.plt"});
 }
 
+TEST_F(DeferredOpeningTest, ACancelledOpeningLeavesThePlotAndItsPageAsTheyWere) {
+  view->SetOptionWord(1200);  // a later page, as a continuation window asks
+  paintBox.Repaint();
+  ASSERT_TRUE(library.WaitForRun());
+  wait.Task->Cancel();
+  wait.Task->WaitFinished();
+  EXPECT_NO_THROW(wait.Resume()) << "the user asked for it";
+  EXPECT_FALSE(view->PlotOpen());
+  EXPECT_EQ(view->FullName(), plot);
+  EXPECT_EQ(view->OptionWord(), 1200);
+  EXPECT_EQ(Left(), std::vector<std::string>{"house.plt"});
+}
+
 TEST_F(DeferredOpeningTest, AFailureDuringTheRunReachesTheOneWhoCompletesIt) {
   loader.Libraries.clear();
   KillInterpreter();
