@@ -104,8 +104,6 @@ class TRunWatch final : public QObject {
     if (dialog_) dialog_->ShowCancelling();
   }
 
-  bool IsOwnDialog(const QWidget* window) const { return dialog_ && window == dialog_; }
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* widget = qobject_cast<QWidget*>(watched);
