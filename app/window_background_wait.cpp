@@ -151,11 +151,14 @@ class TRunWatch final : public QObject {
     Services().SetBusyCursor(false);
   }
 
-  // A task that ended while its view had to go on without waiting.
+  // A task that ended while its view had to go on without waiting. The
+  // work is over before the view completes: what it shows then (an error
+  // box that waits for the user) must not hold up a close or a signal.
   void Finish() {
     EndWatch();
-    if (Alive() && resume_) Guarded(resume_);
+    const std::function<void()> resume = Alive() ? std::move(resume_) : std::function<void()>{};
     owner_.Ended(this);
+    if (resume) Guarded(resume);
   }
 
   TWindowBackgroundWait& owner_;

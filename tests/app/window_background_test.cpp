@@ -188,5 +188,34 @@ TEST_F(RealOpeningTest, AFileWithoutPlotIsNamedInAMessage) {
   EXPECT_TRUE(temp_.Files().empty());
 }
 
+// An error box that waits, as a real one does, and asks meanwhile for
+// what the signal handler asks for: to quit once no work is under way.
+class TBoxThatAsksToQuit : public TRecordingServices {
+ public:
+  explicit TBoxThatAsksToQuit(TWindowBackgroundWait& wait) : wait_(wait) { previous_ = &Services(); SetServices(this); }
+  ~TBoxThatAsksToQuit() override { SetServices(previous_ == this ? nullptr : previous_); }
+  bool QuitRanDuringTheBox = false;
+
+  void MessageBox(const std::string& text, const std::string& caption, TMessageIcon icon) override {
+    TRecordingServices::MessageBox(text, caption, icon);
+    bool quit = false;
+    wait_.AfterRuns([&quit] { quit = true; });
+    QTest::qWait(50);
+    QuitRanDuringTheBox = quit;
+  }
+
+ private:
+  TWindowBackgroundWait& wait_;
+  TServices* previous_ = nullptr;
+};
+
+TEST_F(RealOpeningTest, AnErrorBoxAfterTheRunDoesNotHoldUpQuitting) {
+  TBoxThatAsksToQuit box(wait_.Wait());
+  TMainForm& form = Create({PlotFile("passwd", "root:x:0:0:root:/root:/bin/bash\n")});
+  form.Paint->click();
+  QTRY_VERIFY_WITH_TIMEOUT(!box.messages.empty(), kPatience);
+  EXPECT_TRUE(box.QuitRanDuringTheBox) << "the work was over when the box showed";
+}
+
 }  // namespace
 }  // namespace nyplot::testing
