@@ -2,8 +2,6 @@
 // print run from it).
 #include <QApplication>
 #include <QMessageBox>
-#include <QSocketNotifier>
-#include <QTimer>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -14,6 +12,7 @@
 #include "app/command_line.h"
 #include "app/desktop_services.h"
 #include "app/error_guard.h"
+#include "app/exit_on_signal.h"
 #include "app/main_form.h"
 #include "app/toolbar_glyphs.h"
 #include "app/window_background_wait.h"
@@ -72,18 +71,15 @@ int PrintRun(const TCommandLine& commandLine) {
   return kFailure;
 }
 
-// A plot file named on the command line that is not there: the window
-// says so, once it shows, rather than staying blank.
-void TellAboutMissingPlot(const TCommandLine& commandLine, QWidget* window) {
+// A plot file named on the command line that is not there: said first,
+// before the window offers its open dialog or stays empty.
+void TellAboutMissingPlot(const TCommandLine& commandLine) {
   const std::string message = MissingPlotMessage(commandLine);
-  if (message.empty()) return;
-  QTimer::singleShot(0, window, [message] { Services().MessageBox(message, kApplicationTitle, TMessageIcon::Error); });
+  if (!message.empty()) Services().MessageBox(message, kApplicationTitle, TMessageIcon::Error);
 }
 
-// SIGINT, SIGTERM and SIGHUP end the window run the usual way: the work
-// under way is cancelled, the windows close, the settings are saved as on
-// any exit and the temporary files go. `endingSignal` then tells which
-// signal it was, for the program to end by it.
+// `endingSignal` tells which signal ended the run (exit_on_signal.h), for
+// the program to end by it.
 int WindowRun(int argc, char** argv, const TCommandLine& commandLine, int& endingSignal) {
   // Before any thread, so that its files carry the mark from the start.
   MarkTempFilesAs(kTempFileMark);
@@ -96,18 +92,9 @@ int WindowRun(int argc, char** argv, const TCommandLine& commandLine, int& endin
   TScopedDesktopServices services;
   // Before the window: its views end their work before the waiter goes.
   TScopedWindowBackgroundWait backgroundWait;
-  TTerminationSignalPipe signalPipe;
-  QSocketNotifier signalNotifier(signalPipe.ReadEnd(), QSocketNotifier::Read);
-  QObject::connect(&signalNotifier, &QSocketNotifier::activated, [&] {
-    const int signal = signalPipe.TakeSignal();
-    if (signal == 0 || endingSignal != 0) return;
-    endingSignal = signal;
-    backgroundWait.Wait().AfterRuns([] {
-      QApplication::closeAllWindows();
-      QCoreApplication::quit();
-    });
-  });
+  const TExitOnSignal exitOnSignal(backgroundWait.Wait());
 
+  TellAboutMissingPlot(commandLine);
   auto form = std::make_unique<TMainForm>(commandLine);
   form->setWindowIcon(ApplicationIcon());
 #ifdef NYPLOT_HAVE_SETTINGS
@@ -118,8 +105,10 @@ int WindowRun(int argc, char** argv, const TCommandLine& commandLine, int& endin
 #else
   form->show();
 #endif
-  TellAboutMissingPlot(commandLine, form.get());
-  const int result = application.exec();
+  // A signal during the start-up (in a box or the open dialog) ends the
+  // run before its event loop begins.
+  const int result = exitOnSignal.Signal() == 0 ? application.exec() : kFailure;
+  endingSignal = exitOnSignal.Signal();
 #ifdef NYPLOT_HAVE_SETTINGS
   settings.reset();
 #endif

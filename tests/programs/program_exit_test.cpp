@@ -157,6 +157,18 @@ TEST_F(ProgramExitTest, NyviewEndsByASignalTheUsualWayAndTakesItsFilesWithIt) {
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status << " " << view.Errors();
   EXPECT_EQ(TempFiles(), std::vector<std::string>{"pltOther.tmp"}) << "another program's file stays";
 }
+
+TEST_F(ProgramExitTest, NyviewEndsByASignalAlsoWhileItsStartUpWaitsForTheUser) {
+  // A plot that is not there: a box names it, then the open dialog would
+  // follow. Neither may keep a program that was told to end.
+  TProgramProcess view("nyview", {File("missing.plt")}, environment);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the box is up by then
+  view.Signal(SIGTERM);
+  int status = 0;
+  ASSERT_TRUE(view.Wait(status)) << "still waiting for the user";
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status << " " << view.Errors();
+  EXPECT_TRUE(TempFiles().empty());
+}
 #endif
 
 }  // namespace
