@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
 
 #include "app/error_guard.h"
 #include "app/progress_dialog.h"
@@ -181,13 +182,15 @@ TWindowBackgroundWait::~TWindowBackgroundWait() {
 
 bool TWindowBackgroundWait::Run(TBackgroundTask& task, std::function<void()> resume) {
   const bool painting = AWindowPaints();
-  auto* watch = new TRunWatch(*this, task, painting ? std::move(resume) : std::function<void()>{});
-  watches_.push_back(watch);
+  auto watch = std::make_unique<TRunWatch>(*this, task, painting ? std::move(resume) : std::function<void()>{});
   task.Start();
-  task.OnFinished([watch] { QMetaObject::invokeMethod(watch, [watch] { watch->Done(); }, Qt::QueuedConnection); });
+  watches_.push_back(watch.get());
+  TRunWatch* watching = watch.release();
+  task.OnFinished(
+      [watching] { QMetaObject::invokeMethod(watching, [watching] { watching->Done(); }, Qt::QueuedConnection); });
   if (painting) return false;
-  watch->WaitHere();
-  Ended(watch);
+  watching->WaitHere();
+  Ended(watching);
   return true;
 }
 

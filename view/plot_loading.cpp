@@ -59,7 +59,17 @@ void TNyPlot::OpenPlot(TObject*) {
   }
   openRun_ = StartOpening(plot);
   waitingForRun_ = true;
-  const bool finished = BackgroundWait().Run(openRun_->Task(), [this] { ResumeOpening(); });
+  bool finished = false;
+  try {
+    finished = BackgroundWait().Run(openRun_->Task(), [this] { ResumeOpening(); });
+  } catch (...) {
+    // The run could not even start (no thread to be had).
+    waitingForRun_ = false;
+    openRun_.reset();
+    SetPaintBusy(false);
+    ClosePlot();
+    throw;
+  }
   waitingForRun_ = false;
   if (!finished) {
     // The window is painting: the run goes on without it and completes

@@ -100,9 +100,14 @@ void TBackgroundTask::Start() {
   sigset_t previous;
   // The new thread takes the mask of the one that makes it.
   pthread_sigmask(SIG_BLOCK, &ending, &previous);
-  launched_ = true;
-  thread_ = std::thread([this] { RunWork(); });
+  try {
+    thread_ = std::thread([this] { RunWork(); });
+  } catch (...) {
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    throw;  // no thread: the system's limit, for the owner to report
+  }
   pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  launched_ = true;
 }
 
 void TBackgroundTask::RunHere() {
