@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "program_process.h"
+#include "dead_process.h"
 #include "scratch_files.h"
 
 namespace nyplot::testing {
@@ -116,15 +117,6 @@ TEST_F(ProgramExitTest, NyconvertHoldsNoObjectFileWhileItDrawsAndEndsByTheSignal
 #endif
 
 #ifdef NYPLOT_HAVE_NYVIEW
-// A process number that no process has any more.
-pid_t DeadProcess() {
-  const pid_t child = fork();
-  if (child == 0) _exit(0);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return child;
-}
-
 TEST_F(ProgramExitTest, NyviewEndsByASignalTheUsualWayAndTakesItsFilesWithIt) {
   WriteFile(File("house.plt"), ManyLines(100));
   // What an instance that died left, and what is not nyview's.

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,6 +10,7 @@
 
 #include "platform/exceptions.h"
 #include "platform/temp_files.h"
+#include "dead_process.h"
 #include "view_test_support.h"
 
 namespace nyplot {
@@ -48,13 +48,6 @@ class TScopedMark {
   ~TScopedMark() { MarkTempFilesAs(""); }
 };
 
-pid_t DeadProcess() {
-  const pid_t child = fork();
-  if (child == 0) _exit(0);
-  int status = 0;
-  waitpid(child, &status, 0);
-  return child;
-}
 
 TEST(TempFilesTest, MarkedNamesCarryTheProgramAndItsProcess) {
   testing::TScopedTmpDir tmp;
@@ -73,7 +66,7 @@ TEST(TempFilesTest, OnlyMarkedFilesOfProcessesThatAreGoneAreRemoved) {
   testing::TTempDir elsewhere;  // before $TMPDIR moves
   testing::TScopedTmpDir tmp;
   const TScopedMark mark("nyview");
-  const std::string dead = std::to_string(DeadProcess());
+  const std::string dead = std::to_string(testing::DeadProcess());
   const std::string alive = std::to_string(getpid());
   const std::string outside = elsewhere.Path() + "keep.tmp";
   testing::WriteFile(outside, "mine");
@@ -90,7 +83,7 @@ TEST(TempFilesTest, OnlyMarkedFilesOfProcessesThatAreGoneAreRemoved) {
 
 TEST(TempFilesTest, WithoutAMarkNothingIsRemoved) {
   testing::TScopedTmpDir tmp;
-  testing::WriteFile(tmp.Path() + "nyview-" + std::to_string(DeadProcess()) + "-pltA.tmp", "");
+  testing::WriteFile(tmp.Path() + "nyview-" + std::to_string(testing::DeadProcess()) + "-pltA.tmp", "");
   EXPECT_EQ(RemoveStaleTempFiles(), 0);
   EXPECT_EQ(tmp.Files().size(), 1u);
 }
