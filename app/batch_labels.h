@@ -8,8 +8,9 @@
 namespace nyplot {
 
 // True when the target was written. A missing plot file beeps and gives
-// false; failures of the library or the copy raise their exception. The
-// library's label file is deleted in every case.
+// false; a target that is the plot itself, failures of the library (with
+// its reason) or of the copy raise their exception. The library's label
+// file is deleted in every case.
 bool BatchLabels(const TCommandLine& commandLine);
 
 }  // namespace nyplot

@@ -10,6 +10,7 @@
 
 #include "platform/exceptions.h"
 #include "platform/library_loader.h"
+#include "platform/regular_file.h"
 
 namespace nyplot {
 namespace {
@@ -23,6 +24,14 @@ std::string Upper(std::string text) {
 }
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Only a name that ends so is a configuration file: "plan.initial.plt" is
+// a plot.
+bool IsIniName(const std::string& upper) { return EndsWith(upper, ".INI"); }
 
 bool FileExists(const std::string& path) {
   std::error_code error;
@@ -120,16 +129,18 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments, const T
       result.LabelMode = result.LabelMode || Contains(letters, "L");
       result.ContinuationMode = result.ContinuationMode || Contains(letters, "Z");
       result.PrintMode = result.PrintMode || Contains(letters, "P");
-    } else if (Contains(s, ".")) {
-      if (Contains(s, ".INI"))
-        result.IniArgument = i;
-      else if (result.LabelMode && Contains(s, ".TXT"))
-        result.TextArgument = i;
-      else
-        result.PlotArgument = i;
-    } else if (result.ContinuationMode) {
+    } else if (IsIniName(s)) {
+      result.IniArgument = i;
+    } else if (result.ContinuationMode && !Contains(s, ".")) {
       result.StartOffset = DecimalInteger(typed);
       result.StartOffsetArgument = i;
+    } else if (result.LabelMode) {
+      // A label run reads "PLOT [TARGET]": the first name is the plot, the
+      // second the target, whatever they look like. A target is never
+      // dropped without a word, nor taken for the plot it would replace.
+      (result.PlotArgument > 0 ? result.TextArgument : result.PlotArgument) = i;
+    } else if (Contains(s, ".")) {
+      result.PlotArgument = i;
     } else if (result.PlotArgument == 0) {
       result.PlotArgument = i;
     }
@@ -138,11 +149,23 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments, const T
   return result;
 }
 
+TPlotFileLookup PlotFileOf(const TCommandLine& commandLine) {
+  return FindPlotFile(commandLine.Argument(commandLine.PlotArgument));
+}
+
+std::string MissingPlotMessage(const TCommandLine& commandLine) {
+  if (commandLine.PlotArgument == 0) return {};
+  const TPlotFileLookup plot = PlotFileOf(commandLine);
+  return plot.Kind == TFileKind::Missing || plot.Kind == TFileKind::Folder ? plot.Error : std::string();
+}
+
 TCommandLineEffect ResolveCommandLine(const TCommandLine& commandLine, const std::string& currentDir) {
   TCommandLineEffect effect;
   effect.IniFileName = commandLine.DefaultIniFile;
   if (commandLine.Arguments.empty()) return effect;
-  if (commandLine.PlotArgument > 0) effect.PlotFile = commandLine.Argument(commandLine.PlotArgument);
+  // The file the name stands for ("house" is house.plt), so that the
+  // caption, printing and sending name the file that is shown.
+  if (commandLine.PlotArgument > 0) effect.PlotFile = PlotFileOf(commandLine).Path;
   if (commandLine.ContinuationMode) {
     effect.UseStartOffset = true;
     effect.StartOffset = commandLine.StartOffset;
@@ -163,14 +186,15 @@ TCommandLineEffect ResolveCommandLine(const TCommandLine& commandLine, const std
 }
 
 std::string UsageText() {
-  return "Usage: nyview [PLOTFILE] [CONFIG.INI | *.INI] [/L [TARGET.TXT]] [/P] [/Z OFFSET]\n"
+  return "Usage: nyview [PLOTFILE] [CONFIG.INI | *.INI] [/L PLOTFILE [TARGET]] [/P] [/Z OFFSET]\n"
          "Shows, prints and converts HP-GL and HP-GL/2 plot files.\n"
          "\n"
-         "  PLOTFILE      the plot file to show\n"
-         "  CONFIG.INI    the configuration file to use; *.INI uses the plot file's\n"
-         "                name with the extension .INI\n"
-         "  /L            label run: writes the plot's label texts to TARGET.TXT\n"
-         "                (default: the plot file's name with .TXT) and ends\n"
+         "  PLOTFILE      the plot file to show (NAME alone also finds NAME.plt)\n"
+         "  CONFIG.INI    the configuration file to use (a name ending in .INI);\n"
+         "                *.INI uses the plot file's name with the extension .INI\n"
+         "  /L            label run: writes the label texts of the plot file that\n"
+         "                follows to TARGET (default: the plot file's name with\n"
+         "                .TXT) and ends; TARGET is never the plot file itself\n"
          "  /P            print run: prints the plot file and ends\n"
          "  /Z OFFSET     opens the plot file at a byte offset (a later page)\n"
          "  /NPAGE        the page number the caption shows (/N2 for the second page)\n"

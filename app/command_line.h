@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/regular_file.h"
+
 namespace nyplot {
 
 // Where configuration files are looked for.
@@ -51,6 +53,16 @@ struct TCommandLine {
 // "'x' is not a valid integer value" for a start offset that is no
 // decimal integer.
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments, const TConfigLocations& where);
+
+// The plot file the plot argument stands for, found as the interpreter
+// finds it: the name itself, else the name with ".plt".
+TPlotFileLookup PlotFileOf(const TCommandLine& commandLine);
+
+// What the window says when the plot file named on the command line is not
+// there (the view stays silent about it); empty when it is there or none
+// was named. A plot that is there but cannot be drawn is reported when
+// the view opens it.
+std::string MissingPlotMessage(const TCommandLine& commandLine);
 
 // What the main window takes from the command line.
 struct TCommandLineEffect {

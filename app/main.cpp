@@ -17,13 +17,18 @@
 #include "app/command_line.h"
 #include "app/desktop_services.h"
 #include "app/error_guard.h"
+#include "app/exit_on_signal.h"
 #include "app/main_form.h"
 #include "app/toolbar_glyphs.h"
 #include "platform/printer.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_messages.h"
 #include "platform/qt/qt_printer.h"
+#include "app/window_background_wait.h"
+#include "platform/background_task.h"
 #include "platform/services.h"
+#include "platform/temp_files.h"
+#include "platform/termination_signals.h"
 #include "view/graph.h"
 #include "view/interpreter_binding.h"
 
@@ -53,14 +58,22 @@ class TScopedPrinter {
 
 void ReportError(const std::string& message) { std::fprintf(stderr, "nyview: %s\n", message.c_str()); }
 
+constexpr char kTempFileMark[] = "nyview";
+
 // The label run: no window, no configuration file.
 int LabelRun(const TCommandLine& commandLine) {
+  // Before any thread: a signal stops the library's run, and the program
+  // ends by it once the label file is gone.
+  TTerminationSignalWait endingSignals;
+  const TScopedBackgroundWait waitForSignals(endingSignals);
+  int result = kFailure;
   try {
-    return BatchLabels(commandLine) ? kSuccess : kFailure;
+    result = BatchLabels(commandLine) ? kSuccess : kFailure;
   } catch (...) {
     ReportError(CurrentExceptionMessage());
-    return kFailure;
   }
+  endingSignals.Release();
+  return result;
 }
 
 // The print run: the window and its settings exist, because they decide
@@ -94,7 +107,19 @@ int PrintRun(int argc, char** argv, const TCommandLine& commandLine) {
   return printed ? kSuccess : kFailure;
 }
 
-int WindowRun(int argc, char** argv, const TCommandLine& commandLine) {
+// A plot file named on the command line that is not there: said first,
+// before the window offers its open dialog or stays empty.
+void TellAboutMissingPlot(const TCommandLine& commandLine) {
+  const std::string message = MissingPlotMessage(commandLine);
+  if (!message.empty()) Services().MessageBox(message, kApplicationTitle, TMessageIcon::Error);
+}
+
+// `endingSignal` tells which signal ended the run (exit_on_signal.h), for
+// the program to end by it.
+int WindowRun(int argc, char** argv, const TCommandLine& commandLine, int& endingSignal) {
+  // Before any thread, so that its files carry the mark from the start.
+  MarkTempFilesAs(kTempFileMark);
+  RemoveStaleTempFiles();
   QApplication application(argc, argv);
   QApplication::setApplicationName("nyview");
   // No display name: Qt would append it to every window's caption, and the
@@ -107,7 +132,11 @@ int WindowRun(int argc, char** argv, const TCommandLine& commandLine) {
   TQtPrinter printer;
   TScopedPrinter current(printer);
   TScopedQtClipboard clipboard;
+  // Before the window: its views end their work before the waiter goes.
+  TScopedWindowBackgroundWait backgroundWait;
+  const TExitOnSignal exitOnSignal(backgroundWait.Wait());
 
+  TellAboutMissingPlot(commandLine);
   auto form = std::make_unique<TMainForm>(commandLine);
   form->setWindowIcon(ApplicationIcon());
 #ifdef NYPLOT_HAVE_SETTINGS
@@ -118,7 +147,10 @@ int WindowRun(int argc, char** argv, const TCommandLine& commandLine) {
 #else
   form->ShowMainWindow();
 #endif
-  const int result = application.exec();
+  // A signal during the start-up (in a box or the open dialog) ends the
+  // run before its event loop begins.
+  const int result = exitOnSignal.Signal() == 0 ? application.exec() : kFailure;
+  endingSignal = exitOnSignal.Signal();
 #ifdef NYPLOT_HAVE_SETTINGS
   settings.reset();
 #endif
@@ -146,13 +178,15 @@ int Run(int argc, char** argv) {
     return kSuccess;
   }
   int result = kSuccess;
+  int endingSignal = 0;
   if (commandLine.LabelMode)
     result = LabelRun(commandLine);
   else if (commandLine.PrintMode)
     result = PrintRun(argc, argv, commandLine);
   else
-    result = WindowRun(argc, argv, commandLine);
+    result = WindowRun(argc, argv, commandLine, endingSignal);
   if (InterpreterLoaded()) Guarded(UnloadInterpreter);
+  if (endingSignal != 0) EndBySignal(endingSignal);
   return result;
 }
 

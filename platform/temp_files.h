@@ -11,7 +11,7 @@ namespace nyplot {
 // The temporary folder with a trailing slash.
 std::string TempDirectory();
 // Creates a new empty file and returns its path; EInOutError when no file
-// can be created there.
+// can be created there. Its name carries the mark, when one is set.
 std::string CreateTempFile(const std::string& prefix);
 
 // Removes a file handed over to us (a label or object file the library
@@ -26,6 +26,19 @@ class TFileRemover {
  private:
   std::string path_;
 };
+
+// A program that must find its temporary files again after it died (a
+// crash, SIGKILL, a power cut) marks them: their names then begin with the
+// program's name and process number, "nyview-1234-pltA1b2C3.tmp", so that
+// files of other programs and of running instances are never touched. Set
+// once at start-up, before any thread runs.
+void MarkTempFilesAs(const std::string& program);
+// `path` renamed within its folder to carry the mark; `path` unchanged
+// when no mark is set or the file cannot be renamed.
+std::string MarkTempFile(const std::string& path);
+// Removes this user's marked files of the program in the temporary folder
+// whose process no longer runs; returns how many went.
+int RemoveStaleTempFiles();
 
 }  // namespace nyplot
 

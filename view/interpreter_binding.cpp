@@ -25,6 +25,7 @@ struct TBinding {
   NyPlotEntry Plot = nullptr;
   NyVersionEntry Version = nullptr;
   NyPlotEntry Labels = nullptr;
+  NyResetEntry Reset = nullptr;
 
   void Clear() { *this = TBinding{}; }
 };
@@ -36,7 +37,16 @@ Entry FindEntry(TLibraryHandle library, const char* name) {
   return reinterpret_cast<Entry>(LibraryLoader().Entry(library, name));
 }
 
-std::string CallEntry(NyPlotEntry entry, const std::string& name, int32_t& word) {
+// After a failed run the library may leave its reason behind the emptied
+// name. A library that only empties the name leaves the rest of our
+// argument there instead: that is no reason.
+std::string ReasonIn(const std::array<char, kNameBufferSize>& buffer, const std::string& name) {
+  const std::string reason(buffer.data() + 1, strnlen(buffer.data() + 1, buffer.size() - 1));
+  if (reason.empty() || (!name.empty() && reason == name.substr(1))) return {};
+  return reason;
+}
+
+TInterpreterReply CallEntry(NyPlotEntry entry, const std::string& name, int32_t& word) {
   if (!entry) return {};
   // A longer name would be cut and could name another file.
   if (name.size() >= kNameBufferSize)
@@ -45,8 +55,9 @@ std::string CallEntry(NyPlotEntry entry, const std::string& name, int32_t& word)
   std::memcpy(buffer.data(), name.data(), name.size());
   const char* result = entry(buffer.data(), &word);
   if (!result) return {};
-  if (result == buffer.data()) return std::string(buffer.data(), strnlen(buffer.data(), buffer.size()));
-  return result;
+  if (result != buffer.data()) return {result, {}};
+  if (buffer[0] == '\0') return {{}, ReasonIn(buffer, name)};
+  return {std::string(buffer.data(), strnlen(buffer.data(), buffer.size())), {}};
 }
 
 // Frees the library once at program end. Made on first load, so that it
@@ -74,6 +85,7 @@ void LoadInterpreter() {
     binding.Plot = FindEntry<NyPlotEntry>(handle, "NYPLOT");
     binding.Version = FindEntry<NyVersionEntry>(handle, "VERSION");
     binding.Labels = FindEntry<NyPlotEntry>(handle, "NYLABELS");
+    binding.Reset = FindEntry<NyResetEntry>(handle, "RESET");
     binding.Loaded = binding.Plot != nullptr;
     if (binding.Loaded) return;
     // Without its main entry the library is of no use: give it back, so
@@ -112,9 +124,23 @@ void KillInterpreter() {
   binding.Clear();
 }
 
-std::string CallInterpreter(const std::string& name, int32_t& word) { return CallEntry(binding.Plot, name, word); }
+std::string CallInterpreter(const std::string& name, int32_t& word) { return CallEntry(binding.Plot, name, word).Name; }
 
-std::string CallLabels(const std::string& name, int32_t& word) { return CallEntry(binding.Labels, name, word); }
+std::string CallLabels(const std::string& name, int32_t& word) { return CallEntry(binding.Labels, name, word).Name; }
+
+TInterpreterReply CallInterpreterReply(const std::string& name, int32_t& word) {
+  return CallEntry(binding.Plot, name, word);
+}
+
+TInterpreterReply CallLabelsReply(const std::string& name, int32_t& word) {
+  return CallEntry(binding.Labels, name, word);
+}
+
+bool InterpreterHasLabels() { return binding.Labels != nullptr; }
+
+void ResetInterpreter() {
+  if (binding.Reset) binding.Reset();
+}
 
 std::string InterpreterVersion() {
   if (!binding.Version) LoadInterpreter();

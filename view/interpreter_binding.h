@@ -13,6 +13,8 @@ namespace nyplot {
 constexpr char kInterpreterLibrary[] = "libnyplot32.so";
 // What InterpreterVersion answers without a library.
 constexpr char kNoInterpreterVersion[] = "--.--";
+// The reason of a run that RESET stopped.
+constexpr char kCancelledReason[] = "Cancelled";
 
 void LoadInterpreter();
 bool EnsureInterpreter();
@@ -29,6 +31,25 @@ void KillInterpreter();
 // failed. A name the library's buffer cannot hold raises EInOutError.
 std::string CallInterpreter(const std::string& name, int32_t& word);
 std::string CallLabels(const std::string& name, int32_t& word);
+
+// What a run handed back: the output file, or why the run failed when the
+// library said so ("Cannot read the plot file /x/a.plt: Permission
+// denied", "Cancelled"); both empty when the plot just held nothing to
+// draw.
+struct TInterpreterReply {
+  std::string Name;
+  std::string Reason;
+};
+// The same runs with the library's reason; safe from a worker thread while
+// the binding stays as it is.
+TInterpreterReply CallInterpreterReply(const std::string& name, int32_t& word);
+TInterpreterReply CallLabelsReply(const std::string& name, int32_t& word);
+// Asks the runs under way, on any thread, to stop: each then ends soon as
+// a failed run with the reason "Cancelled" and leaves no file. Returns at
+// once; does nothing without the entry.
+void ResetInterpreter();
+// The loaded library has its label entry.
+bool InterpreterHasLabels();
 std::string InterpreterVersion();
 
 }  // namespace nyplot

@@ -24,6 +24,9 @@ namespace nyplot {
 
 enum class TRecordKind { Rect, Wedge, Circle, Line, Label };
 
+class TOpenRun;
+struct TPlotFileLookup;
+
 class TNyPlot : public TGraph {
  public:
   explicit TNyPlot(TComponent* owner);
@@ -117,6 +120,8 @@ class TNyPlot : public TGraph {
   const ObjectHeader& Header() const { return header_; }
   TMemoryStream* ObjectStream() const { return objectStream_.get(); }
   bool TemporaryObjectFile() const { return temporaryObjectFile_; }
+  // A plot is being opened in the background.
+  bool Opening() const { return openRun_ != nullptr; }
   bool TwoPassDrawing() const { return twoPassDrawing_; }
 
   // Mapping and navigation.
@@ -212,8 +217,12 @@ class TNyPlot : public TGraph {
   void MapReal(double x, double y, double& mx, double& my) const;
   void RestoreCanvasAfterDrawing(TColor penColor, TColor brushColor);
   void EndDrawing();
-  void RunInterpreter();
-  void TakeOverObjectFile();
+  // Opening runs as a background task (background_run.h): started here,
+  // completed once it has finished, at once or after the paint that asked.
+  std::shared_ptr<TOpenRun> StartOpening(const TPlotFileLookup& plot);
+  void ResumeOpening();
+  void CompleteOpening();
+  void TakeOverRun(TOpenRun& run);
   void StartPrintJob();
   void SaveObjectFile(const std::string& fileName);
   void SaveBitmap(const std::string& fileName);
@@ -221,6 +230,8 @@ class TNyPlot : public TGraph {
   bool ReportPrintPage();
   void MeasureArea();
 
+  std::shared_ptr<TOpenRun> openRun_;  // while a plot opens
+  bool waitingForRun_ = false;
   std::unique_ptr<TMemoryStream> objectStream_;
   ObjectHeader header_{};
   bool temporaryObjectFile_ = false;

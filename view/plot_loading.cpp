@@ -5,17 +5,18 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <filesystem>
 
+#include "platform/background_task.h"
 #include "platform/printer.h"
+#include "platform/regular_file.h"
 #include "platform/services.h"
+#include "view/background_run.h"
 #include "view/dll_errors.h"
 #include "view/interpreter_binding.h"
+#include "view/open_failures.h"
 
 namespace nyplot {
 namespace {
-
-constexpr std::size_t kVersionLength = 5;
 
 // The extension from the last dot of the file name part, dot included,
 // in lower case.
@@ -33,23 +34,20 @@ bool IsObjectFile(const std::string& path) {
   return extension == ".tmp" || extension == ".dat";
 }
 
-bool FileExists(const std::string& path) {
-  std::error_code error;
-  return !path.empty() && std::filesystem::exists(path, error) && !std::filesystem::is_directory(path, error);
-}
-
-bool SameRevision(const std::string& a, const std::string& b) {
-  if (a.size() < kVersionLength || b.size() < kVersionLength) return false;
-  for (std::size_t i = 0; i < kVersionLength; ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
+template <class Error>
+std::exception_ptr Refusal(const std::string& message) {
+  return std::make_exception_ptr(Error(message));
 }
 
 }  // namespace
 
 void TNyPlot::OpenPlot(TObject*) {
-  if (PaintBusy() || GraphName().empty() || !FileExists(FullName()) || objectStream_) return;
+  if (PaintBusy() || openRun_ || GraphName().empty() || objectStream_) return;
+  // A plot file that is not there (under its name or with ".plt") leaves
+  // nothing to open, as a folder does; a named pipe or a device is refused
+  // by the run, since reading it would never end.
+  const TPlotFileLookup plot = FindPlotFile(FullName());
+  if (plot.Kind == TFileKind::Missing || plot.Kind == TFileKind::Folder) return;
   TBusyCursor busyCursor;
   SetPaintBusy(true);
   PageIndex = 0;
@@ -59,18 +57,65 @@ void TNyPlot::OpenPlot(TObject*) {
   } else {
     SetPagedView(false);
   }
+  openRun_ = StartOpening(plot);
+  waitingForRun_ = true;
+  bool finished = false;
   try {
-    if (!IsObjectFile(FullName())) {
-      RunInterpreter();
-      if (!temporaryObjectFile_) return;  // the run failed and was closed
-    }
-    TakeOverObjectFile();
-    StartPrintJob();
-    UpdateMapping();
-    NextPage();
-    SetPlotOpen(true);
-    if (OnFileopen) OnFileopen(this);
+    finished = BackgroundWait().Run(openRun_->Task(), [this] { ResumeOpening(); });
+  } catch (...) {
+    // The run could not even start (no thread to be had).
+    waitingForRun_ = false;
+    openRun_.reset();
     SetPaintBusy(false);
+    ClosePlot();
+    throw;
+  }
+  waitingForRun_ = false;
+  if (!finished) {
+    // The window is painting: the run goes on without it and completes
+    // the opening afterwards. Paints meanwhile find the run under way.
+    SetPaintBusy(false);
+    return;
+  }
+  CompleteOpening();
+}
+
+std::shared_ptr<TOpenRun> TNyPlot::StartOpening(const TPlotFileLookup& plot) {
+  TOpenRequest request;
+  request.PlotFile = GraphDir() + GraphName();
+  request.HostWord = OptionWord();
+  request.Version = Version();
+  request.Interpret = !IsObjectFile(FullName());
+  if (!request.Interpret) {
+    request.Name = FullName();  // looked at before it is read
+  } else if (!plot.Found()) {
+    request.Refusal = Refusal<EInOutError>(plot.Error);
+  } else if (!EnsureInterpreter()) {
+    request.Refusal = Refusal<EDLLNotFound>("NYPLOT32.DLL not found");
+  } else {
+    // A start offset left in the option word asks for a later page.
+    if (OptionWord() > 0) SetFullName(FullName() + " -Z" + std::to_string(OptionWord()));
+    SetOptionWord(OptimizePlotSize() ? 0 : 2);
+    request.Name = FullName();
+    request.Word = OptionWord();
+    request.LibraryVersion = InterpreterVersion();
+  }
+  return std::make_shared<TOpenRun>(std::move(request));
+}
+
+void TNyPlot::ResumeOpening() {
+  if (!openRun_) return;
+  SetPaintBusy(true);
+  CompleteOpening();
+  // The paint that asked for the plot found none; now there is one.
+  if (TDisplay* display = DisplayWindow(); display && PlotOpen() && DisplayHooked()) display->Repaint();
+}
+
+void TNyPlot::CompleteOpening() {
+  const std::shared_ptr<TOpenRun> run = std::move(openRun_);
+  openRun_.reset();
+  try {
+    TakeOverRun(*run);
   } catch (...) {
     SetPaintBusy(false);
     ClosePlot();
@@ -78,35 +123,40 @@ void TNyPlot::OpenPlot(TObject*) {
   }
 }
 
-void TNyPlot::RunInterpreter() {
-  if (!EnsureInterpreter()) throw EDLLNotFound("NYPLOT32.DLL not found");
-  // A start offset left in the option word asks for a later page.
-  if (OptionWord() > 0) SetFullName(FullName() + " -Z" + std::to_string(OptionWord()));
-  SetOptionWord(OptimizePlotSize() ? 0 : 2);
-  std::string objectFile;
-  try {
-    objectFile = CallInterpreter(FullName(), OptionWordRef());
-  } catch (...) {
-    throw EDLLProblem("NYPLOT32.DLL problem or plotfile not found");
-  }
-  SetFullName(objectFile);
-  if (objectFile.empty()) {
-    Services().Beep();
+void TNyPlot::TakeOverRun(TOpenRun& run) {
+  TOpenResult result = run.TakeResult();
+  if (result.Cancelled) {
+    // As if the opening had not been asked for: the next activation opens
+    // the same plot, at the same page.
     SetPaintBusy(false);
     ClosePlot();
+    SetFullName(run.Request().PlotFile);
+    SetOptionWord(run.Request().HostWord);
     return;
   }
-  temporaryObjectFile_ = true;
-  if (!SameRevision(Version(), InterpreterVersion()))
-    throw EDLLProblem("NYPLOT32.DLL revision incompatible, see info");
-}
-
-void TNyPlot::TakeOverObjectFile() {
-  auto stream = std::make_unique<TMemoryStream>();
-  stream->LoadFromFile(FullName());
-  objectStream_ = std::move(stream);
+  if (run.Request().Interpret) {
+    SetOptionWord(result.Word);
+    SetFullName(result.Reply.Name);
+    if (result.Reply.Name.empty()) {
+      Services().Beep();
+      SetPaintBusy(false);
+      ClosePlot();
+      // Stopped by a RESET from elsewhere: nobody is to be told.
+      if (result.Reply.Reason == kCancelledReason) return;
+      throw ENoDrawing(result.Reply.Reason.empty() ? NoDrawingText(run.Request().PlotFile) : result.Reply.Reason);
+    }
+    temporaryObjectFile_ = true;
+    if (result.RevisionMismatch) throw EDLLProblem("NYPLOT32.DLL revision incompatible, see info");
+  }
+  objectStream_ = std::move(result.Stream);
   ReadHeader();
   LoadPalette();
+  StartPrintJob();
+  UpdateMapping();
+  NextPage();
+  SetPlotOpen(true);
+  if (OnFileopen) OnFileopen(this);
+  SetPaintBusy(false);
 }
 
 void TNyPlot::StartPrintJob() {
@@ -120,6 +170,12 @@ void TNyPlot::StartPrintJob() {
 }
 
 void TNyPlot::ClosePlot() {
+  // A run under way stops and takes what it wrote with it. One that is
+  // being waited for here is only told to stop: its waiter ends it.
+  if (openRun_ && waitingForRun_)
+    openRun_->Task().Cancel();
+  else
+    openRun_.reset();
   objectStream_.reset();
   if (PaintBusy()) return;
   if (PrinterOutput() && OwnPrintJob) {

@@ -1,8 +1,14 @@
 #include "platform/temp_files.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <stdio.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -10,6 +16,32 @@
 #include "platform/exceptions.h"
 
 namespace nyplot {
+namespace {
+
+constexpr char kSuffix[] = ".tmp";
+
+// The program's name of the mark, and the whole mark of this process.
+std::string markProgram;
+std::string markPrefix;
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The process number in a marked name "<program>-<pid>-...", 0 when the
+// name is not marked by the program.
+pid_t MarkedProcess(const std::string& name) {
+  const std::string start = markProgram + "-";
+  if (name.compare(0, start.size(), start) != 0 || !EndsWith(name, kSuffix)) return 0;
+  std::size_t end = start.size();
+  while (end < name.size() && std::isdigit(static_cast<unsigned char>(name[end]))) ++end;
+  if (end == start.size() || end >= name.size() || name[end] != '-' || end - start.size() > 9) return 0;
+  return static_cast<pid_t>(std::stol(name.substr(start.size(), end - start.size())));
+}
+
+bool ProcessRuns(pid_t pid) { return kill(pid, 0) == 0 || errno == EPERM; }
+
+}  // namespace
 
 std::string TempDirectory() {
   const char* configured = std::getenv("TMPDIR");
@@ -19,13 +51,12 @@ std::string TempDirectory() {
 }
 
 std::string CreateTempFile(const std::string& prefix) {
-  constexpr char kSuffix[] = ".tmp";
   // The prefix is a name part: a slash in it must not move the file out of
   // the temporary folder.
   std::string safePrefix = prefix;
   for (char& c : safePrefix)
     if (c == '/') c = '_';
-  std::string pattern = TempDirectory() + safePrefix + "XXXXXX" + kSuffix;
+  std::string pattern = TempDirectory() + markPrefix + safePrefix + "XXXXXX" + kSuffix;
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   const int fd = mkstemps(name.data(), static_cast<int>(sizeof kSuffix - 1));
@@ -36,6 +67,43 @@ std::string CreateTempFile(const std::string& prefix) {
 
 TFileRemover::~TFileRemover() {
   if (!path_.empty()) unlink(path_.c_str());
+}
+
+void MarkTempFilesAs(const std::string& program) {
+  markProgram = program;
+  markPrefix = program.empty() ? std::string() : program + "-" + std::to_string(getpid()) + "-";
+}
+
+std::string MarkTempFile(const std::string& path) {
+  if (markPrefix.empty() || path.empty()) return path;
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (name.compare(0, markPrefix.size(), markPrefix) == 0) return path;
+  const std::string marked = folder + markPrefix + name;
+  // Never over another file of that name, however unlikely it is.
+  if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, marked.c_str(), RENAME_NOREPLACE) != 0) return path;
+  return marked;
+}
+
+int RemoveStaleTempFiles() {
+  if (markProgram.empty()) return 0;
+  const std::string folder = TempDirectory();
+  DIR* directory = opendir(folder.c_str());
+  if (!directory) return 0;
+  int removed = 0;
+  while (const dirent* entry = readdir(directory)) {
+    const std::string name = entry->d_name;
+    const pid_t pid = MarkedProcess(name);
+    if (pid <= 0 || pid == getpid() || ProcessRuns(pid)) continue;
+    // Only a plain file of our own: never a link that leads elsewhere.
+    struct stat info {};
+    if (fstatat(dirfd(directory), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(info.st_mode) || info.st_uid != geteuid()) continue;
+    if (unlinkat(dirfd(directory), name.c_str(), 0) == 0) ++removed;
+  }
+  closedir(directory);
+  return removed;
 }
 
 }  // namespace nyplot

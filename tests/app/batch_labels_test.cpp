@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app_test_support.h"
+#include "platform/exceptions.h"
+#include "view/open_failures.h"
 #include "platform/testing/recording_services.h"
 
 namespace nyplot {
@@ -45,6 +49,51 @@ TEST_F(BatchLabelsTest, WritesTheChosenTarget) {
   ASSERT_TRUE(BatchLabels(Line({"-l", plot, target})));
   EXPECT_NE(ReadFile(target).find("Hello"), std::string::npos);
   EXPECT_FALSE(FileExists(plots_.Path() + "house.TXT"));
+  EXPECT_TRUE(temp_.Files().empty());
+}
+
+TEST_F(BatchLabelsTest, ATargetWithoutADotIsWrittenToo) {
+  const std::string plot = plots_.Path() + "house.plt";
+  WriteFile(plot, testing::kOnePagePlot);
+  ASSERT_TRUE(BatchLabels(Line({"/L", plot, plots_.Path() + "labels"})));
+  EXPECT_NE(ReadFile(plots_.Path() + "labels").find("Hello"), std::string::npos);
+}
+
+TEST_F(BatchLabelsTest, ThePlotIsNeverItsOwnTarget) {
+  const std::string plot = plots_.Path() + "B.TXT";
+  WriteFile(plot, testing::kOnePagePlot);
+  const std::string symbolic = plots_.Path() + "link.txt";
+  std::filesystem::create_symlink(plot, symbolic);
+  const std::string hard = plots_.Path() + "hard.txt";
+  std::filesystem::create_hard_link(plot, hard);
+  struct TCase {
+    const char* what;
+    std::vector<std::string> arguments;
+  };
+  for (const TCase& c : {TCase{"default target", {plot, "/L"}}, TCase{"same name", {"/L", plot, plot}},
+                         TCase{"symbolic link", {"/L", plot, symbolic}}, TCase{"hard link", {"/L", plot, hard}}}) {
+    try {
+      BatchLabels(Line(c.arguments));
+      ADD_FAILURE() << c.what << ": written";
+    } catch (const EInOutError& error) {
+      EXPECT_STREQ(error.what(), "File cannot be copied onto itself") << c.what;
+    }
+    EXPECT_EQ(ReadFile(plot), testing::kOnePagePlot) << c.what;
+  }
+  EXPECT_TRUE(temp_.Files().empty()) << "refused before the library ran";
+}
+
+TEST_F(BatchLabelsTest, AFileWithoutPlotSaysSoAndWritesNothing) {
+  const std::string plot = plots_.Path() + "passwd";
+  WriteFile(plot, "root:x:0:0:root:/root:/bin/bash\n");
+  const std::string target = plots_.Path() + "out.txt";
+  try {
+    BatchLabels(Line({"/L", plot, target}));
+    ADD_FAILURE() << "written";
+  } catch (const Exception& error) {
+    EXPECT_EQ(error.Message(), NoDrawingText(plot));
+  }
+  EXPECT_FALSE(FileExists(target));
   EXPECT_TRUE(temp_.Files().empty());
 }
 

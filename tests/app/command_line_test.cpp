@@ -54,8 +54,12 @@ INSTANTIATE_TEST_SUITE_P(
         TParseCase{"DotlessOnlyFillsAnEmptySlot", {"A", "B"}, 1, 0, 0, false, false, false, 0, 0},
         TParseCase{"IniBesidePlot", {"A.PLT", "*.INI"}, 1, 2, 0, false, false, false, 0, 0},
         TParseCase{"IniInLowerCase", {"setup.ini"}, 0, 1, 0, false, false, false, 0, 0},
+        TParseCase{"IniInsideAPlotName", {"plan.initial.plt"}, 1, 0, 0, false, false, false, 0, 0},
+        TParseCase{"IniFolderOfAPlot", {"/home/u/x.ini/a.plt"}, 1, 0, 0, false, false, false, 0, 0},
         TParseCase{"LabelRun", {"/L", "A.PLT"}, 2, 0, 0, true, false, false, 0, 0},
         TParseCase{"LabelRunWithTarget", {"/L", "A.PLT", "OUT.TXT"}, 2, 0, 3, true, false, false, 0, 0},
+        TParseCase{"DotlessLabelTarget", {"/L", "A.PLT", "OUT"}, 2, 0, 3, true, false, false, 0, 0},
+        TParseCase{"AnySecondNameIsTheLabelTarget", {"/L", "A.PLT", "B.PLT"}, 2, 0, 3, true, false, false, 0, 0},
         TParseCase{"TargetBeforeSwitchIsAPlotFile", {"A.PLT", "OUT.TXT", "/L"}, 2, 0, 0, true, false, false, 0,
                    0},
         TParseCase{"TextWithoutLabelRunIsAPlotFile", {"notes.txt"}, 1, 0, 0, false, false, false, 0, 0},
@@ -150,6 +154,33 @@ INSTANTIATE_TEST_SUITE_P(
                       TResolveCase{"AbsoluteIni", {"/etc/nyplot/X.INI"}, "", "/etc/nyplot/X.INI", false},
                       TResolveCase{"Continuation", {"/Z", "A.PLT", "512"}, "A.PLT", "", true}),
     [](const ::testing::TestParamInfo<TResolveCase>& info) { return info.param.Name; });
+
+TEST(ResolveCommandLine, ANameFindsItsPlotFileAsTheInterpreterDoes) {
+  TTempDir plots;
+  WriteFile(plots.Path() + "house.plt", "IN;");
+  WriteFile(plots.Path() + "both", "IN;");
+  WriteFile(plots.Path() + "both.plt", "IN;");
+  struct TCase {
+    std::string typed;
+    std::string found;
+  };
+  for (const TCase& c : {TCase{"house", "house.plt"}, TCase{"house.plt", "house.plt"}, TCase{"both", "both"},
+                         TCase{"missing", "missing"}}) {
+    const TCommandLineEffect effect =
+        ResolveCommandLine(ParseCommandLine({plots.Path() + c.typed, "*.INI"}, NoLocations()), "/work/dir");
+    EXPECT_EQ(effect.PlotFile, plots.Path() + c.found) << c.typed;
+  }
+}
+
+TEST(MissingPlotMessage, NamesAPlotFileThatIsNotThere) {
+  TTempDir plots;
+  WriteFile(plots.Path() + "house.plt", "IN;");
+  const std::string missing = plots.Path() + "missing.plt";
+  EXPECT_EQ(MissingPlotMessage(ParseCommandLine({missing}, NoLocations())),
+            "Cannot read the plot file " + missing + ": No such file or directory");
+  EXPECT_EQ(MissingPlotMessage(ParseCommandLine({plots.Path() + "house"}, NoLocations())), "");
+  EXPECT_EQ(MissingPlotMessage(ParseCommandLine({}, NoLocations())), "");
+}
 
 TEST(ResolveCommandLine, ContinuationHandsOverTheOffset) {
   const TCommandLineEffect effect =

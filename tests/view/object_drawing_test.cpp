@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "drawing_test_support.h"
+#include "platform/exceptions.h"
 #include "platform/testing/fake_printer.h"
 
 namespace nyplot {
@@ -284,13 +285,13 @@ TEST_F(DrawingTest, TransparencyPassesDrawOpaqueRecordsFirst) {
   EXPECT_EQ(lines[1].Pen.Color, view->PenColor(1));
 }
 
-TEST_F(DrawingTest, ShortFileEndsTheGroupsQuietly) {
+TEST_F(DrawingTest, FileShorterThanItsCountsIsRefusedAndDrawsNothing) {
   plot.Lines = {Line(Prefix(1, 0), 0, 0, 1000, 0)};
   plot.Header.lineCount = 5;
   plot.Header.labelCount = 3;
-  Paint();
-  EXPECT_EQ(Drawn("LineTo").size(), 1u);
-  EXPECT_TRUE(Drawn("TextOut").empty());
+  EXPECT_THROW(Paint(), EInOutError);
+  EXPECT_TRUE(Drawn("LineTo").empty());
+  EXPECT_FALSE(view->PlotOpen());
 }
 
 class BlackPrintTest : public DrawingTest {

@@ -2,6 +2,8 @@
 // reading object files back.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -20,6 +22,7 @@
 #include "view/dll_errors.h"
 #include "view/interpreter_binding.h"
 #include "view/ny_plot.h"
+#include "view/open_failures.h"
 #include "view/view_registry.h"
 #include "view_test_support.h"
 
@@ -40,7 +43,9 @@ struct TFakeRun {
   int32_t WordIn = -1;
   int32_t WordOut = 0;
   bool Fail = false;
+  std::string Reason;   // left behind the emptied name of a failed run
   bool Throw = false;
+  bool ThrowBadAlloc = false;
   std::string ObjectFile;  // bytes written for each run
   std::string Version = "32.07e";
   std::vector<std::string> Written;
@@ -53,9 +58,13 @@ char* FakeNyplot(char* name, int32_t* word) {
   run.Argument = name;
   run.WordIn = *word;
   if (run.Throw) throw std::runtime_error("interpreter crashed");
+  if (run.ThrowBadAlloc) throw std::bad_alloc();
   *word = run.WordOut;
   if (run.Fail) {
+    // As the library leaves it: only the first byte goes, unless it says
+    // why after it.
     name[0] = '\0';
+    if (!run.Reason.empty()) std::strcpy(name + 1, run.Reason.c_str());
     return name;
   }
   const std::string path = TempDirectory() + "NYP" + std::to_string(run.Calls) + ".tmp";
@@ -108,6 +117,17 @@ class PlotLoadingTest : public ::testing::Test {
   }
 
   TFakeLibrary& Library() { return loader.Libraries[kInterpreterLibrary]; }
+
+  // What opening the plot raised as `Error`; empty when it raised nothing.
+  template <class Error>
+  std::string OpenFailure() {
+    try {
+      view->OpenPlot(nullptr);
+    } catch (const Error& error) {
+      return error.what();
+    }
+    return {};
+  }
 };
 
 TEST_F(PlotLoadingTest, ThePlotOpensOnTheFirstPaintOnly) {
@@ -193,10 +213,14 @@ TEST_F(PlotLoadingTest, LibraryWithoutVersionIsRefused) {
 
 TEST_F(PlotLoadingTest, FailedRunBeepsUnhooksAndIsNotRetried) {
   run.Fail = true;
-  window.PaintBox->Repaint();
+  try {
+    window.PaintBox->Repaint();
+    ADD_FAILURE() << "a failed run said nothing";
+  } catch (const ENoDrawing& error) {
+    EXPECT_EQ(error.Message(), NoDrawingText(plotFile));
+  }
   EXPECT_EQ(run.Calls, 1);
   EXPECT_EQ(services.beeps, 1);
-  EXPECT_TRUE(services.messages.empty());
   EXPECT_FALSE(view->PlotOpen());
   EXPECT_FALSE(view->DisplayHooked());
   EXPECT_EQ(view->FullName(), "");
@@ -216,6 +240,53 @@ TEST_F(PlotLoadingTest, FailedRunBeepsUnhooksAndIsNotRetried) {
   window.PaintBox->Repaint();
   EXPECT_EQ(run.Calls, 2);
   EXPECT_TRUE(view->PlotOpen());
+}
+
+TEST_F(PlotLoadingTest, FailedRunTellsTheLibrarysReasonElseThatThePlotDrawsNothing) {
+  struct TCase {
+    const char* what;
+    std::string reason;  // what the library leaves behind the name
+    std::string message;  // what the user reads; empty: nothing
+  };
+  const std::string full = "Cannot read the plot file " + plotFile + ": Permission denied";
+  for (const TCase& c : {TCase{"reason", full, full},
+                         TCase{"no reason", "", NoDrawingText(plotFile)},
+                         TCase{"stopped by RESET", kCancelledReason, ""}}) {
+    SCOPED_TRACE(c.what);
+    view->SetFileName(plotFile);
+    run.Fail = true;
+    run.Reason = c.reason;
+    EXPECT_EQ(OpenFailure<ENoDrawing>(), c.message);
+    EXPECT_FALSE(view->PlotOpen());
+    EXPECT_FALSE(view->PaintBusy());
+  }
+}
+
+TEST_F(PlotLoadingTest, WhatOurArgumentLeftInTheBufferIsNoReason) {
+  // A library that only empties the first byte leaves the rest of the name.
+  run.Fail = true;
+  EXPECT_EQ(OpenFailure<ENoDrawing>(), NoDrawingText(plotFile));
+}
+
+TEST_F(PlotLoadingTest, PlotNameWithoutExtensionFindsThePltFile) {
+  const std::string stem = plotFile.substr(0, plotFile.size() - 4);
+  view->SetFileName(stem);
+  view->OpenPlot(nullptr);
+  EXPECT_EQ(run.Calls, 1) << "the library finds " << plotFile << " as it always did";
+  EXPECT_EQ(run.Argument, stem);
+  EXPECT_TRUE(view->PlotOpen());
+}
+
+TEST_F(PlotLoadingTest, NameTooLongForTheLibraryIsSaidAsSuch) {
+  // A folder chain that makes the path longer than the library's buffer.
+  std::string folder = tmp.Path();
+  while (folder.size() < 260) folder += std::string(60, 'd') + "/";
+  std::filesystem::create_directories(folder);
+  const std::string plot = folder + "house.plt";
+  testing::WriteFile(plot, "IN;");
+  view->SetFileName(plot);
+  EXPECT_EQ(OpenFailure<EInOutError>().rfind("File name too long", 0), 0u);
+  EXPECT_EQ(run.Calls, 0);
 }
 
 TEST_F(PlotLoadingTest, MissingLibraryOrEntryIsNotFound) {
@@ -254,6 +325,13 @@ TEST_F(PlotLoadingTest, ErrorInsideTheRunIsALibraryProblem) {
   }
   EXPECT_FALSE(view->PlotOpen());
   EXPECT_EQ(view->FullName(), plotFile + " -Z5");
+}
+
+TEST_F(PlotLoadingTest, MemoryRunningOutNamesThePlot) {
+  run.ThrowBadAlloc = true;
+  EXPECT_EQ(OpenFailure<EInOutError>(), OutOfMemoryText(plotFile));
+  EXPECT_FALSE(view->PlotOpen());
+  EXPECT_FALSE(view->PaintBusy());
 }
 
 TEST_F(PlotLoadingTest, NothingToOpenIsSilent) {
@@ -396,40 +474,52 @@ TEST_F(ObjectFileTest, WithoutHeaderColoursTheFixedPalettesApply) {
   EXPECT_EQ(view->PenWidth(1), 25);
 }
 
-TEST_F(ObjectFileTest, ShortHeaderReadsAsZero) {
-  TObjectFileBuilder builder;
-  builder.Extents(1, 2, 3, 4);
-  builder.Header.rectCount = 9;
-  builder.Header.labelCount = 9;
-  Write("short.dat", builder.Bytes().substr(0, 40));
-  view->OpenPlot(nullptr);
-  ASSERT_TRUE(view->PlotOpen());
-  EXPECT_EQ(view->Header().xMin, 1) << "the bytes that are there count";
-  EXPECT_EQ(view->Header().yMin, 2);
-  EXPECT_EQ(view->Header().rectCount, 0);
-  EXPECT_EQ(view->Header().labelCount, 0);
-  EXPECT_EQ(view->Header().penWidths[200], 0);
-  RectRecord rect{};
-  EXPECT_TRUE(view->ReadRecord(rect));
-}
-
-TEST_F(ObjectFileTest, GroupsEndAtTheFirstShortRecord) {
+TEST_F(ObjectFileTest, FileWhoseSizeDoesNotMatchItsHeaderIsRefusedBeforeItIsRead) {
   TObjectFileBuilder builder;
   builder.Rects.resize(2);
-  builder.Rects[0].x2 = 11;
-  builder.Rects[1].x2 = 22;
-  builder.Header.transparencyFlag = 1;
-  std::string bytes = builder.Bytes();
-  bytes.resize(bytes.size() - 4);
-  Write("cut.dat", bytes);
-  view->TransparencyPasses = true;
-  view->OpenPlot(nullptr);
-  EXPECT_TRUE(view->TwoPassDrawing());
-  RectRecord rect{};
-  EXPECT_FALSE(view->ReadRecord(rect));
-  EXPECT_EQ(rect.x2, 11);
-  EXPECT_TRUE(view->ReadRecord(rect));
-  EXPECT_TRUE(view->ReadRecord(rect));
+  const std::string whole = builder.Bytes();
+  TObjectFileBuilder negative;
+  negative.Header.lineCount = -1;
+  struct TCase {
+    const char* what;
+    std::string bytes;
+  };
+  for (const TCase& c : {TCase{"shorter than a header", whole.substr(0, 40)},
+                         TCase{"a record cut short", whole.substr(0, whole.size() - 4)},
+                         TCase{"bytes after the last record", whole + "junk"},
+                         TCase{"a negative count", negative.Bytes()}}) {
+    SCOPED_TRACE(c.what);
+    const std::string path = Write("damaged.dat", c.bytes);
+    const std::string failure = OpenFailure<EInOutError>();
+    EXPECT_EQ(failure.rfind(path + " is not an object file", 0), 0u) << failure;
+    EXPECT_FALSE(view->PlotOpen());
+    EXPECT_TRUE(FileExists(path)) << "a file the user opened stays";
+  }
+}
+
+TEST_F(ObjectFileTest, DevicesAndPipesAreRefusedWithoutWaiting) {
+  const std::string device = tmp.Path() + "zero.dat";
+  std::filesystem::create_symlink("/dev/zero", device);
+  const std::string pipe = tmp.Path() + "pipe.plt";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  struct TCase {
+    std::string path;
+    std::string why;
+  };
+  for (const TCase& c : {TCase{device, "it is a device"}, TCase{pipe, "it is a named pipe"}}) {
+    view->SetFileName(c.path);
+    const std::string failure = OpenFailure<EInOutError>();
+    EXPECT_NE(failure.find(c.path), std::string::npos) << failure;
+    EXPECT_NE(failure.find(c.why), std::string::npos) << failure;
+  }
+  EXPECT_EQ(run.Calls, 0) << "the library never saw the pipe";
+}
+
+TEST_F(ObjectFileTest, DamagedOutputOfTheLibraryIsRefusedAndRemoved) {
+  run.ObjectFile = run.ObjectFile.substr(0, 100);
+  EXPECT_THROW(view->OpenPlot(nullptr), EInOutError);
+  EXPECT_FALSE(view->PlotOpen());
+  EXPECT_FALSE(FileExists(run.Written.at(0)));
 }
 
 TEST_F(ObjectFileTest, LabelTextEndsInsideItsRecord) {

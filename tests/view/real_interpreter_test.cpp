@@ -9,6 +9,7 @@
 #include "platform/testing/recording_services.h"
 #include "view/interpreter_binding.h"
 #include "view/ny_plot.h"
+#include "view/open_failures.h"
 #include "view_test_support.h"
 
 namespace nyplot {
@@ -102,10 +103,15 @@ TEST_F(RealInterpreterTest, StartOffsetOpensTheNextPage) {
   EXPECT_EQ(tmp.Files(), std::vector<std::string>{"pages.plt"});
 }
 
-TEST_F(RealInterpreterTest, PlotWithoutDrawingFailsQuietly) {
-  Plot("empty.plt", "IN;SP1;");
+TEST_F(RealInterpreterTest, PlotWithoutDrawingSaysSoAndNamesTheFile) {
+  const std::string plot = Plot("empty.plt", "IN;SP1;");
   view->SetActive(true);
-  window.PaintBox->Repaint();
+  try {
+    window.PaintBox->Repaint();
+    ADD_FAILURE() << "no error";
+  } catch (const ENoDrawing& error) {
+    EXPECT_EQ(error.Message(), NoDrawingText(plot));
+  }
   EXPECT_FALSE(view->PlotOpen());
   EXPECT_EQ(services.beeps, 1);
   EXPECT_FALSE(view->DisplayHooked());

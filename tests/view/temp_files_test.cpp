@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/exceptions.h"
 #include "platform/temp_files.h"
+#include "dead_process.h"
 #include "view_test_support.h"
 
 namespace nyplot {
@@ -36,6 +39,53 @@ TEST(TempFilesTest, MissingFolderIsAnInOutError) {
   testing::TScopedTmpDir tmp;
   setenv("TMPDIR", (tmp.Path() + "gone").c_str(), 1);
   EXPECT_THROW(CreateTempFile("NPLOT"), EInOutError);
+}
+
+// Marks this test's temporary files as a program's for its lifetime.
+class TScopedMark {
+ public:
+  explicit TScopedMark(const std::string& program) { MarkTempFilesAs(program); }
+  ~TScopedMark() { MarkTempFilesAs(""); }
+};
+
+
+TEST(TempFilesTest, MarkedNamesCarryTheProgramAndItsProcess) {
+  testing::TScopedTmpDir tmp;
+  const std::string plain = CreateTempFile("plt");
+  const TScopedMark mark("nyview");
+  const std::string own = "nyview-" + std::to_string(getpid()) + "-";
+  EXPECT_EQ(CreateTempFile("clip").rfind(tmp.Path() + own + "clip", 0), 0u);
+  const std::string marked = MarkTempFile(plain);
+  EXPECT_EQ(marked, tmp.Path() + own + std::filesystem::path(plain).filename().string());
+  EXPECT_FALSE(testing::FileExists(plain));
+  EXPECT_TRUE(testing::FileExists(marked));
+  EXPECT_EQ(MarkTempFile(marked), marked) << "marked once";
+}
+
+TEST(TempFilesTest, OnlyMarkedFilesOfProcessesThatAreGoneAreRemoved) {
+  testing::TTempDir elsewhere;  // before $TMPDIR moves
+  testing::TScopedTmpDir tmp;
+  const TScopedMark mark("nyview");
+  const std::string dead = std::to_string(testing::DeadProcess());
+  const std::string alive = std::to_string(getpid());
+  const std::string outside = elsewhere.Path() + "keep.tmp";
+  testing::WriteFile(outside, "mine");
+  for (const std::string& name : {"nyview-" + dead + "-pltA.tmp", "nyview-" + alive + "-pltB.tmp",
+                                  "other-" + dead + "-pltC.tmp", std::string("pltD.tmp"), "nyview-" + dead + "-notes.txt"})
+    testing::WriteFile(tmp.Path() + name, "");
+  std::filesystem::create_symlink(outside, tmp.Path() + "nyview-" + dead + "-link.tmp");
+  EXPECT_EQ(RemoveStaleTempFiles(), 1);
+  EXPECT_EQ(tmp.Files(), (std::vector<std::string>{"nyview-" + alive + "-pltB.tmp", "nyview-" + dead + "-link.tmp",
+                                                   "nyview-" + dead + "-notes.txt", "other-" + dead + "-pltC.tmp",
+                                                   "pltD.tmp"}));
+  EXPECT_EQ(testing::ReadFile(outside), "mine");
+}
+
+TEST(TempFilesTest, WithoutAMarkNothingIsRemoved) {
+  testing::TScopedTmpDir tmp;
+  testing::WriteFile(tmp.Path() + "nyview-" + std::to_string(testing::DeadProcess()) + "-pltA.tmp", "");
+  EXPECT_EQ(RemoveStaleTempFiles(), 0);
+  EXPECT_EQ(tmp.Files().size(), 1u);
 }
 
 TEST(TempFilesTest, WithoutTmpdirTheSystemFolder) {

@@ -1,17 +1,22 @@
 // The view under libFuzzer: the input is an object file, opened directly as
-// a ".dat" file the way a user opens a saved drawing. Each input is drawn on
+// a ".dat" file the way a user opens a saved drawing (and once more with
+// its counts fitted to the records it holds, since a file whose size does
+// not match its header is refused). Each input is drawn on
 // the recording canvas in the screen mode and in true scale (paged and
 // scrolling), on the printer, into a bitmap and a metafile, zoomed, panned
 // and turned a quarter, labels included; every record is also read back
 // directly.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 
 #include "fuzz_files.h"
 #include "platform/testing/fake_display.h"
 #include "platform/testing/fake_printer.h"
+#include "platform/exceptions.h"
 #include "view/ny_plot.h"
 
 namespace nyplot::fuzz {
@@ -129,6 +134,42 @@ void show(const std::string& path, const Scenario& scenario, TFakePrinter& print
   view->ClosePlot();
 }
 
+// The view refuses an object file whose size is not what its header
+// counts; the input as it came is opened once for that. To reach the
+// drawing, the counts are then fitted to the records the input holds.
+std::string fitted_to_its_records(const uint8_t* data, std::size_t size) {
+  std::string bytes(reinterpret_cast<const char*>(data), size);
+  if (bytes.size() < sizeof(ObjectHeader)) bytes.resize(sizeof(ObjectHeader), '\0');
+  ObjectHeader header;
+  std::memcpy(&header, bytes.data(), sizeof header);
+  std::size_t left = bytes.size() - sizeof header;
+  const auto fit = [&left](int32_t& count, std::size_t record) {
+    const std::size_t wanted = count < 0 ? 0 : static_cast<std::size_t>(count);
+    const std::size_t taken = std::min(wanted, left / record);
+    count = static_cast<int32_t>(taken);
+    left -= taken * record;
+  };
+  fit(header.rectCount, sizeof(RectRecord));
+  fit(header.wedgeCount, sizeof(WedgeRecord));
+  fit(header.circleCount, sizeof(CircleRecord));
+  fit(header.lineCount, sizeof(LineRecord));
+  fit(header.labelCount, sizeof(LabelRecord));
+  std::memcpy(bytes.data(), &header, sizeof header);
+  bytes.resize(bytes.size() - left);
+  return bytes;
+}
+
+void open_as_it_came(const std::string& path) {
+  Window window;
+  TNyPlot view(&window.form);
+  view.SetFileName(path);
+  try {
+    view.OpenPlot(nullptr);
+  } catch (const EInOutError&) {
+    NYPLOT_FUZZ_CHECK(!view.PlotOpen(), "a refused file left open");
+  }
+}
+
 }  // namespace
 }  // namespace nyplot::fuzz
 
@@ -137,7 +178,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   using namespace nyplot::fuzz;
   // A printer of its own for each input: it keeps every page it printed.
   TScopedFakePrinter printer;
-  const std::string path = write_scratch_file("input.dat", data, size);
+  open_as_it_came(write_scratch_file("input.dat", data, size));
+  const std::string fitted = fitted_to_its_records(data, size);
+  const std::string path =
+      write_scratch_file("fitted.dat", reinterpret_cast<const uint8_t*>(fitted.data()), fitted.size());
   for (const Scenario& scenario : kScenarios) show(path, scenario, printer);
   return 0;
 }

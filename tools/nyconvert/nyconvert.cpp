@@ -6,10 +6,17 @@
 #include <vector>
 
 #include "convert_options.h"
+#include "platform/background_task.h"
+#include "platform/termination_signals.h"
 #include "plot_converter.h"
 #include "platform/qt/qt_messages.h"
 
 int main(int argc, char** argv) {
+  // First, before any thread: Ctrl-C or a SIGTERM while the plot is read
+  // stops the interpreter and ends the program once its object file is
+  // gone; from then on they end it at once.
+  nyplot::TTerminationSignalWait endingSignals;
+  const nyplot::TScopedBackgroundWait waitForSignals(endingSignals);
   std::vector<std::string> args(argv + 1, argv + argc);
   const nyplot::TParsedOptions parsed = nyplot::ParseConvertOptions(args);
   if (!parsed.Options) {
@@ -25,7 +32,7 @@ int main(int argc, char** argv) {
   nyplot::SilenceRoutineQtNotes();
   QGuiApplication application(argc, argv);
   try {
-    nyplot::ConvertPlot(*parsed.Options);
+    nyplot::ConvertPlot(*parsed.Options, [&endingSignals] { endingSignals.Release(); });
   } catch (const std::exception& error) {
     std::cerr << "nyconvert: " << error.what() << "\n";
     return 1;

@@ -6,13 +6,17 @@
 #include <filesystem>
 #include <memory>
 
+#include <unistd.h>
+
 #include "export_output.h"
 #include "platform/display.h"
+#include "platform/regular_file.h"
 #include "platform/qt/qt_bitmap.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_color.h"
 #include "platform/qt/qt_vector_files.h"
 #include "view/ny_plot.h"
+#include "view/open_failures.h"
 
 namespace nyplot {
 namespace {
@@ -37,15 +41,19 @@ class TPictureDisplay final : public TDisplay {
   TQtCanvas canvas_;
 };
 
-void CheckPlotFile(const std::string& path) {
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) throw EInOutError("Plot file not found: " + path);
-  if (std::filesystem::is_directory(path, error)) throw EInOutError("Not a plot file: " + path);
+// The plot file the name stands for, found as the interpreter finds it
+// ("house" is house.plt); a named pipe or a device is refused here,
+// before anything would wait on it.
+std::string FindPlot(const std::string& name) {
+  const TPlotFileLookup plot = FindPlotFile(name);
+  if (!plot.Found()) throw EInOutError(plot.Error);
+  return plot.Path;
 }
 
 // Opens the plot in a view fitted to the picture; the view draws on
 // `paintBox` when it repaints.
-std::unique_ptr<TNyPlot> OpenView(const TConvertOptions& options, TDisplay& form, TDisplay& paintBox) {
+std::unique_ptr<TNyPlot> OpenView(const TConvertOptions& options, const std::string& plot, TDisplay& form,
+                                  TDisplay& paintBox, const std::function<void()>& loaded) {
   auto view = std::make_unique<TNyPlot>(&form);
   view->BackgroundColor = options.Background;
   view->KeepPensVisible = !options.ExactColors;
@@ -54,9 +62,13 @@ std::unique_ptr<TNyPlot> OpenView(const TConvertOptions& options, TDisplay& form
   view->Align().SetVertical(vaCenter);
   view->SetMapMode(options.Anisotropic ? mmAnisotropic : mmIsotropic);
   view->SetDisplay(&paintBox);
-  view->SetFileName(std::filesystem::absolute(options.Plot).string());
+  view->SetFileName(std::filesystem::absolute(plot).string());
   view->OpenPlot(&paintBox);
-  if (!view->PlotOpen()) throw ENoDrawing("No drawing in " + options.Plot + ": it holds no plotter data the interpreter can draw");
+  // The drawing is in memory now: the object file can go, so that nothing
+  // stays behind however the program ends from here on.
+  if (view->TemporaryObjectFile()) unlink(view->FullName().c_str());
+  if (loaded) loaded();
+  if (!view->PlotOpen()) throw ENoDrawing(NoDrawingText(plot));
   view->SetRotation(options.Rotation);
   view->SetActive(true);
   return view;
@@ -77,13 +89,17 @@ void Draw(TNyPlot& view, TDisplay& paintBox, QPainter& painter, const TConvertOp
 
 }  // namespace
 
-void ConvertPlot(const TConvertOptions& options) {
-  CheckPlotFile(options.Plot);
-  if (options.Format == TOutputFormat::Txt) return WriteLabelText(options);
+void ConvertPlot(const TConvertOptions& options, const std::function<void()>& loaded) {
+  const std::string plot = FindPlot(options.Plot);
+  if (options.Format == TOutputFormat::Txt) {
+    TConvertOptions labels = options;
+    labels.Plot = plot;
+    return WriteLabelText(labels);
+  }
   TPictureDisplay form(nullptr, TDisplayKind::dkForm, options.Width, options.Height);
   TPictureDisplay paintBox(&form, TDisplayKind::dkPaintBox, options.Width, options.Height);
   paintBox.Canvas().Brush.Color = options.Background;
-  std::unique_ptr<TNyPlot> view = OpenView(options, form, paintBox);
+  std::unique_ptr<TNyPlot> view = OpenView(options, plot, form, paintBox, loaded);
 
   switch (options.Format) {
     case TOutputFormat::Png:

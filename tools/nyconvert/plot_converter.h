@@ -3,21 +3,19 @@
 #ifndef NYPLOT_TOOLS_NYCONVERT_PLOT_CONVERTER_H
 #define NYPLOT_TOOLS_NYCONVERT_PLOT_CONVERTER_H
 
+#include <functional>
+
 #include "convert_options.h"
 #include "platform/exceptions.h"
+#include "view/open_failures.h"
 
 namespace nyplot {
 
-// The interpreter made no drawing of the plot: no plotter data in it, or
-// nothing that draws.
-class ENoDrawing : public Exception {
- public:
-  using Exception::Exception;
-};
-
 // Needs a QGuiApplication. Exception (with the text for the user) when the
-// plot cannot be read or the picture cannot be written.
-void ConvertPlot(const TConvertOptions& options);
+// plot cannot be read or the picture cannot be written; ENoDrawing when
+// the interpreter made no drawing of it. `loaded` runs once the plot is in
+// memory and its object file is gone.
+void ConvertPlot(const TConvertOptions& options, const std::function<void()>& loaded = {});
 
 }  // namespace nyplot
 

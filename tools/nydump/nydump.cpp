@@ -1,15 +1,27 @@
 // nydump FILE [option]: runs the interpreter on a plot file and prints the
 // object file it writes as text, or prints an existing object file
 // (.tmp or .dat).
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <new>
+#include <optional>
 #include <string>
 
-#include "nyplot32.h"
 #include "object_file_text.h"
+#include "platform/device_file.h"
+#include "platform/exceptions.h"
+#include "platform/regular_file.h"
+#include "platform/termination_signals.h"
+#include "view/background_run.h"
+#include "view/interpreter_binding.h"
+#include "view/open_failures.h"
 
 namespace {
 
@@ -22,16 +34,6 @@ bool is_object_file_name(std::string name) {
   return ends_with(".tmp") || ends_with(".dat");
 }
 
-int print_object_file(const std::string& path) {
-  const auto file = nyplot::read_object_file(path);
-  if (!file) {
-    std::cerr << "nydump: cannot read " << path << "\n";
-    return 1;
-  }
-  std::cout << nyplot::object_file_text(*file);
-  return 0;
-}
-
 int usage() {
   std::cerr << "usage: nydump FILE [option]\n"
                "  Interprets the plot FILE and prints its drawing objects as text;\n"
@@ -41,33 +43,92 @@ int usage() {
   return 2;
 }
 
+int fail(const std::string& message) {
+  std::cerr << "nydump: " << message << "\n";
+  return 1;
+}
+
+struct Dump {
+  std::string objects;  // the object file's bytes
+  int32_t nextPage = 0;
+};
+
+// Runs the interpreter (or takes the object file as it is) and holds the
+// result in memory; the interpreter's object file is gone when this
+// returns. Nothing when it failed, after saying why.
+std::optional<Dump> load(const std::string& name, int32_t option, nyplot::TTerminationSignalWait& signals) {
+  using namespace nyplot;
+  TOpenRequest request;
+  request.Interpret = !is_object_file_name(name);
+  // An object file is looked at before it is read; a plot file is looked
+  // for here, as the interpreter will look for it.
+  const TPlotFileLookup plot = FindPlotFile(name);
+  if (request.Interpret && !plot.Found()) {
+    fail(plot.Error);
+    return std::nullopt;
+  }
+  request.Name = name;
+  request.PlotFile = plot.Path;
+  request.Word = option;
+  if (request.Interpret) {
+    if (!EnsureInterpreter()) {
+      fail(std::string(kInterpreterLibrary) + " not found");
+      return std::nullopt;
+    }
+    // The dump shows whatever this library writes.
+    request.Version = request.LibraryVersion = InterpreterVersion();
+  }
+  TOpenRun run(std::move(request));
+  signals.Run(run.Task(), {});
+  if (signals.CaughtSignal() != 0) return std::nullopt;  // run stopped; its files went with it
+  try {
+    TOpenResult result = run.TakeResult();
+    if (run.Request().Interpret) {
+      if (result.Reply.Name.empty()) {
+        fail(result.Reply.Reason.empty() ? NoDrawingText(plot.Path) : result.Reply.Reason);
+        return std::nullopt;
+      }
+      unlink(result.Reply.Name.c_str());
+    }
+    Dump dump;
+    dump.nextPage = result.Word;
+    dump.objects.resize(result.Stream->Size());
+    result.Stream->Read(dump.objects.data(), dump.objects.size());
+    return dump;
+  } catch (const std::bad_alloc&) {
+    fail(OutOfMemoryText(plot.Path));
+  } catch (const Exception& error) {
+    fail(error.Message());
+  }
+  return std::nullopt;
+}
+
+// False when the output is gone: a reader that stopped early (head) is no
+// error to report, anything else is.
+bool print(const std::string& text) {
+  if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0) return true;
+  if (errno != EPIPE) fail("cannot write the dump: " + nyplot::SystemErrorText(errno));
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // First, before any thread: a signal during the run stops it and ends
+  // the program once nothing of it is left on disk.
+  nyplot::TTerminationSignalWait signals;
+  nyplot::IgnoreBrokenPipe();
   if (argc < 2 || argc > 3 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) return usage();
-  const std::string plot = argv[1];
-  if (is_object_file_name(plot)) return print_object_file(plot);
-
-  char name[256] = {};
-  if (plot.size() > 255) {
-    std::cerr << "nydump: the name is longer than 255 characters\n";
-    return 1;
+  const int32_t option = argc == 3 ? std::atoi(argv[2]) : 0;
+  const std::optional<Dump> dump = load(argv[1], option, signals);
+  signals.Release();
+  if (!dump) return 1;
+  try {
+    const nyplot::ObjectFile file = nyplot::parse_object_file(dump->objects);
+    std::string text = nyplot::object_file_text(file);
+    if (dump->nextPage != 0) text += "next page at byte " + std::to_string(dump->nextPage) + "\n";
+    return print(text) ? 0 : 1;
+  } catch (const std::bad_alloc&) {
+    return fail(nyplot::OutOfMemoryText(argv[1]));
   }
-  std::memcpy(name, plot.data(), plot.size());
-  int32_t word = argc == 3 ? std::atoi(argv[2]) : 0;
-  NYPLOT(name, &word);
-  if (name[0] == '\0') {
-    // The library names the cause behind the empty name when the plot's
-    // content is not to blame.
-    if (name[1] != '\0')
-      std::cerr << "nydump: " << (name + 1) << "\n";
-    else
-      std::cerr << "nydump: " << plot << ": no drawing (the file holds no plotter data or draws nothing)\n";
-    return 1;
-  }
-  const std::string objectFile = name;
-  const int result = print_object_file(objectFile);
-  if (word != 0) std::cout << "next page at byte " << word << "\n";
-  std::remove(objectFile.c_str());
-  return result;
 }

@@ -1,0 +1,39 @@
+// SIGINT, SIGTERM and SIGHUP end the window run the usual way: the work
+// under way is cancelled, the windows close (a box or dialog that opens
+// afterwards, during the start-up, closes at once), the settings are saved
+// as on any exit and the temporary files go with the view. The program
+// ends by the signal afterwards, so that whoever started it sees how.
+#ifndef NYPLOT_APP_EXIT_ON_SIGNAL_H
+#define NYPLOT_APP_EXIT_ON_SIGNAL_H
+
+#include <QObject>
+#include <QSocketNotifier>
+
+#include "app/window_background_wait.h"
+#include "platform/termination_signals.h"
+
+namespace nyplot {
+
+class TExitOnSignal final : public QObject {
+ public:
+  // Needs the application object.
+  explicit TExitOnSignal(TWindowBackgroundWait& wait);
+
+  // The signal that came, 0 while none did.
+  int Signal() const { return signal_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Take();
+
+  TWindowBackgroundWait& wait_;
+  TTerminationSignalPipe pipe_;
+  QSocketNotifier notifier_;
+  int signal_ = 0;
+};
+
+}  // namespace nyplot
+
+#endif

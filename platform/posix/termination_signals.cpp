@@ -1,0 +1,129 @@
+#include "platform/termination_signals.h"
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+
+namespace nyplot {
+namespace {
+
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// How often a waiting tool looks whether its task has ended; a signal
+// wakes it at once.
+constexpr long kPollNanoseconds = 10'000'000;
+
+sigset_t EndingSignalSet() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int signal : kEndingSignals) sigaddset(&set, signal);
+  return set;
+}
+
+// A signal already waiting, without waiting for one; 0 when none.
+int TakePending(const sigset_t& set) {
+  const timespec now{0, 0};
+  const int signal = sigtimedwait(&set, nullptr, &now);
+  return signal > 0 ? signal : 0;
+}
+
+int signalPipeWriteEnd = -1;
+
+void WriteSignalToPipe(int signal) {
+  const int savedErrno = errno;
+  const unsigned char byte = static_cast<unsigned char>(signal);
+  // A full pipe already holds a signal to act on; this one may go.
+  [[maybe_unused]] const ssize_t written = write(signalPipeWriteEnd, &byte, 1);
+  errno = savedErrno;
+}
+
+}  // namespace
+
+TTerminationSignalWait::TTerminationSignalWait() : signals_(EndingSignalSet()) {
+  held_ = pthread_sigmask(SIG_BLOCK, &signals_, &previous_) == 0;
+}
+
+TTerminationSignalWait::~TTerminationSignalWait() { Release(); }
+
+bool TTerminationSignalWait::Run(TBackgroundTask& task, std::function<void()>) {
+  if (!held_) {
+    task.RunHere();
+    return true;
+  }
+  task.Start();
+  const timespec poll{0, kPollNanoseconds};
+  while (!task.Finished()) {
+    const int signal = sigtimedwait(&signals_, nullptr, &poll);
+    if (signal <= 0) continue;
+    if (caught_ == 0) caught_ = signal;
+    task.Cancel();
+  }
+  task.WaitFinished();
+  return true;
+}
+
+int TTerminationSignalWait::CaughtSignal() {
+  if (held_ && caught_ == 0) caught_ = TakePending(signals_);
+  return caught_;
+}
+
+void TTerminationSignalWait::Release() {
+  if (!held_) return;
+  const int signal = CaughtSignal();
+  held_ = false;
+  pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+  if (signal != 0) EndBySignal(signal);
+}
+
+TTerminationSignalPipe::TTerminationSignalPipe() {
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  readEnd_ = ends[0];
+  writeEnd_ = ends[1];
+  signalPipeWriteEnd = writeEnd_;
+  struct sigaction action {};
+  action.sa_handler = WriteSignalToPipe;
+  action.sa_flags = SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  for (int i = 0; i < 3; ++i) sigaction(kEndingSignals[i], &action, &previous_[i]);
+}
+
+TTerminationSignalPipe::~TTerminationSignalPipe() {
+  if (readEnd_ < 0) return;
+  for (int i = 0; i < 3; ++i) sigaction(kEndingSignals[i], &previous_[i], nullptr);
+  signalPipeWriteEnd = -1;
+  close(readEnd_);
+  close(writeEnd_);
+}
+
+int TTerminationSignalPipe::TakeSignal() {
+  unsigned char byte = 0;
+  if (readEnd_ < 0 || read(readEnd_, &byte, 1) != 1) return 0;
+  return byte;
+}
+
+void EndBySignal(int signal) {
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal, &action, nullptr);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+  raise(signal);
+  // A signal whose default is not to end (none of ours) ends here anyway.
+  std::_Exit(128 + signal);
+}
+
+void IgnoreBrokenPipe() {
+  struct sigaction action {};
+  action.sa_handler = SIG_IGN;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGPIPE, &action, nullptr);
+}
+
+}  // namespace nyplot

@@ -1,0 +1,118 @@
+#include "program_process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+
+#include "scratch_files.h"
+
+extern char** environ;
+
+namespace nyplot::testing {
+namespace {
+
+std::vector<std::string> EnvironmentFor(const TProgramEnvironment& environment) {
+  static const char* const kReplaced[] = {"TMPDIR=", "HOME=", "XDG_CONFIG_HOME=", "XDG_RUNTIME_DIR=",
+                                          "QT_QPA_PLATFORM="};
+  std::vector<std::string> result;
+  for (char** entry = environ; *entry; ++entry) {
+    const std::string variable = *entry;
+    const bool replaced = std::any_of(std::begin(kReplaced), std::end(kReplaced),
+                                      [&variable](const char* name) { return variable.rfind(name, 0) == 0; });
+    if (!replaced) result.push_back(variable);
+  }
+  std::filesystem::create_directories(environment.Home + "/config");
+  std::filesystem::create_directories(environment.Home + "/runtime");
+  chmod((environment.Home + "/runtime").c_str(), 0700);
+  result.push_back("TMPDIR=" + environment.TempDir);
+  result.push_back("HOME=" + environment.Home);
+  result.push_back("XDG_CONFIG_HOME=" + environment.Home + "/config");
+  result.push_back("XDG_RUNTIME_DIR=" + environment.Home + "/runtime");
+  result.push_back("QT_QPA_PLATFORM=offscreen");
+  return result;
+}
+
+}  // namespace
+
+TProgramProcess::TProgramProcess(const std::string& program, const std::vector<std::string>& arguments,
+                                 const TProgramEnvironment& environment, bool readOutput)
+    : errorFile_(environment.Home + "/" + program + ".stderr") {
+  std::filesystem::create_directories(environment.Home);
+  const std::string path = std::string(NYPLOT_BIN_DIR) + "/" + program;
+  std::vector<std::string> argumentStrings{path};
+  argumentStrings.insert(argumentStrings.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& argument : argumentStrings) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> environmentStrings = EnvironmentFor(environment);
+  std::vector<char*> envp;
+  for (std::string& variable : environmentStrings) envp.push_back(variable.data());
+  envp.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  int pipeEnds[2] = {-1, -1};
+  if (readOutput) {
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+  } else {
+    const std::string outputFile = environment.Home + "/" + program + ".stdout";
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  }
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  const int failed = posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (readOutput) {
+    close(pipeEnds[1]);
+    output_ = pipeEnds[0];
+  }
+  if (failed != 0) throw std::runtime_error("cannot start " + path);
+}
+
+TProgramProcess::~TProgramProcess() {
+  CloseOutput();
+  if (ended_ || pid_ <= 0) return;
+  kill(pid_, SIGKILL);
+  int status = 0;
+  waitpid(pid_, &status, 0);
+}
+
+void TProgramProcess::CloseOutput() {
+  if (output_ >= 0) close(output_);
+  output_ = -1;
+}
+
+void TProgramProcess::Signal(int signal) { kill(pid_, signal); }
+
+bool TProgramProcess::Wait(int& status, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < deadline) {
+    const pid_t done = waitpid(pid_, &status, WNOHANG);
+    if (done == pid_) {
+      ended_ = true;
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
+}
+
+std::string TProgramProcess::Errors() const { return ReadFile(errorFile_); }
+
+std::vector<std::string> FilesIn(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace nyplot::testing

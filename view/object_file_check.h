@@ -1,0 +1,17 @@
+// An object file is held in memory whole, so it is looked at before it is
+// read: it must be a regular file whose size is exactly its header and the
+// records the header counts. A link to /dev/zero, a named pipe or a
+// damaged file would otherwise fill the memory or never end.
+#ifndef NYPLOT_VIEW_OBJECT_FILE_CHECK_H
+#define NYPLOT_VIEW_OBJECT_FILE_CHECK_H
+
+#include <string>
+
+namespace nyplot {
+
+// EInOutError naming the file when it is none to read.
+void CheckObjectFile(const std::string& path);
+
+}  // namespace nyplot
+
+#endif
