@@ -78,7 +78,7 @@ TEST_F(PrintRunTest, NothingToPrintEndsWithAMessage) {
   const TCase cases[] = {
       {{"/P", "missing.plt"}, "nyview: cannot print missing.plt: no such file\n"},
       {{"/P"}, "nyview: no plot file to print was given\n"},
-      {{"/P", "notes.plt"}, "nothing was printed: notes.plt"},
+      {{"/P", "notes.plt"}, "nyview: cannot print notes.plt: No drawing in notes.plt"},
   };
   for (const TCase& c : cases) {
     const TRun run = Run(c.arguments);
