@@ -74,9 +74,11 @@ TEST(Labels, TextPositionAndTerminators) {
   };
   const Case cases[] = {
       {"LBHello\x03;", "Hello"},
-      {"LBa\r\nb\x03", "ab"},
-      {"DT;;LBabc;PU;", "abc"},
       {"DT*;LBstar*PU;", "star"},
+      {"DT*;DT;LBabc;\x03", "abc;"},  // DT; puts ETX back
+      {"DT*,0;LBstar*PU;", "star*"},  // mode 0 prints the terminator
+      {"DT*,1;LBstar*PU;", "star"},
+      {"LBa\x07\x7F\fb\x03", "ab"},   // control codes that do nothing
       {"LB" + std::string(300, 'x') + "\x03", std::string(255, 'x')},
       {"LB" + std::string(30000, 'y') + "\x03", std::string(255, 'y')},
       {std::string("LBnul\0text\x03", 11), "nul"},
@@ -100,7 +102,7 @@ TEST(Labels, PrefixOriginAndExtents) {
   EXPECT_EQ(label.prefix.transparency, 1);
   EXPECT_EQ(label.prefix.width, 50);
   EXPECT_EQ(label.origin, 5);
-  // Labels leave the pen where it was.
+  // A centred label leaves the pen where it was.
   EXPECT_EQ(file.labels[1].x, -300);
   EXPECT_EQ(file.labels[1].y, 900);
   // Origin 5 centres the cell of 157 by 188 on the reference point.
