@@ -35,6 +35,8 @@ struct ArcPath {
   bool clockwise;
   int chords;
   double scaleX = 1, scaleY = 1;  // plotter units per unit of the radius
+  // AA and AR move to their first point too, where the pen already is.
+  bool visitStart = true;
 };
 
 // Pen moves through the arc's points from its start, with the pen as it is.

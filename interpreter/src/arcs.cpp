@@ -36,7 +36,7 @@ double start_angle(double dx, double dy) {
 }
 
 double chords_for_angle(double span, double degrees) {
-  const double angle = std::clamp(degrees, kSmallestChordAngle, kLargestChordAngle) * kRadiansPerDegree;
+  const double angle = std::clamp(degrees, kSmallestChordAngle, kLargestChordAngle) * (kPi / 180);
   // A span that is a whole number of chord angles gets exactly that many,
   // whatever the rounding of the division.
   return std::ceil(span / angle - 1e-9);
@@ -82,7 +82,7 @@ void move_along_arc(Interpreter& run, const ArcPath& arc, const PointD* exactEnd
   const int stride = run.state.lineType == 0 ? 1 : 2;
   int lastVisited = -1;
   for (int i = 0; i <= arc.chords; ++i) {
-    if (i % stride == stride - 1) {
+    if (i % stride == stride - 1 && (i > 0 || arc.visitStart)) {
       if (exactEnd != nullptr && i == arc.chords)
         move_to_plotter(run, static_cast<float>(exactEnd->x), static_cast<float>(exactEnd->y));
       else

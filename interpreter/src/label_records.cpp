@@ -49,6 +49,9 @@ OriginShare origin_share(int32_t origin) {
 void add_label_record(Interpreter& run, PointD at, int32_t origin, const char* text, std::size_t length,
                       LabelKind kind) {
   InterpreterState& state = run.state;
+  // The point is held as the pen holds its position: a line of text laid
+  // out from the pen lands where the pen itself would.
+  at = {static_cast<float>(at.x), static_cast<float>(at.y)};
   // A label whose point lies outside the soft-clip window is not drawn.
   const PointD page = on_page(state, at.x, at.y);
   if (!label_in_window(state, page)) return;

@@ -90,6 +90,7 @@ void draw_arc_through(Interpreter& run, const UserOffsets& units, PointD q1, Poi
   path.span = turn_between(path.start, std::atan2(q2.y - centre.y, q2.x - centre.x), path.clockwise);
   path.scaleX = units.ax;
   path.scaleY = units.ay;
+  path.visitStart = false;
   const double plotterRadius = path.radius * std::max(std::fabs(units.ax), std::fabs(units.ay));
   path.chords = chord_count(rule, plotterRadius, path.span);
   move_along_arc(run, path, &end);
@@ -106,6 +107,7 @@ void draw_circle_on_diameter(Interpreter& run, const UserOffsets& units, PointD 
   path.clockwise = false;
   path.scaleX = units.ax;
   path.scaleY = units.ay;
+  path.visitStart = false;
   path.chords = chord_count(rule, path.radius * std::max(std::fabs(units.ax), std::fabs(units.ay)), path.span);
   move_along_arc(run, path, &units.origin);
 }
