@@ -13,8 +13,8 @@
 namespace nyplot {
 namespace {
 
-constexpr int32_t kRoman8 = 277;           // the symbol set 8U
-constexpr int32_t kRoman8Extensions = 7;   // Roman-8's upper half in 7 bits
+constexpr int32_t kRoman8 = 277;          // the symbol set 8U
+constexpr int32_t kRoman8Extensions = 7;  // Roman-8's upper half in 7 bits
 constexpr int32_t kSymbolSetKind = 1;
 
 int32_t& set_named(CharacterSets& sets, bool alternate) { return alternate ? sets.alternate : sets.standard; }

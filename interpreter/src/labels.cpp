@@ -126,8 +126,8 @@ class LabelLine {
   void write_as_run() {
     std::string text;
     for (const PlacedCharacter& placed : characters_) text.push_back(placed.c);
-    add_label_record(run_, frame_.at(crPoint_, characters_.front().u, v_), run_.state.characters.origin,
-                     text.data(), text.size(), LabelKind::Line);
+    add_label_record(run_, frame_.at(crPoint_, characters_.front().u, v_), run_.state.characters.origin, text.data(),
+                     text.size(), LabelKind::Line);
   }
 
   // The label origin places the box of the line's cells, in the
@@ -194,8 +194,14 @@ void label(Interpreter& run, const char* params) {
   for (std::size_t i = 0; i < length; ++i) {
     const auto byte = static_cast<unsigned char>(params[i]);
     switch (byte) {
-      case kCarriageReturn: line.flush(v); u = 0; continue;
-      case kLineFeed: v += frame.line; line.flush(v); continue;
+      case kCarriageReturn:
+        line.flush(v);
+        u = 0;
+        continue;
+      case kLineFeed:
+        v += frame.line;
+        line.flush(v);
+        continue;
       case kBackspace: u -= frame.advance; continue;
       case kHalfBackspace: u -= frame.advance / 2; continue;
       case kShiftOut: state.text.sets.alternateSelected = true; continue;

@@ -24,12 +24,12 @@ struct CharacterSets {
 
 // How label text is placed, beyond size, direction and origin.
 struct LabelLayout {
-  float slant = 0;              // SL: tangent of the lean, positive to the right
-  float extraSpaceWidth = 0;    // ES: share of a character cell added after each character
-  float extraSpaceHeight = 0;   // ES: share of a line added to each line feed
-  int32_t path = 0;             // DV: 0 right, 1 down, 2 left, 3 up, against the direction
-  bool reverseLineFeed = false; // DV: line feeds go the other way
-  bool printTerminator = false; // DT mode 0: the terminator is part of the text
+  float slant = 0;               // SL: tangent of the lean, positive to the right
+  float extraSpaceWidth = 0;     // ES: share of a character cell added after each character
+  float extraSpaceHeight = 0;    // ES: share of a line added to each line feed
+  int32_t path = 0;              // DV: 0 right, 1 down, 2 left, 3 up, against the direction
+  bool reverseLineFeed = false;  // DV: line feeds go the other way
+  bool printTerminator = false;  // DT mode 0: the terminator is part of the text
 };
 
 // Where the last label left the pen, and the carriage return point it

@@ -20,8 +20,8 @@ constexpr double kCollinear = 1e-9;
 
 // Offsets from the current point in current units, and back.
 struct UserOffsets {
-  PointD origin;   // the current point, pen plotter units
-  double ax, ay;   // plotter units per current unit on each axis
+  PointD origin;  // the current point, pen plotter units
+  double ax, ay;  // plotter units per current unit on each axis
 
   PointD to_user(PointD p) const { return {(p.x - origin.x) / ax, (p.y - origin.y) / ay}; }
   PointD to_plotter(PointD u) const { return {origin.x + u.x * ax, origin.y + u.y * ay}; }
@@ -75,41 +75,35 @@ double turn_between(double from, double to, bool clockwise) {
   return span;
 }
 
-// The arc through q1 to q2 from the origin, in current-unit offsets.
+// The arc round `centre` (a current-unit offset) that starts on the current
+// point and turns `span` radians.
+void draw_arc_round(Interpreter& run, const UserOffsets& units, PointD centre, double span, bool clockwise,
+                    const ChordRule& rule, PointD end) {
+  ArcPath path;
+  path.centre = units.to_plotter(centre);
+  path.radius = length(centre);
+  path.start = std::atan2(-centre.y, -centre.x);
+  path.span = span;
+  path.clockwise = clockwise;
+  path.scaleX = units.ax;
+  path.scaleY = units.ay;
+  path.visitStart = false;
+  // The fine chords go by the radius on paper, the larger of the two.
+  path.chords = chord_count(rule, path.radius * std::max(std::fabs(units.ax), std::fabs(units.ay)), span);
+  move_along_arc(run, path, &end);
+}
+
+// The arc through q1 to q2 from the origin, in current-unit offsets, which
+// runs the way the three points turn.
 void draw_arc_through(Interpreter& run, const UserOffsets& units, PointD q1, PointD q2, const ChordRule& rule,
                       PointD end) {
   const double cross = q1.x * q2.y - q1.y * q2.x;
   const double n1 = q1.x * q1.x + q1.y * q1.y, n2 = q2.x * q2.x + q2.y * q2.y;
   const PointD centre{(n1 * q2.y - n2 * q1.y) / (2 * cross), (n2 * q1.x - n1 * q2.x) / (2 * cross)};
-  ArcPath path;
-  path.centre = units.to_plotter(centre);
-  path.radius = length(centre);
-  path.start = std::atan2(-centre.y, -centre.x);
-  // The arc runs the way the three points turn.
-  path.clockwise = cross < 0;
-  path.span = turn_between(path.start, std::atan2(q2.y - centre.y, q2.x - centre.x), path.clockwise);
-  path.scaleX = units.ax;
-  path.scaleY = units.ay;
-  path.visitStart = false;
-  const double plotterRadius = path.radius * std::max(std::fabs(units.ax), std::fabs(units.ay));
-  path.chords = chord_count(rule, plotterRadius, path.span);
-  move_along_arc(run, path, &end);
-}
-
-// The full circle whose diameter runs from the current point to q1.
-void draw_circle_on_diameter(Interpreter& run, const UserOffsets& units, PointD q1, const ChordRule& rule) {
-  const PointD centre{q1.x / 2, q1.y / 2};
-  ArcPath path;
-  path.centre = units.to_plotter(centre);
-  path.radius = length(centre);
-  path.start = std::atan2(-centre.y, -centre.x);
-  path.span = kTwoPi;
-  path.clockwise = false;
-  path.scaleX = units.ax;
-  path.scaleY = units.ay;
-  path.visitStart = false;
-  path.chords = chord_count(rule, path.radius * std::max(std::fabs(units.ax), std::fabs(units.ay)), path.span);
-  move_along_arc(run, path, &units.origin);
+  const bool clockwise = cross < 0;
+  const double span =
+      turn_between(std::atan2(-centre.y, -centre.x), std::atan2(q2.y - centre.y, q2.x - centre.x), clockwise);
+  draw_arc_round(run, units, centre, span, clockwise, rule, end);
 }
 
 }  // namespace
@@ -136,7 +130,8 @@ void three_point_arc(Interpreter& run, const char* params, bool absolute) {
 
   if (q1.x == 0 && q1.y == 0) return line_to(run, p2);  // also the dot of three equal points
   if (q1.x == q2.x && q1.y == q2.y) return line_to(run, p2);
-  if (startIsEnd) return draw_circle_on_diameter(run, units, q1, rule);
+  // Back to the start: the full circle whose diameter ends on q1.
+  if (startIsEnd) return draw_arc_round(run, units, {q1.x / 2, q1.y / 2}, kTwoPi, false, rule, p0);
   const double cross = q1.x * q2.y - q1.y * q2.x;
   if (!std::isfinite(cross)) return line_to(run, p2);
   if (std::fabs(cross) <= kCollinear * length(q1) * length(q2)) {

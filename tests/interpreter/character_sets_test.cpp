@@ -24,16 +24,16 @@ TEST(CharacterSets, LabelBytesInTheSelectedSet) {
       {"without a selection the bytes stay", "LB" + upper + "\x03", upper},
       // The dash plotting programs write as a minus, e acute, degree, sharp
       // s; the square, the lira and the undefined 0xFF as their look-alikes.
-      {"Roman-8 by CS", "CS277;LB" + upper + "\x03", "\x97\xE9\xB0\xDF\x95\xA3 "},
-      {"Roman-8 by SD", "SD1,277,2,1,4,18;LB\xF6\x03", "\x97"},
+      {"Roman-8 by CS", "CS277;LB" + upper + "\x03", "\x96\xE9\xB0\xDF\x95\xA3 "},
+      {"Roman-8 by SD", "SD1,277,2,1,4,18;LB\xF6\x03", "\x96"},
       {"Roman-8's control codes print nothing", "CS277;LBa\x85" "b\x03", "ab"},
       {"the lower half is ASCII", "CS277;LBAz~\x03", "Az~"},
       {"other sets leave the bytes", "CS0;LB\xF6\x03SD1,14;LB\xF6\x03", "\xF6"},
       {"SD; is the default set", "SD1,277;SD;LB\xF6\x03", "\xF6"},
       {"the 7-bit Roman-8 extensions", "CS7;LBAa \x03", "\xEA\xC3 "},
-      {"SA selects the alternate set", "CA277;SA;LB\xF6\x03", "\x97"},
+      {"SA selects the alternate set", "CA277;SA;LB\xF6\x03", "\x96"},
       {"SS the standard again", "CA277;SA;SS;LB\xF6\x03", "\xF6"},
-      {"SO and SI inside the label", "CA277;LB\xF6\x0E\xF6\x0F\xF6\x03", "\xF6\x97\xF6"},
+      {"SO and SI inside the label", "CA277;LB\xF6\x0E\xF6\x0F\xF6\x03", "\xF6\x96\xF6"},
       {"IN puts the standard set back", "CS277;IN;PU10,20;LB\xF6\x03", "\xF6"},
   };
   for (const Case& c : cases) {
@@ -52,7 +52,7 @@ TEST(CharacterSets, TheMinusSignsOfAPcl5GraphAreDashes) {
   for (const LabelRecord& l : file.labels) {
     const std::string text = l.text;
     EXPECT_EQ(text.find('\xF6'), std::string::npos) << text;
-    if (text.find('\x97') != std::string::npos) ++dashes;
+    if (text.find('\x96') != std::string::npos) ++dashes;
   }
   EXPECT_EQ(dashes, 2);  // -0.5 and -1.0 on the y axis
 }

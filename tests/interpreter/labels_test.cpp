@@ -158,7 +158,9 @@ struct Placed {
   bool operator==(const Placed&) const = default;
 };
 
-void PrintTo(const Placed& p, std::ostream* out) { *out << '"' << p.text << "\" " << p.x << ',' << p.y << " LO" << p.origin; }
+void PrintTo(const Placed& p, std::ostream* out) {
+  *out << '"' << p.text << "\" " << p.x << ',' << p.y << " LO" << p.origin;
+}
 
 // The default cell: 1.5 x 0.285 cm = 171 units along, lines 1.5 x 0.375 cm
 // = 225 apart, characters 150 high.
@@ -173,13 +175,16 @@ TEST(LabelLayout, LinesAndThePenAfterTheLabel) {
       {"carriage return and line feed", "LBab\r\ncd\x03", {{"ab", 1000, 1000, 1}, {"cd", 1000, 775, 1}}, 1342, 775},
       {"line feed alone keeps the column", "LBab\ncd\x03", {{"ab", 1000, 1000, 1}, {"cd", 1342, 775, 1}}, 1684, 775},
       {"carriage return alone writes over", "LBab\rcd\x03", {{"ab", 1000, 1000, 1}, {"cd", 1000, 1000, 1}}, 1342, 1000},
-      {"a label goes on after the last", "LBabc\x03LBdef\x03", {{"abc", 1000, 1000, 1}, {"def", 1513, 1000, 1}}, 2026, 1000},
-      {"and returns to where the first began", "LBab\x03LB\rcd\x03", {{"ab", 1000, 1000, 1}, {"cd", 1000, 1000, 1}}, 1342, 1000},
+      {"a label goes on after the last", "LBabc\x03LBdef\x03",
+       {{"abc", 1000, 1000, 1}, {"def", 1513, 1000, 1}}, 2026, 1000},
+      {"and returns to where the first began", "LBab\x03LB\rcd\x03",
+       {{"ab", 1000, 1000, 1}, {"cd", 1000, 1000, 1}}, 1342, 1000},
       {"backspace writes over the last character", "LBab\bc\x03",
        {{"a", 1000, 1000, 1}, {"b", 1171, 1000, 1}, {"c", 1171, 1000, 1}}, 1342, 1000},
       {"horizontal tab goes half a cell back", "LBab\tc\x03",
        {{"a", 1000, 1000, 1}, {"b", 1171, 1000, 1}, {"c", 1256, 1000, 1}}, 1427, 1000},
-      {"lines follow the direction", "DI0,1;LBab\r\ncd\x03", {{"ab", 1000, 1000, 1}, {"cd", 1225, 1000, 1}}, 1225, 1342},
+      {"lines follow the direction", "DI0,1;LBab\r\ncd\x03",
+       {{"ab", 1000, 1000, 1}, {"cd", 1225, 1000, 1}}, 1225, 1342},
       // Down the page each character takes a line; the label origin puts
       // the column's box on the point, and only the top row lets the next
       // label go on below.
@@ -190,11 +195,14 @@ TEST(LabelLayout, LinesAndThePenAfterTheLabel) {
       {"reverse line feed", "DV0,1;LBa\r\nb\x03", {{"a", 1000, 1000, 1}, {"b", 1000, 1225, 1}}, 1171, 1225},
       {"extra space between characters", "ES0.5;LBab\x03", {{"a", 1000, 1000, 1}, {"b", 1256, 1000, 1}}, 1513, 1000},
       {"extra space between lines", "ES0,1;LBa\r\nb\x03", {{"a", 1000, 1000, 1}, {"b", 1000, 550, 1}}, 1171, 550},
-      {"centred labels keep the pen", "LO5;LBab\x03LBcd\x03", {{"ab", 1000, 1000, 5}, {"cd", 1000, 1000, 5}}, 1000, 1000},
+      {"centred labels keep the pen", "LO5;LBab\x03LBcd\x03",
+       {{"ab", 1000, 1000, 5}, {"cd", 1000, 1000, 5}}, 1000, 1000},
       {"left-aligned origins go on", "LO3;LBab\x03", {{"ab", 1000, 1000, 3}}, 1342, 1000},
       {"right-aligned origins keep the pen", "LO7;LBab\x03", {{"ab", 1000, 1000, 7}}, 1000, 1000},
-      {"CP moves the label on", "LBab\x03" "CP1,0;LB\rcd\x03", {{"ab", 1000, 1000, 1}, {"cd", 1000, 775, 1}}, 1342, 775},
-      {"a move starts a new label", "LBab\x03PU1000,500;LB\rcd\x03", {{"ab", 1000, 1000, 1}, {"cd", 1000, 500, 1}}, 1342, 500},
+      {"CP moves the label on", "LBab\x03" "CP1,0;LB\rcd\x03",
+       {{"ab", 1000, 1000, 1}, {"cd", 1000, 775, 1}}, 1342, 775},
+      {"a move starts a new label", "LBab\x03PU1000,500;LB\rcd\x03",
+       {{"ab", 1000, 1000, 1}, {"cd", 1000, 500, 1}}, 1342, 500},
       // The rotated system turns the lines with it: 11880 is the page's width.
       {"rotated", "RO90;PU1000,1000;LBab\r\ncd\x03", {{"ab", 10880, 1000, 1}, {"cd", 11105, 1000, 1}}, 11105, 1342},
   };
