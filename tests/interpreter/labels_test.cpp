@@ -79,6 +79,7 @@ TEST(Labels, TextPositionAndTerminators) {
       {"DT*;DT;LBabc;\x03", "abc;"},  // DT; puts ETX back
       {"DT*,0;LBstar*PU;", "star*"},  // mode 0 prints the terminator
       {"DT*,1;LBstar*PU;", "star"},
+      {"DT*,0;DF;PU10,20;LBabc\x03", "abc"},  // DF (and IN) put ETX back, not printed
       {"LBa\x07\x7F\fb\x03", "ab"},   // control codes that do nothing
       {"LB" + std::string(300, 'x') + "\x03", std::string(255, 'x')},
       {"LB" + std::string(30000, 'y') + "\x03", std::string(255, 'y')},
