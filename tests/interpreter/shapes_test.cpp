@@ -73,6 +73,33 @@ TEST(Wedges, KeepStartAndSweepWithoutNormalising) {
   }
 }
 
+TEST(Circles, CoarseChordsMakeThePolygonAPlotterDraws) {
+  struct Case {
+    std::string plot;
+    std::size_t circles, lines;
+  };
+  // The fine chords of a circle of radius 1000: trunc(2 pi sqrt(200) + 1)
+  // = 89; of radius 100, 29.
+  const Case cases[] = {
+      {"CI1000;", 1, 0},
+      {"CI100,5;", 1, 0},      // 72 chords: finer than round needs
+      {"CI1000,5;", 0, 72},    // coarser than the fine ones
+      {"CI1000,45;", 0, 8},    // an octagon
+      {"CI1000,120;", 0, 3},   // a triangle
+      {"CT1;CI1000,300;", 0, 4},  // 2 acos(0.7) = 91.1 degrees: four chords
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.plot);
+    const ObjectFile file = run_on_text("IN;PU0,0;" + c.plot).objects;
+    EXPECT_EQ(file.circles.size(), c.circles);
+    ASSERT_EQ(file.lines.size(), c.lines);
+    if (c.lines == 0) continue;
+    EXPECT_EQ(file.lines.front().x1, 1000);  // from the point at 0 degrees
+    EXPECT_EQ(file.lines.front().y1, 0);
+    EXPECT_NEAR(file.lines.back().x2, 1000, 1);
+  }
+}
+
 TEST(Circles, TakeTheCurrentPointAsCentre) {
   const ObjectFile file = run_on_text(kStart + "PU20,30;CI75.5,5;").objects;
   ASSERT_EQ(file.circles.size(), 1u);
