@@ -80,14 +80,12 @@ Frame frame_of(const InterpreterState& state) {
 // Whether the next label continues where this one ended, for this text
 // path and label origin: only when the text grows away from the point.
 bool continues_after(int32_t path, int32_t origin) {
-  if (origin == 21) origin = 1;
-  if (origin > 10) origin -= 10;
-  const int column = (origin - 1) / 3, row = (origin - 1) % 3;
+  const OriginShare share = origin_share(origin);
   switch (path) {
-    case 0: return column == 0;
-    case 1: return row == 2;
-    case 2: return column == 2;
-    default: return row == 0;
+    case 0: return share.along == 0;
+    case 1: return share.up == 1;
+    case 2: return share.along == 1;
+    default: return share.up == 0;
   }
 }
 
