@@ -58,6 +58,9 @@ struct TFont {
   int32_t Height = -12;
   int32_t Width = 0;       // 0: the face's own width for the height
   int32_t Escapement = 0;  // tenths of a degree, counter-clockwise
+  // Degrees the characters lean to the right of upright (left when
+  // negative), about their base line: plots slant their labels.
+  int32_t Slant = 0;
   TColor Color = clBlack;
   uint8_t Style = 0;       // TFontStyle bits
   friend bool operator==(const TFont&, const TFont&) = default;

@@ -113,6 +113,13 @@ void TNyPlot::DrawLabels() {
     ~TRestore() { canvas.Brush.Style = style; }
   } restore{canvas, brushStyle};
 
+  // Labels lean as their records say; what the canvas writes after them
+  // stands upright.
+  struct TUpright {
+    TCanvas& canvas;
+    ~TUpright() { canvas.Font.Slant = 0; }
+  } upright{canvas};
+
   SetLabelDirection(0);
   LabelRecord record;
   for (int32_t i = 0; i < Header().labelCount; ++i) {
@@ -128,6 +135,8 @@ void TNyPlot::DrawLabels() {
     SetLabelSize(record.charWidth, record.charHeight);
     const TPoint point = MapPoint(record.x, record.y);
     SetLabelDirection(record.direction);
+    // The fill byte, reserved in labels, holds the slant as a signed byte.
+    canvas.Font.Slant = static_cast<int8_t>(record.prefix.fill);
     // The canvas writes from the text's top left corner; the plot names
     // the point by its label origin.
     const TPoint at = PlaceLabel(point, record.origin, text.size(), record.charWidth, record.charHeight);

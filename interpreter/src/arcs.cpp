@@ -1,8 +1,9 @@
-// AA and AR: arcs become chains of ordinary pen moves through points that
-// lie at most a chord tolerance apart.
+// AA and AR: arcs around a centre, become chains of ordinary pen moves. CT
+// decides how the chord parameter of these and the three-point arcs reads.
 #include <algorithm>
 #include <cmath>
 
+#include "arc_chain.h"
 #include "commands.h"
 #include "number_reader.h"
 
@@ -13,7 +14,14 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwoPi = 6.28318530718;
 constexpr double kDegreesPerRadian = 57.2957795;
 constexpr double kRadiansPerDegree = 0.0174532925;
-constexpr double kChordTolerance = 1.0;
+// Enough for a radius of three metres at the fine rule, and for every chord
+// angle the plotter accepts; beyond it an arc is hostile input, which would
+// otherwise turn a few bytes into millions of lines.
+constexpr int kMaxChords = 1000;
+constexpr double kSmallestChordAngle = 0.5;  // degrees, as the plotter clamps it
+constexpr double kLargestChordAngle = 180;
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Direction from the centre to the current point, in degrees 0..360, for the
 // centre offset (dx, dy) seen from the current point.
@@ -27,35 +35,75 @@ double start_angle(double dx, double dy) {
   return degrees;
 }
 
-// Fills the run's point arrays; returns how many points they hold.
-int arc_points(InterpreterState& state, double cx, double cy, double radius, double a0, double sweep,
-               bool clockwise) {
-  const double first = std::fmod(a0 * kRadiansPerDegree, kTwoPi);
-  const double last = std::fmod((a0 + sweep) * kRadiansPerDegree, kTwoPi);
-  double span = kTwoPi + last - first;
-  if (span > kTwoPi) span -= kTwoPi;
-  const double chords = std::trunc(kChordTolerance * span * std::max(1.0, std::sqrt(0.2 * radius)) + 1);
-  double step = span / chords;
-  if (clockwise) step = -step;
+double chords_for_angle(double span, double degrees) {
+  const double angle = std::clamp(degrees, kSmallestChordAngle, kLargestChordAngle) * (kPi / 180);
+  // A span that is a whole number of chord angles gets exactly that many,
+  // whatever the rounding of the division.
+  return std::ceil(span / angle - 1e-9);
+}
+
+}  // namespace
+
+ChordRule chord_rule(const InterpreterState& state, bool given, float chord) {
+  if (!given) return {};
+  if (!state.text.curves.chordIsDeviation) return {ChordRule::Kind::Angle, std::fabs(chord)};
+  return {ChordRule::Kind::Deviation, std::fabs(state.coords.radius_to_plotter(chord))};
+}
+
+int chord_count(const ChordRule& rule, double radius, double span) {
+  double chords = 1;
+  switch (rule.kind) {
+    case ChordRule::Kind::Fine:
+      chords = std::trunc(span * std::max(1.0, std::sqrt(0.2 * radius)) + 1);
+      break;
+    case ChordRule::Kind::Angle:
+      chords = chords_for_angle(span, rule.value);
+      break;
+    case ChordRule::Kind::Deviation: {
+      // The chord whose middle lies the deviation inside the arc.
+      const double d = rule.value;
+      const double angle = radius > 0 && d < radius ? 2 * std::acos(1 - d / radius) : kPi;
+      chords = chords_for_angle(span, angle * kDegreesPerRadian);
+      break;
+    }
+  }
+  if (!(chords >= 1)) return 1;  // also NaN
+  return chords >= kMaxChords ? kMaxChords : static_cast<int>(chords);
+}
+
+void move_along_arc(Interpreter& run, const ArcPath& arc, const PointD* exactEnd) {
+  const double step = (arc.clockwise ? -arc.span : arc.span) / arc.chords;
   // Rotating the previous direction by the step keeps the loop free of
   // trigonometry.
   const double stepCos = std::cos(step);
   const double stepSin = std::sin(step);
-  double c = std::cos(first);
-  double s = std::sin(first);
-  // Points 0..chords, but never more than the arrays hold.
-  const int count = chords + 1 >= kArcPointCount || !(chords >= 0) ? kArcPointCount : static_cast<int>(chords) + 1;
-  for (int i = 0; i < count; ++i) {
-    state.arcX[i] = cx + radius * c;
-    state.arcY[i] = cy + radius * s;
+  double c = std::cos(arc.start);
+  double s = std::sin(arc.start);
+  const int stride = run.state.lineType == 0 ? 1 : 2;
+  int lastVisited = -1;
+  for (int i = 0; i <= arc.chords; ++i) {
+    if (i % stride == stride - 1 && (i > 0 || arc.visitStart)) {
+      if (exactEnd != nullptr && i == arc.chords)
+        move_to_plotter(run, static_cast<float>(exactEnd->x), static_cast<float>(exactEnd->y));
+      else
+        move_to_plotter(run, static_cast<float>(arc.centre.x + arc.radius * c * arc.scaleX),
+                        static_cast<float>(arc.centre.y + arc.radius * s * arc.scaleY));
+      lastVisited = i;
+    }
     const double nextC = c * stepCos - s * stepSin;
     s = s * stepCos + c * stepSin;
     c = nextC;
   }
-  return count;
+  if (exactEnd != nullptr && lastVisited != arc.chords)
+    move_to_plotter(run, static_cast<float>(exactEnd->x), static_cast<float>(exactEnd->y));
 }
 
-}  // namespace
+bool another_number_follows(const char* cursor) {
+  while (*cursor == ' ' || *cursor == ',') ++cursor;
+  if (*cursor == '-' || *cursor == '+') ++cursor;
+  if (*cursor == '.') ++cursor;
+  return is_digit(*cursor);
+}
 
 void arc(Interpreter& run, const char* params, bool absolute) {
   InterpreterState& state = run.state;
@@ -63,7 +111,8 @@ void arc(Interpreter& run, const char* params, bool absolute) {
   const float userX = read_number(cursor);
   const float userY = read_number(cursor);
   float sweep = read_number(cursor);
-  if (*cursor == ',' || *cursor == ' ') read_number(cursor);  // chord angle, ignored
+  const bool chordGiven = another_number_follows(cursor);
+  const float chord = chordGiven ? read_number(cursor) : 0;
 
   // The centre in plotter units; the arc is round there. Mirrored user
   // axes turn it the other way.
@@ -73,17 +122,24 @@ void arc(Interpreter& run, const char* params, bool absolute) {
   if (coords.mirrors_x() != coords.mirrors_y()) sweep = -sweep;
   const double dx = absolute ? static_cast<double>(x) - state.x : x;
   const double dy = absolute ? static_cast<double>(y) - state.y : y;
-  const double cx = state.x + dx;
-  const double cy = state.y + dy;
-  const double radius = std::sqrt(dx * dx + dy * dy);
-  const bool clockwise = sweep < 0;
-  if (clockwise) sweep = -sweep;
-  const int count = arc_points(state, cx, cy, radius, start_angle(dx, dy), sweep, clockwise);
+  ArcPath path;
+  path.centre = {state.x + dx, state.y + dy};
+  path.radius = std::sqrt(dx * dx + dy * dy);
+  path.clockwise = sweep < 0;
+  if (path.clockwise) sweep = -sweep;
+  // The span within one turn; a sweep of 0 or of a whole turn is a circle.
+  const double a0 = start_angle(dx, dy);
+  path.start = std::fmod(a0 * kRadiansPerDegree, kTwoPi);
+  const double last = std::fmod((a0 + sweep) * kRadiansPerDegree, kTwoPi);
+  path.span = kTwoPi + last - path.start;
+  if (path.span > kTwoPi) path.span -= kTwoPi;
+  path.chords = chord_count(chord_rule(state, chordGiven, chord), path.radius, path.span);
+  move_along_arc(run, path);
+}
 
-  // Dashed arcs visit every other point, so that the dashes have room.
-  const int stride = state.lineType == 0 ? 1 : 2;
-  for (int i = stride == 1 ? 0 : 1; i < count; i += stride)
-    move_to_plotter(run, static_cast<float>(state.arcX[i]), static_cast<float>(state.arcY[i]));
+void chord_tolerance(Interpreter& run, const char* params) {
+  const char* cursor = params;
+  run.state.text.curves.chordIsDeviation = read_integer(cursor) == 1;
 }
 
 }  // namespace nyplot

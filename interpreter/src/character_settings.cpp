@@ -1,5 +1,6 @@
-// SI, SR, DI, LO and CP: the character size, direction and origin that the
-// following labels take, and moves by character cells.
+// SI, SR, DI, DR, LO, DV, SL, ES, DT and CP: the character size, direction,
+// origin and layout that the following labels take, and moves by character
+// cells.
 #include <cmath>
 
 #include "commands.h"
@@ -15,6 +16,21 @@ constexpr double kDegreesPerRadian = 180 * 0.3183098861837907;
 constexpr float kUnitsPerCm = 400;
 
 float or_minimum(double size) { return size == 0 || !std::isfinite(size) ? kMinimumSize : static_cast<float>(size); }
+
+// The direction of the vector (r, s), in tenths of a degree from -1800 to
+// 1800; straight down keeps its 2700. A zero vector changes nothing.
+void direct_along(CharacterState& chars, double r, double s) {
+  if (r == 0 && s == 0) return;
+  const double tenths = std::nearbyint(std::atan2(s, r) * kDegreesPerRadian * 10);
+  if (!std::isfinite(tenths)) return;
+  chars.direction = tenths == -900 ? 2700 : static_cast<int32_t>(tenths);
+}
+
+void direct_relative(InterpreterState& state) {
+  CharacterState& chars = state.characters;
+  const CoordinateSystem& c = state.coords;
+  direct_along(chars, 0.01 * chars.relativeRun * (c.p2x() - c.p1x()), 0.01 * chars.relativeRise * (c.p2y() - c.p1y()));
+}
 
 }  // namespace
 
@@ -46,28 +62,94 @@ void relative_size(Interpreter& run, const char* params) {
 
 void follow_scaling_points(InterpreterState& state) {
   CharacterState& chars = state.characters;
+  if (chars.directionRelative) direct_relative(state);
   if (!chars.relative) return;
   const CoordinateSystem& c = state.coords;
   chars.width = or_minimum(0.01 * chars.relativeWidth * std::fabs(c.p2x() - c.p1x()) / kUnitsPerCm);
   chars.height = or_minimum(0.01 * chars.relativeHeight * std::fabs(c.p2y() - c.p1y()) / kUnitsPerCm);
 }
 
-// DI run, rise: the direction of the vector, in tenths of a degree from
-// -1800 to 1800; straight down keeps its 2700. A zero vector (or DI
-// without parameters) leaves the direction as it was.
+// DI run, rise: the direction of the vector. A zero vector (or DI without
+// parameters) leaves the direction as it was.
 void direction(Interpreter& run, const char* params) {
   const char* cursor = params;
   const double r = read_number(cursor);
   const double s = read_number(cursor);
-  if (r == 0 && s == 0) return;
-  const double tenths = std::nearbyint(std::atan2(s, r) * kDegreesPerRadian * 10);
-  if (!std::isfinite(tenths)) return;
-  run.state.characters.direction = tenths == -900 ? 2700 : static_cast<int32_t>(tenths);
+  run.state.characters.directionRelative = false;
+  direct_along(run.state.characters, r, s);
 }
 
+// DR run, rise: the direction in per cent of P2 - P1 on each axis, so that
+// it follows P1 and P2; DR; is the horizontal.
+void relative_direction(Interpreter& run, const char* params) {
+  CharacterState& chars = run.state.characters;
+  const char* cursor = params;
+  if (has_no_digit(params)) {
+    chars.directionRelative = false;
+    chars.direction = 0;
+    return;
+  }
+  const float r = read_number(cursor);
+  const float s = read_number(cursor);
+  if (r == 0 && s == 0) return;
+  chars.directionRelative = true;
+  chars.relativeRun = r;
+  chars.relativeRise = s;
+  direct_relative(run.state);
+}
+
+// LO origin. The carriage return point moves to the pen.
 void label_origin(Interpreter& run, const char* params) {
   const char* cursor = params;
   run.state.characters.origin = read_integer(cursor);
+  run.state.text.run.active = false;
+}
+
+// DV path, line: the text path against the direction (0 right, 1 down, 2
+// left, 3 up) and whether line feeds go the other way. The carriage return
+// point moves to the pen.
+void text_path(Interpreter& run, const char* params) {
+  LabelLayout& layout = run.state.text.layout;
+  const char* cursor = params;
+  const int32_t path = read_integer(cursor);
+  const int32_t lineFeed = read_integer(cursor);
+  if (path < 0 || path > 3 || lineFeed < 0 || lineFeed > 1) return;
+  layout.path = path;
+  layout.reverseLineFeed = lineFeed == 1;
+  run.state.text.run.active = false;
+}
+
+// SL tangent: characters lean right by that tangent of their height (left
+// when negative); SL; stands them upright.
+void slant(Interpreter& run, const char* params) {
+  const char* cursor = params;
+  const float tangent = read_number(cursor);
+  run.state.text.layout.slant = std::isfinite(tangent) ? tangent : 0;
+}
+
+// ES width, height: extra space between characters (in character cells)
+// and between lines (in lines); ES; takes it away.
+void extra_space(Interpreter& run, const char* params) {
+  LabelLayout& layout = run.state.text.layout;
+  const char* cursor = params;
+  const float width = read_number(cursor);
+  const float height = read_number(cursor);
+  layout.extraSpaceWidth = std::isfinite(width) ? width : 0;
+  layout.extraSpaceHeight = std::isfinite(height) ? height : 0;
+}
+
+// DT's mode, after the terminator that the command reader took: 0 prints
+// the terminator as the label's last character, 1 (and DT without a mode)
+// does not.
+void terminator_mode(Interpreter& run, const char* params) {
+  const char* cursor = params[0] == '\0' ? params : params + 1;
+  const bool given = !has_no_digit(cursor);
+  run.state.text.layout.printTerminator = given && read_integer(cursor) == 0;
+}
+
+void reset_text_and_curves(InterpreterState& state) {
+  state.text = TextAndCurveState{};
+  state.labelTerminator = kDefaultLabelTerminator;
 }
 
 // CP spaces, lines: moves by character cells, a line being one and a half
@@ -76,15 +158,24 @@ void label_origin(Interpreter& run, const char* params) {
 void character_plot(Interpreter& run, const char* params) {
   InterpreterState& state = run.state;
   const CharacterState& chars = state.characters;
+  const float fromX = state.x, fromY = state.y;
   if (*params == ';') {
     state.y += -599 * chars.height;
-    return;
+  } else {
+    const char* cursor = params;
+    const float spaces = read_number(cursor);
+    const float lines = read_number(cursor);
+    state.x += kUnitsPerCm * spaces * chars.width;
+    state.y += kUnitsPerCm * lines * chars.height - 600 * chars.height;
   }
-  const char* cursor = params;
-  const float spaces = read_number(cursor);
-  const float lines = read_number(cursor);
-  state.x += kUnitsPerCm * spaces * chars.width;
-  state.y += kUnitsPerCm * lines * chars.height - 600 * chars.height;
+  // A label goes on where CP moved the pen; the move in lines carries the
+  // carriage return point along.
+  LabelRun& labelRun = state.text.run;
+  if (labelRun.active && fromX == labelRun.penX && fromY == labelRun.penY) {
+    labelRun.penX = state.x;
+    labelRun.penY = state.y;
+    labelRun.crY = state.y;
+  }
 }
 
 }  // namespace nyplot

@@ -59,13 +59,14 @@ class ParameterText {
 };
 
 // Label text runs to the label terminator, which stays in the text with a
-// ';' right after it. False when the file ends first: the label is dropped.
+// ';' right after it. Carriage returns and line feeds stay too: they move
+// the pen within the label. False when the file ends first: the label is
+// dropped.
 bool read_label_text(CommandReader& reader, ParameterText& text) {
   for (;;) {
-    const int c = reader.in.get();
+    const int c = reader.in.get_keeping_cr();
     if (c == PlotStream::kEnd) return false;
     text.count();
-    if (c == '\n' || c == '\f') continue;
     text.store(c);
     if (static_cast<char>(c) == reader.labelTerminator) {
       const int next = reader.in.get();
@@ -86,13 +87,11 @@ void skip_quoted_string(CommandReader& reader, ParameterText& text) {
   text.store(' ');
 }
 
-// `quotes`: whether a '"' starts a quoted string (SM takes a single
-// character, which may be a quote).
-void read_parameters(CommandReader& reader, ParameterText& text, bool quotes) {
+void read_parameters(CommandReader& reader, ParameterText& text) {
   for (;;) {
     const int c = reader.in.get();
     if (c != PlotStream::kEnd) text.count();
-    if (c == '"' && quotes) {
+    if (c == '"') {
       skip_quoted_string(reader, text);
       continue;
     }
@@ -127,6 +126,46 @@ void skip_bare_comment(CommandReader& reader, ParameterText& text) {
   }
 }
 
+// DT's terminator is the very next character; ';' (and the characters
+// that cannot be one: NUL, line feed, ESC) put ETX back. The rest, the
+// mode, is read as parameters after the terminator.
+void read_terminator(CommandReader& reader, ParameterText& text) {
+  const int c = reader.in.get();
+  if (c == PlotStream::kEnd) {
+    text.store(0xFF);
+    return;
+  }
+  if (c == ';' || c == '\0' || c == '\n' || c == 0x1B) {
+    reader.labelTerminator = kDefaultLabelTerminator;
+    if (c != ';') reader.in.unget();
+    text.store(';');
+    return;
+  }
+  reader.labelTerminator = static_cast<char>(c);
+  text.store(c);
+  read_parameters(reader, text);
+}
+
+// SM takes the very next character as its symbol, a quote or a letter as
+// well; a ';', a blank or a control character turns symbol mode off.
+void read_symbol(CommandReader& reader, ParameterText& text) {
+  const int c = reader.in.get();
+  if (c == PlotStream::kEnd || c == ';') return;
+  if (c <= ' ' || c == 0x7F) {
+    if (c != ' ' && c != '\n') reader.in.unget();
+    return;
+  }
+  text.store(c);
+  if (reader.in.get() != ';') reader.in.unget();
+}
+
+// The commands that read their pairs from the stream themselves, without a
+// length limit.
+bool reads_own_pairs(char m0, char m1) {
+  if (m0 == 'P') return m1 == 'E' || m1 == 'A' || m1 == 'R' || m1 == 'D' || m1 == 'U';
+  return m0 == 'B' && (m1 == 'Z' || m1 == 'R');
+}
+
 }  // namespace
 
 const char* read_command(CommandReader& reader) {
@@ -134,26 +173,21 @@ const char* read_command(CommandReader& reader) {
   char* const buffer = reader.buffer;
   const char m0 = buffer[0];
   const char m1 = buffer[1];
-  // PE and the coordinate commands read their parameters from the stream
-  // themselves, without a length limit.
-  if (m0 == 'P' && (m1 == 'E' || m1 == 'A' || m1 == 'R' || m1 == 'D' || m1 == 'U')) {
+  if (reads_own_pairs(m0, m1)) {
     buffer[2] = '\0';
-    return buffer;
-  }
-  if (m0 == 'D' && m1 == 'T') {
-    const int c = reader.in.get();
-    if (c != PlotStream::kEnd) reader.labelTerminator = static_cast<char>(c);
-    buffer[2] = c == PlotStream::kEnd ? static_cast<char>(0xFF) : static_cast<char>(c);
-    buffer[3] = '\0';
     return buffer;
   }
   ParameterText text(reader);
   if (m0 == 'L' && m1 == 'B') {
     if (!read_label_text(reader, text)) return nullptr;
+  } else if (m0 == 'D' && m1 == 'T') {
+    read_terminator(reader, text);
+  } else if (m0 == 'S' && m1 == 'M') {
+    read_symbol(reader, text);
   } else if (m0 == 'C' && m1 == 'O' && is_bare_comment(reader)) {
     skip_bare_comment(reader, text);
   } else {
-    read_parameters(reader, text, !(m0 == 'S' && m1 == 'M'));
+    read_parameters(reader, text);
   }
   text.finish();
   return buffer;

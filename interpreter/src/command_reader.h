@@ -21,8 +21,9 @@ struct CommandReader {
 
 // The next command as NUL-terminated text (mnemonic upper-cased, then the
 // parameters), or nullptr when a separator came first or a label met the end
-// of the file. For PE, PA, PR, PD and PU only the mnemonic is read: their
-// parameters are read from the stream by the command itself.
+// of the file. For PE, PA, PR, PD, PU, BZ and BR only the mnemonic is read:
+// their parameters are read from the stream by the command itself. DT keeps
+// its terminator as the first character of its parameters, SM its symbol.
 const char* read_command(CommandReader& reader);
 
 }  // namespace nyplot

@@ -55,6 +55,24 @@ void character_plot(Interpreter& run, const char* params);
 // Polyline Encoded: reads its bytes straight from the stream.
 void polyline_encoded(Interpreter& run);
 
+// Curves, symbols, label layout and character sets.
+void bezier(Interpreter& run, bool absolute);  // reads its pairs from the stream
+void three_point_arc(Interpreter& run, const char* params, bool absolute);
+void chord_tolerance(Interpreter& run, const char* params);
+void symbol_mode(Interpreter& run, const char* params);
+// The symbol of symbol mode at the current point, after a pen move.
+void draw_symbol(Interpreter& run);
+void terminator_mode(Interpreter& run, const char* params);
+void relative_direction(Interpreter& run, const char* params);
+void text_path(Interpreter& run, const char* params);
+void slant(Interpreter& run, const char* params);
+void extra_space(Interpreter& run, const char* params);
+void character_set(Interpreter& run, const char* params, bool alternate);
+void font_definition(Interpreter& run, const char* params, bool alternate);
+void select_set(Interpreter& run, bool alternate);
+// What IN and DF put back of the curve, symbol and label settings.
+void reset_text_and_curves(InterpreterState& state);
+
 }  // namespace nyplot
 
 #endif

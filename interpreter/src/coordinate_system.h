@@ -64,6 +64,9 @@ class CoordinateSystem {
   PointD rotate(int degrees, PointD pen);
   void set_page(double width, double height);  // PS: P1 and P2 go to the new page's corners
 
+  // The page as the rotated system sees it, from its origin.
+  PointD page_size() const { return {rotated_width(), rotated_height()}; }
+
   double p1x() const { return p1x_; }
   double p1y() const { return p1y_; }
   double p2x() const { return p2x_; }

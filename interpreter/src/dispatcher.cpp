@@ -21,7 +21,7 @@ bool is_pen_family_letter(char c) {
 }
 
 // Commands outside the table are read past, parameters and all, among them
-// SA, SS, CS, NP and BP.
+// NP and BP.
 void ignore(const char* params) {
   const char* cursor = params;
   skip_parameters(cursor);
@@ -77,8 +77,25 @@ bool dispatch(Interpreter& run, const char* command) {
     case key('D', 'I'): direction(run, params); break;
     case key('L', 'O'): label_origin(run, params); break;
     case key('C', 'P'): character_plot(run, params); break;
-    case key('D', 'T'): break;  // taken by the command reader
     case key('L', 'A'): break;
+    // Curves, symbols, label layout and character sets.
+    case key('B', 'Z'): bezier(run, true); break;
+    case key('B', 'R'): bezier(run, false); break;
+    case key('A', 'T'): three_point_arc(run, params, true); break;
+    case key('R', 'T'): three_point_arc(run, params, false); break;
+    case key('C', 'T'): chord_tolerance(run, params); break;
+    case key('S', 'M'): symbol_mode(run, params); break;
+    case key('D', 'T'): terminator_mode(run, params); break;
+    case key('D', 'R'): relative_direction(run, params); break;
+    case key('D', 'V'): text_path(run, params); break;
+    case key('S', 'L'): slant(run, params); break;
+    case key('E', 'S'): extra_space(run, params); break;
+    case key('C', 'S'): character_set(run, params, false); break;
+    case key('C', 'A'): character_set(run, params, true); break;
+    case key('S', 'D'): font_definition(run, params, false); break;
+    case key('A', 'D'): font_definition(run, params, true); break;
+    case key('S', 'S'): select_set(run, false); break;
+    case key('S', 'A'): select_set(run, true); break;
     default: ignore(params); break;
   }
   return false;

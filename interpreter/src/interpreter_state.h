@@ -9,6 +9,7 @@
 #include "command_reader.h"
 #include "coordinate_system.h"
 #include "object_lists.h"
+#include "text_and_curve_state.h"
 
 namespace nyplot {
 
@@ -58,9 +59,11 @@ struct CharacterState {
   // After SR the size follows P1 and P2: its per cent of P2 - P1.
   bool relative = false;
   float relativeWidth = 0, relativeHeight = 0;
+  // After DR the direction follows P1 and P2: run and rise in per cent of
+  // P2 - P1.
+  bool directionRelative = false;
+  float relativeRun = 0, relativeRise = 0;
 };
-
-constexpr int kArcPointCount = 100;
 
 struct InterpreterState {
   float x = 0, y = 0;              // current point, plotter units of the (rotated) system
@@ -93,9 +96,8 @@ struct InterpreterState {
   PolygonState polygon;
   CharacterState characters;
   char labelTerminator = kDefaultLabelTerminator;
-
-  double arcX[kArcPointCount] = {};
-  double arcY[kArcPointCount] = {};
+  // Curves, symbols, character sets and the layout of labels.
+  TextAndCurveState text;
 
   ObjectList<LineNode> lines;
   ObjectList<LabelNode> labels;

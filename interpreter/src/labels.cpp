@@ -1,74 +1,231 @@
-// LB: a text label at the current point. The interpreter lays out nothing;
-// it keeps text, position, size, direction and origin for the viewer.
+// LB: label text laid out as a plotter writes it. Characters advance along
+// the text path by a character cell; a carriage return goes back to the
+// carriage return point, a line feed one line on, a backspace one cell
+// back. Each line of the label becomes a record of its own, which the
+// viewer places by the label origin; a line it cannot write as one run of
+// text (another text path, extra space, characters written over others) is
+// laid out here, one record per character. Afterwards the pen stands where
+// the next character would go, so that a label without a move in between
+// continues this one, unless the label origin keeps the pen where it was.
+#include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <string>
+#include <vector>
 
+#include "character_sets.h"
 #include "commands.h"
-#include "drawing.h"
+#include "label_records.h"
 
 namespace nyplot {
 namespace {
 
 constexpr double kRadiansPerTenth = 3.14159265358979323846 / 1800;
+constexpr double kQuarterTurn = 3.14159265358979323846 / 2;
+constexpr double kUnitsPerCm = 400;
+// A character cell is one and a half characters wide, a line one and a
+// half characters high.
+constexpr double kCellShare = 1.5;
 
-// Where the reference point lies on the text by the label origin: 1 to 9
-// (11 to 19 alike) count left to right in columns of bottom, middle, top.
-struct OriginShare {
-  double along;  // of the text's length, from its start
-  double up;     // of the cell height, from the cell's bottom
+constexpr unsigned char kBackspace = 8;
+constexpr unsigned char kHalfBackspace = 9;  // HT
+constexpr unsigned char kLineFeed = 10;
+constexpr unsigned char kCarriageReturn = 13;
+constexpr unsigned char kShiftOut = 14;  // to the alternate set
+constexpr unsigned char kShiftIn = 15;   // back to the standard set
+
+double dot(PointD a, PointD b) { return a.x * b.x + a.y * b.y; }
+
+// A unit vector whose tiny components (of a right angle's cosine) are 0.
+PointD unit(double radians) {
+  PointD v{std::cos(radians), std::sin(radians)};
+  if (std::fabs(v.x) < 1e-12) v.x = 0;
+  if (std::fabs(v.y) < 1e-12) v.y = 0;
+  return v;
+}
+
+// The directions and steps of the layout, in pen plotter units.
+struct Frame {
+  PointD along;      // the text path
+  PointD feed;       // a line feed
+  PointD right, up;  // the characters' own axes, by the label direction
+  double advance;    // from one character to the next
+  double line;       // from one line to the next
+  double cellWidth, charHeight;
+
+  PointD at(PointD origin, double u, double v) const {
+    return {origin.x + u * along.x + v * feed.x, origin.y + u * along.y + v * feed.y};
+  }
 };
 
-OriginShare origin_share(int32_t origin) {
-  if (origin > 10) origin -= 10;
-  if (origin < 1 || origin > 9) origin = 1;
-  return {(origin - 1) / 3 * 0.5, (origin - 1) % 3 * 0.5};
+Frame frame_of(const InterpreterState& state) {
+  const CharacterState& chars = state.characters;
+  const LabelLayout& layout = state.text.layout;
+  const double direction = chars.direction * kRadiansPerTenth;
+  const double path = direction - layout.path * kQuarterTurn;
+  Frame f;
+  f.along = unit(path);
+  f.feed = unit(path + (layout.reverseLineFeed ? kQuarterTurn : -kQuarterTurn));
+  f.right = unit(direction);
+  f.up = unit(direction + kQuarterTurn);
+  f.cellWidth = kCellShare * kUnitsPerCm * chars.width;
+  f.charHeight = kUnitsPerCm * chars.height;
+  const double lineHeight = kCellShare * kUnitsPerCm * chars.height;
+  // Down or up the page a character takes a line's height.
+  const bool vertical = layout.path % 2 != 0;
+  f.advance = (vertical ? lineHeight : f.cellWidth) * (1 + layout.extraSpaceWidth);
+  f.line = (vertical ? f.cellWidth : lineHeight) * (1 + layout.extraSpaceHeight);
+  return f;
 }
 
-// The label's character cells, turned by its direction, enter the extents;
-// a label without a printable character only by its point.
-void enter_text_box(Extents& extents, const LabelNode& node, double x, double y) {
-  std::size_t printable = 0;
-  for (const char* c = node.text; *c != '\0'; ++c)
-    if (static_cast<unsigned char>(*c) >= ' ') ++printable;
-  extents.enter(static_cast<float>(x), static_cast<float>(y));
-  if (printable == 0) return;
-  const double length = static_cast<double>(printable) * node.charWidth;
-  const double height = node.charHeight;
-  const OriginShare share = origin_share(node.origin);
-  const double angle = node.direction * kRadiansPerTenth;
-  const double c = std::cos(angle), s = std::sin(angle);
-  for (const double u : {-share.along * length, (1 - share.along) * length})
-    for (const double v : {-share.up * height, (1 - share.up) * height})
-      extents.enter(static_cast<float>(x + u * c - v * s), static_cast<float>(y + u * s + v * c));
+// Whether the next label continues where this one ended, for this text
+// path and label origin: only when the text grows away from the point.
+bool continues_after(int32_t path, int32_t origin) {
+  const OriginShare share = origin_share(origin);
+  switch (path) {
+    case 0: return share.along == 0;
+    case 1: return share.up == 1;
+    case 2: return share.along == 1;
+    default: return share.up == 0;
+  }
 }
+
+struct PlacedCharacter {
+  char c;
+  double u;
+};
+
+// One line of a label on its way to the records.
+class LabelLine {
+ public:
+  LabelLine(Interpreter& run, const Frame& frame, PointD crPoint, double v)
+      : run_(run), frame_(frame), crPoint_(crPoint), v_(v) {}
+
+  // A character that does not follow the one before (after a backspace)
+  // breaks the line's single run of text.
+  void add(char c, double u) {
+    if (!characters_.empty() && u != characters_.back().u + frame_.advance) contiguous_ = false;
+    characters_.push_back({c, u});
+  }
+
+  // Writes the line's records and starts the next line at line offset v.
+  void flush(double v) {
+    if (!characters_.empty()) {
+      if (contiguous_ && run_.state.text.layout.path == 0 && run_.state.text.layout.extraSpaceWidth == 0)
+        write_as_run();
+      else
+        write_per_character();
+    }
+    characters_.clear();
+    contiguous_ = true;
+    v_ = v;
+  }
+
+ private:
+  void write_as_run() {
+    std::string text;
+    for (const PlacedCharacter& placed : characters_) text.push_back(placed.c);
+    add_label_record(run_, frame_.at(crPoint_, characters_.front().u, v_), run_.state.characters.origin, text.data(),
+                     text.size(), LabelKind::Line);
+  }
+
+  // The label origin places the box of the line's cells, in the
+  // characters' own axes, on the point where the line began; each
+  // character then goes out by its cell's lower left corner.
+  void write_per_character() {
+    const PointD reference = frame_.at(crPoint_, characters_.front().u, v_);
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    bool first = true;
+    for (const PlacedCharacter& placed : characters_) {
+      const PointD p = frame_.at(crPoint_, placed.u, v_);
+      const PointD d{p.x - reference.x, p.y - reference.y};
+      const double x = dot(d, frame_.right), y = dot(d, frame_.up);
+      x0 = first ? x : std::min(x0, x);
+      x1 = first ? x + frame_.cellWidth : std::max(x1, x + frame_.cellWidth);
+      y0 = first ? y : std::min(y0, y);
+      y1 = first ? y + frame_.charHeight : std::max(y1, y + frame_.charHeight);
+      first = false;
+    }
+    const OriginShare share = origin_share(run_.state.characters.origin);
+    const double shiftX = -(x0 + share.along * (x1 - x0)), shiftY = -(y0 + share.up * (y1 - y0));
+    const PointD shift{shiftX * frame_.right.x + shiftY * frame_.up.x, shiftX * frame_.right.y + shiftY * frame_.up.y};
+    LabelKind kind = LabelKind::Line;
+    for (const PlacedCharacter& placed : characters_) {
+      const PointD p = frame_.at(crPoint_, placed.u, v_);
+      add_label_record(run_, {p.x + shift.x, p.y + shift.y}, 1, &placed.c, 1, kind);
+      kind = LabelKind::Continuation;
+    }
+  }
+
+  Interpreter& run_;
+  const Frame& frame_;
+  PointD crPoint_;
+  std::vector<PlacedCharacter> characters_;
+  double v_;
+  bool contiguous_ = true;
+};
 
 }  // namespace
 
 void label(Interpreter& run, const char* params) {
   InterpreterState& state = run.state;
-  // The text runs to the label terminator; a NUL byte ends it earlier.
+  // The text runs to the label terminator, which with DT's mode 0 is part
+  // of it; a NUL byte ends it earlier.
   std::size_t length = 0;
   while (params[length] != '\0' && params[length] != state.labelTerminator) ++length;
-  if (length > static_cast<std::size_t>(kMaxLabelLength)) length = kMaxLabelLength;
+  if (params[length] != '\0' && state.text.layout.printTerminator) ++length;
 
-  // A label whose point lies outside the soft-clip window is not drawn.
-  const PointD at = on_page(state, state.x, state.y);
-  if (!label_in_window(state, at)) return;
-  LabelNode& node = state.labels.empty();
-  node.prefix = pen_prefix(state, 0);
-  node.origin = state.characters.origin;
-  // Labels turn with the coordinate system.
-  node.direction = state.characters.direction + 10 * state.coords.rotation();
-  node.x = truncated(at.x);
-  node.y = truncated(at.y);
-  // The sizes are floats; widening them before the product keeps their
-  // float error, so 0.2 cm gives 111 and not 110.
-  node.charWidth = truncated(std::ceil(static_cast<double>(state.characters.width) * 550));
-  node.charHeight = truncated(std::ceil(static_cast<double>(state.characters.height) * 500));
-  std::memset(node.text, 0, sizeof node.text);
-  std::memcpy(node.text, params, length);
-  state.labels.add(run.pool);
-  enter_text_box(state.extents, node, at.x, at.y);
+  // A label that starts where the last one left the pen goes on from there
+  // with the same carriage return point; any other starts at the pen.
+  LabelRun& labelRun = state.text.run;
+  if (!labelRun.active || state.x != labelRun.penX || state.y != labelRun.penY) {
+    labelRun.crX = state.x;
+    labelRun.crY = state.y;
+  }
+  const PointD start{state.x, state.y};
+  const PointD crPoint{labelRun.crX, labelRun.crY};
+  const Frame frame = frame_of(state);
+  const PointD fromCr{start.x - crPoint.x, start.y - crPoint.y};
+  double u = dot(fromCr, frame.along), v = dot(fromCr, frame.feed);
+
+  LabelLine line(run, frame, crPoint, v);
+  bool anyCharacter = false;
+  for (std::size_t i = 0; i < length; ++i) {
+    const auto byte = static_cast<unsigned char>(params[i]);
+    switch (byte) {
+      case kCarriageReturn:
+        line.flush(v);
+        u = 0;
+        continue;
+      case kLineFeed:
+        v += frame.line;
+        line.flush(v);
+        continue;
+      case kBackspace: u -= frame.advance; continue;
+      case kHalfBackspace: u -= frame.advance / 2; continue;
+      case kShiftOut: state.text.sets.alternateSelected = true; continue;
+      case kShiftIn: state.text.sets.alternateSelected = false; continue;
+      default: break;
+    }
+    // Other control codes do nothing.
+    if (byte < ' ' || byte == 0x7F) continue;
+    const unsigned char c = label_character(state.text.sets, byte);
+    if (c == 0) continue;
+    line.add(static_cast<char>(c), u);
+    u += frame.advance;
+    anyCharacter = true;
+  }
+  line.flush(v);
+  // A label without a character still stands in the plot's list of labels.
+  if (!anyCharacter) add_label_record(run, start, state.characters.origin, "", 0, LabelKind::Line);
+
+  if (continues_after(state.text.layout.path, state.characters.origin)) {
+    const PointD end = frame.at(crPoint, u, v);
+    state.x = static_cast<float>(end.x);
+    state.y = static_cast<float>(end.y);
+  }
+  labelRun.active = true;
+  labelRun.penX = state.x;
+  labelRun.penY = state.y;
 }
 
 }  // namespace nyplot

@@ -255,8 +255,8 @@ void write_circles(RecordWriter& out, const InterpreterState& state) {
 void write_labels(RecordWriter& out, const InterpreterState& state) {
   state.labels.for_each([&](const LabelNode& node) {
     LabelRecord record{};
+    // The fill byte, reserved in labels, carries the slant.
     record.prefix = record_prefix(node.prefix);
-    record.prefix.fill = 0;
     record.origin = node.origin;
     record.direction = node.direction;
     record.x = node.x;
@@ -299,15 +299,25 @@ int write_object_file(std::FILE* file, const InterpreterState& state, int32_t* l
   return finish(file, error);
 }
 
+// One line per line of label text: a line laid out character by character
+// comes together again, and symbols are no text of the plot's.
 int write_label_file(std::FILE* file, const InterpreterState& state, const Cancellation* cancel) {
   int error = 0;
+  bool lineOpen = false;
+  const auto put = [&](const char* text) {
+    if (error == 0 && std::fputs(text, file) < 0) error = errno != 0 ? errno : EIO;
+  };
   state.labels.for_each([&](const LabelNode& node) {
-    if (error != 0) return;
-    if (cancel != nullptr && cancel->requested())
+    if (error != 0 || node.kind == LabelKind::Symbol) return;
+    if (cancel != nullptr && cancel->requested()) {
       error = ECANCELED;
-    else if (std::fputs(node.text, file) < 0 || std::fputs("\r\n", file) < 0)
-      error = errno != 0 ? errno : EIO;
+      return;
+    }
+    if (lineOpen && node.kind == LabelKind::Line) put("\r\n");
+    put(node.text);
+    lineOpen = true;
   });
+  if (lineOpen) put("\r\n");
   return finish(file, error);
 }
 

@@ -56,9 +56,15 @@ struct CircleNode {
 
 constexpr int kMaxLabelLength = 255;
 
+// What a label node is in the label file: a line of text of its own, more
+// of the line before it (a line laid out character by character), or a
+// symbol of symbol mode, which is no text of the plot's.
+enum class LabelKind : uint8_t { Line, Continuation, Symbol };
+
 struct LabelNode {
   int32_t origin, direction, x, y, charWidth, charHeight;
-  NodePrefix prefix;
+  NodePrefix prefix;  // the fill byte holds the slant, in degrees as a signed byte
+  LabelKind kind;
   char text[kMaxLabelLength + 1];
 };
 

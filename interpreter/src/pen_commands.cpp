@@ -78,6 +78,7 @@ void move_through_pairs(Interpreter& run, Source& source) {
     run.state.targetX = x;
     run.state.targetY = y;
     move_to(run);
+    if (run.state.text.symbol != 0) draw_symbol(run);
   });
 }
 

@@ -44,6 +44,17 @@ class PlotStream {
     }
   }
 
+  // The next byte with carriage returns kept: label text, where a carriage
+  // return moves the pen back to where the line began.
+  int get_keeping_cr() {
+    if (atEnd_) return kEnd;
+    if (pos_ == len_ && !fill()) return end_reached();
+    const unsigned char c = buffer_[pos_];
+    if (c == 0x1A) return end_reached();
+    ++pos_;
+    return c;
+  }
+
   // The next byte without taking it.
   int peek() {
     const int c = get();

@@ -134,6 +134,7 @@ void polyline_encoded(Interpreter& run) {
     } else {
       state.targetY = coordinate;
       move_to(run);
+      if (state.text.symbol != 0) draw_symbol(run);
       // '<' and '=' hold for one pair only.
       state.penDown = true;
       state.relative = true;

@@ -148,12 +148,16 @@ void rotate(Interpreter& run, const char* params) {
 void initialize(Interpreter& run) {
   InterpreterState& state = run.state;
   reset_drawing_state(state);
+  reset_text_and_curves(state);
   turn_to(state, 0);
   state.coords.default_p1_p2();
   follow_scaling_points(state);
 }
 
-void default_values(Interpreter& run) { reset_drawing_state(run.state); }
+void default_values(Interpreter& run) {
+  reset_drawing_state(run.state);
+  reset_text_and_curves(run.state);
+}
 
 // PS length[,width]: the page the plot is drawn on, which P1 and P2 take.
 void plot_size(Interpreter& run, const char* params) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "arc_chain.h"
 #include "commands.h"
 #include "drawing.h"
 #include "number_reader.h"
@@ -13,7 +14,8 @@
 namespace nyplot {
 namespace {
 
-constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180;
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kRadiansPerDegree = kPi / 180;
 constexpr int kMaxChords = 10000;
 
 void enter(Extents& extents, PointD p) { extents.enter(static_cast<float>(p.x), static_cast<float>(p.y)); }
@@ -23,11 +25,12 @@ PointD on_circle(PointD centre, double radius, double degrees) {
   return {centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)};
 }
 
-// Points along an arc, no further apart than the arcs of AA and AR.
-std::vector<PointD> arc_points(PointD centre, double radius, double start, double sweep) {
+// Points along an arc, no further apart than the arcs of AA and AR, or
+// `given` chords.
+std::vector<PointD> arc_points(PointD centre, double radius, double start, double sweep, int given = 0) {
   const double r = std::fabs(radius);
   const double span = std::min(std::fabs(sweep), 360.0) * kRadiansPerDegree;
-  const double wanted = std::trunc(span * std::max(1.0, std::sqrt(0.2 * r)) + 1);
+  const double wanted = given > 0 ? given : std::trunc(span * std::max(1.0, std::sqrt(0.2 * r)) + 1);
   const int chords = std::isfinite(wanted) ? static_cast<int>(std::clamp(wanted, 1.0, double{kMaxChords})) : 1;
   std::vector<PointD> points;
   points.reserve(static_cast<std::size_t>(chords) + 1);
@@ -160,13 +163,21 @@ void wedge(Interpreter& run, const char* params, bool filled) {
   enter(state.extents, {bounds.x1, bounds.y1});
 }
 
-// CI radius; a chord angle is ignored.
+// CI radius[,chord]: a shape of its own, drawn round. A chord parameter
+// (an angle, or with CT1 a deviation) that asks for coarser chords than
+// the fine ones of the arcs makes it those chords, the polygon a plotter
+// draws; finer chords than those would look no different from round.
 void circle(Interpreter& run, const char* params) {
   InterpreterState& state = run.state;
   const char* cursor = params;
   const float radius = state.coords.radius_to_plotter(read_number(cursor));
   const PointD centre = on_page(state, state.x, state.y);
   const double r = std::fabs(radius);
+  if (another_number_follows(cursor)) {
+    const int chords = chord_count(chord_rule(state, true, read_number(cursor)), r, 2 * kPi);
+    if (chords < chord_count(ChordRule{}, r, 2 * kPi))
+      return draw_chords(run, arc_points(centre, radius, 0, 360, chords));
+  }
   const ClipRect bounds{centre.x - r, centre.y - r, centre.x + r, centre.y + r};
   switch (shape_clip(state, bounds)) {
     case ShapeClip::Dropped: return;

@@ -72,7 +72,9 @@ TGdiFont FontOf(const TFont& font) {
   gdiFont.Width = font.Width;
   gdiFont.Escapement = font.Escapement;
   gdiFont.Weight = font.Style & static_cast<uint8_t>(TFontStyle::fsBold) ? gdi::FW_BOLD : gdi::FW_NORMAL;
-  gdiFont.Italic = font.Style & static_cast<uint8_t>(TFontStyle::fsItalic);
+  // The metafile's fonts cannot lean by an angle: a forward slant is their
+  // italic.
+  gdiFont.Italic = (font.Style & static_cast<uint8_t>(TFontStyle::fsItalic)) || font.Slant > 0;
   gdiFont.Underline = font.Style & static_cast<uint8_t>(TFontStyle::fsUnderline);
   gdiFont.StrikeOut = font.Style & static_cast<uint8_t>(TFontStyle::fsStrikeOut);
   gdiFont.Face = font.Name;

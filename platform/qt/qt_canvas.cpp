@@ -403,11 +403,15 @@ void TQtCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
   painter.translate(ToPixels(x, y));
   painter.rotate(-Font.Escapement / 10.0);
   painter.scale(stretch, 1.0);
+  // A slant leans the characters about their base line, which stays put.
+  painter.translate(0, metrics.ascent());
+  if (Font.Slant != 0) painter.shear(-std::tan(std::clamp(Font.Slant, -89, 89) * std::numbers::pi / 180), 0);
   painter.setFont(font);
   if (Brush.Style != TBrushStyle::bsClear)
-    painter.fillRect(QRectF(0, 0, metrics.horizontalAdvance(unicode), metrics.height()), ToQColor(Brush.Color));
+    painter.fillRect(QRectF(0, -metrics.ascent(), metrics.horizontalAdvance(unicode), metrics.height()),
+                     ToQColor(Brush.Color));
   painter.setPen(ToQColor(Font.Color));
-  painter.drawText(QPointF(0, metrics.ascent()), unicode);
+  painter.drawText(QPointF(0, 0), unicode);
   painter.restore();
   // save/restore put the painter's pen and brush back; ours still stand.
 }

@@ -54,9 +54,14 @@ TEST(ReadCommand, CutsTheStreamIntoCommands) {
       {"IN:SP1", {"IN:", "SP1"}},
       {"LBHello\x03;SP;", {"LBHello\x03;", "SP;"}},
       {"LBHello\x03SP;", {"LBHello\x03", "SP;"}},       // the character after ETX is pushed back
-      {"LBa\r\nb\x03", {"LBab\x03"}},
+      {"LBa\r\nb\x03", {"LBa\r\nb\x03"}},            // carriage returns and line feeds stay in labels
       {"LBno end", {kNone}},                            // a label the file ends in is dropped
-      {"DT*;LBabc*;", {"DT*", kNone, "LBabc*;"}},
+      {"DT*;LBabc*;", {"DT*;", "LBabc*;"}},
+      {"DT*,0;LBabc*;", {"DT*,0;", "LBabc*;"}},         // the mode follows the terminator
+      {"DT;LBabc;\x03", {"DT;", "LBabc;\x03"}},        // DT; puts ETX back
+      {"DT\nLBabc;\x03", {"DT;", "LBabc;\x03"}},      // a line feed cannot end labels
+      // BZ and BR read their pairs themselves, like PA.
+      {"BZ1,2,3,4,5,6;BR;", {"BZ", "1,2,3,4,5,6;", "BR", kNone}},
       {"SC1\x1A" "PD2,2;", {"SC1"}},                    // Ctrl-Z ends the file
       // Quoted strings are passed over whole, as one blank.
       {"CO\"draw a circle: ci ra ew\";SP1;", {"CO ;", "SP1;"}},
@@ -64,7 +69,12 @@ TEST(ReadCommand, CutsTheStreamIntoCommands) {
       {"CO\"never closed", {"CO "}},
       {"CO a bare comment, ra ci \"; quoted\";SP1;", {"CO ", "SP1;"}},  // to its ';'
       {"CO;SP1;", {"CO", "SP1;"}},
-      {"SM\";SP1;", {"SM", kNone, "SP1;"}},  // the symbol may be a quote
+      // SM takes the next character as its symbol, whatever it is.
+      {"SM\";SP1;", {"SM\"", "SP1;"}},
+      {"SM*PA1,1;", {"SM*", "PA", "1,1;"}},
+      {"SMPPA1,1;", {"SMP", "PA", "1,1;"}},
+      {"SM;SP1;", {"SM", "SP1;"}},
+      {"SM\nSP1;", {"SM", "SP1;"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
@@ -75,7 +85,7 @@ TEST(ReadCommand, CutsTheStreamIntoCommands) {
 TEST(ReadCommand, LabelTerminatorEndsAMnemonicToo) {
   const ReadResult result = read_all("DT#;#SC1,1;");
   EXPECT_EQ(result.terminator, '#');
-  EXPECT_EQ(result.commands, (std::vector<std::string>{"DT#", kNone, kNone, "SC1,1;"}));
+  EXPECT_EQ(result.commands, (std::vector<std::string>{"DT#;", kNone, "SC1,1;"}));
 }
 
 TEST(ReadCommand, OverlongCommandKeepsItsStartAndTheNextCommandIsIntact) {

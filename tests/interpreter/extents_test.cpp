@@ -48,7 +48,9 @@ TEST(Extents, HoldEverythingThatIsDrawn) {
 // a single point.
 TEST(Extents, LabelsFromOnePointInFourDirections) {
   const ObjectHeader h =
-      run_on_text("IN;PU1000,1000;LBeast\x03;DI0,1;LBnorth\x03;DI-1,0;LBwest\x03;DI0,-1;LBsouth\x03;").objects.header;
+      run_on_text("IN;PU1000,1000;LBeast\x03;DI0,1;PU1000,1000;LBnorth\x03;DI-1,0;PU1000,1000;LBwest\x03;DI0,-1;"
+                  "PU1000,1000;LBsouth\x03;")
+          .objects.header;
   EXPECT_EQ(h.xMin, 1000 - 4 * 157);
   EXPECT_EQ(h.xMax, 1000 + 4 * 157);
   EXPECT_EQ(h.yMin, 1000 - 5 * 157);

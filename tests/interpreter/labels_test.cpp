@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "plot_runner.h"
 
@@ -74,9 +75,12 @@ TEST(Labels, TextPositionAndTerminators) {
   };
   const Case cases[] = {
       {"LBHello\x03;", "Hello"},
-      {"LBa\r\nb\x03", "ab"},
-      {"DT;;LBabc;PU;", "abc"},
       {"DT*;LBstar*PU;", "star"},
+      {"DT*;DT;LBabc;\x03", "abc;"},  // DT; puts ETX back
+      {"DT*,0;LBstar*PU;", "star*"},  // mode 0 prints the terminator
+      {"DT*,1;LBstar*PU;", "star"},
+      {"DT*,0;DF;PU10,20;LBabc\x03", "abc"},  // DF (and IN) put ETX back, not printed
+      {"LBa\x07\x7F\fb\x03", "ab"},   // control codes that do nothing
       {"LB" + std::string(300, 'x') + "\x03", std::string(255, 'x')},
       {"LB" + std::string(30000, 'y') + "\x03", std::string(255, 'y')},
       {std::string("LBnul\0text\x03", 11), "nul"},
@@ -100,7 +104,7 @@ TEST(Labels, PrefixOriginAndExtents) {
   EXPECT_EQ(label.prefix.transparency, 1);
   EXPECT_EQ(label.prefix.width, 50);
   EXPECT_EQ(label.origin, 5);
-  // Labels leave the pen where it was.
+  // A centred label leaves the pen where it was.
   EXPECT_EQ(file.labels[1].x, -300);
   EXPECT_EQ(file.labels[1].y, 900);
   // Origin 5 centres the cell of 157 by 188 on the reference point.
@@ -146,6 +150,126 @@ TEST(LabelFile, OneLinePerLabelWithCrLf) {
     const auto result = run_on_text(kStart + c.plot, 0, RunOutput::Labels);
     ASSERT_FALSE(result.returnedName.empty());
     EXPECT_EQ(result.labelText, c.file);
+  }
+}
+
+struct Placed {
+  std::string text;
+  int x, y, origin;
+  bool operator==(const Placed&) const = default;
+};
+
+void PrintTo(const Placed& p, std::ostream* out) {
+  *out << '"' << p.text << "\" " << p.x << ',' << p.y << " LO" << p.origin;
+}
+
+// The default cell: 1.5 x 0.285 cm = 171 units along, lines 1.5 x 0.375 cm
+// = 225 apart, characters 150 high.
+TEST(LabelLayout, LinesAndThePenAfterTheLabel) {
+  struct Case {
+    std::string name;
+    std::string plot;  // after PU1000,1000
+    std::vector<Placed> records;
+    int penX, penY;
+  };
+  const Case cases[] = {
+      {"carriage return and line feed", "LBab\r\ncd\x03", {{"ab", 1000, 1000, 1}, {"cd", 1000, 775, 1}}, 1342, 775},
+      {"line feed alone keeps the column", "LBab\ncd\x03", {{"ab", 1000, 1000, 1}, {"cd", 1342, 775, 1}}, 1684, 775},
+      {"carriage return alone writes over", "LBab\rcd\x03", {{"ab", 1000, 1000, 1}, {"cd", 1000, 1000, 1}}, 1342, 1000},
+      {"a label goes on after the last", "LBabc\x03LBdef\x03",
+       {{"abc", 1000, 1000, 1}, {"def", 1513, 1000, 1}}, 2026, 1000},
+      {"and returns to where the first began", "LBab\x03LB\rcd\x03",
+       {{"ab", 1000, 1000, 1}, {"cd", 1000, 1000, 1}}, 1342, 1000},
+      {"backspace writes over the last character", "LBab\bc\x03",
+       {{"a", 1000, 1000, 1}, {"b", 1171, 1000, 1}, {"c", 1171, 1000, 1}}, 1342, 1000},
+      {"horizontal tab goes half a cell back", "LBab\tc\x03",
+       {{"a", 1000, 1000, 1}, {"b", 1171, 1000, 1}, {"c", 1256, 1000, 1}}, 1427, 1000},
+      {"lines follow the direction", "DI0,1;LBab\r\ncd\x03",
+       {{"ab", 1000, 1000, 1}, {"cd", 1225, 1000, 1}}, 1225, 1342},
+      // Down the page each character takes a line; the label origin puts
+      // the column's box on the point, and only the top row lets the next
+      // label go on below.
+      {"path down", "DV1;LBab\x03", {{"a", 1000, 1225, 1}, {"b", 1000, 1000, 1}}, 1000, 1000},
+      {"path down from the top", "DV1;LO3;LBab\x03", {{"a", 1000, 850, 1}, {"b", 1000, 625, 1}}, 1000, 550},
+      {"path left", "DV2;LBab\x03", {{"a", 1171, 1000, 1}, {"b", 1000, 1000, 1}}, 1000, 1000},
+      {"path up", "DV3;LBab\x03", {{"a", 1000, 1000, 1}, {"b", 1000, 1225, 1}}, 1000, 1450},
+      {"reverse line feed", "DV0,1;LBa\r\nb\x03", {{"a", 1000, 1000, 1}, {"b", 1000, 1225, 1}}, 1171, 1225},
+      {"extra space between characters", "ES0.5;LBab\x03", {{"a", 1000, 1000, 1}, {"b", 1256, 1000, 1}}, 1513, 1000},
+      {"extra space between lines", "ES0,1;LBa\r\nb\x03", {{"a", 1000, 1000, 1}, {"b", 1000, 550, 1}}, 1171, 550},
+      {"centred labels keep the pen", "LO5;LBab\x03LBcd\x03",
+       {{"ab", 1000, 1000, 5}, {"cd", 1000, 1000, 5}}, 1000, 1000},
+      {"left-aligned origins go on", "LO3;LBab\x03", {{"ab", 1000, 1000, 3}}, 1342, 1000},
+      {"right-aligned origins keep the pen", "LO7;LBab\x03", {{"ab", 1000, 1000, 7}}, 1000, 1000},
+      {"CP moves the label on", "LBab\x03" "CP1,0;LB\rcd\x03",
+       {{"ab", 1000, 1000, 1}, {"cd", 1000, 775, 1}}, 1342, 775},
+      {"a move starts a new label", "LBab\x03PU1000,500;LB\rcd\x03",
+       {{"ab", 1000, 1000, 1}, {"cd", 1000, 500, 1}}, 1342, 500},
+      // The rotated system turns the lines with it: 11880 is the page's width.
+      {"rotated", "RO90;PU1000,1000;LBab\r\ncd\x03", {{"ab", 10880, 1000, 1}, {"cd", 11105, 1000, 1}}, 11105, 1342},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ObjectFile file = run_on_text("IN;PU1000,1000;" + c.plot + "PD;PR0,-10;").objects;
+    std::vector<Placed> records;
+    for (const LabelRecord& l : file.labels) records.push_back({l.text, l.x, l.y, l.origin});
+    EXPECT_EQ(records, c.records);
+    ASSERT_EQ(file.lines.size(), 1u);
+    EXPECT_EQ(file.lines[0].x1, c.penX);
+    EXPECT_EQ(file.lines[0].y1, c.penY);
+  }
+}
+
+TEST(LabelLayout, ALongTextIsCutInItsRecordButNotOnPaper) {
+  const ObjectFile file = run_on_text("IN;PU1000,1000;LB" + std::string(300, 'x') + "\x03LBy\x03").objects;
+  ASSERT_EQ(file.labels.size(), 2u);
+  EXPECT_EQ(std::string(file.labels[0].text).size(), 255u);
+  EXPECT_EQ(file.labels[1].x, 1000 + 300 * 171);
+}
+
+TEST(LabelLayout, SlantAndRelativeDirection) {
+  struct Case {
+    std::string commands;
+    int slant;  // the fill byte as a signed byte
+    int direction;
+  };
+  // DR is per cent of P2 - P1, by default 10000 by 7200 units: DR1,1 is the
+  // vector (100, 72), 35.76 degrees.
+  const Case cases[] = {
+      {"", 0, 0},
+      {"SL0.4;", 22, 0},   // atan 0.4 = 21.8 degrees
+      {"SL-1;", -45, 0},
+      {"SL1000;", 89, 0},
+      {"SL1;SL;", 0, 0},
+      {"SL1;IN;", 0, 0},
+      {"DR1,1;", 0, 358},
+      {"DR1,1;IP0,0,1000,1000;", 0, 450},  // the direction follows P1 and P2
+      {"DR1,1;DI1,0;IP0,0,1000,1000;", 0, 0},
+      {"DR-1,0;", 0, 1800},
+      {"DI0,1;DR;", 0, 0},
+      {"DI0,1;DR0,0;", 0, 900},  // no vector: unchanged
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.commands);
+    const LabelRecord label = only_label(c.commands + "PU10,20;LBx\x03");
+    EXPECT_EQ(static_cast<int8_t>(label.prefix.fill), c.slant);
+    EXPECT_EQ(label.direction, c.direction);
+  }
+}
+
+TEST(LabelFile, OneLinePerLineOfText) {
+  struct Case {
+    std::string plot;
+    std::string file;
+  };
+  const Case cases[] = {
+      {"LBab\r\ncd\x03", "ab\r\ncd\r\n"},
+      {"DV1;LBab\x03LBcd\x03", "ab\r\ncd\r\n"},  // laid out by character, written by line
+      {"LBab\bc\x03LBx\x03", "abc\r\nx\r\n"},
+      {"LB\r\n\x03", "\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    EXPECT_EQ(run_on_text(kStart + c.plot, 0, RunOutput::Labels).labelText, c.file);
   }
 }
 

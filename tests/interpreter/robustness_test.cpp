@@ -57,6 +57,20 @@ TEST(Robustness, HostileInputsEndInAResultOrADesignedFailure) {
                                        "CP9999999999999999999,9999999999999999999;LBx\x03PD1,1;"},
       {"PE huge numbers", pd + "PE" + std::string(3000, '?') + "\xFF\xFF;PD1,1;"},
       {"direction extremes", pd + "DI9999999999999999999,-9999999999999999999;DI-0,-0;LBx\x03"},
+      {"curves of huge numbers",
+       pd + "BZ9999999999999999999,1,-9999999999999999999,0,1,9999999999999999999;BR1,1,1;BR" +
+           std::string(3000, '9') + ";AT9999999999999999999,1,-9999999999999999999,0;RT0,0,0,0;"
+           "AT1,1,1,1,0.0000001;CT1;AA100,0,360,0.0000001;AR9999999999999999999,0,360,0;"
+           "IW0,0,10,10;AT9999999999999999999,0,5,0;"},
+      {"label layout extremes",
+       pd + "DV3,1;ES9999999999999999999,-9999999999999999999;SL9999999999999999999;LBab\r\n\b\t\x0E\x0F\x03"
+            "DV9;LO99;DT\x01,0;LBx\x01DR9999999999999999999,0;DT;SI9999999999999999999,1;LBx\r\nyy\x03"
+            "CS277;CA7;SA;LB" + random_bytes(3, 2000, false) + "\x03"},
+      {"symbols at every point", pd + "SM*;PD" + [] {
+         std::string s;
+         for (int i = 0; i < 5000; ++i) s += std::to_string(i) + ",1,";
+         return s + "0;SM";
+       }()},
       {"random printable", random_bytes(1, 20000, true)},
       {"random bytes", "PD" + random_bytes(2, 20000, false)},
       {"page break at once", "PG;PD1,1;"},

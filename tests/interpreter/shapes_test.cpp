@@ -73,6 +73,33 @@ TEST(Wedges, KeepStartAndSweepWithoutNormalising) {
   }
 }
 
+TEST(Circles, CoarseChordsMakeThePolygonAPlotterDraws) {
+  struct Case {
+    std::string plot;
+    std::size_t circles, lines;
+  };
+  // The fine chords of a circle of radius 1000: trunc(2 pi sqrt(200) + 1)
+  // = 89; of radius 100, 29.
+  const Case cases[] = {
+      {"CI1000;", 1, 0},
+      {"CI100,5;", 1, 0},      // 72 chords: finer than round needs
+      {"CI1000,5;", 0, 72},    // coarser than the fine ones
+      {"CI1000,45;", 0, 8},    // an octagon
+      {"CI1000,120;", 0, 3},   // a triangle
+      {"CT1;CI1000,300;", 0, 4},  // 2 acos(0.7) = 91.1 degrees: four chords
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.plot);
+    const ObjectFile file = run_on_text("IN;PU0,0;" + c.plot).objects;
+    EXPECT_EQ(file.circles.size(), c.circles);
+    ASSERT_EQ(file.lines.size(), c.lines);
+    if (c.lines == 0) continue;
+    EXPECT_EQ(file.lines.front().x1, 1000);  // from the point at 0 degrees
+    EXPECT_EQ(file.lines.front().y1, 0);
+    EXPECT_NEAR(file.lines.back().x2, 1000, 1);
+  }
+}
+
 TEST(Circles, TakeTheCurrentPointAsCentre) {
   const ObjectFile file = run_on_text(kStart + "PU20,30;CI75.5,5;").objects;
   ASSERT_EQ(file.circles.size(), 1u);
@@ -94,7 +121,15 @@ TEST(Arcs, ChordCountsAndEndPoints) {
       {"counter-clockwise", "AA100,0,90;", 9, 100, -100},
       {"clockwise", "AA100,0,-90;", 9, 100, 100},
       {"relative centre", "AR100,0,90;", 9, 100, -100},
-      {"chord given", "AA100,0,90,5;", 9, 100, -100},
+      {"chord angle given", "AA100,0,90,5;", 19, 100, -100},  // 18 chords of 5 degrees
+      {"coarse chord angle", "AA100,0,90,30;", 4, 100, -100},
+      {"chord angle below the least", "AA100,0,90,0.1;", 181, 100, -100},  // clamped to 0.5
+      // CT1: the chord is the deviation, here 2 units from a radius of 100,
+      // a chord angle of 2 acos(0.98) = 22.96 degrees: 8 chords for 180.
+      {"chord deviation", "CT1;AA100,0,180,2;", 9, 200, 0},
+      {"deviation in current units", "IP0,0,1000,1000;SC0,100,0,100;CT1;AA10,0,180,0.2;", 9, 200, 0},
+      {"CT; takes angles again", "CT1;CT;AA100,0,90,30;", 4, 100, -100},
+      {"IN takes angles again", "CT1;IN;PD;AA100,0,90,30;", 4, 100, -100},
       {"zero sweep is a full circle", "AA100,0,0;", 0, 0, 0},
       {"zero radius", "AR0,0,90;", 3, 0, 0},
       // A dashed arc visits points 1, 3, 5, 7 and ends short.
@@ -129,13 +164,13 @@ TEST(Arcs, DashedArcEndsAtTheLastOddPoint) {
   EXPECT_EQ(file.lines.back().y2, static_cast<int>(100 * std::sin(angle)));
 }
 
-TEST(Arcs, LargeArcsStopAtOneHundredPoints) {
-  // A full circle of radius 4000 needs 178 chords; 100 points are drawn.
+TEST(Arcs, LargeArcsAreDrawnWhole) {
+  // A full circle of radius 4000 needs 178 chords, and gets all of them.
   const ObjectFile file = run_on_text("IN;PU0,0;PD;AA4000,0,360;").objects;
-  ASSERT_EQ(file.lines.size(), 100u);
-  const double lastAngle = M_PI + 99 * (2 * M_PI / 178);
-  EXPECT_NEAR(file.lines.back().x2, 4000 + 4000 * std::cos(lastAngle), 2);
-  EXPECT_NEAR(file.lines.back().y2, 4000 * std::sin(lastAngle), 2);
+  ASSERT_EQ(file.lines.size(), 179u);
+  EXPECT_NEAR(file.lines.back().x2, 0, 2);
+  EXPECT_NEAR(file.lines.back().y2, 0, 2);
+  EXPECT_NEAR(file.header.xMax, 8000, 2);
 }
 
 TEST(Arcs, RelativeModeSurvivesTheArc) {

@@ -10,6 +10,7 @@
 #include "platform/metafile/emf_reader.h"
 #include "platform/metafile/emf_records.h"
 #include "platform/metafile/emf_writer.h"
+#include "platform/metafile/gdi_translator.h"
 #include "platform/metafile/wmf_reader.h"
 #include "platform/metafile/wmf_records.h"
 #include "platform/metafile/wmf_writer.h"
@@ -71,6 +72,42 @@ TEST_F(MetafileWriterTest, PlaceableHeaderAndRecordsOfEveryKind) {
       {wmf::META_POLYGON, 1},     {wmf::META_DIBCREATEPATTERNBRUSH, 1}, {wmf::META_CREATEFONTINDIRECT, 2},
       {wmf::META_TEXTOUT, 2},     {wmf::META_SETBKCOLOR, 1},           {wmf::META_EOF, 1}};
   for (const auto& [function, count] : expected) EXPECT_EQ(wmf.Count(function), count) << "function " << function;
+}
+
+// Keeps the fonts a translation creates, and nothing else.
+class TFontRecorder : public TGdiRecorder {
+ public:
+  std::vector<TGdiFont> Fonts;
+  void SetMapping(const TGdiMapping&) override {}
+  void CreatePen(uint32_t, const TGdiPen&) override {}
+  void CreateBrush(uint32_t, const TGdiBrush&) override {}
+  void CreateFont(uint32_t, const TGdiFont& font) override { Fonts.push_back(font); }
+  void SelectObject(uint32_t) override {}
+  void DeleteObject(uint32_t) override {}
+  void SetTextColor(TColor) override {}
+  void SetBackground(uint32_t, TColor) override {}
+  void Lines(TPoint, std::span<const TPoint>) override {}
+  void Rectangle(TRect) override {}
+  void Ellipse(TRect) override {}
+  void Arc(TRect, TPoint, TPoint) override {}
+  void Pie(TRect, TPoint, TPoint) override {}
+  void Polygon(std::span<const TPoint>) override {}
+  void TextOut(TPoint, const std::string&) override {}
+  void Finish(std::span<const uint32_t>) override {}
+};
+
+TEST(MetafileFontTest, AForwardSlantIsTheFormatsItalic) {
+  TDisplayListCanvas picture;
+  for (const int slant : {0, 20, -20}) {
+    picture.Font.Slant = slant;
+    picture.TextOut(10, 10, "x");
+  }
+  TFontRecorder fonts;
+  TranslateToGdi(picture, Frame(), 1, fonts);
+  ASSERT_EQ(fonts.Fonts.size(), 3u);
+  EXPECT_FALSE(fonts.Fonts[0].Italic);
+  EXPECT_TRUE(fonts.Fonts[1].Italic);
+  EXPECT_FALSE(fonts.Fonts[2].Italic);  // the formats lean only forward
 }
 
 TEST(MetafileFileTest, TheEnhancedFlagChoosesTheFormat) {

@@ -196,6 +196,27 @@ TEST_F(QtCanvasTest, AverageWidthStretchesTheText) {
   EXPECT_GT(Ink().width(), natural * 2);
 }
 
+TEST_F(QtCanvasTest, SlantLeansTheCharactersAboutTheirBaseLine) {
+  canvas.Brush.Style = TBrushStyle::bsClear;
+  canvas.Font.Color = clBlack;
+  canvas.Font.Height = -60;
+  canvas.TextOut(40, 40, "I");
+  const QRect upright = Ink();
+  bitmap.SetSize(kSide, kSide, clWhite);
+  canvas.Font.Slant = 45;
+  canvas.TextOut(40, 40, "I");
+  const QRect leaning = Ink();
+  // The foot stays, the top moves right by the height: the ink widens by
+  // about the capital height, to the right, on the same base line.
+  EXPECT_NEAR(leaning.left(), upright.left(), 2);
+  EXPECT_NEAR(leaning.width() - upright.width(), upright.height(), 4);
+  EXPECT_NEAR(leaning.bottom(), upright.bottom(), 1);
+  bitmap.SetSize(kSide, kSide, clWhite);
+  canvas.Font.Slant = -45;
+  canvas.TextOut(100, 40, "I");
+  EXPECT_NEAR(Ink().right(), upright.right() + 60, 2);  // a backward lean keeps the foot's right edge
+}
+
 TEST_F(QtCanvasTest, HiMetricIsHundredthsOfAMillimetreUpwards) {
   QImage image(200, 200, QImage::Format_RGB32);
   image.fill(Qt::white);

@@ -78,6 +78,21 @@ TEST_F(DrawingTest, LabelDirectionTurnsWithTheView) {
   EXPECT_EQ(Drawn("TextOut")[0].Font.Escapement, 1800);
 }
 
+TEST_F(DrawingTest, SlantComesFromTheFillByteAndEndsWithTheLabels) {
+  RecordPrefix forward = Prefix(1, 0), backward = Prefix(1, 0);
+  forward.fill = 22;
+  backward.fill = static_cast<uint8_t>(-45);
+  plot.Labels = {Label(forward, 1000, 1000, "lean"), Label(backward, 1000, 2000, "back"),
+                 Label(Prefix(1, 0), 1000, 3000, "up")};
+  Paint();
+  const auto texts = Drawn("TextOut");
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[0].Font.Slant, 22);
+  EXPECT_EQ(texts[1].Font.Slant, -45);
+  EXPECT_EQ(texts[2].Font.Slant, 0);
+  EXPECT_EQ(Canvas().Font.Slant, 0);
+}
+
 TEST_F(DrawingTest, TrueScaleLabelHeightIsOnTheHundredthMillimetreGrid) {
   view->SetMapMode(mmHiMetric);
   plot.Labels = {Label(Prefix(1, 0), 1000, 1000, "mm", 0, 100, 188)};

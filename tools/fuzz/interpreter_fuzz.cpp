@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "fuzz_files.h"
 #include "object_file_reader.h"
@@ -85,10 +86,31 @@ ObjectFile check_object_file(const std::string& path, bool checkRuns) {
   return file;
 }
 
-std::string label_file_of(const ObjectFile& file) {
-  std::string text;
-  for (const LabelRecord& label : file.labels) text += std::string(label.text) + "\r\n";
-  return text;
+// The label file holds the labels' texts in their order, a line for each
+// line of text: records laid out character by character come together on
+// one line, and symbols stay out. So every line ends in CR LF, there are no
+// more lines than records, and the lines joined up are the records' texts
+// joined up with whole records left out.
+bool label_file_matches(const std::string& text, const ObjectFile& file) {
+  std::string joined;
+  std::size_t lines = 0;
+  for (std::size_t at = 0; at < text.size(); ++lines) {
+    const std::size_t end = text.find("\r\n", at);
+    if (end == std::string::npos) return false;
+    joined += text.substr(at, end - at);
+    at = end + 2;
+  }
+  if (lines > file.labels.size()) return false;
+  // Which prefixes of the joined lines the records seen so far can make.
+  std::vector<bool> reachable(joined.size() + 1, false);
+  reachable[0] = true;
+  for (const LabelRecord& label : file.labels) {
+    const std::string record = label.text;
+    if (record.empty()) continue;
+    for (std::size_t at = joined.size() + 1; at-- > 0;)
+      if (reachable[at] && joined.compare(at, record.size(), record) == 0) reachable[at + record.size()] = true;
+  }
+  return reachable[joined.size()];
 }
 
 // The run's next-page offset must lie beyond where it started, or a
@@ -149,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (!labels.outputPath.empty()) {
     const std::string text = read_file(labels.outputPath);
     std::remove(labels.outputPath.c_str());
-    NYPLOT_FUZZ_CHECK(text == label_file_of(firstPage), "the label file differs from the object file's labels");
+    NYPLOT_FUZZ_CHECK(label_file_matches(text, firstPage), "the label file differs from the object file's labels");
   }
 
   // A start offset anywhere in the file, or just beyond it.

@@ -45,7 +45,7 @@ struct ObjectHeader {
 struct RecordPrefix {
   uint8_t pen;
   uint8_t lineType;      // in line records also the polygon marker
-  uint8_t fill;          // rect/wedge: 1 filled; circle/line: fill level
+  uint8_t fill;          // rect/wedge: 1 filled; circle/line: fill level; label: slant
   uint8_t transparency;
   uint8_t width;         // 1/100 mm
   uint8_t padding[3];
@@ -76,7 +76,7 @@ struct LineRecord {
 };
 
 struct LabelRecord {
-  RecordPrefix prefix;  // the fill byte is reserved (0)
+  RecordPrefix prefix;  // the fill byte is the slant: degrees as a signed byte, 0 upright
   int32_t origin;
   int32_t direction;    // tenths of a degree
   int32_t x, y;

@@ -1,0 +1,78 @@
+#include "label_records.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "drawing.h"
+
+namespace nyplot {
+namespace {
+
+constexpr double kRadiansPerTenth = 3.14159265358979323846 / 1800;
+constexpr double kDegreesPerRadian = 180 / 3.14159265358979323846;
+constexpr double kMaxSlant = 89;  // degrees either way: a byte's worth of lean
+
+// The label's character cells, turned by its direction, enter the extents;
+// a label without a printable character only by its point.
+void enter_text_box(Extents& extents, const LabelNode& node, double x, double y) {
+  std::size_t printable = 0;
+  for (const char* c = node.text; *c != '\0'; ++c)
+    if (static_cast<unsigned char>(*c) >= ' ') ++printable;
+  extents.enter(static_cast<float>(x), static_cast<float>(y));
+  if (printable == 0) return;
+  const double length = static_cast<double>(printable) * node.charWidth;
+  const double height = node.charHeight;
+  const OriginShare share = origin_share(node.origin);
+  const double angle = node.direction * kRadiansPerTenth;
+  const double c = std::cos(angle), s = std::sin(angle);
+  for (const double u : {-share.along * length, (1 - share.along) * length})
+    for (const double v : {-share.up * height, (1 - share.up) * height})
+      extents.enter(static_cast<float>(x + u * c - v * s), static_cast<float>(y + u * s + v * c));
+}
+
+// SL's tangent as the signed whole degrees the record's fill byte holds.
+uint8_t slant_byte(float tangent) {
+  const double degrees = std::clamp(std::nearbyint(std::atan(tangent) * kDegreesPerRadian), -kMaxSlant, kMaxSlant);
+  if (!std::isfinite(degrees)) return 0;
+  return static_cast<uint8_t>(static_cast<int8_t>(degrees));
+}
+
+}  // namespace
+
+OriginShare origin_share(int32_t origin) {
+  if (origin > 10) origin -= 10;
+  if (origin < 1 || origin > 9) origin = 1;
+  return {(origin - 1) / 3 * 0.5, (origin - 1) % 3 * 0.5};
+}
+
+void add_label_record(Interpreter& run, PointD at, int32_t origin, const char* text, std::size_t length,
+                      LabelKind kind) {
+  InterpreterState& state = run.state;
+  // The point is held as the pen holds its position: a line of text laid
+  // out from the pen lands where the pen itself would.
+  at = {static_cast<float>(at.x), static_cast<float>(at.y)};
+  // A label whose point lies outside the soft-clip window is not drawn.
+  const PointD page = on_page(state, at.x, at.y);
+  if (!label_in_window(state, page)) return;
+  LabelNode& node = state.labels.empty();
+  node.prefix = pen_prefix(state, 0);
+  node.prefix.fill = slant_byte(state.text.layout.slant);
+  node.kind = kind;
+  node.origin = origin;
+  // Labels turn with the coordinate system.
+  node.direction = state.characters.direction + 10 * state.coords.rotation();
+  node.x = truncated(page.x);
+  node.y = truncated(page.y);
+  // The sizes are floats; widening them before the product keeps their
+  // float error, so 0.2 cm gives 111 and not 110.
+  node.charWidth = truncated(std::ceil(static_cast<double>(state.characters.width) * 550));
+  node.charHeight = truncated(std::ceil(static_cast<double>(state.characters.height) * 500));
+  length = std::min(length, static_cast<std::size_t>(kMaxLabelLength));
+  std::memset(node.text, 0, sizeof node.text);
+  std::memcpy(node.text, text, length);
+  state.labels.add(run.pool);
+  enter_text_box(state.extents, node, page.x, page.y);
+}
+
+}  // namespace nyplot
