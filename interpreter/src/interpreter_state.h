@@ -8,7 +8,10 @@
 #include "clipper.h"
 #include "command_reader.h"
 #include "coordinate_system.h"
+#include "fill_types.h"
+#include "line_patterns.h"
 #include "object_lists.h"
+#include "polygon_buffer.h"
 
 namespace nyplot {
 
@@ -37,17 +40,6 @@ struct SoftClip {
   bool on = false;
   ClipRect rotated{};
   ClipRect page{};
-};
-
-constexpr int kPolygonListSize = 5120;
-
-struct PolygonState {
-  int32_t mode = kOutsidePolygonMode;
-  LineNode* list[kPolygonListSize] = {};
-  int count = 0;
-  bool skipNextMove = false;
-  bool firstPm1Seen = false;
-  bool firstFill = true;
 };
 
 struct CharacterState {
@@ -93,6 +85,11 @@ struct InterpreterState {
   PolygonState polygon;
   CharacterState characters;
   char labelTerminator = kDefaultLabelTerminator;
+
+  // --- Line and fill attributes: dash patterns, width units, fill types.
+  LinePatternState linePattern;
+  bool relativeWidths = false;  // WU1: PW in per cent of the P1-P2 diagonal
+  FillSettings fill;
 
   double arcX[kArcPointCount] = {};
   double arcY[kArcPointCount] = {};
