@@ -64,6 +64,10 @@ class CoordinateSystem {
   PointD rotate(int degrees, PointD pen);
   void set_page(double width, double height);  // PS: P1 and P2 go to the new page's corners
 
+  // The distance from P1 to P2, which relative pen widths, pattern lengths
+  // and hatch spacings are shares of.
+  double p1_p2_diagonal() const;
+
   double p1x() const { return p1x_; }
   double p1y() const { return p1y_; }
   double p2x() const { return p2x_; }

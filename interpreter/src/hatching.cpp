@@ -119,17 +119,21 @@ std::vector<Segment> hatch_lines(const std::vector<Loop>& loops, const HatchFami
 }
 
 void hatch_fill(Interpreter& run, const std::vector<Loop>& loops, FillRule rule) {
-  const InterpreterState& state = run.state;
+  InterpreterState& state = run.state;
   const FillSettings& fill = state.fill;
   const bool cross = fill.type == 4;
   const int family = cross ? 1 : 0;
   const CoordinateSystem& coords = state.coords;
   double spacing = fill.spacing[family];
-  if (!(spacing > 0)) spacing = kDefaultSpacingShare * std::hypot(coords.p2x() - coords.p1x(), coords.p2y() - coords.p1y());
+  if (!(spacing > 0)) spacing = kDefaultSpacingShare * coords.p1_p2_diagonal();
   HatchFamily lines{fill.angle[family] + coords.rotation(), std::max(spacing, kFinestSpacing),
                     fill.anchorGiven ? fill.anchor : on_page(state, 0, 0)};
   for (int pass = 0; pass < (cross ? 2 : 1); ++pass) {
-    for (const Segment& line : hatch_lines(loops, lines, rule)) draw_stroke(run, line.a, line.b);
+    for (const Segment& line : hatch_lines(loops, lines, rule)) {
+      if (state.ownLinesLeft <= 0) return;
+      --state.ownLinesLeft;
+      draw_stroke(run, line.a, line.b);
+    }
     lines.angle += 90;
   }
 }

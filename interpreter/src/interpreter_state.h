@@ -53,6 +53,7 @@ struct CharacterState {
 };
 
 constexpr int kArcPointCount = 100;
+constexpr int64_t kOwnLinesBudget = 10'000'000;
 
 struct InterpreterState {
   float x = 0, y = 0;              // current point, plotter units of the (rotated) system
@@ -90,6 +91,10 @@ struct InterpreterState {
   LinePatternState linePattern;
   bool relativeWidths = false;  // WU1: PW in per cent of the P1-P2 diagonal
   FillSettings fill;
+  // Dashes and hatch lines cost a plot nothing to ask for: past this many,
+  // lines are drawn solid and hatching stops, so that a few bytes cannot
+  // fill the memory.
+  int64_t ownLinesLeft = kOwnLinesBudget;
 
   double arcX[kArcPointCount] = {};
   double arcY[kArcPointCount] = {};

@@ -157,10 +157,7 @@ void reset_line_patterns(InterpreterState& state) {
 double pattern_length(const InterpreterState& state) {
   const LinePatternState& lines = state.linePattern;
   double units = lines.length * kUnitsPerMillimetre;
-  if (!lines.inMillimetres) {
-    const CoordinateSystem& c = state.coords;
-    units = lines.length / 100 * std::hypot(c.p2x() - c.p1x(), c.p2y() - c.p1y());
-  }
+  if (!lines.inMillimetres) units = lines.length / 100 * state.coords.p1_p2_diagonal();
   return std::isfinite(units) ? std::max(units, 1.0) : 1.0;
 }
 
@@ -197,6 +194,12 @@ bool next_dash(InterpreterState& state, DashWalk& walk, double& from, double& to
       if (!walk.adaptive) state.linePattern.residue = {walk.element, walk.offset};
       return false;
     }
+    if (state.ownLinesLeft <= 0) {
+      // Out of dashes: the rest of the line is drawn solid.
+      from = walk.done;
+      to = walk.done = walk.length;
+      return true;
+    }
     const double elementLength = pattern.share[walk.element] * walk.patternLength;
     const bool down = walk.element % 2 == 0;
     const double step = std::clamp(elementLength - walk.offset, 0.0, room);
@@ -212,6 +215,7 @@ bool next_dash(InterpreterState& state, DashWalk& walk, double& from, double& to
     if (down && (step > kTiny || elementLength <= kTiny)) {
       from = start;
       to = walk.done;
+      --state.ownLinesLeft;
       return true;
     }
   }

@@ -22,14 +22,9 @@ uint8_t width_byte(double hundredths) {
   return static_cast<uint8_t>(std::min(std::trunc(hundredths), static_cast<double>(kWidestWidth)));
 }
 
-double diagonal(const InterpreterState& state) {
-  const CoordinateSystem& c = state.coords;
-  return std::hypot(c.p2x() - c.p1x(), c.p2y() - c.p1y());
-}
-
 // A width as PW gives it, in hundredths of a millimetre.
 uint8_t hundredths_of(const InterpreterState& state, float width) {
-  if (state.relativeWidths) return width_byte(width / 100.0 * diagonal(state) * kMillimetresPerUnit * 100);
+  if (state.relativeWidths) return width_byte(width / 100.0 * state.coords.p1_p2_diagonal() * kMillimetresPerUnit * 100);
   return width_byte(width * 100.0f);
 }
 

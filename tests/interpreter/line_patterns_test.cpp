@@ -136,5 +136,13 @@ TEST(LinePatterns, APatternFarFinerThanTheLineIsWidened) {
   EXPECT_GT(file.lines.back().x2, 39000);
 }
 
+TEST(LinePatterns, PastTheRunsShareOfDashesLinesAreSolid) {
+  RunLimits limits;
+  limits.ownLines = 3;
+  const ObjectFile file =
+      run_on_text(kSetUp + "LT2,4;PD1000,0;PD2000,0;AC0,50;FT3,100;RA500,500;", 0, RunOutput::Objects, limits).objects;
+  EXPECT_EQ(lines_text(file), "(0,0)-(100,0)/0 (200,0)-(300,0)/0 (400,0)-(500,0)/0 (500,0)-(1000,0)/0 (1000,0)-(2000,0)/0");
+}
+
 }  // namespace
 }  // namespace nyplot
