@@ -45,6 +45,7 @@ TEST(Hatching, LinesOverASquareAndATriangle) {
       // Spacing and angle stay until FT gives new ones; FT3 and FT4 keep theirs apart.
       {"kept", "AC50,50;FT3,500,90;FT4,300;FT3;RA1000,1000;", "(550,0)-(550,1000)/0 (50,0)-(50,1000)/0"},
       {"solid again", "FT3,100;FT1;RA1000,1000;", ""},
+      {"solid after IN", "FT3,100;IN;PU0,0;RA1000,1000;", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
