@@ -24,7 +24,8 @@ uint8_t width_byte(double hundredths) {
 
 // A width as PW gives it, in hundredths of a millimetre.
 uint8_t hundredths_of(const InterpreterState& state, float width) {
-  if (state.relativeWidths) return width_byte(width / 100.0 * state.coords.p1_p2_diagonal() * kMillimetresPerUnit * 100);
+  if (state.relativeWidths)
+    return width_byte(width / 100.0 * state.coords.p1_p2_diagonal() * kMillimetresPerUnit * 100);
   return width_byte(width * 100.0f);
 }
 

@@ -102,7 +102,8 @@ TEST(Hatching, WedgesAndTurnedSystems) {
 }
 
 TEST(Hatching, LinesInThePensStateAndEdgesStay) {
-  const ObjectFile file = run_on_text("IN;SP3;PW0.5;LT2;PU0,0;AC50,50;FT3,500,0;PM0;PD1000,0,1000,1000,0,1000,0,0;PM2;FP;EP;").objects;
+  const ObjectFile file =
+      run_on_text("IN;SP3;PW0.5;LT2;PU0,0;AC50,50;FT3,500,0;PM0;PD1000,0,1000,1000,0,1000,0,0;PM2;FP;EP;").objects;
   // The polygon's edges as the runs that EP marks (the first edge, which
   // the polygon opened with, is one of its own), then two hatch lines.
   ASSERT_EQ(file.lines.size(), 6u + 2u);

@@ -50,7 +50,8 @@ TEST(LinePatterns, DashesOfAPatternLength) {
       {"LT99 after another line type does nothing", "LT2,4;LT99;PD300,0;", "(0,0)-(100,0)/0 (200,0)-(300,0)/0"},
       {"types the plotter does not know change nothing", "LT2,4;LT9;LT70;LT2,0;LT2,-5;LT2,5,2;PD300,0;",
        "(0,0)-(100,0)/0 (200,0)-(300,0)/0"},
-      {"the pattern follows the diagonal", "LT2,4;IP0,0,6000,8000;PD1000,0;", "(0,0)-(200,0)/0 (400,0)-(600,0)/0 (800,0)-(1000,0)/0"},
+      {"the pattern follows the diagonal", "LT2,4;IP0,0,6000,8000;PD1000,0;",
+       "(0,0)-(200,0)/0 (400,0)-(600,0)/0 (800,0)-(1000,0)/0"},
       {"IN puts the built-in solid line back", "LT2,4;IN;PU0,0;PD500,0;", "(0,0)-(500,0)/0"},
   };
   for (const Case& c : cases) {
@@ -141,7 +142,9 @@ TEST(LinePatterns, PastTheRunsShareOfDashesLinesAreSolid) {
   limits.ownLines = 3;
   const ObjectFile file =
       run_on_text(kSetUp + "LT2,4;PD1000,0;PD2000,0;AC0,50;FT3,100;RA500,500;", 0, RunOutput::Objects, limits).objects;
-  EXPECT_EQ(lines_text(file), "(0,0)-(100,0)/0 (200,0)-(300,0)/0 (400,0)-(500,0)/0 (500,0)-(1000,0)/0 (1000,0)-(2000,0)/0");
+  // Three dashes, the rest of the lines solid, no hatching.
+  EXPECT_EQ(lines_text(file),
+            "(0,0)-(100,0)/0 (200,0)-(300,0)/0 (400,0)-(500,0)/0 (500,0)-(1000,0)/0 (1000,0)-(2000,0)/0");
 }
 
 }  // namespace
