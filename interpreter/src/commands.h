@@ -3,6 +3,8 @@
 #ifndef NYPLOT_COMMANDS_H
 #define NYPLOT_COMMANDS_H
 
+#include <vector>
+
 #include "interpreter.h"
 #include "pen_motion.h"
 
@@ -15,7 +17,6 @@ void pen_motion(Interpreter& run, char letter);
 void select_pen(Interpreter& run, const char* params);
 // SP's pen selection, also for PE's pen flag; pens beyond 255 change nothing.
 void use_pen(InterpreterState& state, int32_t pen);
-void line_type(Interpreter& run, const char* params);
 void transparency(Interpreter& run, const char* params);
 void tick_length(Interpreter& run, const char* params);
 void tick_mark(Interpreter& run, bool horizontal);
@@ -31,9 +32,22 @@ void plot_size(Interpreter& run, const char* params);
 
 // Polygons and fill.
 void polygon_mode(Interpreter& run, const char* params);
-void fill_polygon(Interpreter& run);
+void fill_polygon(Interpreter& run, const char* params);
 void edge_polygon(Interpreter& run);
-void fill_type(Interpreter& run, const char* params);
+// CI in polygon mode: the circle's points (pen plotter units) as a subpolygon.
+void add_circle_subpolygon(Interpreter& run, const std::vector<PointD>& points);
+// IN and DF leave polygon mode and drop the polygon.
+void leave_polygon_mode(InterpreterState& state);
+
+// Line and fill attributes: line types and their patterns, pen widths and
+// their unit, fill types and their anchor.
+void line_type(Interpreter& run, const char* params);       // LT
+void user_line_type(Interpreter& run, const char* params);  // UL
+// PW: reads its two numbers and leaves the cursor after them.
+void pen_width(InterpreterState& state, const char*& cursor);
+void width_unit(Interpreter& run, const char* params);  // WU
+void fill_type(Interpreter& run, const char* params);   // FT
+void anchor_corner(Interpreter& run, const char* params);  // AC
 
 // Shapes and arcs.
 void rectangle_absolute(Interpreter& run, const char* params, bool filled);

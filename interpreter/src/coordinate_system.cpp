@@ -16,6 +16,8 @@ PointD CoordinateSystem::to_page(double x, double y) const {
   }
 }
 
+double CoordinateSystem::p1_p2_diagonal() const { return std::hypot(p2x_ - p1x_, p2y_ - p1y_); }
+
 PointD CoordinateSystem::from_page(double x, double y) const {
   switch (rotation_) {
     case 90: return {y, pageWidth_ - x};

@@ -66,6 +66,9 @@ class CoordinateSystem {
 
   // The page as the rotated system sees it, from its origin.
   PointD page_size() const { return {rotated_width(), rotated_height()}; }
+  // The distance from P1 to P2, which relative pen widths, pattern lengths
+  // and hatch spacings are shares of.
+  double p1_p2_diagonal() const;
 
   double p1x() const { return p1x_; }
   double p1y() const { return p1y_; }

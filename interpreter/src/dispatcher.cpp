@@ -68,9 +68,13 @@ bool dispatch(Interpreter& run, const char* command) {
     case key('C', 'I'): circle(run, params); break;
     case key('A', 'A'): arc(run, params, true); break;
     case key('A', 'R'): arc(run, params, false); break;
-    case key('F', 'P'): fill_polygon(run); break;
+    case key('F', 'P'): fill_polygon(run, params); break;
     case key('E', 'P'): edge_polygon(run); break;
     case key('F', 'T'): fill_type(run, params); break;
+    // Line and fill attributes.
+    case key('U', 'L'): user_line_type(run, params); break;
+    case key('W', 'U'): width_unit(run, params); break;
+    case key('A', 'C'): anchor_corner(run, params); break;
     case key('L', 'B'): label(run, params); break;
     case key('S', 'I'): absolute_size(run, params); break;
     case key('S', 'R'): relative_size(run, params); break;

@@ -1,6 +1,7 @@
 #include "drawing.h"
 
 #include "clipper.h"
+#include "line_patterns.h"
 
 namespace nyplot {
 namespace {
@@ -19,6 +20,27 @@ LineNode& new_line(InterpreterState& state, PointD from, PointD to, int32_t stat
 
 void enter(Extents& extents, PointD p) { extents.enter(static_cast<float>(p.x), static_cast<float>(p.y)); }
 
+// An ordinary line from a to b, cut to the window; the node, or null when
+// nothing of it is inside.
+LineNode* add_segment(Interpreter& run, PointD a, PointD b, uint8_t lineType) {
+  InterpreterState& state = run.state;
+  if (state.clip.on && !clip_segment(state.clip.page, a, b)) return nullptr;
+  LineNode& line = new_line(state, a, b, kOutsidePolygonMode);
+  line.prefix.lineType = lineType;
+  LineNode* added = &state.lines.add(run.pool);
+  enter(state.extents, a);
+  enter(state.extents, b);
+  return added;
+}
+
+// The dashes of a line, as solid lines: the viewer is not to dash them again.
+template <class Added>
+void add_dashes(Interpreter& run, PointD from, PointD to, Added added) {
+  dash_segment(run.state, from, to, [&](PointD a, PointD b) {
+    if (LineNode* node = add_segment(run, a, b, 0)) added(node);
+  });
+}
+
 }  // namespace
 
 void draw_turned_or_clipped_line(Interpreter& run, float toX, float toY) {
@@ -26,6 +48,10 @@ void draw_turned_or_clipped_line(Interpreter& run, float toX, float toY) {
   PointD from = on_page(state, state.x, state.y);
   PointD to = on_page(state, toX, toY);
   const int32_t status = state.polygon.mode;
+  if (status == kOutsidePolygonMode && state.linePattern.emitted) {
+    add_dashes(run, from, to, [&](LineNode* node) { state.lastLine = node; });
+    return;
+  }
   if (!state.clip.on || status == kOutsidePolygonMode) {
     if (state.clip.on && !clip_segment(state.clip.page, from, to)) return;
     new_line(state, from, to, status);
@@ -44,35 +70,34 @@ void draw_turned_or_clipped_line(Interpreter& run, float toX, float toY) {
   });
 }
 
-void draw_chords(Interpreter& run, const std::vector<PointD>& points) {
-  InterpreterState& state = run.state;
-  for (std::size_t i = 1; i < points.size(); ++i) {
-    PointD a = points[i - 1], b = points[i];
-    if (state.clip.on && !clip_segment(state.clip.page, a, b)) continue;
-    new_line(state, a, b, kOutsidePolygonMode);
-    state.lines.add(run.pool);
-    enter(state.extents, a);
-    enter(state.extents, b);
-  }
+void draw_stroke(Interpreter& run, PointD from, PointD to) {
+  if (run.state.linePattern.emitted)
+    add_dashes(run, from, to, [](LineNode*) {});
+  else
+    add_segment(run, from, to, low_byte(run.state.lineType));
 }
 
-void fill_outline(Interpreter& run, const std::vector<PointD>& points) {
+void draw_chords(Interpreter& run, const std::vector<PointD>& points) {
+  for (std::size_t i = 1; i < points.size(); ++i) draw_stroke(run, points[i - 1], points[i]);
+}
+
+void add_vertex_run(Interpreter& run, const std::vector<PointD>& points, int32_t marks, bool cutToWindow) {
   InterpreterState& state = run.state;
-  std::vector<LineNode*> nodes;
+  LineNode* last = nullptr;
   const auto add = [&](PointD a, PointD b, bool outside) {
     LineNode& node = new_line(state, a, b, 0);
     node.outsideWindow = outside;
-    nodes.push_back(&state.lines.add(run.pool));
+    last = &state.lines.add(run.pool);
     enter(state.extents, a);
     enter(state.extents, b);
   };
   for (std::size_t i = 1; i < points.size(); ++i) {
-    if (state.clip.on)
+    if (cutToWindow && state.clip.on)
       clamp_edge(state.clip.page, points[i - 1], points[i], add);
     else
       add(points[i - 1], points[i], false);
   }
-  if (!nodes.empty()) nodes.back()->status = kEndMark | kFillMark | kEdgeMark;
+  if (last != nullptr) last->status = marks;
 }
 
 ShapeClip shape_clip(const InterpreterState& state, const ClipRect& bounds) {

@@ -16,13 +16,15 @@ inline PointD on_page(const InterpreterState& state, double x, double y) { retur
 
 // A pen-down move from the current point to (x, y), both in the pen's
 // plotter units, through the rotation and the window: one line node (or, in
-// polygon mode, the pieces the window leaves of the edge).
+// polygon mode, the pieces the window leaves of the edge; or, in a line
+// type cut into dashes here, its dashes).
 void draw_turned_or_clipped_line(Interpreter& run, float toX, float toY);
 
 // The same; a page without rotation and window takes the short road.
 inline void draw_line(Interpreter& run, float toX, float toY) {
   InterpreterState& state = run.state;
-  if (state.clip.on || state.coords.rotation() != 0) return draw_turned_or_clipped_line(run, toX, toY);
+  if (state.clip.on || state.coords.rotation() != 0 || state.linePattern.emitted)
+    return draw_turned_or_clipped_line(run, toX, toY);
   LineNode& line = state.lines.empty();
   line.prefix = pen_prefix(state, state.fillLevel);
   line.x1 = truncated(state.x);
@@ -36,13 +38,25 @@ inline void draw_line(Interpreter& run, float toX, float toY) {
   state.extents.enter(toX, toY);
 }
 
-// Lines that stand for a shape the window cuts: ordinary segments through
-// `points` (page units), whatever the polygon mode.
+// A line the interpreter makes itself (page units): the outline of a shape,
+// a hatch line, an edge of a polygon. An ordinary line in the pen's state,
+// cut into dashes where the line type asks for it and cut to the window;
+// whatever the polygon mode.
+void draw_stroke(Interpreter& run, PointD from, PointD to);
+
+// Strokes through `points` (page units).
 void draw_chords(Interpreter& run, const std::vector<PointD>& points);
+
+// A polygon vertex run through `points` (page units) in the pen's state;
+// its closing node gets `marks`. `cutToWindow` presses what lies outside
+// the window onto its border.
+void add_vertex_run(Interpreter& run, const std::vector<PointD>& points, int32_t marks, bool cutToWindow);
 
 // A closed outline (page units) filled, and edged with the pen, as a
 // polygon vertex run cut to the window.
-void fill_outline(Interpreter& run, const std::vector<PointD>& points);
+inline void fill_outline(Interpreter& run, const std::vector<PointD>& points) {
+  add_vertex_run(run, points, kEndMark | kFillMark | kEdgeMark, true);
+}
 
 // Whether the window (if any) keeps a shape of these page bounds whole,
 // drops it, or cuts it.

@@ -8,8 +8,11 @@
 #include "clipper.h"
 #include "command_reader.h"
 #include "coordinate_system.h"
+#include "fill_types.h"
+#include "line_patterns.h"
 #include "object_lists.h"
 #include "text_and_curve_state.h"
+#include "polygon_buffer.h"
 
 namespace nyplot {
 
@@ -40,17 +43,6 @@ struct SoftClip {
   ClipRect page{};
 };
 
-constexpr int kPolygonListSize = 5120;
-
-struct PolygonState {
-  int32_t mode = kOutsidePolygonMode;
-  LineNode* list[kPolygonListSize] = {};
-  int count = 0;
-  bool skipNextMove = false;
-  bool firstPm1Seen = false;
-  bool firstFill = true;
-};
-
 struct CharacterState {
   float width = 0.285f;   // centimetres
   float height = 0.375f;
@@ -64,6 +56,8 @@ struct CharacterState {
   bool directionRelative = false;
   float relativeRun = 0, relativeRise = 0;
 };
+
+constexpr int64_t kOwnLinesBudget = 10'000'000;
 
 struct InterpreterState {
   float x = 0, y = 0;              // current point, plotter units of the (rotated) system
@@ -98,6 +92,15 @@ struct InterpreterState {
   char labelTerminator = kDefaultLabelTerminator;
   // Curves, symbols, character sets and the layout of labels.
   TextAndCurveState text;
+
+  // --- Line and fill attributes: dash patterns, width units, fill types.
+  LinePatternState linePattern;
+  bool relativeWidths = false;  // WU1: PW in per cent of the P1-P2 diagonal
+  FillSettings fill;
+  // Dashes and hatch lines cost a plot nothing to ask for: past this many,
+  // lines are drawn solid and hatching stops, so that a few bytes cannot
+  // fill the memory.
+  int64_t ownLinesLeft = kOwnLinesBudget;
 
   ObjectList<LineNode> lines;
   ObjectList<LabelNode> labels;

@@ -1,6 +1,7 @@
 #include "number_reader.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 
@@ -103,6 +104,24 @@ bool has_no_digit(const char* text) {
 
 void skip_blanks(const char*& cursor) {
   while (*cursor == ' ') ++cursor;
+}
+
+bool Parameters::finite() const {
+  for (int i = 0; i < count; ++i)
+    if (!std::isfinite(value[i])) return false;
+  return true;
+}
+
+Parameters read_parameters(const char* params) {
+  Parameters result;
+  const char* cursor = params;
+  while (!is_terminator(*cursor) && result.count < Parameters::kMax) {
+    const char* before = cursor;
+    result.value[result.count++] = read_number(cursor);
+    if (cursor == before) break;
+  }
+  if (has_no_digit(params)) result.count = 0;
+  return result;
 }
 
 }  // namespace nyplot

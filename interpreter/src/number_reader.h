@@ -41,6 +41,16 @@ bool has_no_digit(const char* text);
 // Skips blanks only.
 void skip_blanks(const char*& cursor);
 
+// The numbers of a parameter text, as many as it holds up to kMax; a text
+// of separators alone ("IW,;") names no number.
+struct Parameters {
+  static constexpr int kMax = 24;
+  double value[kMax] = {};
+  int count = 0;
+  bool finite() const;
+};
+Parameters read_parameters(const char* params);
+
 }  // namespace nyplot
 
 #endif

@@ -88,6 +88,7 @@ class ObjectList {
  public:
   class Iterator {
    public:
+    Iterator() = default;
     Iterator(const Chunk* chunk, int index) : chunk_(chunk), index_(index) {}
     const Node& operator*() const { return chunk_->nodes[index_]; }
     const Node* operator->() const { return &chunk_->nodes[index_]; }
@@ -101,8 +102,8 @@ class ObjectList {
     bool operator==(const Iterator& other) const { return chunk_ == other.chunk_ && index_ == other.index_; }
 
    private:
-    const Chunk* chunk_;
-    int index_;
+    const Chunk* chunk_ = nullptr;
+    int index_ = 0;
   };
 
   void start(MemoryPool& pool) {

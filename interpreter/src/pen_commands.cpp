@@ -12,8 +12,6 @@
 namespace nyplot {
 namespace {
 
-int32_t absolute(int32_t value) { return value == INT32_MIN ? INT32_MAX : std::abs(value); }
-
 // PC pen, red, green, blue. Pens outside the colour table change nothing.
 void pen_colour(InterpreterState& state, const char* params) {
   const char* cursor = params;
@@ -24,17 +22,6 @@ void pen_colour(InterpreterState& state, const char* params) {
   state.penBlue[pen] = low_byte(read_integer(cursor));
   state.penRed[0] = 1;
   if (pen > state.penGreen[0]) state.penGreen[0] = low_byte(pen);
-}
-
-// PW width, pen. Reads past both numbers and leaves the cursor after them.
-void pen_width(InterpreterState& state, const char*& cursor) {
-  const float width = read_number(cursor);
-  const int32_t pen = truncated(read_number(cursor));
-  const int32_t hundredths = truncated(width * 100.0f);
-  if (pen > 0 && pen < 256)
-    state.penWidths[pen] = low_byte(hundredths);
-  else
-    state.penWidth = hundredths;
 }
 
 // "PG;" and "PG n;" (the page count is of no matter here: one page ends)
@@ -120,6 +107,7 @@ void use_pen(InterpreterState& state, int32_t pen) {
   state.pen = pen == 0 ? 1 : pen;
   state.pensUsed[state.pen] = 1;
   state.penWidth = state.penWidths[state.pen];
+  state.linePattern.clear_residue();
 }
 
 void select_pen(Interpreter& run, const char* params) {
@@ -129,8 +117,6 @@ void select_pen(Interpreter& run, const char* params) {
   // SP0 marks where a page ends, for the page break that follows.
   if (params[0] == '0') run.state.pagePosition = run.in.tell();
 }
-
-void line_type(Interpreter& run, const char* params) { run.state.lineType = absolute(leading_integer(params)); }
 
 void transparency(Interpreter& run, const char* params) {
   run.state.transparency = leading_integer(params);

@@ -1,66 +1,168 @@
 // Polygon mode and fill. Lines drawn in polygon mode are ordinary line nodes
-// carrying the mode in their status word; PM, EP and FP mark particular
-// nodes, and the object file writer turns the marked runs into polygons.
+// carrying the mode in their status word. A polygon of one closed chain is
+// filled and edged by marks on its nodes, which the object file writer turns
+// into a vertex run. Subpolygons, pen-up moves inside the outline, hatching
+// and dash patterns need more than the marks carry: FP and EP then read the
+// polygon back from its nodes and draw it anew.
+#include <vector>
+
 #include "commands.h"
+#include "drawing.h"
+#include "hatching.h"
 #include "number_reader.h"
+#include "polygon_buffer.h"
 
 namespace nyplot {
+namespace {
+
+bool has_edges(const InterpreterState& state) { return state.polygon.lastEdge != nullptr; }
+
+// The open polygon's last node, if it has one, ends its run: nothing that
+// follows is taken for a part of it.
+void end_run(InterpreterState& state) {
+  if (state.polygon.open && state.lines.count() > state.polygon.firstNode &&
+      state.lastLine->status != kOutsidePolygonMode) {
+    state.polygon.lastEdge = state.lastLine;
+    state.lastLine->status |= kEndMark;
+  }
+}
+
+void open_polygon(InterpreterState& state) {
+  PolygonState& polygon = state.polygon;
+  end_run(state);
+  polygon.opening = state.lastLine;
+  polygon.defined = true;
+  polygon.open = true;
+  polygon.start = state.lines.end();
+  polygon.firstNode = state.lines.count();
+  polygon.lastEdge = nullptr;
+  polygon.subpolygons.assign(1, Subpolygon{polygon.firstNode, false});
+}
+
+void close_subpolygon(InterpreterState& state) {
+  state.polygon.subpolygons.back().closureDrawn = state.penDown;
+}
+
+void close_polygon(InterpreterState& state) {
+  PolygonState& polygon = state.polygon;
+  close_subpolygon(state);
+  end_run(state);
+  polygon.open = false;
+  polygon.endNode = state.lines.count();
+  // A subpolygon that PM1 or CI announced and that never came is no
+  // reason to lose the first move after the polygon.
+  polygon.skipNextMove = false;
+}
+
+// One vertex run through every loop: the first loop, then each further one
+// and back to the first loop's start. The way to a loop and back cancel
+// out, so that holes stay open and nothing is added between the loops.
+std::vector<PointD> joined_loops(const std::vector<std::vector<PointD>>& loops) {
+  std::vector<PointD> points;
+  for (const std::vector<PointD>& loop : loops) {
+    if (loop.size() < 2) continue;
+    const bool first = points.empty();
+    points.insert(points.end(), loop.begin(), loop.end());
+    if (!first) points.push_back(points.front());
+  }
+  return points;
+}
+
+FillRule fill_rule(const char* params) {
+  const char* cursor = params;
+  return read_integer(cursor) == 1 ? FillRule::NonZeroWinding : FillRule::EvenOdd;
+}
+
+}  // namespace
 
 void polygon_mode(Interpreter& run, const char* params) {
   InterpreterState& state = run.state;
   PolygonState& polygon = state.polygon;
   const char* cursor = params;
   const int32_t mode = read_integer(cursor);
+  // Other numbers the plotter refuses; the lines after them stay lines.
+  if (mode < 0 || mode > 2) return;
   polygon.mode = mode;
   if (mode == 0) {
-    polygon.list[0] = state.lastLine;
-    polygon.count = 1;
+    open_polygon(state);
   } else if (mode == 1) {
-    polygon.skipNextMove = true;
-    // The first PM1 of a run takes over the entry of the opening PM0.
-    if (!polygon.firstPm1Seen) {
-      polygon.firstPm1Seen = true;
-      if (polygon.count > 0) --polygon.count;
+    // PM1 without PM0 opens the polygon.
+    if (!polygon.open) {
+      open_polygon(state);
+    } else {
+      close_subpolygon(state);
+      polygon.subpolygons.push_back({state.lines.count(), false});
     }
-    // Entries beyond the list are not kept.
-    if (polygon.count < kPolygonListSize) polygon.list[polygon.count++] = state.lastLine;
+    // The move that follows positions the next subpolygon.
+    polygon.skipNextMove = true;
   } else if (mode == 2) {
     polygon.mode = kOutsidePolygonMode;
-    state.lastLine->status |= kEndMark;
-    if (polygon.count < kPolygonListSize) polygon.list[polygon.count] = state.lastLine;
+    if (polygon.open) close_polygon(state);
   }
 }
 
-void fill_polygon(Interpreter& run) {
+void leave_polygon_mode(InterpreterState& state) {
+  PolygonState& polygon = state.polygon;
+  end_run(state);
+  polygon.mode = kOutsidePolygonMode;
+  polygon.open = false;
+  polygon.defined = false;
+  polygon.skipNextMove = false;
+}
+
+// CI in polygon mode: the circle is a subpolygon of its own, and the move
+// after it starts the next one. `points` are in the pen's plotter units.
+void add_circle_subpolygon(Interpreter& run, const std::vector<PointD>& points) {
   InterpreterState& state = run.state;
   PolygonState& polygon = state.polygon;
-  state.lastLine->status |= kFillMark;
-  if (polygon.count <= 1) return;
-  const int last = polygon.count < kPolygonListSize ? polygon.count : kPolygonListSize - 1;
-  for (int i = 1; i <= last; ++i) {
-    LineNode* node = polygon.list[i];
-    if (node == nullptr) continue;
-    node->status |= kFillMark;
-    if (polygon.firstFill)
-      polygon.firstFill = false;
-    else
-      node->status |= kEndMark;
+  if (points.size() < 2) return;
+  close_subpolygon(state);
+  polygon.subpolygons.push_back({state.lines.count(), true});
+  const float penX = state.x, penY = state.y;
+  state.x = static_cast<float>(points[0].x);
+  state.y = static_cast<float>(points[0].y);
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    draw_line(run, static_cast<float>(points[i].x), static_cast<float>(points[i].y));
+    state.x = static_cast<float>(points[i].x);
+    state.y = static_cast<float>(points[i].y);
   }
+  state.x = penX;
+  state.y = penY;
+  polygon.subpolygons.push_back({state.lines.count(), false});
+  polygon.skipNextMove = true;
 }
 
+// FP [rule]: 0 even-odd, 1 non-zero winding. Only a closed polygon fills.
+void fill_polygon(Interpreter& run, const char* params) {
+  InterpreterState& state = run.state;
+  PolygonState& polygon = state.polygon;
+  if (!polygon.defined || polygon.open || !has_edges(state)) return;
+  const PolygonOutline outline = read_polygon(state);
+  const bool hatched = fill_is_hatched(state);
+  if (!hatched && outline.loops.size() == 1 && !outline.penUpMoves) {
+    polygon.lastEdge->status |= kFillMark;
+    return;
+  }
+  FreshPattern fresh(state.linePattern);
+  if (hatched)
+    hatch_fill(run, outline.loops, fill_rule(params));
+  else
+    add_vertex_run(run, joined_loops(outline.loops), kEndMark | kFillMark, false);
+}
+
+// EP: the edges drawn with the pen down, in the pen and line type of now.
 void edge_polygon(Interpreter& run) {
   InterpreterState& state = run.state;
   PolygonState& polygon = state.polygon;
-  state.lastLine->status |= kEdgeMark;
-  for (int i = 0; i < polygon.count; ++i) {
-    if (polygon.list[i] != nullptr) polygon.list[i]->status |= kEdgeMark | kEndMark;
+  if (!polygon.defined || polygon.open || !has_edges(state)) return;
+  const PolygonOutline outline = read_polygon(state);
+  if (outline.loops.size() == 1 && !outline.penUpMoves && !outline.closureAdded && !state.linePattern.emitted) {
+    polygon.lastEdge->status |= kEdgeMark;
+    if (polygon.opening != nullptr) polygon.opening->status |= kEdgeMark | kEndMark;
+    return;
   }
-}
-
-void fill_type(Interpreter& run, const char* params) {
-  const char* cursor = params;
-  const int32_t type = read_integer(cursor);
-  run.state.fillLevel = type == 10 ? read_integer(cursor) : 100;
+  FreshPattern fresh(state.linePattern);
+  for (const PolygonEdge& edge : outline.edges) draw_stroke(run, edge.a, edge.b);
 }
 
 }  // namespace nyplot

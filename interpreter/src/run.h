@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "interpreter_state.h"
 #include "memory_pool.h"
 
 namespace nyplot {
@@ -19,6 +20,8 @@ constexpr int kNameBufferSize = 256;
 
 struct RunLimits {
   std::size_t maxPoolBlocks = MemoryPool::kUnlimited;
+  // Dashes and hatch lines the interpreter may make of its own in one run.
+  int64_t ownLines = kOwnLinesBudget;
 };
 
 char* run_plot(char* name, int32_t* word, RunOutput output, const RunLimits& limits = {});

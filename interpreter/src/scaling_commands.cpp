@@ -11,33 +11,6 @@
 namespace nyplot {
 namespace {
 
-constexpr int kMaxParameters = 8;
-
-// The numbers of a parameter text, as many as it holds (up to a limit).
-struct Parameters {
-  double value[kMaxParameters] = {};
-  int count = 0;
-};
-
-Parameters read_parameters(const char* params) {
-  Parameters result;
-  const char* cursor = params;
-  while (!is_terminator(*cursor) && result.count < kMaxParameters) {
-    const char* before = cursor;
-    result.value[result.count++] = read_number(cursor);
-    if (cursor == before) break;
-  }
-  // A list of separators alone ("IW,;") names no number.
-  if (has_no_digit(params)) result.count = 0;
-  return result;
-}
-
-bool finite(const Parameters& p) {
-  for (int i = 0; i < p.count; ++i)
-    if (!std::isfinite(p.value[i])) return false;
-  return true;
-}
-
 // The window as it lies on the page, after a new window or a turn.
 void place_window(InterpreterState& state) {
   const ClipRect& r = state.clip.rotated;
@@ -67,7 +40,11 @@ void reset_drawing_state(InterpreterState& state) {
   state.clip.on = false;
   state.penDown = false;
   state.relative = false;
-  state.lineType = 0;
+  // Line and fill attributes: solid lines of the built-in patterns, solid
+  // fill, no polygon.
+  leave_polygon_mode(state);
+  reset_line_patterns(state);
+  reset_fill_type(state);
 }
 
 }  // namespace
@@ -78,7 +55,7 @@ void scale(Interpreter& run, const char* params) {
   const Parameters p = read_parameters(params);
   CoordinateSystem& coords = run.state.coords;
   if (p.count == 0) return coords.scaling_off();
-  if (p.count < 4 || !finite(p)) return;
+  if (p.count < 4 || !p.finite()) return;
   ScaleRequest request;
   request.xMin = p.value[0];
   request.xMax = p.value[1];
@@ -102,7 +79,7 @@ void place_scaling_points(Interpreter& run, const char* params, bool inPerCent) 
   InterpreterState& state = run.state;
   CoordinateSystem& coords = state.coords;
   const Parameters p = read_parameters(params);
-  if (!finite(p)) return;
+  if (!p.finite()) return;
   const auto point = [&](int first) {
     const double x = p.value[first], y = p.count > first + 1 ? p.value[first + 1] : 0;
     return inPerCent ? coords.page_share(x, y) : PointD{x, y};
@@ -128,7 +105,7 @@ void input_window(Interpreter& run, const char* params) {
     state.clip.on = false;
     return;
   }
-  if (p.count < 4 || !finite(p)) return;
+  if (p.count < 4 || !p.finite()) return;
   const CoordinateSystem& c = state.coords;
   const PointD a{c.x_to_plotter(static_cast<float>(p.value[0])), c.y_to_plotter(static_cast<float>(p.value[1]))};
   const PointD b{c.x_to_plotter(static_cast<float>(p.value[2])), c.y_to_plotter(static_cast<float>(p.value[3]))};
@@ -149,6 +126,7 @@ void initialize(Interpreter& run) {
   InterpreterState& state = run.state;
   reset_drawing_state(state);
   reset_text_and_curves(state);
+  state.relativeWidths = false;  // widths stay as they are
   turn_to(state, 0);
   state.coords.default_p1_p2();
   follow_scaling_points(state);
@@ -166,7 +144,7 @@ void plot_size(Interpreter& run, const char* params) {
   state.plotSizeX = read_number(cursor);
   state.plotSizeY = read_number(cursor);
   const Parameters p = read_parameters(params);
-  if (p.count == 0 || !finite(p) || p.value[0] <= 0) return;
+  if (p.count == 0 || !p.finite() || p.value[0] <= 0) return;
   const double width = std::fabs(p.value[0]);
   const double height = p.count > 1 && p.value[1] > 0 ? p.value[1] : CoordinateSystem::kDefaultPageHeight;
   state.coords.set_page(width, height);

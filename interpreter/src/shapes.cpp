@@ -1,7 +1,9 @@
 // Rectangles, wedges and circles: objects of their own in the object file,
 // drawn by the viewer. None of them moves the current point. Their numbers
 // are in current units; a shape that the soft-clip window cuts is drawn as
-// the lines (or the filled outline) of the part inside it.
+// the lines (or the filled outline) of the part inside it. A hatched fill
+// and an outline in a dash pattern of the interpreter's are drawn as lines
+// too. In polygon mode only the circle has a meaning: it adds a subpolygon.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -9,6 +11,8 @@
 #include "arc_chain.h"
 #include "commands.h"
 #include "drawing.h"
+#include "hatching.h"
+#include "line_patterns.h"
 #include "number_reader.h"
 
 namespace nyplot {
@@ -63,10 +67,26 @@ ClipRect wedge_bounds(PointD centre, double radius, double start, double sweep) 
   return box;
 }
 
+// Whether a shape is drawn as lines of the interpreter's own: a hatched
+// fill, or an outline in a dash pattern the viewer cannot draw.
+bool drawn_as_lines(const InterpreterState& state, bool filled) {
+  return filled ? fill_is_hatched(state) : state.linePattern.emitted;
+}
+
+void draw_as_lines(Interpreter& run, const std::vector<PointD>& outline, bool filled) {
+  InterpreterState& state = run.state;
+  FreshPattern fresh(state.linePattern);
+  if (filled)
+    hatch_fill(run, {outline}, FillRule::EvenOdd);
+  else
+    draw_chords(run, outline);
+}
+
 // RA, EA, RR, ER with both corners on the page; `normalised` stores them
 // as top-left and bottom-right with y up.
 void add_rectangle(Interpreter& run, PointD a, PointD b, bool filled, bool normalised) {
   InterpreterState& state = run.state;
+  if (drawn_as_lines(state, filled)) return draw_as_lines(run, {a, {b.x, a.y}, b, {a.x, b.y}, a}, filled);
   switch (shape_clip(state, ClipRect::spanning(a, b))) {
     case ShapeClip::Dropped: return;
     case ShapeClip::Cut:
@@ -110,6 +130,7 @@ void angles_on_page(const CoordinateSystem& coords, float& start, float& sweep) 
 // RA, EA: the opposite corner is absolute.
 void rectangle_absolute(Interpreter& run, const char* params, bool filled) {
   InterpreterState& state = run.state;
+  if (state.polygon.open) return;
   const char* cursor = params;
   const float x = state.coords.x_to_plotter(read_number(cursor));
   const float y = state.coords.y_to_plotter(read_number(cursor));
@@ -119,6 +140,7 @@ void rectangle_absolute(Interpreter& run, const char* params, bool filled) {
 // RR, ER: width and height from the current point, kept as given.
 void rectangle_relative(Interpreter& run, const char* params, bool filled) {
   InterpreterState& state = run.state;
+  if (state.polygon.open) return;
   const char* cursor = params;
   const float width = state.coords.dx_to_plotter(read_number(cursor));
   const float height = state.coords.dy_to_plotter(read_number(cursor));
@@ -130,19 +152,25 @@ void rectangle_relative(Interpreter& run, const char* params, bool filled) {
 // WG, EW radius, start, sweep (degrees); a chord angle is ignored.
 void wedge(Interpreter& run, const char* params, bool filled) {
   InterpreterState& state = run.state;
+  if (state.polygon.open) return;
   const char* cursor = params;
   const float radius = state.coords.radius_to_plotter(read_number(cursor));
   float start = read_number(cursor);
   float sweep = read_number(cursor);
   angles_on_page(state.coords, start, sweep);
   const PointD centre = on_page(state, state.x, state.y);
+  const auto outline_of_wedge = [&] {
+    std::vector<PointD> outline = arc_points(centre, radius, start, sweep);
+    outline.insert(outline.begin(), centre);
+    outline.push_back(centre);
+    return outline;
+  };
+  if (drawn_as_lines(state, filled)) return draw_as_lines(run, outline_of_wedge(), filled);
   const ClipRect bounds = wedge_bounds(centre, radius, start, sweep);
   switch (shape_clip(state, bounds)) {
     case ShapeClip::Dropped: return;
     case ShapeClip::Cut: {
-      std::vector<PointD> outline = arc_points(centre, radius, start, sweep);
-      outline.insert(outline.begin(), centre);
-      outline.push_back(centre);
+      const std::vector<PointD> outline = outline_of_wedge();
       if (filled)
         fill_outline(run, outline);
       else
@@ -171,7 +199,9 @@ void circle(Interpreter& run, const char* params) {
   InterpreterState& state = run.state;
   const char* cursor = params;
   const float radius = state.coords.radius_to_plotter(read_number(cursor));
+  if (state.polygon.open) return add_circle_subpolygon(run, arc_points({state.x, state.y}, radius, 0, 360));
   const PointD centre = on_page(state, state.x, state.y);
+  if (drawn_as_lines(state, false)) return draw_as_lines(run, arc_points(centre, radius, 0, 360), false);
   const double r = std::fabs(radius);
   if (another_number_follows(cursor)) {
     const int chords = chord_count(chord_rule(state, true, read_number(cursor)), r, 2 * kPi);

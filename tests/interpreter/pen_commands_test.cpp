@@ -25,7 +25,9 @@ TEST(PenMotion, MovesDrawTheExpectedLines) {
       {"IN;PD1,1;PG1,5;", "(0,0)-(1,1)/0 (1,1)-(1,5)/0"},       // PG with pairs is a move
       {"IN;PD1,1;PW0.3,2,5,5;", "(0,0)-(1,1)/0 (1,1)-(5,5)/0"},  // numbers after PW's are pairs
       {"IN;PD1,1;PDx;PD2,2;", "(0,0)-(1,1)/0 (1,1)-(2,2)/0"},
-      {"IN;PD1,1;LT-3;PD2,2;LT70;PD3,3;LT;PD4,4;", "(0,0)-(1,1)/0 (1,1)-(2,2)/3 (2,2)-(3,3)/70 (3,3)-(4,4)/0"},
+      // LT70 is no line type: the line keeps LT-3's (a record of 70 would
+      // read as a polygon).
+      {"IN;PD1,1;LT-3;PD2,2;LT70;PD3,3;LT;PD4,4;", "(0,0)-(1,1)/0 (1,1)-(2,2)/3 (2,2)-(3,3)/3 (3,3)-(4,4)/0"},
       // The pairs are read from the stream as the command text would hold them.
       {"IN;PD10,10,\r\nPD20,20;", "(0,0)-(10,10)/0 (10,10)-(20,20)/0"},  // a comma before the next P goes
       {"IN;PD10,10, PU;", "(0,0)-(10,10)/0 (10,10)-(0,0)/0"},          // after a blank it is an empty pair
@@ -88,7 +90,8 @@ TEST(PenAttributes, SelectionWidthsColoursAndTransparency) {
                               .objects;
   ASSERT_EQ(file.lines.size(), 7u);
   const int pens[] = {1, 2, 2, 7, 7, 7, 1};
-  const int widths[] = {25, 35, 50, 44, 44, 44, 25};  // 3 mm is 300, kept as its low byte
+  // PW without a pen is every pen's; 3 mm is more than a byte holds.
+  const int widths[] = {25, 35, 50, 255, 255, 255, 255};
   for (std::size_t i = 0; i < 7; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(file.lines[i].prefix.pen, pens[i]);
@@ -100,7 +103,7 @@ TEST(PenAttributes, SelectionWidthsColoursAndTransparency) {
   EXPECT_EQ(h.transparencyFlag, 1);
   EXPECT_EQ(h.pensUsed[0], 7);
   EXPECT_EQ(h.pensUsed[1] + h.pensUsed[2] + h.pensUsed[7], 3);
-  EXPECT_EQ(h.penWidths[2], 35);
+  EXPECT_EQ(h.penWidths[2], 255);
   EXPECT_EQ(h.penWidths[0], 25);
   EXPECT_EQ(h.penRed[3], 255);
   EXPECT_EQ(h.penGreen[3], 128);

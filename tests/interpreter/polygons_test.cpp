@@ -35,12 +35,15 @@ TEST(Polygons, MarksBecomeVertexRuns) {
        "(0,0)-(50,50)/64 (50,50)-(0,0)/0 "
        "(0,0)-(100,0)/64 (100,0)-(100,100)/64 (100,100)-(0,100)/64 (0,100)-(0,0)/64 (0,0)-(0,0)/0"},
       {"neither filled nor edged", kSquare, ""},
-      // FP marks the line drawn last, which then belongs to no closed run.
-      {"FP after a later line", kSquare + "PU;PD5,5;FP;", ""},
-      {"two subpolygons in one run", "PU0,0;PM0;PD10,0,10,10,0,10,0,0;PM1;PU20,20;PD30,20,30,30,20,30,20,20;PM2;FP;",
-       "(0,0)-(10,0)/128 (10,0)-(10,10)/128 (10,10)-(0,10)/128 (0,10)-(20,20)/128 (20,20)-(30,20)/128 "
-       "(30,20)-(30,30)/128 (30,30)-(20,30)/128 (20,30)-(20,20)/128 (20,20)-(0,0)/0"},
-      {"PM1 without PM0 stays in the list", "PM1;PU0,0;PD5,0,5,5;PM2;FP;", "(0,0)-(5,0)/128 (5,0)-(5,5)/128 (5,5)-(0,0)/0"},
+      // FP fills the polygon, not the line drawn after it, which stays.
+      {"FP after a later line", kSquare + "PU;PD5,5;FP;",
+       "(0,0)-(100,0)/128 (100,0)-(100,100)/128 (100,100)-(0,100)/128 (0,100)-(0,0)/128 (0,0)-(0,0)/0 "
+       "(0,0)-(5,5)/0"},
+      {"PM1 without PM0 opens the polygon", "PM1;PU0,0;PD5,0,5,5;PM2;FP;",
+       "(0,0)-(5,0)/128 (5,0)-(5,5)/128 (5,5)-(0,0)/0"},
+      // Neither has a polygon to work on; the lines before them stay.
+      {"FP and EP without a polygon", "PD5,5;FP;EP;", "(0,0)-(5,5)/0"},
+      {"PM0 and PM2 around nothing", "PD5,5;PM0;PM2;FP;EP;", "(0,0)-(5,5)/0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -48,10 +51,9 @@ TEST(Polygons, MarksBecomeVertexRuns) {
   }
 }
 
-TEST(Polygons, ModeWithTheEndBitClosesEveryLine) {
-  const ObjectFile file = run_on_text("IN;PM3;PD10,0,10,10;PM2;FP;").objects;
-  // Each line is a run by itself; only the last got the fill mark.
-  EXPECT_EQ(lines_text(file), "(10,0)-(10,10)/128 (10,10)-(0,0)/0");
+TEST(Polygons, ModesThePlotterDoesNotKnowLeaveLinesAsTheyAre) {
+  EXPECT_EQ(lines_text(run_on_text("IN;PM3;PD10,0,10,10;PM2;FP;PM6;PD0,0;").objects),
+            "(0,0)-(10,0)/0 (10,0)-(10,10)/0 (10,10)-(0,0)/0");
 }
 
 TEST(Polygons, FillLevelGoesIntoTheRecords) {
@@ -59,7 +61,7 @@ TEST(Polygons, FillLevelGoesIntoTheRecords) {
     const char* fill;
     int level;
   };
-  const Case cases[] = {{"FT10,30;", 30}, {"FT1;", 100}, {"FT3,45;", 100}, {"FT10;", 0}, {"", 100}};
+  const Case cases[] = {{"FT10,30;", 30}, {"FT1;", 100}, {"FT11,2;", 100}, {"FT10;", 0}, {"", 100}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fill);
     const ObjectFile file = run_on_text(std::string("IN;") + c.fill + kSquare + "FP;CI5;").objects;
@@ -99,6 +101,91 @@ TEST(Polygons, ThousandsOfSubpolygonsStayInBounds) {
   EXPECT_FALSE(result.returnedName.empty());
   EXPECT_GT(result.objects.lines.size(), 7000u);
   EXPECT_FALSE(result.objects.truncated);
+}
+
+}  // namespace
+}  // namespace nyplot
+
+namespace nyplot {
+namespace {
+
+// A square of 100 with a hole of 50 in its middle.
+const std::string kOuter = "PU0,0;PM0;PD100,0,100,100,0,100,0,0;";
+const std::string kHole = "PD25,75,75,75,75,25,25,25;";
+// One run through the outline, to the hole, round it and back: the way
+// there and back cancel out, so the hole stays open without a notch.
+const char* kHoledRun =
+    "(0,0)-(100,0)/128 (100,0)-(100,100)/128 (100,100)-(0,100)/128 (0,100)-(0,0)/128 (0,0)-(25,25)/128 "
+    "(25,25)-(25,75)/128 (25,75)-(75,75)/128 (75,75)-(75,25)/128 (75,25)-(25,25)/128 (25,25)-(0,0)/128 "
+    "(0,0)-(0,0)/0";
+
+TEST(PolygonsWithHoles, FillAsOneRunAndEdgeWithoutTheWayBetween) {
+  struct Case {
+    std::string name;
+    std::string plot;
+    std::string lines;
+  };
+  const std::string hole = kHole;
+  const Case cases[] = {
+      {"subpolygon", kOuter + "PM1;PU25,25;" + hole + "PM2;FP;", kHoledRun},
+      {"pen-up move to the hole", kOuter + "PU25,25;" + hole + "PM2;FP;", kHoledRun},
+      {"edges without the move", kOuter + "PU25,25;" + hole + "PM2;EP;",
+       "(0,0)-(100,0)/0 (100,0)-(100,100)/0 (100,100)-(0,100)/0 (0,100)-(0,0)/0 "
+       "(25,25)-(25,75)/0 (25,75)-(75,75)/0 (75,75)-(75,25)/0 (75,25)-(25,25)/0"},
+      // Each subpolygon is closed on itself, the fill's way and EP's.
+      {"open subpolygons", "PU0,0;PM0;PD100,0,100,100;PM1;PU200,0;PD300,0,300,100;PM2;FP;EP;",
+       "(0,0)-(100,0)/128 (100,0)-(100,100)/128 (100,100)-(0,0)/128 (0,0)-(200,0)/128 (200,0)-(300,0)/128 "
+       "(300,0)-(300,100)/128 (300,100)-(200,0)/128 (200,0)-(0,0)/128 (0,0)-(0,0)/0 "
+       "(0,0)-(100,0)/0 (100,0)-(100,100)/0 (100,100)-(0,0)/0 "
+       "(200,0)-(300,0)/0 (300,0)-(300,100)/0 (300,100)-(200,0)/0"},
+      // Lifted before PM2, the pen leaves an open path open.
+      {"an open path edged", "PU0,0;PM0;PD100,0,100,100;PU;PM2;EP;", "(0,0)-(100,0)/0 (100,0)-(100,100)/0"},
+      {"closed with the pen down", "PU0,0;PM0;PD100,0,100,100;PM2;EP;",
+       "(0,0)-(100,0)/0 (100,0)-(100,100)/0 (100,100)-(0,0)/0"},
+      {"edges in the pen of EP", kOuter + "PM1;PU25,25;" + hole + "PM2;SP2;LT3;EP;", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ObjectFile file = run_on_text("IN;" + c.plot).objects;
+    if (c.lines.empty()) {
+      ASSERT_EQ(file.lines.size(), 8u);
+      for (const LineRecord& edge : file.lines) {
+        EXPECT_EQ(edge.prefix.pen, 2);
+        EXPECT_EQ(edge.prefix.lineType, 3);
+      }
+    } else {
+      EXPECT_EQ(lines_text(file), c.lines);
+    }
+  }
+}
+
+TEST(PolygonsWithHoles, ACircleInPolygonModeIsASubpolygon) {
+  const ObjectFile alone = run_on_text("IN;PU500,500;PM0;CI100;PM2;FP;").objects;
+  EXPECT_TRUE(alone.circles.empty());
+  ASSERT_GT(alone.lines.size(), 10u);
+  EXPECT_EQ(alone.lines.front().x1, 600);
+  EXPECT_EQ(alone.lines.front().y1, 500);
+  EXPECT_EQ(alone.lines.front().prefix.lineType, 128);
+
+  // In a square, the circle is a hole; the pen stays at its centre.
+  const ObjectFile holed = run_on_text("IN;" + kOuter + "PU50,50;CI20;PM2;FP;PR;PD1,1;").objects;
+  ASSERT_GT(holed.lines.size(), 10u);
+  const LineRecord& back = holed.lines[holed.lines.size() - 3];
+  EXPECT_EQ(back.x1, 70);  // the circle's start, and back to the square's
+  EXPECT_EQ(back.x2, 0);
+  EXPECT_EQ(lines_text(ObjectFile{{}, {}, {}, {}, {holed.lines.back()}, {}}), "(50,50)-(51,51)/0");
+}
+
+TEST(PolygonsWithHoles, ShapesAreNoPartOfAPolygon) {
+  const ObjectFile file = run_on_text("IN;" + kOuter + "RA50,50;RR5,5;EA5,5;ER5,5;WG10,0,90;EW10,0,90;PM2;FP;").objects;
+  EXPECT_TRUE(file.rects.empty());
+  EXPECT_TRUE(file.wedges.empty());
+  EXPECT_EQ(file.lines.size(), 5u);
+}
+
+TEST(PolygonsWithHoles, InitializingEndsThePolygon) {
+  // The edges so far belong to no run; the line after IN is a line.
+  EXPECT_EQ(lines_text(run_on_text("IN;PU0,0;PM0;PD100,0,100,100;IN;PD50,50;FP;").objects), "(100,100)-(50,50)/0");
 }
 
 }  // namespace

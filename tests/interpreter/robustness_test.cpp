@@ -71,15 +71,28 @@ TEST(Robustness, HostileInputsEndInAResultOrADesignedFailure) {
          for (int i = 0; i < 5000; ++i) s += std::to_string(i) + ",1,";
          return s + "0;SM";
        }()},
+      {"hatching at the extremes",
+       pd + "FT3,0.0000001,9999999999999999999;RA9999999999999999999,9999999999999999999;FT4,-1,45;"
+            "WG9999999999999999999,0,360;AC9999999999999999999,-9999999999999999999;PM0;"
+            "PD9999999999999999999,-9999999999999999999,0,0;PM1;CI9999999999999999999;PM2;FP1;EP;FT3,1e38;RR1,1;"},
+      {"dash patterns at the extremes (a million dashes at most)",
+       pd + "UL1,9999999999999999999,0.0000001;LT1,9999999999999999999;PD9999999999999999999,1;"
+            "LT-8,0.0000001,1;CI9999999999999999999;EA-9999999999999999999,5;UL8" + [] {
+              std::string gaps;
+              for (int i = 0; i < 30; ++i) gaps += ",1";
+              return gaps;
+            }() + ";LT8;PD1,1;LT99;WU1;PW9999999999999999999;PW-9999999999999999999,3;IP0,0,0,0;LT5;PD5,5;"},
       {"random printable", random_bytes(1, 20000, true)},
       {"random bytes", "PD" + random_bytes(2, 20000, false)},
       {"page break at once", "PG;PD1,1;"},
       {"only separators", std::string(10000, ';')},
   };
+  RunLimits limits;
+  limits.ownLines = 1'000'000;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (int option : {0, 2}) expect_consistent(run_on_text(c.plot, option));
-    expect_consistent(run_on_text(c.plot, 0, RunOutput::Labels));
+    for (int option : {0, 2}) expect_consistent(run_on_text(c.plot, option, RunOutput::Objects, limits));
+    expect_consistent(run_on_text(c.plot, 0, RunOutput::Labels, limits));
     ASSERT_FALSE(run_on_text("IN;PD10,10;").returnedName.empty());
   }
 }

@@ -70,7 +70,9 @@ grep -q '^Usage: nyconvert' "$work/help.txt" || fail "nyconvert --help printed: 
 env -u DISPLAY -u WAYLAND_DISPLAY "$bin/nyconvert" "$plot" "$work/plot.png" 2>"$work/convert.err" ||
   fail "nyconvert from the package: $(cat "$work/convert.err")"
 [ -s "$work/plot.png" ] || fail "nyconvert from the package wrote no picture"
-"$bin/nydump" "$plot" | grep -q '^counts ' || fail "nydump from the package"
+# Into a file: grep -q would leave nydump writing into a closed pipe.
+"$bin/nydump" "$plot" >"$work/dump.txt" || fail "nydump from the package"
+grep -q '^counts ' "$work/dump.txt" || fail "nydump from the package wrote no counts"
 
 "${dpkg_root[@]}" --remove nyplot >"$work/remove.log" 2>&1 || fail "dpkg --remove: $(cat "$work/remove.log")"
 left=$(find "$root/usr" -type f 2>/dev/null || true)

@@ -60,6 +60,21 @@ std::string encoded_plot(std::size_t size) {
   return plot;
 }
 
+// Hatched polygons with a hole each, and lines in a dash pattern of their
+// own: what the interpreter draws itself instead of the viewer.
+std::string fills_and_patterns_plot(std::size_t size) {
+  std::mt19937 random(5);
+  std::string plot = "IN;SP1;FT3,40,30;UL5,6,1,1,1;";
+  while (plot.size() < size) {
+    const int x = static_cast<int>(random() % 36000), y = static_cast<int>(random() % 26000);
+    const auto at = [&](int dx, int dy) { return std::to_string(x + dx) + "," + std::to_string(y + dy); };
+    plot += "PU" + at(0, 0) + ";PM0;PD" + at(4000, 0) + "," + at(4000, 3000) + "," + at(0, 3000) + "," + at(0, 0) +
+            ";PM1;PU" + at(1000, 1000) + ";PD" + at(1000, 2000) + "," + at(3000, 2000) + "," + at(3000, 1000) + "," +
+            at(1000, 1000) + ";PM2;FP;LT5,2,1;EP;LT;\n";
+  }
+  return plot;
+}
+
 void run_file(benchmark::State& state, const std::string& plot) {
   const std::string path = write_temp(plot);
   for (auto _ : state) {
@@ -144,11 +159,13 @@ void BM_TextPlot(benchmark::State& state) { run_file(state, text_plot(5 << 20));
 void BM_EncodedPlot(benchmark::State& state) { run_file(state, encoded_plot(2 << 20)); }
 void BM_TextPlotInterpretation(benchmark::State& state) { interpret_only(state, text_plot(5 << 20)); }
 void BM_EncodedPlotInterpretation(benchmark::State& state) { interpret_only(state, encoded_plot(2 << 20)); }
+void BM_FillsAndPatterns(benchmark::State& state) { run_file(state, fills_and_patterns_plot(256 << 10)); }
 
 BENCHMARK(BM_TextPlot)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodedPlot)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextPlotInterpretation)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodedPlotInterpretation)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillsAndPatterns)->Unit(benchmark::kMillisecond);
 // Last, so that its peak memory is its own and no earlier benchmark's.
 BENCHMARK(BM_TwentyMillionSegments)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -20,6 +20,8 @@ namespace {
 // Continuation pages followed at most, so that a plot of many page breaks
 // stays one quick input.
 constexpr int kMaxPages = 4;
+// Dashes and hatch lines of one run, for the same reason.
+constexpr int64_t kMaxOwnLines = 100'000;
 
 struct Run {
   std::string outputPath;  // empty: the run failed
@@ -33,19 +35,15 @@ Run run_once(const std::string& plotPath, int64_t startOffset, int option, RunOu
   std::memcpy(buffer, name.data(), name.size() < sizeof buffer - 1 ? name.size() : sizeof buffer - 1);
   Run result;
   result.word = option;
-  run_plot(buffer, &result.word, output);
+  RunLimits limits;
+  limits.ownLines = kMaxOwnLines;
+  run_plot(buffer, &result.word, output, limits);
   result.outputPath = buffer;
   return result;
 }
 
-// An LT value of 64 or more on an ordinary segment reads as a polygon
-// marker by design, so the run check holds only for plots without LT.
-bool mentions_line_type(const std::string& plot) {
-  for (std::size_t i = 0; i + 1 < plot.size(); ++i)
-    if ((plot[i] | 0x20) == 'l' && (plot[i + 1] | 0x20) == 't') return true;
-  return false;
-}
-
+// Line types stay within 0..8, so no ordinary segment reads as a polygon
+// marker: every line record is an ordinary segment or part of a complete run.
 void check_polygon_runs(const ObjectFile& file) {
   std::size_t runLength = 0;
   uint8_t marker = 0;
@@ -66,7 +64,7 @@ void check_polygon_runs(const ObjectFile& file) {
   NYPLOT_FUZZ_CHECK(runLength == 0, "the last polygon run never ends");
 }
 
-ObjectFile check_object_file(const std::string& path, bool checkRuns) {
+ObjectFile check_object_file(const std::string& path) {
   const std::string bytes = read_file(path);
   const ObjectFile file = parse_object_file(bytes);
   const ObjectHeader& h = file.header;
@@ -82,7 +80,7 @@ ObjectFile check_object_file(const std::string& path, bool checkRuns) {
     for (std::size_t i = length; i < sizeof label.text; ++i)
       NYPLOT_FUZZ_CHECK(label.text[i] == '\0', "bytes after a label's NUL");
   }
-  if (checkRuns) check_polygon_runs(file);
+  check_polygon_runs(file);
   return file;
 }
 
@@ -123,12 +121,12 @@ void check_next_page(const Run& run, int64_t startOffset, std::size_t fileSize) 
 }
 
 // One page with option 0, checked; the object file is removed.
-Run run_page(const std::string& plotPath, int64_t startOffset, std::size_t size, bool checkRuns,
+Run run_page(const std::string& plotPath, int64_t startOffset, std::size_t size,
              ObjectFile* objects = nullptr) {
   Run run = run_once(plotPath, startOffset, 0, RunOutput::Objects);
   check_next_page(run, startOffset, size);
   if (!run.outputPath.empty()) {
-    const ObjectFile file = check_object_file(run.outputPath, checkRuns);
+    const ObjectFile file = check_object_file(run.outputPath);
     if (objects != nullptr) *objects = file;
     std::remove(run.outputPath.c_str());
   }
@@ -141,23 +139,21 @@ Run run_page(const std::string& plotPath, int64_t startOffset, std::size_t size,
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   using namespace nyplot;
   using namespace nyplot::fuzz;
-  const std::string plot(reinterpret_cast<const char*>(data), size);
   const std::string plotPath = write_scratch_file("input.plt", data, size);
-  const bool checkRuns = !mentions_line_type(plot);
 
   ObjectFile firstPage;
-  Run page = run_page(plotPath, 0, size, checkRuns, &firstPage);
+  Run page = run_page(plotPath, 0, size, &firstPage);
   const bool firstPageDrawn = !page.outputPath.empty();
   for (int pages = 1; pages < kMaxPages && page.word != 0; ++pages) {
     const int64_t start = page.word;
-    page = run_page(plotPath, start, size, checkRuns);
+    page = run_page(plotPath, start, size);
   }
 
   // Option 2 adds IP points to the extents and changes nothing else.
   const Run withScaling = run_once(plotPath, 0, 2, RunOutput::Objects);
   check_next_page(withScaling, 0, size);
   if (!withScaling.outputPath.empty()) {
-    const ObjectFile file = check_object_file(withScaling.outputPath, checkRuns);
+    const ObjectFile file = check_object_file(withScaling.outputPath);
     std::remove(withScaling.outputPath.c_str());
     if (firstPageDrawn)
       NYPLOT_FUZZ_CHECK(file.header.lineCount == firstPage.header.lineCount &&
@@ -177,7 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   // A start offset anywhere in the file, or just beyond it.
   if (size >= 2) {
     const int64_t offset = (data[0] | (data[1] << 8)) % static_cast<int64_t>(size + 2);
-    run_page(plotPath, offset, size, checkRuns);
+    run_page(plotPath, offset, size);
   }
   return 0;
 }

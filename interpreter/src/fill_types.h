@@ -1,0 +1,40 @@
+// Fill types (FT) and the anchor corner of fill patterns (AC).
+//
+// Solid fills (types 1 and 2) and shading (type 10, with its level) are
+// what the object file can carry: polygon runs, rectangles and wedges that
+// the viewer fills. Hatching (type 3) and cross-hatching (type 4) it cannot
+// carry, so their lines are made here, cut to the shape, as ordinary lines
+// in the pen's colour, width and line type. Raster fills of the plot's own
+// (type 11) and the printer's patterns (21, 22) fill solid.
+#ifndef NYPLOT_FILL_TYPES_H
+#define NYPLOT_FILL_TYPES_H
+
+#include <cstdint>
+
+#include "coordinate_system.h"
+
+namespace nyplot {
+
+struct InterpreterState;
+
+struct FillSettings {
+  int32_t type = 1;
+  // Hatching keeps spacing and angle for types 3 and 4 apart. A spacing of
+  // 0 stands for the default, 1 % of the P1-P2 diagonal when filled.
+  double spacing[2] = {0, 0};  // plotter units
+  double angle[2] = {0, 0};    // degrees
+  bool anchorGiven = false;
+  PointD anchor{0, 0};  // page plotter units
+};
+
+enum class FillRule { EvenOdd, NonZeroWinding };
+
+// What IN and DF reset: solid fill, anchor at the origin.
+void reset_fill_type(InterpreterState& state);
+
+// Whether fills are hatched lines rather than a filled area.
+bool fill_is_hatched(const InterpreterState& state);
+
+}  // namespace nyplot
+
+#endif

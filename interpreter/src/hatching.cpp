@@ -1,0 +1,141 @@
+#include "hatching.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "drawing.h"
+#include "interpreter.h"
+
+namespace nyplot {
+namespace {
+
+constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180;
+// However fine the spacing, a shape gets at most this many lines of one
+// family: a finer spacing is widened to it, so that no plot can ask for more
+// lines than there is memory for (and at that density the shape looks solid).
+constexpr double kMaxLinesPerFamily = 10000;
+// Plotter units: the finest spacing the object file can tell apart.
+constexpr double kFinestSpacing = 1;
+constexpr double kDefaultSpacingShare = 0.01;  // of the P1-P2 diagonal
+
+// An edge seen in the frame of the hatch lines: u along them, v across.
+// It crosses the lines with v in [vLow, vHigh), so that a line through a
+// vertex counts the edges on either side of it once.
+struct Edge {
+  double vLow, vHigh;
+  double uAtLow, slope;  // u = uAtLow + (v - vLow) * slope
+  int winding;           // +1 upward, -1 downward
+};
+
+struct Crossing {
+  double u;
+  int winding;
+};
+
+struct Frame {
+  // Quarter turns exactly: lines along the axes keep whole coordinates.
+  static Frame at(double degrees) {
+    const double turn = std::fmod(degrees, 360.0);
+    if (turn == 0) return {1, 0};
+    if (turn == 90 || turn == -270) return {0, 1};
+    if (turn == 180 || turn == -180) return {-1, 0};
+    if (turn == 270 || turn == -90) return {0, -1};
+    return {std::cos(degrees * kRadiansPerDegree), std::sin(degrees * kRadiansPerDegree)};
+  }
+
+  double c, s;
+  double u(PointD p) const { return p.x * c + p.y * s; }
+  double v(PointD p) const { return p.y * c - p.x * s; }
+  PointD point(double u, double v) const { return {u * c - v * s, u * s + v * c}; }
+};
+
+std::vector<Edge> edges_of(const std::vector<Loop>& loops, const Frame& frame) {
+  std::vector<Edge> edges;
+  for (const Loop& loop : loops) {
+    for (std::size_t i = 0; i < loop.size(); ++i) {
+      const PointD p = loop[i], q = loop[(i + 1) % loop.size()];
+      const double vp = frame.v(p), vq = frame.v(q), up = frame.u(p), uq = frame.u(q);
+      if (!std::isfinite(vp) || !std::isfinite(vq) || !std::isfinite(up) || !std::isfinite(uq) || vp == vq) continue;
+      if (vp < vq)
+        edges.push_back({vp, vq, up, (uq - up) / (vq - vp), 1});
+      else
+        edges.push_back({vq, vp, uq, (up - uq) / (vp - vq), -1});
+    }
+  }
+  return edges;
+}
+
+// The spans of one line inside the outline, by the fill rule.
+template <class Span>
+void spans(std::vector<Crossing>& crossings, FillRule rule, Span span) {
+  std::sort(crossings.begin(), crossings.end(), [](const Crossing& a, const Crossing& b) { return a.u < b.u; });
+  if (rule == FillRule::EvenOdd) {
+    for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) span(crossings[i].u, crossings[i + 1].u);
+    return;
+  }
+  int winding = 0;
+  double start = 0;
+  for (const Crossing& crossing : crossings) {
+    const int before = winding;
+    winding += crossing.winding;
+    if (before == 0 && winding != 0) start = crossing.u;
+    if (before != 0 && winding == 0) span(start, crossing.u);
+  }
+}
+
+}  // namespace
+
+std::vector<Segment> hatch_lines(const std::vector<Loop>& loops, const HatchFamily& family, FillRule rule) {
+  std::vector<Segment> lines;
+  if (!std::isfinite(family.angle) || !(family.spacing > 0)) return lines;
+  const Frame frame = Frame::at(family.angle);
+  std::vector<Edge> edges = edges_of(loops, frame);
+  if (edges.empty()) return lines;
+  std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.vLow < b.vLow; });
+  double vMax = edges.front().vHigh;
+  for (const Edge& edge : edges) vMax = std::max(vMax, edge.vHigh);
+  const double vMin = edges.front().vLow;
+  const double spacing = std::max(family.spacing, (vMax - vMin) / kMaxLinesPerFamily);
+  const double vAnchor = frame.v(family.anchor);
+  const double first = std::ceil((vMin - vAnchor) / spacing), last = std::floor((vMax - vAnchor) / spacing);
+  if (!std::isfinite(first) || !std::isfinite(last) || last < first) return lines;
+  // Counted, not stepped: far from the anchor a step may vanish in the rounding.
+  const long count = static_cast<long>(std::min(last - first, kMaxLinesPerFamily + 1)) + 1;
+
+  std::vector<const Edge*> active;
+  std::vector<Crossing> crossings;
+  std::size_t next = 0;
+  for (long i = 0; i < count; ++i) {
+    const double v = vAnchor + first * spacing + static_cast<double>(i) * spacing;
+    while (next < edges.size() && edges[next].vLow <= v) active.push_back(&edges[next++]);
+    std::erase_if(active, [v](const Edge* edge) { return edge->vHigh <= v; });
+    crossings.clear();
+    for (const Edge* edge : active) crossings.push_back({edge->uAtLow + (v - edge->vLow) * edge->slope, edge->winding});
+    spans(crossings, rule, [&](double u0, double u1) {
+      if (u1 > u0) lines.push_back({frame.point(u0, v), frame.point(u1, v)});
+    });
+  }
+  return lines;
+}
+
+void hatch_fill(Interpreter& run, const std::vector<Loop>& loops, FillRule rule) {
+  InterpreterState& state = run.state;
+  const FillSettings& fill = state.fill;
+  const bool cross = fill.type == 4;
+  const int family = cross ? 1 : 0;
+  const CoordinateSystem& coords = state.coords;
+  double spacing = fill.spacing[family];
+  if (!(spacing > 0)) spacing = kDefaultSpacingShare * coords.p1_p2_diagonal();
+  HatchFamily lines{fill.angle[family] + coords.rotation(), std::max(spacing, kFinestSpacing),
+                    fill.anchorGiven ? fill.anchor : on_page(state, 0, 0)};
+  for (int pass = 0; pass < (cross ? 2 : 1); ++pass) {
+    for (const Segment& line : hatch_lines(loops, lines, rule)) {
+      if (state.ownLinesLeft <= 0) return;
+      --state.ownLinesLeft;
+      draw_stroke(run, line.a, line.b);
+    }
+    lines.angle += 90;
+  }
+}
+
+}  // namespace nyplot
