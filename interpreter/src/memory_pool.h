@@ -13,8 +13,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "mapped_slab.h"
-
 namespace nyplot {
 
 // Thrown when a request finds the pool at its block limit or the system
@@ -29,9 +27,6 @@ class MemoryPool {
   static constexpr std::size_t kBlockSize = 65536;
   static constexpr std::size_t kMinBlockSize = 2048;
   static constexpr std::size_t kUnlimited = std::numeric_limits<std::size_t>::max();
-  // A pool that has taken this many blocks one by one takes the next ones
-  // from slabs (see below).
-  static constexpr std::size_t kBlocksBeforeSlabs = 32;
 
   explicit MemoryPool(std::size_t maxBlocks = kUnlimited) : maxBlocks_(maxBlocks) {}
 
@@ -52,22 +47,15 @@ class MemoryPool {
 
  private:
   struct Block {
-    std::byte* data;
+    std::unique_ptr<std::byte[]> data;
     std::size_t capacity;
     std::size_t used;
   };
 
   void add_block();
-  std::byte* block_from_slab();
-  std::byte* block_from_heap(std::size_t& capacity);
 
   std::size_t maxBlocks_;
   std::vector<Block> blocks_;
-  // Who owns the blocks' memory: the first blocks each their own, the rest
-  // their slab, which hands them out in order.
-  std::vector<std::unique_ptr<std::byte[]>> heapBlocks_;
-  std::vector<MappedSlab> slabs_;
-  std::size_t slabBlocksTaken_ = 0;
 };
 
 }  // namespace nyplot

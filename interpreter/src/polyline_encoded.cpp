@@ -10,6 +10,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <span>
 
 #include "commands.h"
 #include "messages.h"
@@ -19,7 +20,18 @@ namespace {
 
 // What a byte is in either mode. The flags are recognised by the byte as
 // read; the end of the command, and the bytes without data, after the mask.
-enum class ByteKind : uint8_t { Digit, LastDigit, NoData, End, PenSelect, PenUp, Absolute, Fraction, SevenBit };
+enum class ByteKind : uint8_t {
+  Digit,
+  LastDigit,
+  NoData,
+  End,
+  PenSelect,
+  PenUp,
+  Absolute,
+  Fraction,
+  SevenBit,
+  FileEnd,  // a Ctrl-Z, which the stream reads as the end of the file
+};
 
 struct Encoding {
   int bitsPerDigit;
@@ -34,6 +46,7 @@ struct Encoding {
 constexpr bool carries_no_data(int b) { return b <= ' ' || b == 0x7F || (b >= 128 && b <= 160) || b == 255; }
 
 constexpr ByteKind kind_of(int c, int terminalBase, int mask) {
+  if (c == PlotStream::kCtrlZ) return ByteKind::FileEnd;
   if (carries_no_data(c & mask)) return ByteKind::NoData;
   if ((c & mask) == ';') return ByteKind::End;
   switch (c) {
@@ -162,14 +175,16 @@ void polyline_encoded(Interpreter& run) {
   // The divisor is a power of two, so one product stands for the division
   // and the halving.
   float scale = 0.5f / state.fractionDivisor;
-  for (;;) {
-    const int c = in.get();
-    if (c == PlotStream::kEnd) {
-      report(run.option, "Decode", "PE not terminated correctly !!");
-      return;
-    }
-    const ByteKind kind = encoding->kinds[c];
-    if (kind <= ByteKind::LastDigit) {
+
+  // Digits and bytes without data, where the stream buffered them: how many
+  // of `bytes` are such, up to the first that is something else.
+  const auto scan_numbers = [&](std::span<const unsigned char> bytes) {
+    std::size_t i = 0;
+    for (; i < bytes.size(); ++i) {
+      const int c = bytes[i];
+      const ByteKind kind = encoding->kinds[c];
+      if (kind == ByteKind::NoData) continue;
+      if (kind > ByteKind::LastDigit) break;
       if (!number.add(c, *encoding)) continue;
       const float coordinate = number.coordinate() * scale;
       wantX = !wantX;
@@ -182,22 +197,36 @@ void polyline_encoded(Interpreter& run) {
       // '<' and '=' hold for one pair only.
       state.penDown = true;
       state.relative = true;
-      continue;
     }
+    return i;
+  };
+
+  for (;;) {
+    const std::span<const unsigned char> bytes = in.buffered();
+    if (bytes.empty()) break;
+    const std::size_t digits = scan_numbers(bytes);
+    in.consume(digits);
+    if (digits == bytes.size()) continue;
+    const ByteKind kind = encoding->kinds[bytes[digits]];
+    if (kind == ByteKind::FileEnd) {
+      in.end_here();
+      break;
+    }
+    in.consume(1);
     switch (kind) {
-      case ByteKind::NoData: continue;
       case ByteKind::End: state.relative = savedRelative; return;
-      case ByteKind::PenSelect: select_encoded_pen(run, *encoding); continue;
-      case ByteKind::PenUp: state.penDown = false; continue;
-      case ByteKind::Absolute: state.relative = false; continue;
+      case ByteKind::PenSelect: select_encoded_pen(run, *encoding); break;
+      case ByteKind::PenUp: state.penDown = false; break;
+      case ByteKind::Absolute: state.relative = false; break;
       case ByteKind::Fraction:
         state.fractionDivisor = fraction_divisor(next_data_byte(in, *encoding), *encoding);
         scale = 0.5f / state.fractionDivisor;
-        continue;
-      case ByteKind::SevenBit: encoding = &kSevenBit; continue;
-      default: continue;
+        break;
+      case ByteKind::SevenBit: encoding = &kSevenBit; break;
+      default: break;
     }
   }
+  report(run.option, "Decode", "PE not terminated correctly !!");
 }
 
 }  // namespace nyplot
