@@ -1,9 +1,10 @@
 // PE: coordinate pairs in base 64 (base 32 after the flag '7'), least
-// significant digit first, each number stored as 2 * |n| + sign. Read byte
-// by byte straight from the stream, so a PE command may be of any length.
+// significant digit first, each number stored as 2 * |n| + sign. Read
+// straight from the stream, so a PE command may be of any length.
 //
 // Drivers put hundreds of thousands of pairs into one plot, so the decoder
-// does little per byte: one table look-up says what a byte is, numbers are
+// does little per byte: it scans the bytes where the stream buffered them,
+// one table look-up says what a byte is and what it is worth, numbers are
 // summed in integers while they are exact, and the sign costs no branch
 // (random signs would mislead the processor's branch guess every other
 // number).
@@ -33,11 +34,17 @@ enum class ByteKind : uint8_t {
   FileEnd,  // a Ctrl-Z, which the stream reads as the end of the file
 };
 
+struct ByteInfo {
+  ByteKind kind;
+  bool last;      // at or above the terminal base: the last digit of a number
+  int16_t digit;  // its worth as a digit, which any byte but an end or a gap has
+};
+
 struct Encoding {
   int bitsPerDigit;
-  int terminalBase;  // a byte at or above it ends a number
-  int mask;
-  ByteKind kinds[256];
+  int terminalBase;
+  int mask;  // applied before looking for the end and for bytes without data
+  ByteInfo bytes[256];
 };
 
 // Drivers wrap long PE data into lines: blanks, DEL, control characters
@@ -61,82 +68,86 @@ constexpr ByteKind kind_of(int c, int terminalBase, int mask) {
 
 constexpr Encoding make_encoding(int bitsPerDigit, int terminalBase, int mask) {
   Encoding encoding{bitsPerDigit, terminalBase, mask, {}};
-  for (int c = 0; c < 256; ++c) encoding.kinds[c] = kind_of(c, terminalBase, mask);
+  for (int c = 0; c < 256; ++c) {
+    const bool last = c >= terminalBase;
+    encoding.bytes[c] = {kind_of(c, terminalBase, mask), last, static_cast<int16_t>(c - (last ? terminalBase : 63))};
+  }
   return encoding;
 }
 
 constexpr Encoding kEightBit = make_encoding(6, 191, 0xFF);
 constexpr Encoding kSevenBit = make_encoding(5, 95, 0x7F);
 
-// The number being read, digit by digit. Its whole state is two integers
-// (the sum of its digits while that is exact, and the next digit's weight as
-// a shift), so that the decoder keeps it in registers.
+// The number being read, digit by digit. Its state is two integers (the sum
+// of its digits while that is exact, and the next digit's weight as a
+// shift), which the decoder keeps in registers.
 class EncodedNumber {
  public:
-  // Adds one digit byte; true when it was the number's last digit, after
-  // which value() and coordinate() tell the number until the next add().
-  bool add(int c, const Encoding& encoding) {
-    if (done_) {
-      done_ = false;
-      exact_ = 0;
-      shift_ = 0;
-    }
-    const bool last = c >= encoding.terminalBase;
-    const int digit = c - (last ? encoding.terminalBase : 63);
+  void add(int digit, int bitsPerDigit) {
     if (shift_ <= kExactShift) {
       exact_ += int64_t{digit} * (int64_t{1} << shift_);
-      shift_ += encoding.bitsPerDigit;
+      shift_ += bitsPerDigit;
     } else {
-      add_far_digit(digit, encoding);
+      add_far_digit(digit, bitsPerDigit);
     }
-    done_ = last;
-    return last;
   }
 
-  // The number as a coordinate: n for an even sum n, -(n - 1) for an odd
-  // one. The sign rule takes no branch: subtracting 0 changes no float,
-  // and the negation is the sign bit.
-  float coordinate() const {
+  // After the last digit: the number as a coordinate, n for an even sum n
+  // and -(n - 1) for an odd one; the next digit begins a new number. The
+  // sign rule takes no branch: subtracting 0 changes no float, and the
+  // negation is the sign bit.
+  float take_coordinate() {
     const uint32_t odd = static_cast<uint32_t>(exact_ & 1);
-    const float magnitude = static_cast<float>(value()) - static_cast<float>(odd);
+    const float magnitude = (shift_ == kFar ? static_cast<float>(far_) : static_cast<float>(exact_)) -
+                            static_cast<float>(odd);
+    restart();
     return std::bit_cast<float>(std::bit_cast<uint32_t>(magnitude) ^ (odd << 31));
   }
 
-  // The sum of the digits.
-  double value() const { return shift_ == kFar ? far_ : static_cast<double>(exact_); }
+  // After the last digit: the sum of the digits.
+  double take_value() {
+    const double value = shift_ == kFar ? far_ : static_cast<double>(exact_);
+    restart();
+    return value;
+  }
 
  private:
   // Digits up to this weight are summed exactly in 64 bits, the sums staying
-  // within a double's 53 bits. The rare numbers that go on are summed as
-  // doubles, whose weights double on to infinity on endless digit runs,
-  // where the number is meaningless anyway.
+  // within a double's 53 bits, so that they are the sums a double would
+  // hold. The rare numbers that go on are summed as doubles, whose weights
+  // grow on to infinity on endless digit runs, where the number is
+  // meaningless anyway.
   static constexpr int kExactShift = 44;
   static constexpr int kFar = 1 << 30;
 
   // The exact sum keeps its lowest bit, which is the first digit's and so
   // the sign's.
-  void add_far_digit(int digit, const Encoding& encoding) {
+  void add_far_digit(int digit, int bitsPerDigit) {
     if (shift_ != kFar) {
       far_ = static_cast<double>(exact_);
       farWeight_ = std::ldexp(1.0, shift_);
       shift_ = kFar;
     }
     far_ += digit * farWeight_;
-    farWeight_ *= encoding.bitsPerDigit == 6 ? 64.0 : 32.0;
+    farWeight_ *= bitsPerDigit == 6 ? 64.0 : 32.0;
+  }
+
+  void restart() {
+    exact_ = 0;
+    shift_ = 0;
   }
 
   int64_t exact_ = 0;
   int shift_ = 0;
-  bool done_ = false;
   double far_ = 0;
   double farWeight_ = 1;
 };
 
 // The next byte that carries data, or the end.
-inline int next_data_byte(PlotStream& in, const Encoding& encoding) {
+int next_data_byte(PlotStream& in, const Encoding& encoding) {
   for (;;) {
     const int c = in.get();
-    if (c == PlotStream::kEnd || encoding.kinds[c] != ByteKind::NoData) return c;
+    if (c == PlotStream::kEnd || encoding.bytes[c].kind != ByteKind::NoData) return c;
   }
 }
 
@@ -146,18 +157,21 @@ float fraction_divisor(int d, const Encoding& encoding) {
 }
 
 // ':' selects a pen by an encoded number that follows, as SP would: CAD
-// drivers pick every colour this way.
+// drivers pick every colour this way. Whatever byte comes counts as a
+// digit of it, up to the end of the command.
 void select_encoded_pen(Interpreter& run, const Encoding& encoding) {
   EncodedNumber pen;
   for (;;) {
     const int d = next_data_byte(run.in, encoding);
-    if (d == PlotStream::kEnd || encoding.kinds[d] == ByteKind::End) {
+    if (d == PlotStream::kEnd || encoding.bytes[d].kind == ByteKind::End) {
       run.in.unget();  // the end of the command is read as such
       return;
     }
-    if (pen.add(d, encoding)) break;
+    pen.add(encoding.bytes[d].digit, encoding.bitsPerDigit);
+    if (encoding.bytes[d].last) break;
   }
-  if (pen.value() >= 0 && pen.value() <= 2 * 255 + 1) use_pen(run.state, static_cast<int32_t>(pen.value()) / 2);
+  const double value = pen.take_value();
+  if (value >= 0 && value <= 2 * 255 + 1) use_pen(run.state, static_cast<int32_t>(value) / 2);
 }
 
 }  // namespace
@@ -179,14 +193,18 @@ void polyline_encoded(Interpreter& run) {
   // Digits and bytes without data, where the stream buffered them: how many
   // of `bytes` are such, up to the first that is something else.
   const auto scan_numbers = [&](std::span<const unsigned char> bytes) {
+    const ByteInfo* const table = encoding->bytes;
+    const int bitsPerDigit = encoding->bitsPerDigit;
     std::size_t i = 0;
     for (; i < bytes.size(); ++i) {
-      const int c = bytes[i];
-      const ByteKind kind = encoding->kinds[c];
-      if (kind == ByteKind::NoData) continue;
-      if (kind > ByteKind::LastDigit) break;
-      if (!number.add(c, *encoding)) continue;
-      const float coordinate = number.coordinate() * scale;
+      const ByteInfo info = table[bytes[i]];
+      if (info.kind > ByteKind::LastDigit) {
+        if (info.kind == ByteKind::NoData) continue;
+        break;
+      }
+      number.add(info.digit, bitsPerDigit);
+      if (!info.last) continue;
+      const float coordinate = number.take_coordinate() * scale;
       wantX = !wantX;
       if (!wantX) {
         state.targetX = coordinate;
@@ -207,7 +225,7 @@ void polyline_encoded(Interpreter& run) {
     const std::size_t digits = scan_numbers(bytes);
     in.consume(digits);
     if (digits == bytes.size()) continue;
-    const ByteKind kind = encoding->kinds[bytes[digits]];
+    const ByteKind kind = encoding->bytes[bytes[digits]].kind;
     if (kind == ByteKind::FileEnd) {
       in.end_here();
       break;
