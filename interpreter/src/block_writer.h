@@ -36,7 +36,8 @@ class BlockWriter {
   void flush();
 
   // Replaces bytes already claimed at `offset` in the file: in the buffer
-  // while they are still there, else in the file.
+  // while they are still there, else in the file. They lie wholly in one or
+  // the other, as a field of one record does.
   void overwrite(int64_t offset, const void* bytes, std::size_t count);
 
   // The first error of a write (ECANCELED for a cancelled run), or 0.
