@@ -1,11 +1,17 @@
 #include "object_file_writer.h"
 
+#include <stdio.h>
+
+#include <bit>
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <new>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
+#include "block_writer.h"
 #include "nyplot/object_file.h"
 
 namespace nyplot {
@@ -58,40 +64,33 @@ ObjectHeader build_header(const InterpreterState& state) {
   return header;
 }
 
-// Collects records in a buffer of its own and hands the file whole blocks:
-// hundreds of thousands of small records would otherwise each pay for a
-// locked stream call.
-class RecordWriter {
- public:
-  RecordWriter(std::FILE* file, const Cancellation* cancel) : file_(file), cancel_(cancel) {}
-  ~RecordWriter() { flush(); }
-  RecordWriter(const RecordWriter&) = delete;
-  RecordWriter& operator=(const RecordWriter&) = delete;
+// A record of the buffer, zeroed, for its fields to be set in place.
+template <class Record>
+Record& emplace(BlockWriter& out) {
+  static_assert(std::is_trivially_copyable_v<Record>);
+  return *new (out.claim(sizeof(Record))) Record{};
+}
 
-  template <class Record>
-  void put(const Record& record) {
-    static_assert(sizeof(Record) <= kBufferSize);
-    if (used_ + sizeof record > kBufferSize) flush();
-    std::memcpy(buffer_ + used_, &record, sizeof record);
-    used_ += sizeof record;
-  }
-  // A buffer full is a few thousand records: the right pace to see whether
-  // the run was cancelled.
-  void flush() {
-    if (error_ == 0 && cancel_ != nullptr && cancel_->requested()) error_ = ECANCELED;
-    if (used_ != 0 && error_ == 0 && std::fwrite(buffer_, used_, 1, file_) != 1) error_ = errno != 0 ? errno : EIO;
-    used_ = 0;
-  }
-  int error() const { return error_; }
+// A line record's first eight bytes: the prefix with the given line type
+// and its padding, in the file's byte order.
+uint64_t line_prefix(const NodePrefix& prefix, uint8_t lineType) {
+  static_assert(std::endian::native == std::endian::little, "the object file is little-endian, as this host");
+  return uint64_t{prefix.pen} | uint64_t{lineType} << 8 | uint64_t{prefix.fill} << 16 |
+         uint64_t{prefix.transparency} << 24 | uint64_t{prefix.width} << 32;
+}
 
- private:
-  static constexpr std::size_t kBufferSize = 32768;
-  std::FILE* file_;
-  const Cancellation* cancel_;
-  unsigned char buffer_[kBufferSize];
-  std::size_t used_ = 0;
-  int error_ = 0;
-};
+// Line records are most of a file. Each goes straight into the buffer from
+// values held in registers: a record built on the side and copied over
+// made the processor wait for its own half-finished stores.
+void put_line(BlockWriter& out, uint64_t prefix, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  static_assert(sizeof(LineRecord) == 24 && offsetof(LineRecord, x1) == 8 && offsetof(LineRecord, y2) == 20);
+  unsigned char* at = out.claim(sizeof(LineRecord));
+  std::memcpy(at, &prefix, 8);
+  std::memcpy(at + 8, &x1, 4);
+  std::memcpy(at + 12, &y1, 4);
+  std::memcpy(at + 16, &x2, 4);
+  std::memcpy(at + 20, &y2, 4);
+}
 
 struct Point {
   int32_t x, y;
@@ -101,7 +100,7 @@ struct Point {
 // fill or edge mark closed, as polygon vertex runs.
 class LinePass {
  public:
-  explicit LinePass(RecordWriter& out) : out_(out) { points_.reserve(kMaxRunPoints); }
+  explicit LinePass(BlockWriter& out) : out_(out) { points_.reserve(kMaxRunPoints); }
 
   using Position = ObjectList<LineNode>::Iterator;
 
@@ -123,13 +122,7 @@ class LinePass {
 
  private:
   void write_segment(const LineNode& node) {
-    LineRecord record{};
-    record.prefix = record_prefix(node.prefix);
-    record.x1 = node.x1;
-    record.y1 = node.y1;
-    record.x2 = node.x2;
-    record.y2 = node.y2;
-    put(record);
+    put(line_prefix(node.prefix, node.prefix.lineType), node.x1, node.y1, node.x2, node.y2);
   }
 
   // The run's points are the start points of its nodes and the end point of
@@ -167,94 +160,83 @@ class LinePass {
   }
 
   void write_points(Position first, Position last, uint8_t marker) {
-    RecordPrefix prefix = record_prefix(last->prefix);
-    prefix.lineType = marker;
+    const NodePrefix& prefix = last->prefix;
     points_.clear();
     for (Position node = first;; ++node) {
-      if (node->status != kOutsidePolygonMode) add_point({node->x1, node->y1}, prefix);
+      if (node->status != kOutsidePolygonMode) add_point({node->x1, node->y1}, prefix, marker);
       if (node == last) break;
     }
-    add_point({last->x2, last->y2}, prefix);
-    flush(prefix);
+    add_point({last->x2, last->y2}, prefix, marker);
+    flush(prefix, marker);
   }
 
   // A full point list goes out as a run of its own; the next run starts at
   // its last point, so that the outline stays closed.
-  void add_point(Point point, const RecordPrefix& prefix) {
+  void add_point(Point point, const NodePrefix& prefix, uint8_t marker) {
     if (points_.size() == static_cast<std::size_t>(kMaxRunPoints)) {
       const Point joint = points_.back();
-      flush(prefix);
+      flush(prefix, marker);
       points_.push_back(joint);
     }
     points_.push_back(point);
   }
 
-  void flush(const RecordPrefix& prefix) {
-    for (std::size_t i = 0; i < points_.size(); ++i) {
-      LineRecord record{};
-      record.prefix = prefix;
-      record.x1 = points_[i].x;
-      record.y1 = points_[i].y;
-      if (i + 1 < points_.size()) {
-        record.x2 = points_[i + 1].x;
-        record.y2 = points_[i + 1].y;
-      } else {
-        record.prefix.lineType = 0;  // ends the run
-      }
-      put(record);
-    }
+  void flush(const NodePrefix& prefix, uint8_t marker) {
+    if (points_.empty()) return;
+    const uint64_t inRun = line_prefix(prefix, marker);
+    for (std::size_t i = 0; i + 1 < points_.size(); ++i)
+      put(inRun, points_[i].x, points_[i].y, points_[i + 1].x, points_[i + 1].y);
+    // The line type 0 ends the run; its second point means nothing.
+    put(line_prefix(prefix, 0), points_.back().x, points_.back().y, 0, 0);
     points_.clear();
   }
 
-  void put(const LineRecord& record) {
-    out_.put(record);
+  void put(uint64_t prefix, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    put_line(out_, prefix, x1, y1, x2, y2);
     ++records_;
   }
 
-  RecordWriter& out_;
+  BlockWriter& out_;
   std::vector<Point> points_;
   int32_t records_ = 0;
 };
 
-void write_rects(RecordWriter& out, const InterpreterState& state) {
+void write_rects(BlockWriter& out, const InterpreterState& state) {
   state.rects.for_each([&](const RectNode& node) {
-    RectRecord record{};
+    RectRecord& record = emplace<RectRecord>(out);
     record.prefix = record_prefix(node.prefix);
     record.x1 = node.x1;
     record.y1 = node.y1;
     record.x2 = node.x2;
     record.y2 = node.y2;
-    out.put(record);
   });
 }
 
-void write_wedges(RecordWriter& out, const InterpreterState& state) {
+void write_wedges(BlockWriter& out, const InterpreterState& state) {
   state.wedges.for_each([&](const WedgeNode& node) {
-    WedgeRecord record{};
+    WedgeRecord& record = emplace<WedgeRecord>(out);
     record.prefix = record_prefix(node.prefix);
     record.x = node.x;
     record.y = node.y;
     record.radius = node.radius;
     record.startAngle = node.startAngle;
     record.endAngle = node.endAngle;
-    out.put(record);
   });
 }
 
-void write_circles(RecordWriter& out, const InterpreterState& state) {
+void write_circles(BlockWriter& out, const InterpreterState& state) {
   state.circles.for_each([&](const CircleNode& node) {
-    CircleRecord record{};
+    CircleRecord& record = emplace<CircleRecord>(out);
     record.prefix = record_prefix(node.prefix);
     record.x = node.x;
     record.y = node.y;
     record.radius = node.radius;
-    out.put(record);
   });
 }
 
-void write_labels(RecordWriter& out, const InterpreterState& state) {
+void write_labels(BlockWriter& out, const InterpreterState& state) {
   state.labels.for_each([&](const LabelNode& node) {
-    LabelRecord record{};
+    LabelRecord& record = emplace<LabelRecord>(out);
     // The fill byte, reserved in labels, carries the slant.
     record.prefix = record_prefix(node.prefix);
     record.origin = node.origin;
@@ -264,7 +246,6 @@ void write_labels(RecordWriter& out, const InterpreterState& state) {
     record.charWidth = node.charWidth;
     record.charHeight = node.charHeight;
     std::memcpy(record.text, node.text, sizeof record.text);
-    out.put(record);
   });
 }
 
@@ -279,24 +260,23 @@ int finish(std::FILE* file, int error) {
 }  // namespace
 
 int write_object_file(std::FILE* file, const InterpreterState& state, int32_t* lineCount, const Cancellation* cancel) {
-  RecordWriter out(file, cancel);
-  ObjectHeader header = build_header(state);
-  out.put(header);
+  // Nothing has gone through the stream yet: the records go to its
+  // descriptor directly, and the stream only closes it.
+  BlockWriter out(::fileno(file), cancel);
+  ObjectHeader& header = emplace<ObjectHeader>(out);
+  header = build_header(state);
   write_rects(out, state);
   write_wedges(out, state);
   write_circles(out, state);
   LinePass lines(out);
   lines.run(state.lines);
+  // The line count is known only once the runs are written.
+  const int32_t linesWritten = lines.records();
+  out.overwrite(offsetof(ObjectHeader, lineCount), &linesWritten, sizeof linesWritten);
   write_labels(out, state);
   out.flush();
-  // The line count is known only once the runs are written.
-  header.lineCount = lines.records();
-  if (lineCount != nullptr) *lineCount = header.lineCount;
-  int error = out.error();
-  if (error == 0 && (std::fseek(file, offsetof(ObjectHeader, lineCount), SEEK_SET) != 0 ||
-                     std::fwrite(&header.lineCount, sizeof header.lineCount, 1, file) != 1))
-    error = errno != 0 ? errno : EIO;
-  return finish(file, error);
+  if (lineCount != nullptr) *lineCount = linesWritten;
+  return finish(file, out.error());
 }
 
 // One line per line of label text: a line laid out character by character

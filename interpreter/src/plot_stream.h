@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "cancellation.h"
@@ -15,6 +16,7 @@ namespace nyplot {
 class PlotStream {
  public:
   static constexpr int kEnd = -1;
+  static constexpr unsigned char kCtrlZ = 0x1A;  // ends the file as DOS text does
   static constexpr std::size_t kBufferSize = 32766;
 
   PlotStream() = default;
@@ -38,7 +40,7 @@ class PlotStream {
         ++pos_;
         continue;
       }
-      if (c == 0x1A) return end_reached();
+      if (c == kCtrlZ) return end_reached();
       ++pos_;
       return c;
     }
@@ -66,6 +68,22 @@ class PlotStream {
   void unget() {
     if (!atEnd_ && pos_ > 0) --pos_;
   }
+
+  // For a reader that scans many bytes at a time: the bytes that get()
+  // would go through next, as they lie in the buffer, carriage returns and
+  // a Ctrl-Z still among them. Empty at the end of the file.
+  std::span<const unsigned char> buffered() {
+    if (atEnd_) return {};
+    if (pos_ == len_ && !fill()) {
+      end_reached();
+      return {};
+    }
+    return {buffer_ + pos_, len_ - pos_};
+  }
+  // Takes the first `count` bytes of buffered() as read.
+  void consume(std::size_t count) { pos_ += count; }
+  // The file ends here for every reader, as at a Ctrl-Z.
+  void end_here() { end_reached(); }
 
   bool at_end() const { return atEnd_; }
   // The errno of a failed read (which reads as the end of the file), or 0.

@@ -1,6 +1,8 @@
 // PE: numbers in both modes, flags, the fraction divisor, the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 
 #include "plot_runner.h"
@@ -40,10 +42,56 @@ TEST(PolylineEncoded, DecodesPairsIntoMoves) {
       {"seven-bit after the mask", "PE7" + bytes({'G', 0x8A, 'e', 0xA0, '_'}) + ";", "(0,0)-(100,0)/0"},
       {"flags after a line break", "PE\n<" + bytes({'\n', 201, 202}) + ";PD0,0;", "(5,-5)-(0,0)/0"},
       {"seven-bit end byte", "PE7" + bytes({'`', '`', 0xBB}) + "PD0,0;", "(0,0)-(0,0)/0 (0,0)-(0,0)/0"},
+      // A Ctrl-Z ends the file, inside PE as anywhere.
+      {"ctrl-z ends the data", "PE" + bytes({193, 193, 193, 193, 0x1A, 193, 193}) + ";",
+       "(0,0)-(1,1)/0 (1,1)-(2,2)/0"},
+      // Numbers longer than eight digits: 2 * 2^48 halved and divided by 2^31.
+      {"nine digits", "PE>" + bytes({253, '?', '?', '?', '?', '?', '?', '?', '?', 193, 191}) + ";",
+       "(0,0)-(131072,0)/0"},
+      {"nine digits, odd", "PE>" + bytes({253, '@', '?', '?', '?', '?', '?', '?', '?', 193, 191}) + ";",
+       "(0,0)-(-131072,0)/0"},
+      // In 7-bit mode: 2 * 2^45 halved and divided by 2^15.
+      {"ten digits in seven-bit mode", "PE7>~" + std::string(9, '?') + bytes({'a', '_'}) + ";",
+       "(0,0)-(1073741824,0)/0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(lines_text(run_on_text("IN;" + c.pe).objects), c.lines);
+  }
+}
+
+// One number of PE, in either mode: 2 * |n| + sign, least significant
+// digit first.
+std::string encoded(int n, bool sevenBit) {
+  const int bits = sevenBit ? 5 : 6;
+  const int terminalBase = sevenBit ? 95 : 191;
+  unsigned value = n < 0 ? 2u * static_cast<unsigned>(-n) + 1 : 2u * static_cast<unsigned>(n);
+  std::string out;
+  while (value >> bits != 0) {
+    out += static_cast<char>(63 + (value & ((1u << bits) - 1)));
+    value >>= bits;
+  }
+  out += static_cast<char>(terminalBase + value);
+  return out;
+}
+
+// A PE command longer than the stream's buffer, its data wrapped into
+// lines, draws what the same pairs given to PR draw.
+TEST(PolylineEncoded, LongDataDrawsAsRelativePairs) {
+  for (const bool sevenBit : {false, true}) {
+    SCOPED_TRACE(sevenBit ? "seven-bit" : "eight-bit");
+    std::mt19937 random(5);
+    std::string pe = sevenBit ? "IN;PE7" : "IN;PE";
+    std::string pr = "IN;PD;PR";
+    for (int i = 0; i < 12000; ++i) {
+      const int dx = static_cast<int>(random() % 20001) - 10000, dy = static_cast<int>(random() % 201) - 100;
+      pe += encoded(dx, sevenBit) + encoded(dy, sevenBit);
+      if (i % 20 == 19) pe += "\r\n";
+      pr += (i == 0 ? "" : ",") + std::to_string(dx) + "," + std::to_string(dy);
+    }
+    const std::string expected = lines_text(run_on_text(pr + ";").objects);
+    ASSERT_EQ(std::count(expected.begin(), expected.end(), '/'), 12000);
+    EXPECT_EQ(lines_text(run_on_text(pe + ";").objects), expected);
   }
 }
 
