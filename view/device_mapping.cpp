@@ -1,12 +1,84 @@
 // From plotter units to device integers for points, dots, circles and
 // wedges; the segment mapping itself is inline in ny_plot.h.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "view/ny_plot.h"
 
 namespace nyplot {
+namespace {
+
+constexpr double kDeviceMin = -32768;
+constexpr double kDeviceMax = 32767;
+
+using TRealPoint = std::array<double, 2>;
+
+// Which side of one edge of the device range a point lies on, and where a
+// segment crosses that edge.
+struct TRangeEdge {
+  int Axis;      // 0: x, 1: y
+  double Limit;
+  bool Below;    // inside is below the limit
+
+  bool Inside(const TRealPoint& p) const { return Below ? p[Axis] <= Limit : p[Axis] >= Limit; }
+  TRealPoint Crossing(const TRealPoint& a, const TRealPoint& b) const {
+    const double t = (Limit - a[Axis]) / (b[Axis] - a[Axis]);
+    TRealPoint p{a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t};
+    p[Axis] = Limit;
+    return p;
+  }
+};
+
+constexpr std::array<TRangeEdge, 4> kRangeEdges = {
+    {{0, kDeviceMin, false}, {0, kDeviceMax, true}, {1, kDeviceMin, false}, {1, kDeviceMax, true}}};
+
+TPoint Rounded(const TRealPoint& p) {
+  bool clamped = false;
+  return {TNyPlot::ToDevice(p[0], clamped), TNyPlot::ToDevice(p[1], clamped)};
+}
+
+}  // namespace
+
+bool TNyPlot::CutToDeviceRange(double x1, double y1, double x2, double y2, TPoint& p1, TPoint& p2) {
+  TRealPoint a{x1, y1}, b{x2, y2};
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return false;
+  for (const TRangeEdge& edge : kRangeEdges) {
+    const bool aInside = edge.Inside(a), bInside = edge.Inside(b);
+    if (!aInside && !bInside) return false;
+    if (!aInside) a = edge.Crossing(a, b);
+    if (!bInside) b = edge.Crossing(a, b);
+  }
+  p1 = Rounded(a);
+  p2 = Rounded(b);
+  return true;
+}
+
+std::vector<TPoint> TNyPlot::CutToDeviceRange(const std::vector<std::array<double, 2>>& polygon) {
+  // Edge by edge, the part of the polygon on the inner side of it.
+  std::vector<TRealPoint> ring(polygon.begin(), polygon.end());
+  std::vector<TRealPoint> cut;
+  for (const TRangeEdge& edge : kRangeEdges) {
+    cut.clear();
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+      const TRealPoint& from = ring[(i + ring.size() - 1) % ring.size()];
+      const TRealPoint& to = ring[i];
+      if (edge.Inside(to)) {
+        if (!edge.Inside(from)) cut.push_back(edge.Crossing(from, to));
+        cut.push_back(to);
+      } else if (edge.Inside(from)) {
+        cut.push_back(edge.Crossing(from, to));
+      }
+    }
+    ring.swap(cut);
+  }
+  std::vector<TPoint> points;
+  points.reserve(ring.size());
+  for (const TRealPoint& p : ring) points.push_back(Rounded(p));
+  return points;
+}
 
 double TNyPlot::ViewRotation() const {
   // A view that was never turned draws upright, whatever the construction

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "nyplot/object_file.h"
 #include "platform/bitmap.h"
@@ -18,6 +19,7 @@
 #include "platform/metafile.h"
 #include "view/graph.h"
 #include "view/memory_stream.h"
+#include "view/print_page_pieces.h"
 #include "view/print_spec.h"
 
 namespace nyplot {
@@ -75,6 +77,10 @@ class TNyPlot : public TGraph {
   // Maps a segment to device units; false when it is not to be drawn
   // (beyond the page, or collapsed onto one device point).
   bool MapSegment(double x1, double y1, double x2, double y2, TPoint& p1, TPoint& p2) const;
+  // MapSegment for a line: a line with an end beyond what a device
+  // coordinate holds is cut where it leaves that range, so that it keeps
+  // its direction instead of bending towards the held end.
+  bool MapLine(double x1, double y1, double x2, double y2, TPoint& p1, TPoint& p2) const;
   TPoint MapPoint(double x, double y) const;
   // A zero-length segment as one point; false when beyond the page.
   bool MapDot(double x, double y, TPoint& point) const;
@@ -89,6 +95,11 @@ class TNyPlot : public TGraph {
   bool CircleOffPage(double x, double y, double r) const;
   // Rounds halves to even and holds the value to 16 bits.
   static int32_t ToDevice(double value, bool& clamped);
+  // The part of a mapped segment within the device range, rounded; false
+  // when none of it is.
+  static bool CutToDeviceRange(double x1, double y1, double x2, double y2, TPoint& p1, TPoint& p2);
+  // A mapped polygon cut to the device range, rounded.
+  static std::vector<TPoint> CutToDeviceRange(const std::vector<std::array<double, 2>>& polygon);
 
   // Canvas state selected by the records.
   void SelectPen(uint8_t pen);
@@ -155,6 +166,7 @@ class TNyPlot : public TGraph {
   // The shrink factor a print to scale is drawn and laid out with.
   double ShrinkFactor() const;
   // Page limits in device units for the page test of a paged drawing.
+  double PageClipLeft = 0;
   double PageClipRight = 32767;
   double PageClipLow = -32768;
   double PageClipHigh = 32767;
@@ -227,6 +239,13 @@ class TNyPlot : public TGraph {
   void SaveObjectFile(const std::string& fileName);
   void SaveBitmap(const std::string& fileName);
   void ComputePageLayout();
+  // A page too large for 16-bit device coordinates from its corner is
+  // drawn in pieces (print_page_pieces.h): the next piece of the page
+  // being drawn, false after its last.
+  bool NextPagePiece();
+  void SelectPagePiece(int32_t piece);
+  // Tells the printer where the piece being drawn lies on its page.
+  void ShowPagePiece();
   bool ReportPrintPage();
   void MeasureArea();
 
@@ -241,6 +260,9 @@ class TNyPlot : public TGraph {
   std::unique_ptr<TBitmap> memoryBitmap_;
   std::unique_ptr<TMetafile> metafile_;
   TCanvas* savedCanvas_ = nullptr;
+  TPagePieces pagePieces_;
+  int32_t pagePiece_ = 0;
+  int32_t piecesPage_ = 0;  // the page whose pieces are being drawn
   bool printCancelled_ = false;
   int32_t reportedPage_ = 0;
   std::exception_ptr printFailure_;
@@ -287,8 +309,20 @@ inline int32_t TNyPlot::ToDevice(double value, bool& clamped) {
 
 inline bool TNyPlot::ClipSegment(double x1, double y1, double x2, double y2) const {
   if (!PagedView()) return false;
-  return (x1 < 0 && x2 < 0) || (x1 > PageClipRight && x2 > PageClipRight) ||
+  return (x1 < PageClipLeft && x2 < PageClipLeft) || (x1 > PageClipRight && x2 > PageClipRight) ||
          (y1 < PageClipLow && y2 < PageClipLow) || (y1 > PageClipHigh && y2 > PageClipHigh);
+}
+
+inline bool TNyPlot::MapLine(double x1, double y1, double x2, double y2, TPoint& p1, TPoint& p2) const {
+  double mx1, my1, mx2, my2;
+  MapReal(x1, y1, mx1, my1);
+  MapReal(x2, y2, mx2, my2);
+  if (ClipSegment(mx1, my1, mx2, my2)) return false;
+  bool clamped = false;
+  p1 = {ToDevice(mx1, clamped), ToDevice(my1, clamped)};
+  p2 = {ToDevice(mx2, clamped), ToDevice(my2, clamped)};
+  if (clamped && !CutToDeviceRange(mx1, my1, mx2, my2, p1, p2)) return false;
+  return p1 != p2;
 }
 
 inline bool TNyPlot::MapSegment(double x1, double y1, double x2, double y2, TPoint& p1, TPoint& p2) const {

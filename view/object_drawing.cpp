@@ -1,5 +1,6 @@
 // One pass over the object file: rectangles, wedges, circles, lines with
 // their polygon runs, then the labels.
+#include <array>
 #include <vector>
 
 #include "view/ny_plot.h"
@@ -108,7 +109,7 @@ void TNyPlot::DrawSegment(double x1, double y1, double x2, double y2) {
     canvas.LineTo(p1.X + 1, p1.Y);
     return;
   }
-  if (!MapSegment(x1, y1, x2, y2, p1, p2)) return;
+  if (!MapLine(x1, y1, x2, y2, p1, p2)) return;
   canvas.MoveTo(p1.X, p1.Y);
   canvas.LineTo(p2.X, p2.Y);
 }
@@ -161,6 +162,9 @@ bool TNyPlot::DrawPolygon(const LineRecord& first, int32_t& index) {
 
   std::vector<TPoint> vertices;
   vertices.reserve(64);
+  // Unrounded as well, for a polygon that reaches beyond the device range.
+  std::vector<std::array<double, 2>> mapped;
+  bool beyondRange = false;
   bool anyEdgeVisible = false;
   bool shortRecord = false;
   auto addRecord = [&](const LineRecord& record, bool isEdge) {
@@ -168,6 +172,13 @@ bool TNyPlot::DrawPolygon(const LineRecord& first, int32_t& index) {
     const bool visible = MapSegment(record.x1, record.y1, record.x2, record.y2, p1, p2);
     // The page test may skip the segment; its start point is a vertex all the same.
     vertices.push_back(visible ? p1 : MapPoint(record.x1, record.y1));
+    double mx, my;
+    MapReal(record.x1, record.y1, mx, my);
+    mapped.push_back({mx, my});
+    bool clamped = false;
+    ToDevice(mx, clamped);
+    ToDevice(my, clamped);
+    beyondRange = beyondRange || clamped;
     if (isEdge && visible) anyEdgeVisible = true;
   };
   addRecord(first, true);
@@ -182,7 +193,10 @@ bool TNyPlot::DrawPolygon(const LineRecord& first, int32_t& index) {
     addRecord(record, !closing);
     if (closing || vertices.size() >= kMaxPolygonVertices) break;
   }
-  if (anyEdgeVisible) canvas.Polygon(vertices);
+  // Vertices held to the range one by one would bend the edges towards
+  // them: such a polygon is cut where it leaves the range.
+  if (anyEdgeVisible && beyondRange) vertices = CutToDeviceRange(mapped);
+  if (anyEdgeVisible && !vertices.empty()) canvas.Polygon(vertices);
   SelectFill(oldFill, 0, kFullLevel);
   return shortRecord;
 }

@@ -52,6 +52,12 @@ TPageGrid GridIn(TPrinter& printer, TPrinterOrientation orientation, double widt
   return grid;
 }
 
+// The designed inset, or as much of it as the pages have to spare.
+int32_t Inset(double spare, int32_t inset) {
+  if (!(spare < inset)) return inset;
+  return spare > 0 ? static_cast<int32_t>(spare) : 0;
+}
+
 int32_t ToInt32(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, 0, kMaxPages)); }
 
 }  // namespace
@@ -64,8 +70,11 @@ void TNyPlot::ComputePageLayout() {
   PageIndex = PageColumn = PageRow = 0;
   TileOffsetX = TileOffsetY = TileRight = TileBottom = 0;
   PageCount = PagesAcross = PagesDown = 1;
+  pagePieces_ = {};
+  pagePiece_ = 0;
   // One page holds everything: the page test rejects nothing that the
   // device range can take.
+  PageClipLeft = 0;
   PageClipRight = 32767;
   PageClipLow = -32768;
   PageClipHigh = 32767;
@@ -103,10 +112,50 @@ void TNyPlot::ComputePageLayout() {
   if (DeviceMapMode() == MM_HIMETRIC) {
     PageClipLow = pageDepth;
     PageClipHigh = 0;
+    // The plot begins 1 mm inside the page, unless that would push its far
+    // edge off the pages it fills to within that millimetre.
+    const double plotWidth = (static_cast<double>(Header().xMax) - Header().xMin) * ScaleX;
+    const double plotDepth = (static_cast<double>(Header().yMax) - Header().yMin) * -ScaleY;
+    OffsetX = Inset(PagesAcross * PageClipRight - plotWidth, 25 * MarginX);
+    OffsetY = Inset(PagesDown * -PageClipLow - plotDepth, 25 * MarginY);
+    // Only the printer's canvas can put its origin elsewhere; a page that
+    // 16 bits do not reach from its corner is drawn around its middle or
+    // in pieces there.
+    if (PrinterOutput()) pagePieces_ = PagePieces(PageClipRight, -PageClipLow);
   } else {
     PageClipLow = 0;
     PageClipHigh = pageDepth;
   }
+}
+
+void TNyPlot::SelectPagePiece(int32_t piece) {
+  pagePiece_ = piece;
+  TileOffsetX = PageWidthUnits * PageColumn;
+  TileOffsetY = PageHeightUnits * PageRow;
+  if (!pagePieces_.Moved()) return;
+  // The piece's origin becomes device (0, 0): the plot moves the other way
+  // by as much, and the page test keeps to the piece.
+  const TPoint origin = pagePieces_.Origin(piece);
+  const int32_t column = piece % pagePieces_.Across.Count;
+  const int32_t row = piece / pagePieces_.Across.Count;
+  TileOffsetX += origin.X / ScaleX;
+  TileOffsetY -= origin.Y / ScaleY;
+  PageClipLeft = pagePieces_.Across.Begin(column) - origin.X;
+  PageClipRight = pagePieces_.Across.End(column) - origin.X;
+  PageClipHigh = origin.Y - pagePieces_.Down.Begin(row);
+  PageClipLow = origin.Y - pagePieces_.Down.End(row);
+}
+
+bool TNyPlot::NextPagePiece() {
+  if (pagePiece_ + 1 >= pagePieces_.Count()) return false;
+  SelectPagePiece(pagePiece_ + 1);
+  ShowPagePiece();
+  return true;
+}
+
+void TNyPlot::ShowPagePiece() {
+  if (pagePieces_.Moved() && PrinterOutput() && Printer().Printing())
+    Printer().SetPagePiece(pagePieces_.Origin(pagePiece_), pagePieces_.Clip(pagePiece_));
 }
 
 bool TNyPlot::NextPage() {
@@ -116,27 +165,32 @@ bool TNyPlot::NextPage() {
     return false;
   }
   if (printCancelled_) return false;
+  // A page drawn in pieces is the same page until its last piece is drawn.
+  if (PageIndex != 0 && PageIndex == piecesPage_ && NextPagePiece()) return true;
   if (PageIndex == 0) ComputePageLayout();
   PageIndex = std::max<int32_t>(PageIndex < kMaxPages ? PageIndex + 1 : PageIndex, StartPage);
   const int64_t index = PageIndex;
   PageColumn = static_cast<int32_t>((index - 1) % PagesAcross);
   PageRow = static_cast<int32_t>((index + PagesAcross - 1) / PagesAcross - 1);
-  TileOffsetX = PageWidthUnits * PageColumn;
-  TileOffsetY = PageHeightUnits * PageRow;
+  SelectPagePiece(0);
+  piecesPage_ = PageIndex;
   TileRight = PageWidthUnits * (PageColumn + 1.0) - 1;
   TileBottom = PageHeightUnits * (PageRow + 1.0) - 1;
   const bool result = PageIndex <= PageCount && PageIndex <= EndPage;
-  if (!result || !PrinterOutput() || !OwnPrintJob) return result;
-  if (!ReportPrintPage()) return false;
-  if (PageIndex > 1 && StartPage < PageIndex) {
-    try {
-      Printer().NewPage();
-    } catch (...) {
-      // The drawing ends here quietly; the print reports it when it ends.
-      printFailure_ = std::current_exception();
-      throw;
+  if (!result) return false;
+  if (PrinterOutput() && OwnPrintJob) {
+    if (!ReportPrintPage()) return false;
+    if (PageIndex > 1 && StartPage < PageIndex) {
+      try {
+        Printer().NewPage();
+      } catch (...) {
+        // The drawing ends here quietly; the print reports it when it ends.
+        printFailure_ = std::current_exception();
+        throw;
+      }
     }
   }
+  ShowPagePiece();
   return true;
 }
 

@@ -15,6 +15,16 @@
 
 namespace nyplot {
 
+// The printer's canvas also records where each piece of a page lies:
+// SetPagePiece with the origin and the clip rectangle as its arguments.
+class TFakePrinterCanvas : public TRecordingCanvas {
+ public:
+  using TRecordingCanvas::TRecordingCanvas;
+  void RecordPagePiece(TPoint origin, const TRect& clip) {
+    Record("SetPagePiece", {origin.X, origin.Y, clip.Left, clip.Top, clip.Right, clip.Bottom});
+  }
+};
+
 class TFakePrinter : public TPrinter {
  public:
   // Portrait page size in pixels; landscape swaps it.
@@ -82,6 +92,7 @@ class TFakePrinter : public TPrinter {
   // One canvas for the whole job, as on a real printer; the calls of each
   // finished page move to Pages.
   TRecordingCanvas& Canvas() override { return canvas_; }
+  void SetPagePiece(TPoint origin, const TRect& clip) override { canvas_.RecordPagePiece(origin, clip); }
   std::vector<std::vector<TCanvasCall>> Pages;
   void PassThrough(const std::string& bytes) override { RawBytes += bytes; }
 
@@ -114,7 +125,7 @@ class TFakePrinter : public TPrinter {
   std::string outputFile_;
   bool printing_ = false;
   int newPages_ = 0;
-  TRecordingCanvas canvas_;
+  TFakePrinterCanvas canvas_;
 };
 
 // Installs a fake printer as the current one for the lifetime of a test.
