@@ -263,6 +263,7 @@ class TNyPlot : public TGraph {
   TPagePieces pagePieces_;
   int32_t pagePiece_ = 0;
   int32_t piecesPage_ = 0;  // the page whose pieces are being drawn
+  TPoint pageInset_{};      // OffsetX and OffsetY of a page drawn whole
   bool printCancelled_ = false;
   int32_t reportedPage_ = 0;
   std::exception_ptr printFailure_;

@@ -118,6 +118,7 @@ void TNyPlot::ComputePageLayout() {
     const double plotDepth = (static_cast<double>(Header().yMax) - Header().yMin) * -ScaleY;
     OffsetX = Inset(PagesAcross * PageClipRight - plotWidth, 25 * MarginX);
     OffsetY = Inset(PagesDown * -PageClipLow - plotDepth, 25 * MarginY);
+    pageInset_ = {OffsetX, OffsetY};
     // Only the printer's canvas can put its origin elsewhere; a page that
     // 16 bits do not reach from its corner is drawn around its middle or
     // in pieces there.
@@ -134,12 +135,13 @@ void TNyPlot::SelectPagePiece(int32_t piece) {
   TileOffsetY = PageHeightUnits * PageRow;
   if (!pagePieces_.Moved()) return;
   // The piece's origin becomes device (0, 0): the plot moves the other way
-  // by as much, and the page test keeps to the piece.
+  // by as much, in whole device units so that a line on the piece's edge
+  // lands on it exactly, and the page test keeps to the piece.
   const TPoint origin = pagePieces_.Origin(piece);
   const int32_t column = piece % pagePieces_.Across.Count;
   const int32_t row = piece / pagePieces_.Across.Count;
-  TileOffsetX += origin.X / ScaleX;
-  TileOffsetY -= origin.Y / ScaleY;
+  OffsetX = pageInset_.X - origin.X;
+  OffsetY = pageInset_.Y - origin.Y;
   PageClipLeft = pagePieces_.Across.Begin(column) - origin.X;
   PageClipRight = pagePieces_.Across.End(column) - origin.X;
   PageClipHigh = origin.Y - pagePieces_.Down.Begin(row);
