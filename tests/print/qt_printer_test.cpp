@@ -108,6 +108,42 @@ TEST_F(QtPrinterTest, AMetreWidePlotPrintsAtTrueSizeAcrossLandscapeSheets) {
   EXPECT_FALSE(HasInk(sheets[3], right + 5, top - 5, sheets[3].width(), bottom + 5));
 }
 
+TEST_F(QtPrinterTest, PaperWiderThan327MmShowsThePlotToItsFarEdge) {
+  struct TCase {
+    QPageSize::PageSizeId paper;
+    int widthMm, heightMm;  // 1 mm narrower and lower than the printable area, rounded down
+  };
+  // A3 is drawn around an origin in the page's middle, A1 in two pieces.
+  for (const TCase c : {TCase{QPageSize::A3, 412, 289}, TCase{QPageSize::A1, 833, 586}}) {
+    SCOPED_TRACE(c.widthMm);
+    printer_.QtPrinter().setPageSize(QPageSize(c.paper));
+    const std::string plot = Plot(c.widthMm, c.heightMm);
+    int32_t width = 0, height = 0;
+    uint16_t pages = 0;
+    ASSERT_FALSE(CountPrintPages(plot, width, height, pages, 1));
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(printer_.Orientation(), TPrinterOrientation::poLandscape);
+    const std::string pdf = dir_.Path() + "wide.pdf";
+    printer_.SetOutputFile(pdf);
+    ASSERT_EQ(PrintPlotFile("wide", ToScale(plot)), TPrintResult::Printed);
+    const std::vector<QImage> sheets = testing::RenderPdf(pdf, kDpi);
+    ASSERT_EQ(sheets.size(), 1u);
+    const QImage& sheet = sheets[0];
+    const QPointF corner = PrintableCorner();
+    const int left = Pixels(corner.x() + 1), right = Pixels(corner.x() + 1 + c.widthMm);
+    const int top = Pixels(corner.y() + 1), bottom = Pixels(corner.y() + 1 + c.heightMm);
+    // The frame's right and lower edges where the plot's size puts them,
+    // and nothing held back at 327.67 mm or beyond the frame.
+    EXPECT_TRUE(HasInk(sheet, right - 2, top + 10, right + 2, bottom - 10));
+    EXPECT_TRUE(HasInk(sheet, left + 10, bottom - 2, right - 10, bottom + 2));
+    EXPECT_TRUE(HasInk(sheet, right - 20, top - 2, right - 10, top + 2));
+    const int squashed = Pixels(corner.x() + 327.67);
+    EXPECT_FALSE(HasInk(sheet, squashed - 2, top + 10, squashed + 2, bottom - 10));
+    EXPECT_FALSE(HasInk(sheet, right + 5, 0, sheet.width() - 1, sheet.height() - 1));
+    EXPECT_FALSE(HasInk(sheet, 0, bottom + 5, right, sheet.height() - 1));
+  }
+}
+
 TEST_F(QtPrinterTest, AHardcopyIsExactlyOneSheet) {
   const std::string pdf = dir_.Path() + "window.pdf";
   printer_.SetOutputFile(pdf);
