@@ -227,6 +227,8 @@ class TNyPlot : public TGraph {
   double ViewRotation() const;
   // Rotated and mapped, not yet rounded.
   void MapReal(double x, double y, double& mx, double& my) const;
+  // MapSegment, and with `cutToRange` MapLine.
+  bool MapSegmentTo(double x1, double y1, double x2, double y2, TPoint& p1, TPoint& p2, bool cutToRange) const;
   void RestoreCanvasAfterDrawing(TColor penColor, TColor brushColor);
   void EndDrawing();
   // Opening runs as a background task (background_run.h): started here,
@@ -314,7 +316,8 @@ inline bool TNyPlot::ClipSegment(double x1, double y1, double x2, double y2) con
          (y1 < PageClipLow && y2 < PageClipLow) || (y1 > PageClipHigh && y2 > PageClipHigh);
 }
 
-inline bool TNyPlot::MapLine(double x1, double y1, double x2, double y2, TPoint& p1, TPoint& p2) const {
+inline bool TNyPlot::MapSegmentTo(double x1, double y1, double x2, double y2, TPoint& p1, TPoint& p2,
+                                  bool cutToRange) const {
   double mx1, my1, mx2, my2;
   MapReal(x1, y1, mx1, my1);
   MapReal(x2, y2, mx2, my2);
@@ -322,19 +325,16 @@ inline bool TNyPlot::MapLine(double x1, double y1, double x2, double y2, TPoint&
   bool clamped = false;
   p1 = {ToDevice(mx1, clamped), ToDevice(my1, clamped)};
   p2 = {ToDevice(mx2, clamped), ToDevice(my2, clamped)};
-  if (clamped && !CutToDeviceRange(mx1, my1, mx2, my2, p1, p2)) return false;
+  if (cutToRange && clamped && !CutToDeviceRange(mx1, my1, mx2, my2, p1, p2)) return false;
   return p1 != p2;
 }
 
 inline bool TNyPlot::MapSegment(double x1, double y1, double x2, double y2, TPoint& p1, TPoint& p2) const {
-  double mx1, my1, mx2, my2;
-  MapReal(x1, y1, mx1, my1);
-  MapReal(x2, y2, mx2, my2);
-  if (ClipSegment(mx1, my1, mx2, my2)) return false;
-  bool clamped = false;
-  p1 = {ToDevice(mx1, clamped), ToDevice(my1, clamped)};
-  p2 = {ToDevice(mx2, clamped), ToDevice(my2, clamped)};
-  return p1 != p2;
+  return MapSegmentTo(x1, y1, x2, y2, p1, p2, false);
+}
+
+inline bool TNyPlot::MapLine(double x1, double y1, double x2, double y2, TPoint& p1, TPoint& p2) const {
+  return MapSegmentTo(x1, y1, x2, y2, p1, p2, true);
 }
 
 }  // namespace nyplot
