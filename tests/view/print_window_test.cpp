@@ -93,6 +93,18 @@ TEST_F(HardcopyTest, AZoomedAndPannedViewPrintsItsWindowAndStaysAsItWas) {
   EXPECT_EQ(view->CurrentPen, 2);
 }
 
+TEST_F(HardcopyTest, AnA0SheetAt600DotsPerInchIsFilledToItsFarEdge) {
+  // 1189 x 841 mm in landscape: 28087 x 19866 pixels, within 16 bits.
+  TScopedFakePrinter a0{19866, 28087, 600};
+  a0.SetOrientation(TPrinterOrientation::poLandscape);
+  plot.Lines = {Line(Prefix(2, 0), 0, 0, 4000, 2000)};
+  Paint();
+  ASSERT_EQ(view->Hardcopy(), TPrintResult::Printed);
+  ASSERT_EQ(a0.Pages.size(), 1u);
+  // Width-limited: the line ends 4 pixels before the page's far edge.
+  EXPECT_EQ(Segments(a0.Pages[0]), (std::vector<std::array<int32_t, 4>>{{4, 19862, 28083, 5822}}));
+}
+
 TEST_F(HardcopyTest, ALandscapePageKeepsThePlotsShape) {
   printer.SetOrientation(TPrinterOrientation::poLandscape);
   plot.Extents(0, 0, 2000, 2000);
