@@ -2,10 +2,10 @@
 
 #include <unistd.h>
 
-#include <cctype>
 #include <new>
 
 #include "platform/temp_files.h"
+#include "platform/text_case.h"
 #include "view/dll_errors.h"
 #include "view/object_file_check.h"
 #include "view/open_failures.h"
@@ -17,10 +17,7 @@ constexpr std::size_t kVersionLength = 5;
 
 bool SameRevision(const std::string& a, const std::string& b) {
   if (a.size() < kVersionLength || b.size() < kVersionLength) return false;
-  for (std::size_t i = 0; i < kVersionLength; ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
+  return SameText(std::string_view(a).substr(0, kVersionLength), std::string_view(b).substr(0, kVersionLength));
 }
 
 }  // namespace

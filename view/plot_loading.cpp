@@ -13,26 +13,11 @@
 #include "view/background_run.h"
 #include "view/dll_errors.h"
 #include "view/interpreter_binding.h"
+#include "view/object_file_check.h"
 #include "view/open_failures.h"
 
 namespace nyplot {
 namespace {
-
-// The extension from the last dot of the file name part, dot included,
-// in lower case.
-std::string LowerExtension(const std::string& path) {
-  const std::size_t nameStart = path.find_last_of("/:") == std::string::npos ? 0 : path.find_last_of("/:") + 1;
-  const std::size_t dot = path.rfind('.');
-  if (dot == std::string::npos || dot < nameStart) return {};
-  std::string extension = path.substr(dot);
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return extension;
-}
-
-bool IsObjectFile(const std::string& path) {
-  const std::string extension = LowerExtension(path);
-  return extension == ".tmp" || extension == ".dat";
-}
 
 template <class Error>
 std::exception_ptr Refusal(const std::string& message) {
@@ -85,7 +70,7 @@ std::shared_ptr<TOpenRun> TNyPlot::StartOpening(const TPlotFileLookup& plot) {
   request.PlotFile = GraphDir() + GraphName();
   request.HostWord = OptionWord();
   request.Version = Version();
-  request.Interpret = !IsObjectFile(FullName());
+  request.Interpret = !IsObjectFileName(FullName());
   if (!request.Interpret) {
     request.Name = FullName();  // looked at before it is read
   } else if (!plot.Found()) {

@@ -7,9 +7,9 @@
 #include <fstream>
 
 #include "app/settings/ini_integer.h"
-#include "app/settings/same_text.h"
 #include "platform/exceptions.h"
 #include "platform/file_replace.h"
+#include "platform/text_case.h"
 
 namespace nyplot {
 
