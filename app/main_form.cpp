@@ -22,6 +22,7 @@
 #include "app/pan_pad.h"
 #include "app/speed_button.h"
 #include "app/window_placement.h"
+#include "platform/qt/qt_color.h"
 #include "platform/qt/qt_paint_box.h"
 #include "platform/services.h"
 #include "port/ny_port.h"
@@ -35,8 +36,6 @@ namespace {
 // each other exactly.
 constexpr int kCascadeStep = 32;
 constexpr int kCascadeCount = 8;
-
-QColor ToQColor(TColor color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
 
 constexpr const char* kHpglFileExtensions[] = {"HGL", "PLT", "HG", "HPG", "PLO"};
 // What HP-GL, HP-GL/2 and PCL files are called by the programs and drivers

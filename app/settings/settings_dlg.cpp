@@ -22,6 +22,7 @@
 #include "app/settings/qt_system_colors.h"
 #include "app/settings/radio_group.h"
 #include "app/settings/settings_target.h"
+#include "platform/qt/qt_color.h"
 #include "platform/services.h"
 
 namespace nyplot {
@@ -31,9 +32,9 @@ namespace {
 constexpr char kErrorCaption[] = "NyPlot-HPGL/2-View&Print";
 
 std::optional<TColor> RunColorDialog(QWidget* parent, TColor initial) {
-  const QColor chosen = QColorDialog::getColor(QColorOf(ResolveColor(initial)), parent);
+  const QColor chosen = QColorDialog::getColor(ToQColor(ResolveColor(initial)), parent);
   if (!chosen.isValid()) return std::nullopt;
-  return TColorOf(chosen);
+  return FromQColor(chosen);
 }
 
 std::optional<QFont> RunFontDialog(QWidget* parent, const QFont& initial) {

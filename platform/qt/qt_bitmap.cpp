@@ -78,7 +78,7 @@ void TQtBitmap::DrawOn(TCanvas& canvas, TPoint at) const {
       const QRgb pixel = image.pixel(x, y);
       int end = x + 1;
       while (end < image.width() && image.pixel(end, y) == pixel) ++end;
-      canvas.Brush = TBrush{RGB(qRed(pixel), qGreen(pixel), qBlue(pixel)), TBrushStyle::bsSolid, {}};
+      canvas.Brush = TBrush{FromQRgb(pixel), TBrushStyle::bsSolid, {}};
       canvas.FillRect({at.X + x, at.Y + y, at.X + end, at.Y + y + 1});
       x = end;
     }

@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "platform/file_extension.h"
+#include "platform/qt/qt_color.h"
 #include "platform/text_case.h"
 
 namespace nyplot {
@@ -71,8 +72,7 @@ std::optional<TOutputFormat> FormatOfFile(const std::string& path) {
 std::optional<TColor> ParseColor(const std::string& text) {
   const QColor color = QColor::fromString(QString::fromStdString(text));
   if (!color.isValid()) return std::nullopt;
-  return RGB(static_cast<uint8_t>(color.red()), static_cast<uint8_t>(color.green()),
-             static_cast<uint8_t>(color.blue()));
+  return FromQColor(color);
 }
 
 TParsedOptions ParseConvertOptions(const std::vector<std::string>& args) {
