@@ -109,8 +109,6 @@ TMainForm::~TMainForm() {
   if (MainForm() == this) SetMainForm(nullptr);
 }
 
-void TMainForm::Guard(const std::function<void()>& work) { Guarded(work); }
-
 void TMainForm::PlaceForFirstStart() {
   const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
   if (!where) return;
@@ -282,7 +280,7 @@ void TMainForm::NyPlot1Fileopen() {
   if (word <= 2) return;
   // The view opens plots while it paints; no box may open there, so the
   // question waits until the paint is over.
-  QTimer::singleShot(0, this, [this, word] { Guard([this, word] { AskForNextPage(word); }); });
+  QTimer::singleShot(0, this, [this, word] { Guarded([this, word] { AskForNextPage(word); }); });
 }
 
 void TMainForm::AskForNextPage(int32_t offset) {

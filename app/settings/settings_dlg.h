@@ -58,9 +58,6 @@ class TSettingsDlg : public QDialog {
   // flag when it was on at start-up.
   void SaveOnExit();
 
-  // Runs a handler; an error reaches the user's error box.
-  void Guard(const std::function<void()>& work);
-
   // Handlers.
   void FormShow();
   void FormHide();

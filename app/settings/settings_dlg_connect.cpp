@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include "app/error_guard.h"
 #include "app/settings/color_panel.h"
 #include "app/settings/pen_spin_box.h"
 #include "app/settings/radio_group.h"
@@ -14,7 +15,7 @@ namespace nyplot {
 void TSettingsDlg::ConnectHandlers() {
   connect(OKBtn, &QPushButton::clicked, this, [this] {
     bool applied = false;
-    Guard([this, &applied] {
+    Guarded([this, &applied] {
       OKBtnClick();
       applied = true;
     });
@@ -22,7 +23,7 @@ void TSettingsDlg::ConnectHandlers() {
   });
   connect(CancelBtn, &QPushButton::clicked, this, [this] { reject(); });
   const auto button = [this](QPushButton* control, void (TSettingsDlg::*handler)()) {
-    connect(control, &QPushButton::clicked, this, [this, handler] { Guard([this, handler] { (this->*handler)(); }); });
+    connect(control, &QPushButton::clicked, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
   };
   button(StdBtn, &TSettingsDlg::StdBtnClick);
   button(HelpBtn, &TSettingsDlg::HelpBtnClick);
@@ -36,7 +37,7 @@ void TSettingsDlg::ConnectHandlers() {
 void TSettingsDlg::ConnectPensHandlers() {
   for (TColorPanel* panel : Panels) {
     panel->OnClick = [this](TColorPanel* p) { PanelClick(p); };
-    panel->OnDblClick = [this](TColorPanel* p) { Guard([this, p] { PanelDblClick(p); }); };
+    panel->OnDblClick = [this](TColorPanel* p) { Guarded([this, p] { PanelDblClick(p); }); };
     panel->OnEnter = [this](TColorPanel* p) { PanelEnter(p); };
     panel->OnExit = [this](TColorPanel* p) { PanelExit(p); };
   }
@@ -54,7 +55,7 @@ void TSettingsDlg::ConnectPensHandlers() {
   connect(edwidthcorrect, &QLineEdit::editingFinished, this, [this] { edwidthcorrectExit(); });
   connect(cbSetPen, &QCheckBox::toggled, this, [this] { cbSetPenClick(); });
   const auto button = [this](QPushButton* control, void (TSettingsDlg::*handler)()) {
-    connect(control, &QPushButton::clicked, this, [this, handler] { Guard([this, handler] { (this->*handler)(); }); });
+    connect(control, &QPushButton::clicked, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
   };
   button(PlotPalBtn, &TSettingsDlg::PlotPalBtnClick);
   button(IniPalBtn, &TSettingsDlg::iniPalBtnClick);
@@ -64,14 +65,14 @@ void TSettingsDlg::ConnectPensHandlers() {
 void TSettingsDlg::ConnectPortsHandlers() {
   rgSendto->OnClick = [this] { rgSendToClick(); };
   const auto button = [this](QPushButton* control, void (TSettingsDlg::*handler)()) {
-    connect(control, &QPushButton::clicked, this, [this, handler] { Guard([this, handler] { (this->*handler)(); }); });
+    connect(control, &QPushButton::clicked, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
   };
   button(ScanBtn, &TSettingsDlg::ScanBtnClick);
   button(PCLBtn, &TSettingsDlg::PCLBtnClick);
 }
 
 void TSettingsDlg::reject() {
-  Guard([this] { CancelBtnClick(); });
+  Guarded([this] { CancelBtnClick(); });
   QDialog::reject();
 }
 
