@@ -6,6 +6,8 @@
 #include <numbers>
 #include <utility>
 
+#include "platform/units.h"
+
 namespace nyplot {
 namespace {
 
@@ -114,8 +116,8 @@ void TNyPlot::FitToArea(double& width, double& height) {
     // One plot unit (0.025 mm) is 2.5 hundredths of a millimetre; a print
     // at 1:s draws it s times smaller.
     const double shrink = Options().Contains(goPrint) ? ShrinkFactor() : 1.0;
-    ScaleX = 2.5 / shrink;
-    ScaleY = -2.5 / shrink;
+    ScaleX = kHiMetricPerPlotUnit / shrink;
+    ScaleY = -kHiMetricPerPlotUnit / shrink;
     height = 0;
     OffsetX = 25 * MarginX;
     OffsetY = 25 * MarginY;
