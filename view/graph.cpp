@@ -180,6 +180,10 @@ void TGraph::HookDisplay(bool on) {
 void TGraph::ApplyOptionFlags() {
   printerOutput_ = options_.Contains(goPrint);
   blackPrint_ = options_.Contains(goBlackPrint);
+  SelectPageLayout();
+}
+
+void TGraph::SelectPageLayout() {
   if (options_.Contains(goOrigScale)) {
     deviceMapMode_ = MM_HIMETRIC;
     pagedView_ = !options_.Contains(goScroll);

@@ -177,6 +177,9 @@ class TGraph : public TComponent {
   void SetPlotOpen(bool open) { plotOpen_ = open; }
   void SetPagedView(bool paged) { pagedView_ = paged; }
   void SetDeviceMapMode(int32_t mode) { deviceMapMode_ = mode; }
+  // The layout the options ask for: true scale draws in 0.01 mm and,
+  // unless it scrolls, page by page; every other view is one page.
+  void SelectPageLayout();
   void SetZoomField(double zoom) { zoom_ = zoom; }
   void SetFullName(const std::string& name) { fullName_ = name; }
   // Off-screen drawing puts its own canvas in place for a while.

@@ -207,7 +207,6 @@ class TNyPlot : public TGraph {
   double TileBottom = 0;
 
  private:
-  void SelectPageLayout();
   bool ReadInto(void* record, std::size_t size);
   bool Drawable(const RecordPrefix& prefix) const;
   void SelectRecordFill(const RecordPrefix& prefix);

@@ -147,17 +147,6 @@ void TNyPlot::PaintPlot(TObject* sender) {
   Changed = false;
 }
 
-// True scale draws in 0.01 mm and, unless scrolling, page by page; every
-// other view is one page of pixels.
-void TNyPlot::SelectPageLayout() {
-  if (Options().Contains(goOrigScale)) {
-    SetDeviceMapMode(MM_HIMETRIC);
-    SetPagedView(!Options().Contains(goScroll));
-  } else {
-    SetPagedView(false);
-  }
-}
-
 void TNyPlot::RenderPlot(TObject* sender) {
   if (PaintBusy() || RegistryBusy()) return;
   SelectOutput(sender);

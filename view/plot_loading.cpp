@@ -36,12 +36,7 @@ void TNyPlot::OpenPlot(TObject*) {
   TBusyCursor busyCursor;
   SetPaintBusy(true);
   PageIndex = 0;
-  if (Options().Contains(goOrigScale)) {
-    SetDeviceMapMode(MM_HIMETRIC);
-    SetPagedView(!Options().Contains(goScroll));
-  } else {
-    SetPagedView(false);
-  }
+  SelectPageLayout();
   openRun_ = StartOpening(plot);
   waitingForRun_ = true;
   bool finished = false;
