@@ -70,11 +70,6 @@ void TGraph::PaintPlot(TObject*) {
 
 void TGraph::DisplayPaint(TObject* sender) {
   if (RegistryBusy() || paintBusy_) return;
-  struct TClearPaintBusy {
-    bool& busy;
-    ~TClearPaintBusy() { busy = false; }
-  } clearBusy{paintBusy_};
-
   // Copies: a view that draws may detach and hand the handler on.
   if (PaintTiming == ptBefore && SavedDisplayPaint) CallCopy(SavedDisplayPaint, sender);
   for (TGraph* view : GraphsOf(sender)) {

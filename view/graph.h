@@ -21,6 +21,24 @@
 
 namespace nyplot {
 
+// A flag that is set for as long as the guard lives and cleared however
+// the scope is left, or earlier by End.
+class TFlagScope {
+ public:
+  explicit TFlagScope(bool& flag) : flag_(&flag) { flag = true; }
+  ~TFlagScope() { End(); }
+  TFlagScope(const TFlagScope&) = delete;
+  TFlagScope& operator=(const TFlagScope&) = delete;
+
+  void End() {
+    if (flag_) *flag_ = false;
+    flag_ = nullptr;
+  }
+
+ private:
+  bool* flag_;
+};
+
 // The component's version; the interpreter's must agree in its first five
 // characters.
 constexpr char kGraphVersion[] = "32.07e";
@@ -173,9 +191,13 @@ class TGraph : public TComponent {
   // The display as a window, or nullptr when it is none (or not set).
   TDisplay* DisplayWindow() const;
   bool DisplayIsHookable() const;
-  void SetPaintBusy(bool busy) { paintBusy_ = busy; }
+  // Paint requests are dropped while the view opens its plot or draws on
+  // a canvas other than its display's.
+  [[nodiscard]] TFlagScope HoldPaintBusy() { return TFlagScope(paintBusy_); }
   void SetPlotOpen(bool open) { plotOpen_ = open; }
   void SetPagedView(bool paged) { pagedView_ = paged; }
+  // Paged for a while, whatever the layout (the outline of the pages).
+  [[nodiscard]] TFlagScope HoldPagedView() { return TFlagScope(pagedView_); }
   void SetDeviceMapMode(int32_t mode) { deviceMapMode_ = mode; }
   // The layout the options ask for: true scale draws in 0.01 mm and,
   // unless it scrolls, page by page; every other view is one page.

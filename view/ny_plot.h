@@ -219,6 +219,9 @@ class TNyPlot : public TGraph {
   // Opening runs as a background task (background_run.h): started here,
   // completed once it has finished, at once or after the paint that asked.
   std::shared_ptr<TOpenRun> StartOpening(const TPlotFileLookup& plot);
+  // Starts the run and waits for it: true once it has finished here,
+  // false when it goes on while the window paints.
+  bool WaitForOpening(const TPlotFileLookup& plot);
   void ResumeOpening();
   void CompleteOpening();
   void TakeOverRun(TOpenRun& run);

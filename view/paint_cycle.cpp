@@ -143,7 +143,6 @@ void TNyPlot::PaintPlot(TObject* sender) {
     ClosePlot();
     SetActiveField(true);
   }
-  SetPaintBusy(false);
   Changed = false;
 }
 
@@ -170,7 +169,6 @@ void TNyPlot::RenderPlot(TObject* sender) {
     ClosePlot();
     SetActiveField(true);
   }
-  SetPaintBusy(false);
   Changed = false;
 }
 

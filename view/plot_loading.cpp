@@ -34,30 +34,28 @@ void TNyPlot::OpenPlot(TObject*) {
   const TPlotFileLookup plot = FindPlotFile(FullName());
   if (plot.Kind == TFileKind::Missing || plot.Kind == TFileKind::Folder) return;
   TBusyCursor busyCursor;
-  SetPaintBusy(true);
+  // The window is painting when the run did not finish here: it goes on
+  // without it and completes the opening afterwards. Paints meanwhile
+  // find the run under way.
+  if (WaitForOpening(plot)) CompleteOpening();
+}
+
+bool TNyPlot::WaitForOpening(const TPlotFileLookup& plot) {
+  TFlagScope busy = HoldPaintBusy();
   PageIndex = 0;
   SelectPageLayout();
   openRun_ = StartOpening(plot);
-  waitingForRun_ = true;
-  bool finished = false;
   try {
-    finished = BackgroundWait().Run(openRun_->Task(), [this] { ResumeOpening(); });
+    const TFlagScope waiting(waitingForRun_);
+    return BackgroundWait().Run(openRun_->Task(), [this] { ResumeOpening(); });
   } catch (...) {
-    // The run could not even start (no thread to be had).
-    waitingForRun_ = false;
+    // The run could not even start (no thread to be had): the failure is
+    // the caller's to report, the view is left closed.
     openRun_.reset();
-    SetPaintBusy(false);
+    busy.End();
     ClosePlot();
     throw;
   }
-  waitingForRun_ = false;
-  if (!finished) {
-    // The window is painting: the run goes on without it and completes
-    // the opening afterwards. Paints meanwhile find the run under way.
-    SetPaintBusy(false);
-    return;
-  }
-  CompleteOpening();
 }
 
 std::shared_ptr<TOpenRun> TNyPlot::StartOpening(const TPlotFileLookup& plot) {
@@ -85,7 +83,6 @@ std::shared_ptr<TOpenRun> TNyPlot::StartOpening(const TPlotFileLookup& plot) {
 
 void TNyPlot::ResumeOpening() {
   if (!openRun_) return;
-  SetPaintBusy(true);
   CompleteOpening();
   // The paint that asked for the plot found none; now there is one.
   if (TDisplay* display = DisplayWindow(); display && PlotOpen() && DisplayHooked()) display->Repaint();
@@ -97,18 +94,20 @@ void TNyPlot::CompleteOpening() {
   try {
     TakeOverRun(*run);
   } catch (...) {
-    SetPaintBusy(false);
+    // Whatever stopped the take-over: the view is left closed and the
+    // failure goes on to whoever reports it.
     ClosePlot();
     throw;
   }
 }
 
 void TNyPlot::TakeOverRun(TOpenRun& run) {
+  TFlagScope busy = HoldPaintBusy();
   TOpenResult result = run.TakeResult();
   if (result.Cancelled) {
     // As if the opening had not been asked for: the next activation opens
     // the same plot, at the same page.
-    SetPaintBusy(false);
+    busy.End();
     ClosePlot();
     SetFullName(run.Request().PlotFile);
     SetOptionWord(run.Request().HostWord);
@@ -119,7 +118,7 @@ void TNyPlot::TakeOverRun(TOpenRun& run) {
     SetFullName(result.Reply.Name);
     if (result.Reply.Name.empty()) {
       Services().Beep();
-      SetPaintBusy(false);
+      busy.End();
       ClosePlot();
       // Stopped by a RESET from elsewhere: nobody is to be told.
       if (result.Reply.Reason == kCancelledReason) return;
@@ -136,7 +135,6 @@ void TNyPlot::TakeOverRun(TOpenRun& run) {
   NextPage();
   SetPlotOpen(true);
   if (OnFileopen) OnFileopen(this);
-  SetPaintBusy(false);
 }
 
 void TNyPlot::StartPrintJob() {

@@ -29,16 +29,16 @@ TPrintResult TNyPlot::Hardcopy() {
   if (PaintBusy()) return TPrintResult::NothingPrinted;
   struct TPrinterAsOutput {
     TNyPlot& View;
+    TFlagScope Busy;
     TCanvas* Kept;
-    TPrinterAsOutput(TNyPlot& view, TCanvas& printerCanvas) : View(view), Kept(view.OutputCanvas()) {
-      View.SetPaintBusy(true);
+    TPrinterAsOutput(TNyPlot& view, TCanvas& printerCanvas)
+        : View(view), Busy(view.HoldPaintBusy()), Kept(view.OutputCanvas()) {
       View.SetPrinterOutput(true);
       View.SetOutputCanvas(&printerCanvas);
     }
     ~TPrinterAsOutput() {
       View.SetOutputCanvas(Kept);
       View.SetPrinterOutput(false);
-      View.SetPaintBusy(false);
     }
   } output{*this, printer.Canvas()};
   PrintCurrentView();

@@ -139,6 +139,17 @@ TEST_F(PageFramesTest, OnePageHasAllFourEdges) {
   EXPECT_FALSE(view->PagedView());
 }
 
+// A canvas that fails half way through the outline leaves the view as
+// unpaged as it was: measuring for the printer must not take the screen's
+// drawing for a paged one.
+TEST_F(PageFramesTest, AFailingCanvasInTheOutlineLeavesTheViewUnpaged) {
+  Size(100, 50);
+  Canvas().FailAfter = 3;  // the map mode, the move and the first edge
+  Paint();
+  ASSERT_EQ(Drawn("LineTo").size(), 1u);
+  EXPECT_FALSE(view->PagedView());
+}
+
 TEST_F(PageFramesTest, TwoByTwoPagesDrawTheOutlineAndTheInnerCross) {
   // 400 x 400 mm at 0.0125: 2 x 2 landscape pages.
   Size(400, 400);
