@@ -64,6 +64,7 @@ void TOpenRun::Interpret(TBackgroundTask& task) {
   } catch (const std::bad_alloc&) {
     throw;
   } catch (...) {
+    // Anything else came out of the library itself.
     throw EDLLProblem("NYPLOT32.DLL problem or plotfile not found");
   }
   result_.Word = word;

@@ -217,7 +217,7 @@ class TGraph : public TComponent {
   std::array<uint8_t, 256> widthTable_{};  // [0] unused
   // Only the hooking view of a display knows the handler that was there.
   friend void AttachGraph(TGraph& view, TDisplay& display);
-  friend void DetachGraph(TGraph& view);
+  friend void DetachGraph(TGraph& view) noexcept;
 
  private:
   void ChangeDisplay(TComponent* display);

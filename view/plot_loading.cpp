@@ -159,8 +159,9 @@ void TNyPlot::ClosePlot() {
   if (PrinterOutput() && OwnPrintJob) {
     try {
       if (Printer().Printing()) Printer().EndDoc();
-    } catch (...) {
-      // The plot closes whatever the printer says.
+    } catch (const std::exception&) {
+      // The plot closes whatever the printer says: this runs as the view
+      // goes away too, where nobody could be told.
     }
   }
   HookDisplay(false);

@@ -50,31 +50,27 @@ void AttachGraph(TGraph& view, TDisplay& display) {
   registry->push_back({&view, &display});
 }
 
-void DetachGraph(TGraph& view) {
+void DetachGraph(TGraph& view) noexcept {
   TRegistryBusy busy;
-  try {
-    if (!registry) return;
-    auto entry = std::find_if(registry->begin(), registry->end(),
-                              [&view](const TRegistryEntry& e) { return e.View == &view; });
-    if (entry == registry->end()) return;
-    TDisplay* display = entry->Display;
-    const bool hooking = HookingGraph(display) == &view;
-    registry->erase(entry);
-    if (hooking) {
-      if (TGraph* next = HookingGraph(display)) {
-        // The paint event passes to the next view of the display, with the
-        // display's own handler, so neither the other views nor the
-        // display's own painting are lost.
-        next->SavedDisplayPaint = std::move(view.SavedDisplayPaint);
-        display->SetOnPaint(PaintHandlerOf(*next));
-      } else {
-        display->SetOnPaint(view.SavedDisplayPaint);
-      }
+  if (!registry) return;
+  auto entry =
+      std::find_if(registry->begin(), registry->end(), [&view](const TRegistryEntry& e) { return e.View == &view; });
+  if (entry == registry->end()) return;
+  TDisplay* display = entry->Display;
+  const bool hooking = HookingGraph(display) == &view;
+  registry->erase(entry);
+  if (hooking) {
+    // The handlers move, which cannot fail; the paint event passes to the
+    // next view of the display with the display's own handler, so neither
+    // the other views nor the display's own painting are lost.
+    if (TGraph* next = HookingGraph(display)) {
+      next->SavedDisplayPaint = std::move(view.SavedDisplayPaint);
+      display->SetOnPaint(PaintHandlerOf(*next));
+    } else {
+      display->SetOnPaint(std::move(view.SavedDisplayPaint));
     }
-    if (registry->empty()) registry.reset();
-  } catch (...) {
-    // Leaving the registry must not fail: the view is going away.
   }
+  if (registry->empty()) registry.reset();
 }
 
 bool IsAttached(const TGraph& view) {

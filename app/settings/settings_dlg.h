@@ -91,6 +91,7 @@ class TSettingsDlg : public QDialog {
 
   // Methods.
   void ApplyStartup();
+  void ApplyStartupActions();
   void ApplyPortSettings();
   void ApplyPenSettings();
   void ApplyPrintSettings();
