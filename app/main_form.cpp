@@ -14,7 +14,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <cmath>
 #include <filesystem>
 
 #include "app/error_guard.h"
@@ -323,9 +322,8 @@ void TMainForm::OpenPlotFile(const QString& path) {
   view.ZoomAll();
   // The paint box takes the drawn size with its margins on every side, so
   // that opening the same plot again leaves the window as it is.
-  const int paintWidth = RoundEven(view.WindowWidth * view.ScaleX) + 2 * view.MarginX;
-  const int paintHeight = RoundEven(view.WindowHeight * std::fabs(view.ScaleY)) + 2 * view.MarginY;
-  resize(width() + paintWidth - PaintBox1->width(), height() + paintHeight - PaintBox1->height());
+  const TPoint paintSize = view.DisplaySizeForDrawing();
+  resize(width() + paintSize.X - PaintBox1->width(), height() + paintSize.Y - PaintBox1->height());
   view.ZoomAll();
   RefreshView();
 }

@@ -134,6 +134,9 @@ class TNyPlot : public TGraph {
   void ZoomAll();
   void ZoomToRect(TRect rect);
   void Pan(TPoint delta);
+  // The display size that shows the visible window at the present scale,
+  // with the margins on every side.
+  TPoint DisplaySizeForDrawing() const;
 
   // Printing: the pages of a print to scale, their outline on the display,
   // the page labels, the hardcopy of the window and measuring for the

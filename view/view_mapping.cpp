@@ -176,6 +176,16 @@ void TNyPlot::SetRotation(double angle) {
   ZoomAll();
 }
 
+TPoint TNyPlot::DisplaySizeForDrawing() const {
+  // Held to what a device coordinate can take, as a damaged plot's
+  // extents could ask for more.
+  const auto side = [](double extent, int32_t margin) {
+    const double rounded = std::nearbyint(extent);
+    return static_cast<int32_t>(rounded >= 0 ? std::min(rounded, 32767.0) : 0) + 2 * margin;
+  };
+  return {side(WindowWidth * ScaleX, MarginX), side(WindowHeight * std::fabs(ScaleY), MarginY)};
+}
+
 void TNyPlot::ZoomAll() {
   const double keptScaleX = ScaleX;
   const double keptScaleY = ScaleY;
