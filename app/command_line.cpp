@@ -28,11 +28,6 @@ bool EndsWith(const std::string& text, const std::string& end) {
 // a plot.
 bool IsIniName(const std::string& upper) { return EndsWith(upper, ".INI"); }
 
-bool FileExists(const std::string& path) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(path, error);
-}
-
 std::string EnvOrEmpty(const char* name) {
   const char* value = std::getenv(name);
   return value ? value : "";
@@ -86,7 +81,7 @@ TConfigLocations SystemConfigLocations() {
 
 std::string DefaultIniFileFor(const TConfigLocations& where) {
   const std::string beside = where.ProgramDir + kIniName;
-  if (!where.ProgramDir.empty() && FileExists(beside)) return beside;
+  if (!where.ProgramDir.empty() && IsRegularFile(beside)) return beside;
   std::string configDir = where.XdgConfigHome;
   if (configDir.empty()) configDir = (where.Home.empty() ? std::string(".") : where.Home) + "/.config";
   if (configDir.back() != '/') configDir += '/';

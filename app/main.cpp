@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,12 +19,13 @@
 #include "app/exit_on_signal.h"
 #include "app/main_form.h"
 #include "app/toolbar_glyphs.h"
+#include "app/window_background_wait.h"
+#include "platform/background_task.h"
 #include "platform/printer.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_messages.h"
 #include "platform/qt/qt_printer.h"
-#include "app/window_background_wait.h"
-#include "platform/background_task.h"
+#include "platform/regular_file.h"
 #include "platform/services.h"
 #include "platform/temp_files.h"
 #include "platform/termination_signals.h"
@@ -81,8 +81,7 @@ int LabelRun(const TCommandLine& commandLine) {
 // so that the run works from a terminal or a script.
 int PrintRun(int argc, char** argv, const TCommandLine& commandLine) {
   const std::string& source = commandLine.Argument(commandLine.PlotArgument);
-  std::error_code error;
-  if (source.empty() || !std::filesystem::is_regular_file(source, error)) {
+  if (!IsRegularFile(source)) {
     Services().Beep();
     ReportError(source.empty() ? "no plot file to print was given" : "cannot print " + source + ": no such file");
     return kFailure;

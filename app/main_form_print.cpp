@@ -15,6 +15,7 @@
 #include "platform/printer.h"
 #include "platform/qt/qt_print_dialogs.h"
 #include "platform/qt/qt_printer.h"
+#include "platform/regular_file.h"
 #include "platform/services.h"
 #include "view/ny_plot.h"
 
@@ -71,8 +72,7 @@ std::string PensList(const TPlotInfo& info) {
 // A print command with no plot to print says so instead of printing
 // nothing; true when there is one.
 bool HasPlotToPrint(const TNyPlot& view) {
-  std::error_code error;
-  if (!view.FullName().empty() && std::filesystem::is_regular_file(view.FullName(), error)) return true;
+  if (IsRegularFile(view.FullName())) return true;
   Services().MessageBox("There is no plot to print. Open a plot file first.", "Print", TMessageIcon::Information);
   return false;
 }

@@ -9,6 +9,7 @@
 #include "app/settings/ini_integer.h"
 #include "platform/exceptions.h"
 #include "platform/file_replace.h"
+#include "platform/regular_file.h"
 #include "platform/text_case.h"
 
 namespace nyplot {
@@ -126,8 +127,7 @@ TIniDocument TIniDocument::Load(const std::string& fileName) {
   TIniDocument document;
   // Only a plain file holds settings; a pipe would keep the start waiting
   // for a writer that never comes.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(fileName, error)) return document;
+  if (!IsRegularFile(fileName)) return document;
   std::ifstream in(fileName, std::ios::binary);
   std::string line;
   bool first = true;
