@@ -2,13 +2,12 @@
 
 #include <sys/stat.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "app/settings/ini_integer.h"
 #include "platform/exceptions.h"
-#include "platform/file_replace.h"
+#include "platform/file_replacement.h"
 #include "platform/regular_file.h"
 #include "platform/text_case.h"
 
@@ -149,8 +148,11 @@ void TIniDocument::Save(const std::string& fileName) const {
   MakeMissingFolders(fileName);
   // A write that fails half way must not cost the user the settings the
   // file held.
-  if (const int error = ReplaceFileContent(fileName, content))
-    throw EInOutError("Cannot write the configuration file \"" + fileName + "\". " + std::strerror(error));
+  try {
+    WriteFileReplacing(fileName, content, kSettingsReplacement);
+  } catch (const EWriteFailed& error) {
+    throw EInOutError("Cannot write the configuration file \"" + fileName + "\". " + error.Reason());
+  }
 }
 
 std::optional<std::string> TIniDocument::ReadValue(std::string_view section, std::string_view key) const {
