@@ -1,7 +1,5 @@
 #include "view/background_run.h"
 
-#include <unistd.h>
-
 #include <new>
 
 #include "platform/temp_files.h"
@@ -34,10 +32,7 @@ TOpenRun::~TOpenRun() {
   RemoveObjectFile();
 }
 
-void TOpenRun::RemoveObjectFile() {
-  if (!result_.Reply.Name.empty()) unlink(result_.Reply.Name.c_str());
-  result_.Reply.Name.clear();
-}
+void TOpenRun::RemoveObjectFile() { RemoveTempFile(result_.Reply.Name); }
 
 void TOpenRun::Work(TBackgroundTask& task) {
   if (request_.Refusal) std::rethrow_exception(request_.Refusal);

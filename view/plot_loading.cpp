@@ -1,7 +1,5 @@
 #include "view/ny_plot.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -10,6 +8,7 @@
 #include "platform/printer.h"
 #include "platform/regular_file.h"
 #include "platform/services.h"
+#include "platform/temp_files.h"
 #include "view/background_run.h"
 #include "view/dll_errors.h"
 #include "view/interpreter_binding.h"
@@ -167,7 +166,8 @@ void TNyPlot::ClosePlot() {
   HookDisplay(false);
   if (temporaryObjectFile_) {
     temporaryObjectFile_ = false;
-    if (!FullName().empty()) unlink(FullName().c_str());
+    std::string objectFile = FullName();
+    RemoveTempFile(objectFile);
     SetFullName(GraphDir() + GraphName());
   }
   SetPlotOpen(false);

@@ -1,8 +1,6 @@
 // nydump FILE [option]: runs the interpreter on a plot file and prints the
 // object file it writes as text, or prints an existing object file
 // (.tmp or .dat).
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -18,6 +16,7 @@
 #include "platform/device_file.h"
 #include "platform/exceptions.h"
 #include "platform/regular_file.h"
+#include "platform/temp_files.h"
 #include "platform/termination_signals.h"
 #include "view/background_run.h"
 #include "view/interpreter_binding.h"
@@ -80,7 +79,7 @@ std::optional<Dump> load(const std::string& name, int32_t option, nyplot::TTermi
         fail(result.Reply.Reason.empty() ? NoDrawingText(plot.Path) : result.Reply.Reason);
         return std::nullopt;
       }
-      unlink(result.Reply.Name.c_str());
+      RemoveTempFile(result.Reply.Name);
     }
     Dump dump;
     dump.nextPage = result.Word;
