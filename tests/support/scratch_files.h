@@ -18,6 +18,7 @@ class TTempDir {
   TTempDir& operator=(const TTempDir&) = delete;
 
   const std::string& Path() const { return path_; }  // with trailing slash
+  std::string File(const std::string& name) const { return path_ + name; }
   std::vector<std::string> Files() const;               // names, sorted
 
  private:
