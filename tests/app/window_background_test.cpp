@@ -14,6 +14,7 @@
 #include "app/progress_dlg.h"
 #include "app/window_background_wait.h"
 #include "main_window_fixture.h"
+#include "object_file_builder.h"
 #include "platform/testing/fake_library_loader.h"
 #include "platform/testing/slow_interpreter.h"
 #include "view/interpreter_binding.h"
@@ -24,12 +25,7 @@ namespace {
 
 constexpr int kPatience = 10000;  // ms; a box appears after half a second
 
-std::string SmallObjectFile() {
-  ObjectHeader header{};
-  header.xMax = 4000;
-  header.yMax = 1000;
-  return std::string(reinterpret_cast<const char*>(&header), sizeof header);
-}
+std::string SmallObjectFile() { return testing::TObjectFileBuilder().Extents(0, 0, 4000, 1000).Bytes(); }
 
 TProgressDlg* ProgressBox() {
   for (QWidget* window : QApplication::topLevelWidgets())
