@@ -49,11 +49,11 @@ class CupsPrintTest : public ::testing::Test {
     if (cupsd.empty()) GTEST_SKIP() << "cupsd is not installed (Debian package cups-daemon; scripts/test installs it)";
     if (!testing::HavePoppler()) GTEST_SKIP() << "poppler's tools are not installed (Debian package poppler-utils)";
     // Nothing of the user's own printer set-up may pick another queue.
-    ::unsetenv("LPDEST");
-    ::unsetenv("PRINTER");
+    environment_.Remove("LPDEST");
+    environment_.Remove("PRINTER");
     scheduler_ = std::make_unique<TPrivateCupsScheduler>(cupsd, "plotter");
     // Qt asks libcups, which reads the server from the environment.
-    ::setenv("CUPS_SERVER", scheduler_->SocketPath().c_str(), 1);
+    environment_.Set("CUPS_SERVER", scheduler_->SocketPath());
     cupsSetServer(scheduler_->SocketPath().c_str());
     printer_ = std::make_unique<TQtPrinter>();
     SetPrinter(printer_.get());
@@ -63,7 +63,6 @@ class CupsPrintTest : public ::testing::Test {
     SetPrinter(nullptr);
     printer_.reset();
     cupsSetServer(nullptr);
-    ::unsetenv("CUPS_SERVER");
     scheduler_.reset();
   }
 
@@ -82,6 +81,7 @@ class CupsPrintTest : public ::testing::Test {
 
   testing::TTempDir dir_;
   testing::TScopedTmpDir tmp_;  // object files and the job's document
+  testing::TScopedEnvironment environment_;
   std::unique_ptr<TPrivateCupsScheduler> scheduler_;
   std::unique_ptr<TQtPrinter> printer_;
 };
