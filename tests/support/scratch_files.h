@@ -9,10 +9,11 @@
 
 namespace nyplot::testing {
 
-// A fresh folder, removed with everything in it at the end.
+// A fresh folder, removed with everything in it at the end; its name
+// begins with `prefix`.
 class TTempDir {
  public:
-  TTempDir();
+  explicit TTempDir(const std::string& prefix = "nyplot-test");
   ~TTempDir();
   TTempDir(const TTempDir&) = delete;
   TTempDir& operator=(const TTempDir&) = delete;
