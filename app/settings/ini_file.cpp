@@ -163,21 +163,6 @@ std::optional<std::string> TIniDocument::ReadValue(std::string_view section, std
   return DecodeValue(KeyLine(lines_[*index])->Value);
 }
 
-std::string TIniDocument::ReadString(std::string_view section, std::string_view key,
-                                     const std::string& fallback) const {
-  return ReadValue(section, key).value_or(fallback);
-}
-
-int32_t TIniDocument::ReadInteger(std::string_view section, std::string_view key, int32_t fallback) const {
-  const auto value = ReadValue(section, key);
-  if (!value) return fallback;
-  return ParseIniInteger(*value).value_or(fallback);
-}
-
-bool TIniDocument::ReadBool(std::string_view section, std::string_view key, bool fallback) const {
-  return ReadInteger(section, key, fallback ? 1 : 0) != 0;
-}
-
 void TIniDocument::WriteString(std::string_view section, std::string_view key, std::string_view value) {
   const std::string encoded = EncodeValue(value);
   const auto span = FindSection(lines_, section);
@@ -195,28 +180,8 @@ void TIniDocument::WriteString(std::string_view section, std::string_view key, s
   }
 }
 
-void TIniDocument::WriteInteger(std::string_view section, std::string_view key, int32_t value) {
-  WriteString(section, key, std::to_string(value));
-}
-
-void TIniDocument::WriteBool(std::string_view section, std::string_view key, bool value) {
-  WriteString(section, key, value ? "1" : "0");
-}
-
 std::optional<std::string> TIniFile::ReadValue(std::string_view section, std::string_view key) const {
   return TIniDocument::Load(fileName_).ReadValue(section, key);
-}
-
-std::string TIniFile::ReadString(std::string_view section, std::string_view key, const std::string& fallback) const {
-  return TIniDocument::Load(fileName_).ReadString(section, key, fallback);
-}
-
-int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key, int32_t fallback) const {
-  return TIniDocument::Load(fileName_).ReadInteger(section, key, fallback);
-}
-
-bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool fallback) const {
-  return TIniDocument::Load(fileName_).ReadBool(section, key, fallback);
 }
 
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
@@ -225,11 +190,26 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
   document.Save(fileName_);
 }
 
-void TIniFile::WriteInteger(std::string_view section, std::string_view key, int32_t value) {
+std::string TIniValues::ReadString(std::string_view section, std::string_view key,
+                                   const std::string& fallback) const {
+  return ReadValue(section, key).value_or(fallback);
+}
+
+int32_t TIniValues::ReadInteger(std::string_view section, std::string_view key, int32_t fallback) const {
+  const auto value = ReadValue(section, key);
+  if (!value) return fallback;
+  return ParseIniInteger(*value).value_or(fallback);
+}
+
+bool TIniValues::ReadBool(std::string_view section, std::string_view key, bool fallback) const {
+  return ReadInteger(section, key, fallback ? 1 : 0) != 0;
+}
+
+void TIniValues::WriteInteger(std::string_view section, std::string_view key, int32_t value) {
   WriteString(section, key, std::to_string(value));
 }
 
-void TIniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+void TIniValues::WriteBool(std::string_view section, std::string_view key, bool value) {
   WriteString(section, key, value ? "1" : "0");
 }
 
