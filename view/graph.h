@@ -18,26 +18,9 @@
 #include "platform/geometry.h"
 #include "view/alignment.h"
 #include "view/graph_types.h"
+#include "view/scope_guards.h"
 
 namespace nyplot {
-
-// A flag that is set for as long as the guard lives and cleared however
-// the scope is left, or earlier by End.
-class TFlagScope {
- public:
-  explicit TFlagScope(bool& flag) : flag_(&flag) { flag = true; }
-  ~TFlagScope() { End(); }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
-
-  void End() {
-    if (flag_) *flag_ = false;
-    flag_ = nullptr;
-  }
-
- private:
-  bool* flag_;
-};
 
 // The component's version; the interpreter's must agree in its first five
 // characters.
