@@ -213,6 +213,10 @@ class TNyPlot : public TGraph {
   bool ReadInto(void* record, std::size_t size);
   bool Drawable(const RecordPrefix& prefix) const;
   void SelectRecordFill(const RecordPrefix& prefix);
+  // Each of the next `count` records of a filled kind that this pass
+  // draws, its fill and pen selected, handed to `draw` with the canvas.
+  template <class Record, class Draw>
+  void DrawFilledRecords(int32_t count, Draw draw);
   bool DrawPolygon(const LineRecord& first, int32_t& index);
   double ViewRotation() const;
   // Rotated and mapped, not yet rounded.
