@@ -21,6 +21,7 @@
 #include "app/toolbar_glyphs.h"
 #include "app/window_background_wait.h"
 #include "platform/background_task.h"
+#include "platform/installation.h"
 #include "platform/printer.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_messages.h"
@@ -48,13 +49,7 @@ std::vector<std::string> Arguments(int argc, char** argv) {
 }
 
 // The printer of this run is the current one for as long as it exists.
-class TScopedPrinter {
- public:
-  explicit TScopedPrinter(TPrinter& printer) { SetPrinter(&printer); }
-  ~TScopedPrinter() { SetPrinter(nullptr); }
-  TScopedPrinter(const TScopedPrinter&) = delete;
-  TScopedPrinter& operator=(const TScopedPrinter&) = delete;
-};
+using TScopedPrinter = TInstallation<TPrinter, &SetPrinter>;
 
 void ReportError(const std::string& message) { std::fprintf(stderr, "nyview: %s\n", message.c_str()); }
 
