@@ -212,6 +212,8 @@ class TSettingsDlg : public QDialog {
   QWidget* CreatePortsPage();
   QWidget* CreateAboutPage();
   void ConnectHandlers();
+  // A button whose handler runs through the error guard.
+  void ConnectButton(QPushButton* control, void (TSettingsDlg::*handler)());
   void ConnectPensHandlers();
   void ConnectPortsHandlers();
   void InstallKeyPreview();
