@@ -21,19 +21,6 @@ void CallCopy(const TNotifyEvent& handler, TObject* sender) {
 
 bool ValidPen(int pen) { return pen >= kFirstPen && pen <= kLastPen; }
 
-// Puts a flag back to its earlier value however the scope is left.
-class TFlagRestorer {
- public:
-  TFlagRestorer(bool& flag, bool value) : flag_(flag), saved_(flag) { flag_ = value; }
-  ~TFlagRestorer() { flag_ = saved_; }
-  TFlagRestorer(const TFlagRestorer&) = delete;
-  TFlagRestorer& operator=(const TFlagRestorer&) = delete;
-
- private:
-  bool& flag_;
-  bool saved_;
-};
-
 }  // namespace
 
 TGraph::TGraph(TComponent* owner)
@@ -315,7 +302,7 @@ void TGraph::SetDisplay(TComponent* value) {
 
 void TGraph::SelectOutput(TObject* sender) {
   if (sender == display_ && outputCanvas_ != &Printer().Canvas()) return;
-  TFlagRestorer busy(paintBusy_, true);
+  const TRestored busy(paintBusy_, true);
   auto* window = dynamic_cast<TDisplay*>(sender);
   if (dynamic_cast<TPrinter*>(sender))
     SelectPrinterOutput();

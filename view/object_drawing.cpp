@@ -10,19 +10,6 @@ namespace {
 constexpr std::size_t kMaxPolygonVertices = 6000;
 constexpr int32_t kFullLevel = 100;
 
-// Puts the brush style back that a group found, whatever its records set.
-class TBrushStyleKeeper {
- public:
-  explicit TBrushStyleKeeper(TCanvas& canvas) : canvas_(canvas), style_(canvas.Brush.Style) {}
-  ~TBrushStyleKeeper() { canvas_.Brush.Style = style_; }
-  TBrushStyleKeeper(const TBrushStyleKeeper&) = delete;
-  TBrushStyleKeeper& operator=(const TBrushStyleKeeper&) = delete;
-
- private:
-  TCanvas& canvas_;
-  TBrushStyle style_;
-};
-
 }  // namespace
 
 void TNyPlot::DrawObjects() {
@@ -58,7 +45,8 @@ void TNyPlot::SelectRecordFill(const RecordPrefix& prefix) {
 template <class Record, class Draw>
 void TNyPlot::DrawFilledRecords(int32_t count, Draw draw) {
   TCanvas& canvas = *OutputCanvas();
-  TBrushStyleKeeper keeper(canvas);
+  // The brush style the group found comes back, whatever its records set.
+  const TRestored brushStyle(canvas.Brush.Style);
   Record record;
   for (int32_t i = 0; i < count; ++i) {
     if (ReadRecord(record)) break;

@@ -23,11 +23,13 @@ class TFlagScope {
   bool* flag_;
 };
 
-// A value put back as it was when the guard goes.
+// A value put back as it was when the guard goes; given `now`, it takes
+// that value meanwhile.
 template <class T>
 class TRestored {
  public:
   explicit TRestored(T& value) : value_(value), kept_(value) {}
+  TRestored(T& value, T now) : value_(value), kept_(value) { value_ = now; }
   ~TRestored() { value_ = kept_; }
   TRestored(const TRestored&) = delete;
   TRestored& operator=(const TRestored&) = delete;

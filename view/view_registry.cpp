@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "view/graph.h"
+#include "view/scope_guards.h"
 
 namespace nyplot {
 namespace {
@@ -16,14 +17,6 @@ struct TRegistryEntry {
 // Exists only while at least one view is attached.
 std::unique_ptr<std::vector<TRegistryEntry>> registry;
 bool registryBusy = false;
-
-class TRegistryBusy {
- public:
-  TRegistryBusy() { registryBusy = true; }
-  ~TRegistryBusy() { registryBusy = false; }
-  TRegistryBusy(const TRegistryBusy&) = delete;
-  TRegistryBusy& operator=(const TRegistryBusy&) = delete;
-};
 
 bool DisplayRegistered(const TObject* display) {
   return registry && std::any_of(registry->begin(), registry->end(),
@@ -39,7 +32,7 @@ TNotifyEvent PaintHandlerOf(TGraph& view) {
 bool RegistryBusy() { return registryBusy; }
 
 void AttachGraph(TGraph& view, TDisplay& display) {
-  TRegistryBusy busy;
+  const TFlagScope busy(registryBusy);
   if (!registry) registry = std::make_unique<std::vector<TRegistryEntry>>();
   // Another view may hold this display's paint event already; it runs
   // every view of the display, so the event is not hooked twice.
@@ -51,7 +44,7 @@ void AttachGraph(TGraph& view, TDisplay& display) {
 }
 
 void DetachGraph(TGraph& view) noexcept {
-  TRegistryBusy busy;
+  const TFlagScope busy(registryBusy);
   if (!registry) return;
   auto entry =
       std::find_if(registry->begin(), registry->end(), [&view](const TRegistryEntry& e) { return e.View == &view; });
