@@ -12,16 +12,8 @@
 #include "port/copy_file_with_frame.h"
 #include "port_test_files.h"
 
-namespace nyplot {
+namespace nyplot::testing {
 namespace {
-
-using testing::ErrorOf;
-using testing::kPclPrefix;
-using testing::kPclSuffix;
-using testing::PlotBytes;
-using testing::ReadFile;
-using testing::TTempFolder;
-using testing::WriteFile;
 
 TEST(CopyFileWithFrameTest, FramesTheFileAndKeepsItsDate) {
   TTempFolder folder;
@@ -109,4 +101,4 @@ TEST(CopyFileWithFrameTest, PortNamesGoToTheirDevices) {
 }
 
 }  // namespace
-}  // namespace nyplot
+}  // namespace nyplot::testing

@@ -10,15 +10,8 @@
 #include "port/ny_port.h"
 #include "port_test_files.h"
 
-namespace nyplot {
+namespace nyplot::testing {
 namespace {
-
-using testing::kPclPrefix;
-using testing::kPclSuffix;
-using testing::PlotBytes;
-using testing::ReadFile;
-using testing::TTempFolder;
-using testing::WriteFile;
 
 const char kCaption[] = "Fehler beim Schreiben auf Anschluß";
 
@@ -114,4 +107,4 @@ TEST_F(PrinterRouteTest, SendFilePicksPortDestinationOrPrinter) {
 }
 
 }  // namespace
-}  // namespace nyplot
+}  // namespace nyplot::testing

@@ -22,17 +22,10 @@
 #include "port/ny_port.h"
 #include "port_test_files.h"
 
-namespace nyplot {
+namespace nyplot::testing {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::ErrorOf;
-using testing::kPclPrefix;
-using testing::kPclSuffix;
-using testing::PlotBytes;
-using testing::ReadFile;
-using testing::TTempFolder;
-using testing::WriteFile;
 
 struct TProgressStep {
   uint64_t sent;
@@ -236,4 +229,4 @@ TEST(SendProgressTest, CancelledPrinterJobIsDroppedWithoutAWord) {
 }
 
 }  // namespace
-}  // namespace nyplot
+}  // namespace nyplot::testing

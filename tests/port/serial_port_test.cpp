@@ -15,15 +15,10 @@
 #include "port/ny_port.h"
 #include "port_test_files.h"
 
-namespace nyplot {
+namespace nyplot::testing {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::kPclPrefix;
-using testing::kPclSuffix;
-using testing::PlotBytes;
-using testing::TTempFolder;
-using testing::WriteFile;
 
 class SerialPortTest : public ::testing::Test {
  protected:
@@ -178,4 +173,4 @@ TEST_F(SerialPortTest, ListedUsbAdapterIsAPortToSendTo) {
 }
 
 }  // namespace
-}  // namespace nyplot
+}  // namespace nyplot::testing

@@ -10,13 +10,8 @@
 #include "platform/testing/fake_printer.h"
 #include "view/print_spec.h"
 
-namespace nyplot {
+namespace nyplot::testing {
 namespace {
-
-using testing::DrawingTest;
-using testing::Label;
-using testing::Line;
-using testing::Prefix;
 
 std::vector<TCanvasCall> Named(const std::vector<TCanvasCall>& calls, const std::string& name) {
   std::vector<TCanvasCall> named;
@@ -55,7 +50,7 @@ TEST_F(HardcopyTest, TheWholePlotIsFittedOnOnePage) {
   EXPECT_EQ(lines[0].Pen.Color, view->PenColor(2));
   EXPECT_TRUE(view->PlotOpen());
   EXPECT_EQ(view->FullName(), objectFile);
-  EXPECT_TRUE(testing::FileExists(objectFile));
+  EXPECT_TRUE(FileExists(objectFile));
   EXPECT_DOUBLE_EQ(view->ScaleX, 0.1);
 }
 
@@ -246,4 +241,4 @@ TEST_F(PageFramesTest, PlotInformationIsMeasuredAtTheShrinkFactor) {
 }
 
 }  // namespace
-}  // namespace nyplot
+}  // namespace nyplot::testing
