@@ -67,16 +67,7 @@ class CupsPrintTest : public ::testing::Test {
   }
 
   std::string Plot(int widthMm, int heightMm) {
-    const std::string path = dir_.Path() + "strip.plt";
-    testing::WriteFile(path, testing::FramePlot(widthMm, heightMm));
-    return path;
-  }
-
-  static TPrintSpec ToScale(const std::string& plot) {
-    TPrintSpec spec;
-    spec.FileName = plot;
-    spec.Options = {goPrint, goOrigScale};
-    return spec;
+    return testing::WriteFramePlot(dir_.Path() + "strip.plt", widthMm, heightMm);
   }
 
   testing::TTempDir dir_;
@@ -97,7 +88,7 @@ TEST_F(CupsPrintTest, AThreePagePlotIsOneJobOfThreePages) {
   uint16_t pages = 0;
   ASSERT_FALSE(CountPrintPages(plot, width, height, pages, 1));
   ASSERT_EQ(pages, 3);
-  ASSERT_EQ(PrintPlotFile("strip.plt", ToScale(plot)), TPrintResult::Printed);
+  ASSERT_EQ(PrintPlotFile("strip.plt", testing::ToScaleSpec(plot)), TPrintResult::Printed);
   ASSERT_TRUE(scheduler_->WaitUntilIdle(60s)) << scheduler_->Log();
   std::string title;
   EXPECT_EQ(CompletedJobs("plotter", &title), 1) << scheduler_->Log();
@@ -108,7 +99,7 @@ TEST_F(CupsPrintTest, AThreePagePlotIsOneJobOfThreePages) {
 }
 
 TEST_F(CupsPrintTest, ACancelledPrintNeverReachesTheQueue) {
-  TPrintSpec spec = ToScale(Plot(600, 50));
+  TPrintSpec spec = testing::ToScaleSpec(Plot(600, 50));
   spec.Progress = [](const TPrintProgress& progress) { return progress.Page < 2; };
   EXPECT_EQ(PrintPlotFile("strip.plt", spec), TPrintResult::Cancelled);
   ASSERT_TRUE(scheduler_->WaitUntilIdle(30s));
