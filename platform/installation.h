@@ -9,6 +9,21 @@
 
 namespace nyplot {
 
+// Where the process keeps one of its services: the one installed, else the
+// stand-in. A slot is a static of its file: made before the program runs
+// and gone only after everything made later (the interpreter is let go at
+// exit through the loader), so its stand-in is there whenever asked for.
+template <class Service, class StandIn>
+class TServiceSlot {
+ public:
+  Service& Get() { return installed_ ? *installed_ : standIn_; }
+  void Install(Service* service) { installed_ = service; }
+
+ private:
+  Service* installed_ = nullptr;
+  StandIn standIn_;
+};
+
 // Installs `service` (not owned) through `Install` while this lives.
 template <class Service, auto Install>
 class TInstallation {
