@@ -15,6 +15,7 @@
 
 #include "platform/exceptions.h"
 #include "platform/qt/qt_printer.h"
+#include "platform/units.h"
 #include "print_test_support.h"
 #include "private_cups_scheduler.h"
 #include "scratch_files.h"
@@ -82,7 +83,7 @@ TEST_F(CupsPrintTest, AThreePagePlotIsOneJobOfThreePages) {
   EXPECT_FALSE(printer_->PrintsToFile());
   // Three pages wide and one high on the paper's long side, whatever
   // paper the queue offers.
-  const double longSideMm = std::max(printer_->PageWidth(), printer_->PageHeight()) * 25.4 / printer_->PixelsPerInchX();
+  const double longSideMm = std::max(printer_->PageWidth(), printer_->PageHeight()) * kMmPerInch / printer_->PixelsPerInchX();
   const std::string plot = Plot(static_cast<int>(longSideMm * 2.5), 50);
   int32_t width = 0, height = 0;
   uint16_t pages = 0;

@@ -11,6 +11,7 @@
 
 #include "platform/exceptions.h"
 #include "platform/qt/qt_printer.h"
+#include "platform/units.h"
 #include "print_test_support.h"
 #include "scratch_files.h"
 #include "view/ny_plot.h"
@@ -25,7 +26,6 @@ using testing::TScopedTmpDir;
 using testing::TTempDir;
 
 constexpr int kDpi = 100;  // for looking at the pages
-constexpr double kMmPerInch = 25.4;
 
 int Pixels(double mm) { return static_cast<int>(std::lround(mm / kMmPerInch * kDpi)); }
 
