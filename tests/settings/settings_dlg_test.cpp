@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -461,13 +460,3 @@ TEST_F(SettingsDlgTest, SettingsSurviveTheEndAndTheNextStart) {
 
 }  // namespace
 }  // namespace nyplot
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  const int result = RUN_ALL_TESTS();
-  // As the program does at its end, while the loader still exists.
-  if (nyplot::InterpreterLoaded()) nyplot::UnloadInterpreter();
-  return result;
-}
