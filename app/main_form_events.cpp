@@ -78,23 +78,20 @@ bool TMainForm::FilterKey(QObject* watched, QEvent* event) {
 
 bool TMainForm::FilterPaintBox(QEvent* event) {
   switch (event->type()) {
-    case QEvent::MouseButtonPress: {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: {
       auto* mouse = static_cast<QMouseEvent*>(event);
       const Qt::MouseButton button = mouse->button();
       const QPoint at = mouse->position().toPoint();
-      Guarded([this, button, at] { PaintBoxMouseDown(button, at); });
+      if (event->type() == QEvent::MouseButtonPress)
+        Guarded([this, button, at] { PaintBoxMouseDown(button, at); });
+      else
+        Guarded([this, button, at] { PaintBoxMouseUp(button, at); });
       return false;
     }
     case QEvent::MouseMove: {
       const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
       Guarded([this, at] { PaintBoxMouseMove(at); });
-      return false;
-    }
-    case QEvent::MouseButtonRelease: {
-      auto* mouse = static_cast<QMouseEvent*>(event);
-      const Qt::MouseButton button = mouse->button();
-      const QPoint at = mouse->position().toPoint();
-      Guarded([this, button, at] { PaintBoxMouseUp(button, at); });
       return false;
     }
     case QEvent::Wheel: {
