@@ -30,7 +30,7 @@ TInterpreterReply RunLabels(const std::string& source) {
   BackgroundWait().Run(task, {});
   task.RethrowFailure();
   if (!task.CancelRequested()) return reply;
-  if (!reply.Name.empty()) unlink(reply.Name.c_str());
+  RemoveTempFile(reply.Name);
   return {{}, kCancelledReason};
 }
 

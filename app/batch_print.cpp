@@ -12,6 +12,7 @@
 #include "app/pdf_file_name.h"
 #include "app/print_to_scale_spec.h"
 #include "platform/printer.h"
+#include "platform/regular_file.h"
 #include "platform/services.h"
 #include "view/ny_plot.h"
 
@@ -45,13 +46,12 @@ void StopPrintingOnInterrupt() {
 bool BatchPrint(TMainForm& form, std::ostream& out, std::ostream& err, bool progress) {
   const TCommandLine& commandLine = form.CommandLine();
   const std::string& source = commandLine.Argument(commandLine.PlotArgument);
-  std::error_code error;
   if (source.empty()) {
     Services().Beep();
     err << "nyview: no plot file to print was given\n";
     return false;
   }
-  if (!std::filesystem::is_regular_file(source, error)) {
+  if (!IsRegularFile(source)) {
     Services().Beep();
     err << "nyview: cannot print " << source << ": no such file\n";
     return false;

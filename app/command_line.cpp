@@ -1,7 +1,6 @@
 #include "app/command_line.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -11,17 +10,13 @@
 #include "platform/exceptions.h"
 #include "platform/library_loader.h"
 #include "platform/regular_file.h"
+#include "platform/text_case.h"
 
 namespace nyplot {
 namespace {
 
 constexpr char kIniName[] = "NYPLOT.INI";
 constexpr char kHelpName[] = "NYPLOT.HLP";
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -32,11 +27,6 @@ bool EndsWith(const std::string& text, const std::string& end) {
 // Only a name that ends so is a configuration file: "plan.initial.plt" is
 // a plot.
 bool IsIniName(const std::string& upper) { return EndsWith(upper, ".INI"); }
-
-bool FileExists(const std::string& path) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(path, error);
-}
 
 std::string EnvOrEmpty(const char* name) {
   const char* value = std::getenv(name);
@@ -91,7 +81,7 @@ TConfigLocations SystemConfigLocations() {
 
 std::string DefaultIniFileFor(const TConfigLocations& where) {
   const std::string beside = where.ProgramDir + kIniName;
-  if (!where.ProgramDir.empty() && FileExists(beside)) return beside;
+  if (!where.ProgramDir.empty() && IsRegularFile(beside)) return beside;
   std::string configDir = where.XdgConfigHome;
   if (configDir.empty()) configDir = (where.Home.empty() ? std::string(".") : where.Home) + "/.config";
   if (configDir.back() != '/') configDir += '/';
@@ -119,7 +109,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments, const T
       result.ShowVersion = true;
       continue;
     }
-    const std::string s = Upper(typed);
+    const std::string s = UpperCase(typed);
     if (IsSwitch(s)) {
       const std::string letters = s.substr(1);
       if (const auto page = PageSwitch(letters)) {
@@ -173,7 +163,7 @@ TCommandLineEffect ResolveCommandLine(const TCommandLine& commandLine, const std
   }
   if (commandLine.IniArgument > 0) {
     const std::string& typed = commandLine.Argument(commandLine.IniArgument);
-    if (Contains(Upper(typed), "*.INI")) {
+    if (Contains(UpperCase(typed), "*.INI")) {
       effect.IniFileName = commandLine.PlotArgument > 0
                                ? std::filesystem::path(effect.PlotFile).replace_extension(".INI").string()
                                : commandLine.DefaultIniFile;

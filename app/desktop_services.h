@@ -3,6 +3,7 @@
 #ifndef NYPLOT_APP_DESKTOP_SERVICES_H
 #define NYPLOT_APP_DESKTOP_SERVICES_H
 
+#include "platform/installation.h"
 #include "platform/services.h"
 
 namespace nyplot {
@@ -14,17 +15,7 @@ class TDesktopServices : public TServices {
   void SetBusyCursor(bool busy) override;
 };
 
-// Installs the desktop services for its lifetime.
-class TScopedDesktopServices {
- public:
-  TScopedDesktopServices() { SetServices(&services_); }
-  ~TScopedDesktopServices() { SetServices(nullptr); }
-  TScopedDesktopServices(const TScopedDesktopServices&) = delete;
-  TScopedDesktopServices& operator=(const TScopedDesktopServices&) = delete;
-
- private:
-  TDesktopServices services_;
-};
+using TScopedDesktopServices = TInstalled<TDesktopServices, &SetServices>;
 
 }  // namespace nyplot
 

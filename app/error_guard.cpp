@@ -7,26 +7,14 @@
 
 namespace nyplot {
 
-std::string CurrentExceptionMessage() {
-  try {
-    throw;
-  } catch (const Exception& error) {
-    return error.Message();
-  } catch (const std::bad_alloc&) {
-    return "Out of memory";
-  } catch (const std::exception& error) {
-    return error.what();
-  } catch (...) {
-    return "Unknown error";
-  }
-}
-
 void ShowCurrentException() noexcept {
+  std::string message;
   try {
-    Services().MessageBox(CurrentExceptionMessage(), kApplicationTitle, TMessageIcon::Error);
+    message = CurrentExceptionMessage();
+    Services().MessageBox(message, kApplicationTitle, TMessageIcon::Error);
   } catch (...) {
     // The box itself failed: standard error is all that is left.
-    std::fputs("nyview: an error could not be shown\n", stderr);
+    std::fprintf(stderr, "nyview: %s\n", message.empty() ? "an error could not be shown" : message.c_str());
   }
 }
 

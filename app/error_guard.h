@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/exceptions.h"
+
 namespace nyplot {
 
 // The application's title, which is also the caption of its boxes.
@@ -27,9 +29,6 @@ bool Guarded(Work&& work) noexcept {
     return false;
   }
 }
-
-// The message of the exception being handled.
-std::string CurrentExceptionMessage();
 
 }  // namespace nyplot
 

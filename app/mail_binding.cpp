@@ -1,19 +1,17 @@
 #include "app/mail_binding.h"
 
 #include "app/xdg_email_binding.h"
+#include "platform/installation.h"
 
 namespace nyplot {
 namespace {
 
-TMailBinding* installed = nullptr;
+TServiceSlot<TMailBinding, TXdgEmailBinding> mailBinding;
 
 }  // namespace
 
-TMailBinding& MailBinding() {
-  static TXdgEmailBinding desktopMail;
-  return installed ? *installed : desktopMail;
-}
+TMailBinding& MailBinding() { return mailBinding.Get(); }
 
-void SetMailBinding(TMailBinding* binding) { installed = binding; }
+void SetMailBinding(TMailBinding* installed) { mailBinding.Install(installed); }
 
 }  // namespace nyplot

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,12 +19,14 @@
 #include "app/exit_on_signal.h"
 #include "app/main_form.h"
 #include "app/toolbar_glyphs.h"
+#include "app/window_background_wait.h"
+#include "platform/background_task.h"
+#include "platform/installation.h"
 #include "platform/printer.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_messages.h"
 #include "platform/qt/qt_printer.h"
-#include "app/window_background_wait.h"
-#include "platform/background_task.h"
+#include "platform/regular_file.h"
 #include "platform/services.h"
 #include "platform/temp_files.h"
 #include "platform/termination_signals.h"
@@ -48,13 +49,7 @@ std::vector<std::string> Arguments(int argc, char** argv) {
 }
 
 // The printer of this run is the current one for as long as it exists.
-class TScopedPrinter {
- public:
-  explicit TScopedPrinter(TPrinter& printer) { SetPrinter(&printer); }
-  ~TScopedPrinter() { SetPrinter(nullptr); }
-  TScopedPrinter(const TScopedPrinter&) = delete;
-  TScopedPrinter& operator=(const TScopedPrinter&) = delete;
-};
+using TScopedPrinter = TInstallation<TPrinter, &SetPrinter>;
 
 void ReportError(const std::string& message) { std::fprintf(stderr, "nyview: %s\n", message.c_str()); }
 
@@ -81,8 +76,7 @@ int LabelRun(const TCommandLine& commandLine) {
 // so that the run works from a terminal or a script.
 int PrintRun(int argc, char** argv, const TCommandLine& commandLine) {
   const std::string& source = commandLine.Argument(commandLine.PlotArgument);
-  std::error_code error;
-  if (source.empty() || !std::filesystem::is_regular_file(source, error)) {
+  if (!IsRegularFile(source)) {
     Services().Beep();
     ReportError(source.empty() ? "no plot file to print was given" : "cannot print " + source + ": no such file");
     return kFailure;

@@ -14,7 +14,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <cmath>
 #include <filesystem>
 
 #include "app/error_guard.h"
@@ -22,6 +21,7 @@
 #include "app/pan_pad.h"
 #include "app/speed_button.h"
 #include "app/window_placement.h"
+#include "platform/qt/qt_color.h"
 #include "platform/qt/qt_paint_box.h"
 #include "platform/services.h"
 #include "port/ny_port.h"
@@ -35,8 +35,6 @@ namespace {
 // each other exactly.
 constexpr int kCascadeStep = 32;
 constexpr int kCascadeCount = 8;
-
-QColor ToQColor(TColor color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
 
 constexpr const char* kHpglFileExtensions[] = {"HGL", "PLT", "HG", "HPG", "PLO"};
 // What HP-GL, HP-GL/2 and PCL files are called by the programs and drivers
@@ -109,8 +107,6 @@ TMainForm::~TMainForm() {
   FormDestroy();
   if (MainForm() == this) SetMainForm(nullptr);
 }
-
-void TMainForm::Guard(const std::function<void()>& work) { Guarded(work); }
 
 void TMainForm::PlaceForFirstStart() {
   const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -283,7 +279,7 @@ void TMainForm::NyPlot1Fileopen() {
   if (word <= 2) return;
   // The view opens plots while it paints; no box may open there, so the
   // question waits until the paint is over.
-  QTimer::singleShot(0, this, [this, word] { Guard([this, word] { AskForNextPage(word); }); });
+  QTimer::singleShot(0, this, [this, word] { Guarded([this, word] { AskForNextPage(word); }); });
 }
 
 void TMainForm::AskForNextPage(int32_t offset) {
@@ -326,9 +322,8 @@ void TMainForm::OpenPlotFile(const QString& path) {
   view.ZoomAll();
   // The paint box takes the drawn size with its margins on every side, so
   // that opening the same plot again leaves the window as it is.
-  const int paintWidth = RoundEven(view.WindowWidth * view.ScaleX) + 2 * view.MarginX;
-  const int paintHeight = RoundEven(view.WindowHeight * std::fabs(view.ScaleY)) + 2 * view.MarginY;
-  resize(width() + paintWidth - PaintBox1->width(), height() + paintHeight - PaintBox1->height());
+  const TPoint paintSize = view.DisplaySizeForDrawing();
+  resize(width() + paintSize.X - PaintBox1->width(), height() + paintSize.Y - PaintBox1->height());
   view.ZoomAll();
   RefreshView();
 }

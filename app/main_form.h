@@ -262,7 +262,6 @@ class TMainForm : public QMainWindow, public TComponent {
   QPoint PopupPosition() const;
   int PaintWidth() const;
   int PaintHeight() const;
-  void Guard(const std::function<void()>& work);
   TMailSender MailSenderOf(QObject* sender) const;
 
   TCommandLine commandLine_;

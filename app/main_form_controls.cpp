@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "app/guarded_connection.h"
 #include "app/help_pages.h"
 #include "app/main_form.h"
 #include "app/pan_pad.h"
@@ -84,19 +85,19 @@ void TMainForm::CreateSpeedBar(QWidget* client) {
   Paint->setIconSize(QSize(18, 18));
   IsoAniso->setCheckable(true);
 
-  connect(open, &QToolButton::clicked, this, [this] { Guard([this] { FileOpen(); }); });
-  connect(Paint, &QToolButton::clicked, this, [this] { Guard([this] { PaintClick(); }); });
-  connect(print, &QToolButton::clicked, this, [this] { Guard([this] { FilePrint(); }); });
-  connect(Plot, &QToolButton::clicked, this, [this] { Guard([this] { moPlotClick(); }); });
-  connect(hardcopy, &QToolButton::clicked, this, [this] { Guard([this] { HardcopyClick(); }); });
-  connect(Mail, &QToolButton::clicked, this, [this] { Guard([this] { SendMail(Mail); }); });
-  connect(PSetup, &QToolButton::clicked, this, [this] { Guard([this] { FilePrintSetup(); }); });
+  ConnectGuarded(open, &QToolButton::clicked, this, [this] { FileOpen(); });
+  ConnectGuarded(Paint, &QToolButton::clicked, this, [this] { PaintClick(); });
+  ConnectGuarded(print, &QToolButton::clicked, this, [this] { FilePrint(); });
+  ConnectGuarded(Plot, &QToolButton::clicked, this, [this] { moPlotClick(); });
+  ConnectGuarded(hardcopy, &QToolButton::clicked, this, [this] { HardcopyClick(); });
+  ConnectGuarded(Mail, &QToolButton::clicked, this, [this] { SendMail(Mail); });
+  ConnectGuarded(PSetup, &QToolButton::clicked, this, [this] { FilePrintSetup(); });
   for (TSpeedButton* zoom : {ZoomIn, ZoomOut, ZoomAll})
-    connect(zoom, &QToolButton::clicked, this, [this, zoom] { Guard([this, zoom] { ZoomClick(zoom); }); });
-  connect(IsoAniso, &QToolButton::clicked, this, [this] { Guard([this] { IsoAnisoClick(); }); });
-  connect(Plotinfo, &QToolButton::clicked, this, [this] { Guard([this] { PlotinfoClick(); }); });
-  connect(SaveAS, &QToolButton::clicked, this, [this] { Guard([this] { FileSave(); }); });
-  connect(Quit, &QToolButton::clicked, this, [this] { Guard([this] { FileExit(); }); });
+    ConnectGuarded(zoom, &QToolButton::clicked, this, [this, zoom] { ZoomClick(zoom); });
+  ConnectGuarded(IsoAniso, &QToolButton::clicked, this, [this] { IsoAnisoClick(); });
+  ConnectGuarded(Plotinfo, &QToolButton::clicked, this, [this] { PlotinfoClick(); });
+  ConnectGuarded(SaveAS, &QToolButton::clicked, this, [this] { FileSave(); });
+  ConnectGuarded(Quit, &QToolButton::clicked, this, [this] { FileExit(); });
 
   PMButton = new QMenu(this);
   PMButton->setObjectName("PMButton");
@@ -104,7 +105,7 @@ void TMainForm::CreateSpeedBar(QWidget* client) {
   moEnableBtn->setObjectName("moEnableBtn");
   moEnableBtn->setCheckable(true);
   moEnableBtn->setChecked(true);
-  connect(moEnableBtn, &QAction::triggered, this, [this] { Guard([this] { moEnableBtnClick(); }); });
+  ConnectGuarded(moEnableBtn, &QAction::triggered, this, [this] { moEnableBtnClick(); });
 }
 
 void TMainForm::CreatePanPad(QWidget* client) {
@@ -112,8 +113,8 @@ void TMainForm::CreatePanPad(QWidget* client) {
   DragPanel->setObjectName("DragPanel");
   DragPanel->setGeometry(1, 1, 120, 120);
   DragPanel->setToolTip("Drag me");
-  DragPanel->OnMouseDown = [this](QPoint at) { Guard([this, at] { DragPanelMouseDown(at); }); };
-  DragPanel->OnDrop = [this](QPoint at) { Guard([this, at] { DropNav(at); }); };
+  DragPanel->OnMouseDown = [this](QPoint at) { Guarded([this, at] { DragPanelMouseDown(at); }); };
+  DragPanel->OnDrop = [this](QPoint at) { Guarded([this, at] { DropNav(at); }); };
   DragPanel->hide();
 
   Panpad = new QFrame(DragPanel);
@@ -132,7 +133,7 @@ void TMainForm::CreatePanPad(QWidget* client) {
     auto* button = new TSpeedButton(Panpad, place.Name, place.Left, place.Top, place.Hint);
     button->Tag = tag;
     button->setIcon(PanGlyph(place.Degrees, place.Degrees < 0));
-    connect(button, &QToolButton::clicked, this, [this, button] { Guard([this, button] { btArrowClick(button); }); });
+    ConnectGuarded(button, &QToolButton::clicked, this, [this, button] { btArrowClick(button); });
     *fields[tag] = button;
     panButtons_[static_cast<std::size_t>(tag)] = button;
   }
@@ -172,11 +173,11 @@ void TMainForm::CreateMenus() {
   CreateFileMenu();
   mActivate = menuBar()->addAction("&Activate");
   mActivate->setObjectName("mActivate");
-  connect(mActivate, &QAction::triggered, this, [this] { Guard([this] { mActivateClick(); }); });
+  ConnectGuarded(mActivate, &QAction::triggered, this, [this] { mActivateClick(); });
   moSettings = menuBar()->addAction("&Options");
   moSettings->setObjectName("moSettings");
   moSettings->setStatusTip("Invoke options dialog");
-  connect(moSettings, &QAction::triggered, this, [this] { Guard([this] { DoSettingsDlg(); }); });
+  ConnectGuarded(moSettings, &QAction::triggered, this, [this] { DoSettingsDlg(); });
   CreateViewMenu();
   CreateInfoMenu();
 }
@@ -186,9 +187,9 @@ void TMainForm::CreateFileMenu() {
   FileMenu->setObjectName("FileMenu");
   FileMenu->setToolTipsVisible(true);
   FileOpenItem = AddItem(FileMenu, "FileOpenItem", "&Open..", "Open existing file");
-  connect(FileOpenItem, &QAction::triggered, this, [this] { Guard([this] { FileOpen(); }); });
+  ConnectGuarded(FileOpenItem, &QAction::triggered, this, [this] { FileOpen(); });
   moSave = AddItem(FileMenu, "moSave", "Sa&ve as..", "Save draft as...");
-  connect(moSave, &QAction::triggered, this, [this] { Guard([this] { FileSave(); }); });
+  ConnectGuarded(moSave, &QAction::triggered, this, [this] { FileSave(); });
 
   moCopy = AddSubMenu(FileMenu, "moCopy", "&Copy", "Copy to Clipboard");
   moCoBmp = AddItem(moCopy, "moCoBmp", "Bitmap");
@@ -196,7 +197,7 @@ void TMainForm::CreateFileMenu() {
   moCoMeta = AddItem(moCopy, "moCoMeta", "WMF");
   moCoEnhanced = AddItem(moCopy, "moCoEnhanced", "EMF");
   for (QAction* item : {moCoBmp, moCoMeta, moCoEnhanced})
-    connect(item, &QAction::triggered, this, [this, item] { Guard([this, item] { CopytoClipBrd(item); }); });
+    ConnectGuarded(item, &QAction::triggered, this, [this, item] { CopytoClipBrd(item); });
 
   moSendMail = AddSubMenu(FileMenu, "moSendMail", "Send &Mail", "Send email with file attached ");
   moMaBmp = AddItem(moSendMail, "moMaBmp", "Bitmap");
@@ -204,22 +205,22 @@ void TMainForm::CreateFileMenu() {
   moMaEnhanced = AddItem(moSendMail, "moMaEnhanced", "EMF");
   moMaPlot = AddItem(moSendMail, "moMaPlot", "Original");
   for (QAction* item : {moMaBmp, moMaMeta, moMaEnhanced, moMaPlot})
-    connect(item, &QAction::triggered, this, [this, item] { Guard([this, item] { SendMail(item); }); });
+    ConnectGuarded(item, &QAction::triggered, this, [this, item] { SendMail(item); });
 
   AddSeparator(FileMenu, "N1");
   FilePrintItem = AddItem(FileMenu, "FilePrintItem", "&Print 1:1 ...", "Print to scale");
-  connect(FilePrintItem, &QAction::triggered, this, [this] { Guard([this] { FilePrint(); }); });
+  ConnectGuarded(FilePrintItem, &QAction::triggered, this, [this] { FilePrint(); });
   moPlot = AddItem(FileMenu, "moPlot", "Send to P&lotter...", "Send original file to plotter");
-  connect(moPlot, &QAction::triggered, this, [this] { Guard([this] { moPlotClick(); }); });
+  ConnectGuarded(moPlot, &QAction::triggered, this, [this] { moPlotClick(); });
   // The tool bar's hardcopy button prints the window contents; the menu
   // item does the same rather than nothing.
   moHardCopy = AddItem(FileMenu, "moHardCopy", "&HardCopy", "Print window contents");
-  connect(moHardCopy, &QAction::triggered, this, [this] { Guard([this] { HardcopyClick(); }); });
+  ConnectGuarded(moHardCopy, &QAction::triggered, this, [this] { HardcopyClick(); });
   FilePrintSetupItem = AddItem(FileMenu, "FilePrintSetupItem", "Printer &Setup...", "Invoke printer setup dialog");
-  connect(FilePrintSetupItem, &QAction::triggered, this, [this] { Guard([this] { FilePrintSetup(); }); });
+  ConnectGuarded(FilePrintSetupItem, &QAction::triggered, this, [this] { FilePrintSetup(); });
   AddSeparator(FileMenu, "N4");
   FileExitItem = AddItem(FileMenu, "FileExitItem", "E&xit", "Exit application");
-  connect(FileExitItem, &QAction::triggered, this, [this] { Guard([this] { FileExit(); }); });
+  ConnectGuarded(FileExitItem, &QAction::triggered, this, [this] { FileExit(); });
 }
 
 void TMainForm::CreateViewMenu() {
@@ -230,7 +231,7 @@ void TMainForm::CreateViewMenu() {
   moZoomOut = AddItem(Ansicht, "moZoomOut", "Zoom &Out");
   moZoomAll = AddItem(Ansicht, "moZoomAll", "Zoom &All");
   for (QAction* item : {moZoomIn, moZoomOut, moZoomAll})
-    connect(item, &QAction::triggered, this, [this, item] { Guard([this, item] { ZoomClick(item); }); });
+    ConnectGuarded(item, &QAction::triggered, this, [this, item] { ZoomClick(item); });
   AddSeparator(Ansicht, "N3");
   moRotate = AddSubMenu(Ansicht, "moRotate", "&Rotation 0°");
   morot_0 = AddItem(moRotate, "morot_0", "    0°");
@@ -238,12 +239,12 @@ void TMainForm::CreateViewMenu() {
   morot_180 = AddItem(moRotate, "morot_180", "180°");
   morot_270 = AddItem(moRotate, "morot_270", "270°");
   for (QAction* item : {morot_0, morot_90, morot_180, morot_270})
-    connect(item, &QAction::triggered, this, [this, item] { Guard([this, item] { RotClick(item); }); });
+    ConnectGuarded(item, &QAction::triggered, this, [this, item] { RotClick(item); });
   moIsotropic = AddItem(Ansicht, "moIsotropic", "&Isotropic", "Maintain aspect ratio");
   moAnisotropic = AddItem(Ansicht, "moAnisotropic", "&Anisotropic", "Size to fit");
   for (QAction* item : {moIsotropic, moAnisotropic}) {
     item->setCheckable(true);
-    connect(item, &QAction::triggered, this, [this, item] { Guard([this, item] { moIsotropicClick(item); }); });
+    ConnectGuarded(item, &QAction::triggered, this, [this, item] { moIsotropicClick(item); });
   }
   moIsotropic->setChecked(true);
 }
@@ -252,19 +253,19 @@ void TMainForm::CreateInfoMenu() {
   mInfo = menuBar()->addMenu("&Info");
   mInfo->setObjectName("mInfo");
   moHelp = AddItem(mInfo, "moHelp", "&Help");
-  connect(moHelp, &QAction::triggered, this, [this] { Guard([this] { moHelpClick(); }); });
+  ConnectGuarded(moHelp, &QAction::triggered, this, [this] { moHelpClick(); });
   moTastatur = AddItem(mInfo, "moTastatur", "&Keyboard");
-  connect(moTastatur, &QAction::triggered, this, [this] { Guard([this] { moTastaturClick(); }); });
+  ConnectGuarded(moTastatur, &QAction::triggered, this, [this] { moTastaturClick(); });
   moPlotinfo = AddItem(mInfo, "moPlotinfo", "&Plot");
-  connect(moPlotinfo, &QAction::triggered, this, [this] { Guard([this] { moPlotinfoClick(); }); });
+  ConnectGuarded(moPlotinfo, &QAction::triggered, this, [this] { moPlotinfoClick(); });
   moAbout = AddItem(mInfo, "moAbout", "&About");
   // F1 opens the window's own help topic.
   auto* contextHelp = new QAction(this);
   contextHelp->setObjectName("ContextHelp");
   contextHelp->setShortcut(QKeySequence::HelpContents);
   addAction(contextHelp);
-  connect(contextHelp, &QAction::triggered, this, [this] { Guard([this] { ShowHelp(kHelpMainWindow); }); });
-  connect(moAbout, &QAction::triggered, this, [this] { Guard([this] { moAboutClick(); }); });
+  ConnectGuarded(contextHelp, &QAction::triggered, this, [this] { ShowHelp(kHelpMainWindow); });
+  ConnectGuarded(moAbout, &QAction::triggered, this, [this] { moAboutClick(); });
 }
 
 }  // namespace nyplot

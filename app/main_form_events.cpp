@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <QWheelEvent>
 
+#include "app/error_guard.h"
 #include "app/main_form.h"
 #include "app/speed_button.h"
 
@@ -71,29 +72,26 @@ bool TMainForm::FilterKey(QObject* watched, QEvent* event) {
   Qt::KeyboardModifiers modifiers = key->modifiers();
   if (held->second) modifiers |= Qt::AltModifier;
   heldKeys_.erase(held);
-  Guard([this, code, modifiers] { FormKeyUp(code, modifiers); });
+  Guarded([this, code, modifiers] { FormKeyUp(code, modifiers); });
   return true;
 }
 
 bool TMainForm::FilterPaintBox(QEvent* event) {
   switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-      auto* mouse = static_cast<QMouseEvent*>(event);
-      const Qt::MouseButton button = mouse->button();
-      const QPoint at = mouse->position().toPoint();
-      Guard([this, button, at] { PaintBoxMouseDown(button, at); });
-      return false;
-    }
-    case QEvent::MouseMove: {
-      const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-      Guard([this, at] { PaintBoxMouseMove(at); });
-      return false;
-    }
+    case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease: {
       auto* mouse = static_cast<QMouseEvent*>(event);
       const Qt::MouseButton button = mouse->button();
       const QPoint at = mouse->position().toPoint();
-      Guard([this, button, at] { PaintBoxMouseUp(button, at); });
+      if (event->type() == QEvent::MouseButtonPress)
+        Guarded([this, button, at] { PaintBoxMouseDown(button, at); });
+      else
+        Guarded([this, button, at] { PaintBoxMouseUp(button, at); });
+      return false;
+    }
+    case QEvent::MouseMove: {
+      const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+      Guarded([this, at] { PaintBoxMouseMove(at); });
       return false;
     }
     case QEvent::Wheel: {
@@ -101,10 +99,10 @@ bool TMainForm::FilterPaintBox(QEvent* event) {
       const int notches = wheel->angleDelta().y() / kWheelNotch;
       if (notches == 0) return false;
       const QPoint at = wheel->position().toPoint();
-      Guard([this, at, notches] { PaintBoxWheel(at, notches); });
+      Guarded([this, at, notches] { PaintBoxWheel(at, notches); });
       return true;
     }
-    case QEvent::Resize: Guard([this] { FormResize(); }); return false;
+    case QEvent::Resize: Guarded([this] { FormResize(); }); return false;
     default: return false;
   }
 }
@@ -115,12 +113,12 @@ bool TMainForm::FilterSpeedBar(QObject* watched, QEvent* event) {
   const Qt::MouseButton button = mouse->button();
   if (watched == SpeedBar) {
     const QPoint at = mouse->position().toPoint();
-    Guard([this, button, at] { SpeedBarMouseDown(button, at); });
+    Guarded([this, button, at] { SpeedBarMouseDown(button, at); });
     return button != Qt::LeftButton;
   }
   auto* speedButton = qobject_cast<TSpeedButton*>(watched);
   if (!speedButton || speedButton->parentWidget() != SpeedBar) return false;
-  Guard([this, speedButton, button] { SpeedbuttonMouseDown(speedButton, button); });
+  Guarded([this, speedButton, button] { SpeedbuttonMouseDown(speedButton, button); });
   return button != Qt::LeftButton;
 }
 
@@ -137,7 +135,7 @@ void TMainForm::dropEvent(QDropEvent* event) {
   const QString file = DroppedFile(event->mimeData());
   if (file.isEmpty()) return;
   event->acceptProposedAction();
-  Guard([this, file] { OpenPlotFile(file); });
+  Guarded([this, file] { OpenPlotFile(file); });
 }
 
 }  // namespace nyplot

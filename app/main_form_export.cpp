@@ -54,9 +54,9 @@ class TCaptureLayout {
       panPad_.setVisible(panPadShown_);
       if (client_.layout()) client_.layout()->activate();
       view_.SetActive(active_);
-    } catch (const std::exception& error) {
+    } catch (...) {
       // A destructor cannot hand the failure on; the window stays usable.
-      Services().MessageBox(error.what(), "Error", TMessageIcon::Error);
+      ShowCurrentException();
     }
   }
   TCaptureLayout(const TCaptureLayout&) = delete;

@@ -1,20 +1,23 @@
 // Print commands: print to scale, printer set-up, hardcopy and the plot information.
 #include <QDir>
 #include <QFileDialog>
+#include <QProgressBar>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
 #include "app/main_form.h"
 #include "app/pdf_file_name.h"
-#include "app/print_progress_dialog.h"
+#include "app/progress_dlg.h"
 #include "app/print_to_scale_spec.h"
 #include "app/settings/settings_lists.h"
 #include "app/speed_button.h"
 #include "platform/printer.h"
 #include "platform/qt/qt_print_dialogs.h"
 #include "platform/qt/qt_printer.h"
+#include "platform/regular_file.h"
 #include "platform/services.h"
 #include "view/ny_plot.h"
 
@@ -23,6 +26,7 @@ namespace {
 
 constexpr int32_t kAllPagesFirst = 1;
 constexpr int32_t kAllPagesLast = 9999;
+constexpr auto kShowPrintProgressAfter = std::chrono::milliseconds(800);
 
 std::string PlotFileOf(const TNyPlot& view) { return view.GraphDir() + view.GraphName(); }
 
@@ -58,6 +62,29 @@ class TPaintButtonHold {
   bool down_;
 };
 
+// "Printing page 2 of 6" for a print of all pages, "Printing page 5 (2 of
+// 3)" for a range that starts later.
+QString PrintProgressText(const TPrintProgress& progress) {
+  const int count = std::max(progress.LastPage - progress.FirstPage + 1, 1);
+  const int place = progress.Page - progress.FirstPage + 1;
+  if (progress.FirstPage <= 1) return QString("Printing page %1 of %2").arg(progress.Page).arg(count);
+  return QString("Printing page %1 (%2 of %3)").arg(progress.Page).arg(place).arg(count);
+}
+
+// Nothing else may happen in the program while the pages are drawn; the
+// window still repaints once the box shows. False once cancelled.
+TPrintProgressEvent ShowPagesIn(TProgressDlg& box, const QString& plotName) {
+  box.setObjectName("PrintProgress");
+  box.setWindowModality(Qt::ApplicationModal);
+  box.DrawWhileHidden = false;
+  box.Bar->setTextVisible(true);
+  return [&box, plotName](const TPrintProgress& progress) {
+    const int count = std::max(progress.LastPage - progress.FirstPage + 1, 1);
+    return box.Step(plotName + "\n" + PrintProgressText(progress), std::max(progress.Page - progress.FirstPage, 0),
+                    count);
+  };
+}
+
 std::string PensList(const TPlotInfo& info) {
   std::string pens;
   for (int pen = 1; pen <= info.pensUsed[0]; ++pen) {
@@ -71,8 +98,7 @@ std::string PensList(const TPlotInfo& info) {
 // A print command with no plot to print says so instead of printing
 // nothing; true when there is one.
 bool HasPlotToPrint(const TNyPlot& view) {
-  std::error_code error;
-  if (!view.FullName().empty() && std::filesystem::is_regular_file(view.FullName(), error)) return true;
+  if (IsRegularFile(view.FullName())) return true;
   Services().MessageBox("There is no plot to print. Open a plot file first.", "Print", TMessageIcon::Information);
   return false;
 }
@@ -99,8 +125,9 @@ void TMainForm::FilePrint() {
   const TPaintButtonHold hold(*Paint);
   TPrintSpec spec = PrintToScaleSpec(view, range.All ? kAllPagesFirst : range.FromPage,
                                      range.All ? kAllPagesLast : range.ToPage);
-  TPrintProgressDialog progress(this, QString::fromStdString(view.GraphName()));
-  spec.Progress = progress.Event();
+  const QString plotName = QString::fromStdString(view.GraphName());
+  TProgressDlg progress(this, "Printing " + plotName, "Cancel", kShowPrintProgressAfter);
+  spec.Progress = ShowPagesIn(progress, plotName);
   PrintPlotFile(view.GraphName(), spec);
 }
 

@@ -3,13 +3,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QTimer>
 #include <algorithm>
 #include <memory>
 
 #include "app/error_guard.h"
-#include "app/progress_dialog.h"
+#include "app/progress_dlg.h"
 #include "platform/services.h"
 
 namespace nyplot {
@@ -47,6 +48,11 @@ bool IsUserInput(QEvent::Type type) {
     default:
       return false;
   }
+}
+
+// "Interpreting /home/plots/house.plt …"
+QString OpeningText(const std::string& phase, const QString& file) {
+  return QStringLiteral("%1 %2 …").arg(phase.empty() ? QStringLiteral("Opening") : QString::fromStdString(phase), file);
 }
 
 QWidget* DialogParent() {
@@ -102,7 +108,9 @@ class TRunWatch final : public QObject {
   void Cancel() {
     if (!Alive()) return;
     task_->Cancel();
-    if (dialog_) dialog_->ShowCancelling();
+    if (!dialog_) return;
+    dialog_->Stop();
+    dialog_->ShowText(QStringLiteral("Cancelling %1 …").arg(QString::fromStdString(task_->Subject())));
   }
 
  protected:
@@ -117,7 +125,7 @@ class TRunWatch final : public QObject {
       return true;
     }
     if (!IsUserInput(event->type())) return false;
-    return !qobject_cast<TProgressDialog*>(widget->window());
+    return !qobject_cast<TProgressDlg*>(widget->window());
   }
 
  private:
@@ -125,9 +133,16 @@ class TRunWatch final : public QObject {
 
   void ShowDialog() {
     if (done_ || ended_ || !Alive()) return;
-    dialog_ = new TProgressDialog(DialogParent(), QString::fromStdString(task_->Subject()));
+    const QString file = QString::fromStdString(task_->Subject());
+    dialog_ = new TProgressDlg(DialogParent(), QStringLiteral("Opening %1").arg(QFileInfo(file).fileName()),
+                               QStringLiteral("Cancel"));
+    dialog_->setObjectName("ProgressDialog");
+    // The windows go on painting and resizing; their input is turned away
+    // here instead.
+    dialog_->setWindowModality(Qt::NonModal);
     dialog_->setAttribute(Qt::WA_DeleteOnClose, false);
-    connect(dialog_, &TProgressDialog::CancelRequested, this, [this] { Cancel(); });
+    dialog_->ShowSteps(0, 0);  // how long it will take is not known
+    connect(dialog_, &TProgressDlg::StopRequested, this, [this] { Cancel(); });
     UpdateDialog();
     dialog_->show();
     tickTimer_.start(kProgressTick);
@@ -135,7 +150,8 @@ class TRunWatch final : public QObject {
 
   void UpdateDialog() {
     if (!dialog_ || !Alive() || task_->CancelRequested()) return;
-    dialog_->ShowProgress(QString::fromStdString(task_->Phase()), std::chrono::steady_clock::now() - task_->Started());
+    dialog_->ShowText(OpeningText(task_->Phase(), QString::fromStdString(task_->Subject())));
+    dialog_->ShowElapsed(std::chrono::steady_clock::now() - task_->Started());
   }
 
   void EndWatch() {
@@ -171,7 +187,7 @@ class TRunWatch final : public QObject {
   bool ended_ = false;
   QTimer showTimer_;
   QTimer tickTimer_;
-  QPointer<TProgressDialog> dialog_;
+  QPointer<TProgressDlg> dialog_;
 };
 
 TWindowBackgroundWait::~TWindowBackgroundWait() {

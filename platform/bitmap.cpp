@@ -2,6 +2,7 @@
 
 #include "platform/display_list.h"
 #include "platform/exceptions.h"
+#include "platform/installation.h"
 
 namespace nyplot {
 namespace {
@@ -35,15 +36,12 @@ class TDisplayListGraphics final : public TGraphicsFactory {
   std::unique_ptr<TBitmap> CreateBitmap() override { return std::make_unique<TDisplayListBitmap>(); }
 };
 
-TGraphicsFactory* installedFactory = nullptr;
+TServiceSlot<TGraphicsFactory, TDisplayListGraphics> graphics;
 
 }  // namespace
 
-TGraphicsFactory& Graphics() {
-  static TDisplayListGraphics standIn;
-  return installedFactory ? *installedFactory : standIn;
-}
+TGraphicsFactory& Graphics() { return graphics.Get(); }
 
-void SetGraphics(TGraphicsFactory* factory) { installedFactory = factory; }
+void SetGraphics(TGraphicsFactory* installed) { graphics.Install(installed); }
 
 }  // namespace nyplot

@@ -1,6 +1,7 @@
 #include "platform/clipboard.h"
 
 #include "platform/exceptions.h"
+#include "platform/installation.h"
 
 namespace nyplot {
 namespace {
@@ -14,15 +15,12 @@ class TNoClipboard final : public TClipboard {
   [[noreturn]] static void Refuse() { throw EInOutError("There is no clipboard to copy to"); }
 };
 
-TClipboard* installedClipboard = nullptr;
+TServiceSlot<TClipboard, TNoClipboard> clipboard;
 
 }  // namespace
 
-TClipboard& Clipboard() {
-  static TNoClipboard none;
-  return installedClipboard ? *installedClipboard : none;
-}
+TClipboard& Clipboard() { return clipboard.Get(); }
 
-void SetClipboard(TClipboard* clipboard) { installedClipboard = clipboard; }
+void SetClipboard(TClipboard* installed) { clipboard.Install(installed); }
 
 }  // namespace nyplot

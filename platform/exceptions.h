@@ -20,6 +20,11 @@ class EInOutError : public Exception {
   using Exception::Exception;
 };
 
+// The message of the exception being handled, for an error box or a line
+// on standard error: ours with their own text, an exhausted memory as
+// "Out of memory", anything else by what it says of itself.
+std::string CurrentExceptionMessage();
+
 }  // namespace nyplot
 
 #endif

@@ -1,6 +1,6 @@
 #include "platform/file_extension.h"
 
-#include <cctype>
+#include "platform/text_case.h"
 
 namespace nyplot {
 
@@ -9,9 +9,7 @@ std::string UpperExtension(const std::string& fileName) {
   const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
   const std::size_t dot = fileName.rfind('.');
   if (dot == std::string::npos || dot < nameStart) return {};
-  std::string extension = fileName.substr(dot);
-  for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return extension;
+  return UpperCase(fileName.substr(dot));
 }
 
 }  // namespace nyplot

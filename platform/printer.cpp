@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 
 #include "platform/exceptions.h"
+#include "platform/installation.h"
 
 namespace nyplot {
 namespace {
@@ -54,18 +55,13 @@ class TNoPrinter final : public TPrinter {
   TNoCanvas canvas_;
 };
 
-TNoPrinter& StandIn() {
-  static TNoPrinter standIn;
-  return standIn;
-}
-
-TPrinter* installedPrinter = nullptr;
+TServiceSlot<TPrinter, TNoPrinter> printer;
 
 }  // namespace
 
-TPrinter& Printer() { return installedPrinter ? *installedPrinter : StandIn(); }
+TPrinter& Printer() { return printer.Get(); }
 
-void SetPrinter(TPrinter* printer) { installedPrinter = printer; }
+void SetPrinter(TPrinter* installed) { printer.Install(installed); }
 
 void ResetCanvasState(TCanvas& canvas) {
   canvas.Pen = TPen{};

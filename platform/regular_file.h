@@ -12,6 +12,8 @@ namespace nyplot {
 enum class TFileKind { Missing, Regular, Folder, Special };
 
 TFileKind KindOfFile(const std::string& path);
+// A file (a link to one counts) that can be read whole; an empty path is none.
+inline bool IsRegularFile(const std::string& path) { return KindOfFile(path) == TFileKind::Regular; }
 
 // Opens `path` for reading. A FIFO or a device is refused without blocking
 // on it; the descriptor returned blocks again for reading. -1 when the file

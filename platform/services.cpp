@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "platform/installation.h"
+
 namespace nyplot {
 namespace {
 
@@ -14,13 +16,12 @@ class TQuietServices final : public TServices {
   void SetBusyCursor(bool) override {}
 };
 
-TQuietServices quietServices;
-TServices* installedServices = nullptr;
+TServiceSlot<TServices, TQuietServices> services;
 
 }  // namespace
 
-TServices& Services() { return installedServices ? *installedServices : quietServices; }
+TServices& Services() { return services.Get(); }
 
-void SetServices(TServices* services) { installedServices = services; }
+void SetServices(TServices* installed) { services.Install(installed); }
 
 }  // namespace nyplot

@@ -14,8 +14,12 @@ std::string TempDirectory();
 // can be created there. Its name carries the mark, when one is set.
 std::string CreateTempFile(const std::string& prefix);
 
-// Removes a file handed over to us (a label or object file the library
-// made) however the scope is left; an empty name removes nothing.
+// Removes a temporary file of ours, or one handed over to us (a label or
+// object file the library made), and forgets its name; an empty name
+// removes nothing, a file already gone is no error.
+void RemoveTempFile(std::string& path);
+
+// Removes such a file however the scope is left.
 class TFileRemover {
  public:
   explicit TFileRemover(std::string path) : path_(std::move(path)) {}

@@ -10,6 +10,7 @@
 
 #include "platform/device_file.h"
 #include "platform/exceptions.h"
+#include "platform/regular_file.h"
 #include "platform/serial_line.h"
 
 namespace nyplot {
@@ -35,8 +36,8 @@ std::string Who(const std::string& name, const std::string& path) {
 }
 
 uint64_t SizeOf(const std::string& path) {
+  if (!IsRegularFile(path)) return 0;
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return 0;
   const auto size = std::filesystem::file_size(path, error);
   return error ? 0 : size;
 }

@@ -7,15 +7,10 @@
 #include <filesystem>
 #include <optional>
 
+#include "platform/text_case.h"
 
 namespace nyplot {
 namespace {
-
-std::string UpperCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
 
 // The whole text as a decimal integer with an optional sign, or nothing.
 std::optional<int64_t> ReadInteger(const std::string& text) {

@@ -7,18 +7,14 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/text_case.h"
+
 namespace nyplot {
 namespace {
 
-bool StartsWithNoCase(std::string_view text, std::string_view start) {
-  if (text.size() < start.size()) return false;
-  return std::equal(start.begin(), start.end(), text.begin(),
-                    [](char wanted, char given) { return std::toupper(static_cast<unsigned char>(given)) == wanted; });
-}
-
 // The number n >= 1 of "<device>n" or "<device>n:", if `name` reads so.
 std::optional<unsigned> PortNumber(std::string_view name, std::string_view device) {
-  if (!StartsWithNoCase(name, device)) return std::nullopt;
+  if (!StartsWithText(name, device)) return std::nullopt;
   std::string_view digits = name.substr(device.size());
   if (!digits.empty() && digits.back() == ':') digits.remove_suffix(1);
   if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))

@@ -1,11 +1,9 @@
 #include "view/background_run.h"
 
-#include <unistd.h>
-
-#include <cctype>
 #include <new>
 
 #include "platform/temp_files.h"
+#include "platform/text_case.h"
 #include "view/dll_errors.h"
 #include "view/object_file_check.h"
 #include "view/open_failures.h"
@@ -17,10 +15,7 @@ constexpr std::size_t kVersionLength = 5;
 
 bool SameRevision(const std::string& a, const std::string& b) {
   if (a.size() < kVersionLength || b.size() < kVersionLength) return false;
-  for (std::size_t i = 0; i < kVersionLength; ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  return true;
+  return SameText(std::string_view(a).substr(0, kVersionLength), std::string_view(b).substr(0, kVersionLength));
 }
 
 }  // namespace
@@ -37,10 +32,7 @@ TOpenRun::~TOpenRun() {
   RemoveObjectFile();
 }
 
-void TOpenRun::RemoveObjectFile() {
-  if (!result_.Reply.Name.empty()) unlink(result_.Reply.Name.c_str());
-  result_.Reply.Name.clear();
-}
+void TOpenRun::RemoveObjectFile() { RemoveTempFile(result_.Reply.Name); }
 
 void TOpenRun::Work(TBackgroundTask& task) {
   if (request_.Refusal) std::rethrow_exception(request_.Refusal);
@@ -67,6 +59,7 @@ void TOpenRun::Interpret(TBackgroundTask& task) {
   } catch (const std::bad_alloc&) {
     throw;
   } catch (...) {
+    // Anything else came out of the library itself.
     throw EDLLProblem("NYPLOT32.DLL problem or plotfile not found");
   }
   result_.Word = word;

@@ -7,6 +7,7 @@
 #include "platform/device_file.h"
 #include "platform/exceptions.h"
 #include "platform/file_replacement.h"
+#include "platform/regular_file.h"
 
 namespace nyplot {
 namespace {
@@ -25,9 +26,9 @@ constexpr std::size_t kCopyBuffer = 0xC000;
 void OpenSource(const std::string& source, TDeviceFile& file) {
   std::error_code error;
   const std::filesystem::path path = std::filesystem::absolute(source, error);
-  const auto status = std::filesystem::status(path, error);
-  if (!std::filesystem::exists(status)) CannotRead(source, SystemErrorText(ENOENT));
-  if (!std::filesystem::is_regular_file(status)) CannotRead(source, "it is not a plain file");
+  const TFileKind kind = KindOfFile(path.string());
+  if (kind == TFileKind::Missing) CannotRead(source, SystemErrorText(ENOENT));
+  if (kind != TFileKind::Regular) CannotRead(source, "it is not a plain file");
   if (int openError = file.Open(path.string(), TDeviceAccess::ReadOnly)) CannotRead(source, SystemErrorText(openError));
 }
 

@@ -21,19 +21,6 @@ void CallCopy(const TNotifyEvent& handler, TObject* sender) {
 
 bool ValidPen(int pen) { return pen >= kFirstPen && pen <= kLastPen; }
 
-// Puts a flag back to its earlier value however the scope is left.
-class TFlagRestorer {
- public:
-  TFlagRestorer(bool& flag, bool value) : flag_(flag), saved_(flag) { flag_ = value; }
-  ~TFlagRestorer() { flag_ = saved_; }
-  TFlagRestorer(const TFlagRestorer&) = delete;
-  TFlagRestorer& operator=(const TFlagRestorer&) = delete;
-
- private:
-  bool& flag_;
-  bool saved_;
-};
-
 }  // namespace
 
 TGraph::TGraph(TComponent* owner)
@@ -70,11 +57,6 @@ void TGraph::PaintPlot(TObject*) {
 
 void TGraph::DisplayPaint(TObject* sender) {
   if (RegistryBusy() || paintBusy_) return;
-  struct TClearPaintBusy {
-    bool& busy;
-    ~TClearPaintBusy() { busy = false; }
-  } clearBusy{paintBusy_};
-
   // Copies: a view that draws may detach and hand the handler on.
   if (PaintTiming == ptBefore && SavedDisplayPaint) CallCopy(SavedDisplayPaint, sender);
   for (TGraph* view : GraphsOf(sender)) {
@@ -180,6 +162,10 @@ void TGraph::HookDisplay(bool on) {
 void TGraph::ApplyOptionFlags() {
   printerOutput_ = options_.Contains(goPrint);
   blackPrint_ = options_.Contains(goBlackPrint);
+  SelectPageLayout();
+}
+
+void TGraph::SelectPageLayout() {
   if (options_.Contains(goOrigScale)) {
     deviceMapMode_ = MM_HIMETRIC;
     pagedView_ = !options_.Contains(goScroll);
@@ -316,7 +302,7 @@ void TGraph::SetDisplay(TComponent* value) {
 
 void TGraph::SelectOutput(TObject* sender) {
   if (sender == display_ && outputCanvas_ != &Printer().Canvas()) return;
-  TFlagRestorer busy(paintBusy_, true);
+  const TRestored busy(paintBusy_, true);
   auto* window = dynamic_cast<TDisplay*>(sender);
   if (dynamic_cast<TPrinter*>(sender))
     SelectPrinterOutput();

@@ -18,6 +18,7 @@
 #include "platform/geometry.h"
 #include "view/alignment.h"
 #include "view/graph_types.h"
+#include "view/scope_guards.h"
 
 namespace nyplot {
 
@@ -173,10 +174,17 @@ class TGraph : public TComponent {
   // The display as a window, or nullptr when it is none (or not set).
   TDisplay* DisplayWindow() const;
   bool DisplayIsHookable() const;
-  void SetPaintBusy(bool busy) { paintBusy_ = busy; }
+  // Paint requests are dropped while the view opens its plot or draws on
+  // a canvas other than its display's.
+  [[nodiscard]] TFlagScope HoldPaintBusy() { return TFlagScope(paintBusy_); }
   void SetPlotOpen(bool open) { plotOpen_ = open; }
   void SetPagedView(bool paged) { pagedView_ = paged; }
+  // Paged for a while, whatever the layout (the outline of the pages).
+  [[nodiscard]] TFlagScope HoldPagedView() { return TFlagScope(pagedView_); }
   void SetDeviceMapMode(int32_t mode) { deviceMapMode_ = mode; }
+  // The layout the options ask for: true scale draws in 0.01 mm and,
+  // unless it scrolls, page by page; every other view is one page.
+  void SelectPageLayout();
   void SetZoomField(double zoom) { zoom_ = zoom; }
   void SetFullName(const std::string& name) { fullName_ = name; }
   // Off-screen drawing puts its own canvas in place for a while.
@@ -192,7 +200,7 @@ class TGraph : public TComponent {
   std::array<uint8_t, 256> widthTable_{};  // [0] unused
   // Only the hooking view of a display knows the handler that was there.
   friend void AttachGraph(TGraph& view, TDisplay& display);
-  friend void DetachGraph(TGraph& view);
+  friend void DetachGraph(TGraph& view) noexcept;
 
  private:
   void ChangeDisplay(TComponent* display);

@@ -105,13 +105,7 @@ void TNyPlot::SetLabelSize(int32_t width, int32_t height) {
 
 void TNyPlot::DrawLabels() {
   TCanvas& canvas = *OutputCanvas();
-  const TBrushStyle brushStyle = canvas.Brush.Style;
-  canvas.Brush.Style = TBrushStyle::bsClear;
-  struct TRestore {
-    TCanvas& canvas;
-    TBrushStyle style;
-    ~TRestore() { canvas.Brush.Style = style; }
-  } restore{canvas, brushStyle};
+  const TRestored brushStyle(canvas.Brush.Style, TBrushStyle::bsClear);
 
   // Labels lean as their records say; what the canvas writes after them
   // stands upright.

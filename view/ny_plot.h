@@ -145,6 +145,9 @@ class TNyPlot : public TGraph {
   void ZoomAll();
   void ZoomToRect(TRect rect);
   void Pan(TPoint delta);
+  // The display size that shows the visible window at the present scale,
+  // with the margins on every side.
+  TPoint DisplaySizeForDrawing() const;
 
   // Printing: the pages of a print to scale, their outline on the display,
   // the page labels, the hardcopy of the window and measuring for the
@@ -219,10 +222,13 @@ class TNyPlot : public TGraph {
   double TileBottom = 0;
 
  private:
-  void SelectPageLayout();
   bool ReadInto(void* record, std::size_t size);
   bool Drawable(const RecordPrefix& prefix) const;
   void SelectRecordFill(const RecordPrefix& prefix);
+  // Each of the next `count` records of a filled kind that this pass
+  // draws, its fill and pen selected, handed to `draw` with the canvas.
+  template <class Record, class Draw>
+  void DrawFilledRecords(int32_t count, Draw draw);
   bool DrawPolygon(const LineRecord& first, int32_t& index);
   double ViewRotation() const;
   // Rotated and mapped, not yet rounded.
@@ -234,6 +240,9 @@ class TNyPlot : public TGraph {
   // Opening runs as a background task (background_run.h): started here,
   // completed once it has finished, at once or after the paint that asked.
   std::shared_ptr<TOpenRun> StartOpening(const TPlotFileLookup& plot);
+  // Starts the run and waits for it: true once it has finished here,
+  // false when it goes on while the window paints.
+  bool WaitForOpening(const TPlotFileLookup& plot);
   void ResumeOpening();
   void CompleteOpening();
   void TakeOverRun(TOpenRun& run);

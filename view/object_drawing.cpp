@@ -11,19 +11,6 @@ namespace {
 constexpr std::size_t kMaxPolygonVertices = 6000;
 constexpr int32_t kFullLevel = 100;
 
-// Puts the brush style back that a group found, whatever its records set.
-class TBrushStyleKeeper {
- public:
-  explicit TBrushStyleKeeper(TCanvas& canvas) : canvas_(canvas), style_(canvas.Brush.Style) {}
-  ~TBrushStyleKeeper() { canvas_.Brush.Style = style_; }
-  TBrushStyleKeeper(const TBrushStyleKeeper&) = delete;
-  TBrushStyleKeeper& operator=(const TBrushStyleKeeper&) = delete;
-
- private:
-  TCanvas& canvas_;
-  TBrushStyle style_;
-};
-
 }  // namespace
 
 void TNyPlot::DrawObjects() {
@@ -56,46 +43,42 @@ void TNyPlot::SelectRecordFill(const RecordPrefix& prefix) {
   SelectPenState(prefix.pen, prefix.lineType, prefix.width);
 }
 
-void TNyPlot::DrawRectangles() {
+template <class Record, class Draw>
+void TNyPlot::DrawFilledRecords(int32_t count, Draw draw) {
   TCanvas& canvas = *OutputCanvas();
-  TBrushStyleKeeper keeper(canvas);
-  RectRecord record;
-  for (int32_t i = 0; i < Header().rectCount; ++i) {
+  // The brush style the group found comes back, whatever its records set.
+  const TRestored brushStyle(canvas.Brush.Style);
+  Record record;
+  for (int32_t i = 0; i < count; ++i) {
     if (ReadRecord(record)) break;
     if (!Drawable(record.prefix)) continue;
     SelectRecordFill(record.prefix);
+    draw(canvas, record);
+  }
+}
+
+void TNyPlot::DrawRectangles() {
+  DrawFilledRecords<RectRecord>(Header().rectCount, [this](TCanvas& canvas, const RectRecord& record) {
     TPoint p1, p2;
     if (MapSegment(record.x1, record.y1, record.x2, record.y2, p1, p2)) canvas.Rectangle(p1.X, p1.Y, p2.X, p2.Y);
-  }
+  });
 }
 
 void TNyPlot::DrawWedges() {
-  TCanvas& canvas = *OutputCanvas();
-  TBrushStyleKeeper keeper(canvas);
-  WedgeRecord record;
-  for (int32_t i = 0; i < Header().wedgeCount; ++i) {
-    if (ReadRecord(record)) break;
-    if (!Drawable(record.prefix)) continue;
-    SelectRecordFill(record.prefix);
+  DrawFilledRecords<WedgeRecord>(Header().wedgeCount, [this](TCanvas& canvas, const WedgeRecord& record) {
     const TWedgeShape wedge = WedgeGeometry(record.x, record.y, record.radius, record.startAngle, record.endAngle);
     canvas.Pie(wedge.Box.Left, wedge.Box.Top, wedge.Box.Right, wedge.Box.Bottom, wedge.Start.X, wedge.Start.Y,
                wedge.End.X, wedge.End.Y);
-  }
+  });
 }
 
 void TNyPlot::DrawCircles() {
-  TCanvas& canvas = *OutputCanvas();
-  TBrushStyleKeeper keeper(canvas);
-  CircleRecord record;
-  for (int32_t i = 0; i < Header().circleCount; ++i) {
-    if (ReadRecord(record)) break;
-    if (!Drawable(record.prefix)) continue;
-    SelectRecordFill(record.prefix);
+  DrawFilledRecords<CircleRecord>(Header().circleCount, [this](TCanvas& canvas, const CircleRecord& record) {
     TPoint c;
     int32_t r = 0;
-    if (!MapCircle(record.x, record.y, record.radius, c, r)) continue;
+    if (!MapCircle(record.x, record.y, record.radius, c, r)) return;
     canvas.Arc(c.X - r, c.Y + r, c.X + r, c.Y - r, c.X + r, c.Y - r, c.X + r, c.Y - r);
-  }
+  });
 }
 
 void TNyPlot::DrawSegment(double x1, double y1, double x2, double y2) {

@@ -8,6 +8,7 @@
 #include "nyplot/object_file_size.h"
 #include "platform/device_file.h"
 #include "platform/exceptions.h"
+#include "platform/file_extension.h"
 #include "platform/regular_file.h"
 
 namespace nyplot {
@@ -48,6 +49,11 @@ void CheckObjectFile(const std::string& path) {
   if (*expected != static_cast<uint64_t>(info.st_size))
     NotAnObjectFile(path, "its size (" + std::to_string(info.st_size) + " bytes) does not match the " +
                               std::to_string(*expected) + " bytes its header counts");
+}
+
+bool IsObjectFileName(const std::string& path) {
+  const std::string extension = UpperExtension(path);
+  return extension == ".TMP" || extension == ".DAT";
 }
 
 }  // namespace nyplot

@@ -12,6 +12,10 @@ namespace nyplot {
 // EInOutError naming the file when it is none to read.
 void CheckObjectFile(const std::string& path);
 
+// A file opened as an object file as it is, not through the interpreter:
+// one named ".tmp" or ".dat", in either case.
+bool IsObjectFileName(const std::string& path);
+
 }  // namespace nyplot
 
 #endif

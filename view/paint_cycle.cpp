@@ -72,11 +72,11 @@ void TNyPlot::EndMetafile() {
   RecordMetafile = false;
   if (ClipboardCopy) {
     ClipboardCopy = false;
-    // The drawing's end swallows what goes wrong while drawing; a copy
-    // that did not reach the clipboard is for the export to report.
+    // A copy that did not reach the clipboard (refused, or no memory for
+    // it) is for the export to report; the drawing itself is complete.
     try {
       Clipboard().PutMetafile(*metafile_);
-    } catch (const Exception&) {
+    } catch (const std::exception&) {
       clipboardFailure_ = std::current_exception();
     }
   } else {
@@ -93,12 +93,9 @@ void TNyPlot::EndBitmap() {
 }
 
 void TNyPlot::EndDrawing() {
-  // The target is finished whatever happened while drawing on it.
-  try {
-    EndMetafile();
-  } catch (...) {
-    RecordMetafile = false;
-  }
+  // The target is finished whatever happened while drawing on it; neither
+  // step can fail.
+  EndMetafile();
   EndBitmap();
 }
 
@@ -130,8 +127,10 @@ void TNyPlot::PaintPlot(TObject* sender) {
         DrawObjects();
       } while (NextPage());
     }
-  } catch (...) {
-    // A failing canvas ends the drawing where it was; what is drawn stays.
+  } catch (const std::exception&) {
+    // A failing canvas or printer (ours), or no memory for a huge figure,
+    // ends the drawing where it was; what is drawn stays. A printer's
+    // failure is kept for the print to report.
   }
   EndDrawing();
   if (TCanvas* canvas = OutputCanvas()) {
@@ -143,19 +142,7 @@ void TNyPlot::PaintPlot(TObject* sender) {
     ClosePlot();
     SetActiveField(true);
   }
-  SetPaintBusy(false);
   Changed = false;
-}
-
-// True scale draws in 0.01 mm and, unless scrolling, page by page; every
-// other view is one page of pixels.
-void TNyPlot::SelectPageLayout() {
-  if (Options().Contains(goOrigScale)) {
-    SetDeviceMapMode(MM_HIMETRIC);
-    SetPagedView(!Options().Contains(goScroll));
-  } else {
-    SetPagedView(false);
-  }
 }
 
 void TNyPlot::RenderPlot(TObject* sender) {
@@ -172,7 +159,7 @@ void TNyPlot::RenderPlot(TObject* sender) {
         DrawObjects();
       } while (NextPage());
     }
-  } catch (...) {
+  } catch (const std::exception&) {
     // As on the display: the picture keeps what was drawn.
   }
   EndDrawing();
@@ -181,7 +168,6 @@ void TNyPlot::RenderPlot(TObject* sender) {
     ClosePlot();
     SetActiveField(true);
   }
-  SetPaintBusy(false);
   Changed = false;
 }
 

@@ -1,7 +1,5 @@
 #include "view/ny_plot.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -10,29 +8,15 @@
 #include "platform/printer.h"
 #include "platform/regular_file.h"
 #include "platform/services.h"
+#include "platform/temp_files.h"
 #include "view/background_run.h"
 #include "view/dll_errors.h"
 #include "view/interpreter_binding.h"
+#include "view/object_file_check.h"
 #include "view/open_failures.h"
 
 namespace nyplot {
 namespace {
-
-// The extension from the last dot of the file name part, dot included,
-// in lower case.
-std::string LowerExtension(const std::string& path) {
-  const std::size_t nameStart = path.find_last_of("/:") == std::string::npos ? 0 : path.find_last_of("/:") + 1;
-  const std::size_t dot = path.rfind('.');
-  if (dot == std::string::npos || dot < nameStart) return {};
-  std::string extension = path.substr(dot);
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return extension;
-}
-
-bool IsObjectFile(const std::string& path) {
-  const std::string extension = LowerExtension(path);
-  return extension == ".tmp" || extension == ".dat";
-}
 
 template <class Error>
 std::exception_ptr Refusal(const std::string& message) {
@@ -49,35 +33,28 @@ void TNyPlot::OpenPlot(TObject*) {
   const TPlotFileLookup plot = FindPlotFile(FullName());
   if (plot.Kind == TFileKind::Missing || plot.Kind == TFileKind::Folder) return;
   TBusyCursor busyCursor;
-  SetPaintBusy(true);
+  // The window is painting when the run did not finish here: it goes on
+  // without it and completes the opening afterwards. Paints meanwhile
+  // find the run under way.
+  if (WaitForOpening(plot)) CompleteOpening();
+}
+
+bool TNyPlot::WaitForOpening(const TPlotFileLookup& plot) {
+  TFlagScope busy = HoldPaintBusy();
   PageIndex = 0;
-  if (Options().Contains(goOrigScale)) {
-    SetDeviceMapMode(MM_HIMETRIC);
-    SetPagedView(!Options().Contains(goScroll));
-  } else {
-    SetPagedView(false);
-  }
+  SelectPageLayout();
   openRun_ = StartOpening(plot);
-  waitingForRun_ = true;
-  bool finished = false;
   try {
-    finished = BackgroundWait().Run(openRun_->Task(), [this] { ResumeOpening(); });
+    const TFlagScope waiting(waitingForRun_);
+    return BackgroundWait().Run(openRun_->Task(), [this] { ResumeOpening(); });
   } catch (...) {
-    // The run could not even start (no thread to be had).
-    waitingForRun_ = false;
+    // The run could not even start (no thread to be had): the failure is
+    // the caller's to report, the view is left closed.
     openRun_.reset();
-    SetPaintBusy(false);
+    busy.End();
     ClosePlot();
     throw;
   }
-  waitingForRun_ = false;
-  if (!finished) {
-    // The window is painting: the run goes on without it and completes
-    // the opening afterwards. Paints meanwhile find the run under way.
-    SetPaintBusy(false);
-    return;
-  }
-  CompleteOpening();
 }
 
 std::shared_ptr<TOpenRun> TNyPlot::StartOpening(const TPlotFileLookup& plot) {
@@ -85,7 +62,7 @@ std::shared_ptr<TOpenRun> TNyPlot::StartOpening(const TPlotFileLookup& plot) {
   request.PlotFile = GraphDir() + GraphName();
   request.HostWord = OptionWord();
   request.Version = Version();
-  request.Interpret = !IsObjectFile(FullName());
+  request.Interpret = !IsObjectFileName(FullName());
   if (!request.Interpret) {
     request.Name = FullName();  // looked at before it is read
   } else if (!plot.Found()) {
@@ -105,7 +82,6 @@ std::shared_ptr<TOpenRun> TNyPlot::StartOpening(const TPlotFileLookup& plot) {
 
 void TNyPlot::ResumeOpening() {
   if (!openRun_) return;
-  SetPaintBusy(true);
   CompleteOpening();
   // The paint that asked for the plot found none; now there is one.
   if (TDisplay* display = DisplayWindow(); display && PlotOpen() && DisplayHooked()) display->Repaint();
@@ -117,18 +93,20 @@ void TNyPlot::CompleteOpening() {
   try {
     TakeOverRun(*run);
   } catch (...) {
-    SetPaintBusy(false);
+    // Whatever stopped the take-over: the view is left closed and the
+    // failure goes on to whoever reports it.
     ClosePlot();
     throw;
   }
 }
 
 void TNyPlot::TakeOverRun(TOpenRun& run) {
+  TFlagScope busy = HoldPaintBusy();
   TOpenResult result = run.TakeResult();
   if (result.Cancelled) {
     // As if the opening had not been asked for: the next activation opens
     // the same plot, at the same page.
-    SetPaintBusy(false);
+    busy.End();
     ClosePlot();
     SetFullName(run.Request().PlotFile);
     SetOptionWord(run.Request().HostWord);
@@ -139,7 +117,7 @@ void TNyPlot::TakeOverRun(TOpenRun& run) {
     SetFullName(result.Reply.Name);
     if (result.Reply.Name.empty()) {
       Services().Beep();
-      SetPaintBusy(false);
+      busy.End();
       ClosePlot();
       // Stopped by a RESET from elsewhere: nobody is to be told.
       if (result.Reply.Reason == kCancelledReason) return;
@@ -156,7 +134,6 @@ void TNyPlot::TakeOverRun(TOpenRun& run) {
   NextPage();
   SetPlotOpen(true);
   if (OnFileopen) OnFileopen(this);
-  SetPaintBusy(false);
 }
 
 void TNyPlot::StartPrintJob() {
@@ -181,14 +158,16 @@ void TNyPlot::ClosePlot() {
   if (PrinterOutput() && OwnPrintJob) {
     try {
       if (Printer().Printing()) Printer().EndDoc();
-    } catch (...) {
-      // The plot closes whatever the printer says.
+    } catch (const std::exception&) {
+      // The plot closes whatever the printer says: this runs as the view
+      // goes away too, where nobody could be told.
     }
   }
   HookDisplay(false);
   if (temporaryObjectFile_) {
     temporaryObjectFile_ = false;
-    if (!FullName().empty()) unlink(FullName().c_str());
+    std::string objectFile = FullName();
+    RemoveTempFile(objectFile);
     SetFullName(GraphDir() + GraphName());
   }
   SetPlotOpen(false);

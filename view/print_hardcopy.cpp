@@ -29,16 +29,16 @@ TPrintResult TNyPlot::Hardcopy() {
   if (PaintBusy()) return TPrintResult::NothingPrinted;
   struct TPrinterAsOutput {
     TNyPlot& View;
+    TFlagScope Busy;
     TCanvas* Kept;
-    TPrinterAsOutput(TNyPlot& view, TCanvas& printerCanvas) : View(view), Kept(view.OutputCanvas()) {
-      View.SetPaintBusy(true);
+    TPrinterAsOutput(TNyPlot& view, TCanvas& printerCanvas)
+        : View(view), Busy(view.HoldPaintBusy()), Kept(view.OutputCanvas()) {
       View.SetPrinterOutput(true);
       View.SetOutputCanvas(&printerCanvas);
     }
     ~TPrinterAsOutput() {
       View.SetOutputCanvas(Kept);
       View.SetPrinterOutput(false);
-      View.SetPaintBusy(false);
     }
   } output{*this, printer.Canvas()};
   PrintCurrentView();
@@ -49,53 +49,18 @@ void TNyPlot::PrintCurrentView() {
   TPrinter& printer = Printer();
   // The display goes on with its own mapping and the canvas state it
   // had; the printer's page starts from nothing cached.
-  struct TKeptView {
+  const TRestored keptScaleX(ScaleX), keptScaleY(ScaleY), keptAreaWidth(AreaWidth), keptAreaHeight(AreaHeight);
+  const TRestored keptOffsetX(OffsetX), keptOffsetY(OffsetY);
+  const TRestored keptImageRect(ImageRect);
+  const TRestored keptPen(CurrentPen), keptWidth(CurrentWidth), keptFill(CurrentFill), keptLineStyle(CurrentLineStyle),
+      keptLabelWidth(LastLabelWidth), keptLabelHeight(LastLabelHeight);
+  const TRestored keptLabelSize(labelSizeCached_), keptPasses(TransparencyPasses);
+  const TRestored keptEscapement(EscapementCache);
+  struct TKeptZoom {
     TNyPlot& View;
-    double ScaleX, ScaleY, AreaWidth, AreaHeight, Zoom;
-    int32_t OffsetX, OffsetY;
-    TRect ImageRect;
-    uint8_t Pen, Width, Fill, LineStyle, LabelWidth, LabelHeight;
-    bool LabelSizeCached, TransparencyPasses;
-    int32_t Escapement;
-    explicit TKeptView(TNyPlot& view)
-        : View(view),
-          ScaleX(view.ScaleX),
-          ScaleY(view.ScaleY),
-          AreaWidth(view.AreaWidth),
-          AreaHeight(view.AreaHeight),
-          Zoom(view.Zoom()),
-          OffsetX(view.OffsetX),
-          OffsetY(view.OffsetY),
-          ImageRect(view.ImageRect),
-          Pen(view.CurrentPen),
-          Width(view.CurrentWidth),
-          Fill(view.CurrentFill),
-          LineStyle(view.CurrentLineStyle),
-          LabelWidth(view.LastLabelWidth),
-          LabelHeight(view.LastLabelHeight),
-          LabelSizeCached(view.labelSizeCached_),
-          TransparencyPasses(view.TransparencyPasses),
-          Escapement(view.EscapementCache) {}
-    ~TKeptView() {
-      View.ScaleX = ScaleX;
-      View.ScaleY = ScaleY;
-      View.AreaWidth = AreaWidth;
-      View.AreaHeight = AreaHeight;
-      View.SetZoomField(Zoom);
-      View.OffsetX = OffsetX;
-      View.OffsetY = OffsetY;
-      View.ImageRect = ImageRect;
-      View.CurrentPen = Pen;
-      View.CurrentWidth = Width;
-      View.CurrentFill = Fill;
-      View.CurrentLineStyle = LineStyle;
-      View.LastLabelWidth = LabelWidth;
-      View.LastLabelHeight = LabelHeight;
-      View.labelSizeCached_ = LabelSizeCached;
-      View.TransparencyPasses = TransparencyPasses;
-      View.EscapementCache = Escapement;
-    }
-  } kept{*this};
+    double Zoom;
+    ~TKeptZoom() { View.SetZoomField(Zoom); }
+  } keptZoom{*this, Zoom()};
 
   if (OwnPrintJob) {
     printer.SetTitle(Title.empty() ? GraphName() : Title);

@@ -2,18 +2,13 @@
 // pages a print to scale needs, for the print dialog's range and the
 // plot information.
 #include <algorithm>
-#include <filesystem>
 
 #include "platform/printer.h"
+#include "platform/regular_file.h"
 #include "view/ny_plot.h"
 
 namespace nyplot {
 namespace {
-
-bool IsFile(const std::string& path) {
-  std::error_code error;
-  return !path.empty() && std::filesystem::is_regular_file(path, error);
-}
 
 uint16_t PagesRequired(int32_t pageCount) { return static_cast<uint16_t>(std::clamp<int32_t>(pageCount, 0, 65535)); }
 
@@ -32,7 +27,7 @@ void CopyHeader(const ObjectHeader& header, TPlotInfo& info) {
 bool MeasurePlotFile(const std::string& fileName, TPlotInfo& info, double scale) {
   info = TPlotInfo{};
   TPrinter& printer = Printer();
-  if (printer.Printing() || !IsFile(fileName)) return true;
+  if (printer.Printing() || !IsRegularFile(fileName)) return true;
   TNyPlot view(nullptr);
   view.SetOptions({goPrint, goOrigScale});
   view.PrintScale = scale;

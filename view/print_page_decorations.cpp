@@ -26,15 +26,8 @@ std::string PageLabel(int32_t column, int32_t row) {
 void TNyPlot::DrawPageDecorations() {
   TCanvas& canvas = *OutputCanvas();
   canvas.SetMapMode(MM_TEXT);
-  struct TRestore {
-    TCanvas& Canvas;
-    TFont Font;
-    TBrushStyle BrushStyle;
-    ~TRestore() {
-      Canvas.Font = Font;
-      Canvas.Brush.Style = BrushStyle;
-    }
-  } restore{canvas, canvas.Font, canvas.Brush.Style};
+  const TRestored font(canvas.Font);
+  const TRestored brushStyle(canvas.Brush.Style);
   if (PagedView() && Options().Contains(goPageNums)) {
     // Printers differ in resolution: the label keeps the size it has at
     // 300 dots per inch (about 3 mm), whatever the printer's is.

@@ -35,7 +35,7 @@ void TNyPlot::DrawPageFrames() {
   const int32_t top =
       TruncToDevice(AreaHeight) + OffsetY -
       ToDevice((static_cast<double>(Header().yMax) - Header().yMin) * ScaleY, clamped);
-  SetPagedView(true);
+  TFlagScope paged = HoldPagedView();
   PageIndex = 0;
   const uint8_t keptPen = CurrentPen;
   SelectPen(kFramePen);
@@ -58,7 +58,7 @@ void TNyPlot::DrawPageFrames() {
   SelectLineStyle(kSolidLine);
   SelectPen(keptPen);
   PageIndex = 0;
-  SetPagedView(false);
+  paged.End();
   NextPage();
 }
 

@@ -7,13 +7,12 @@
 #include <limits>
 
 #include "platform/printer.h"
+#include "platform/units.h"
 #include "view/ny_plot.h"
 
 namespace nyplot {
 namespace {
 
-constexpr double kMmPerInch = 25.4;
-constexpr double kUnitsPerMm = 40;
 constexpr int64_t kMaxPages = std::numeric_limits<int32_t>::max();
 
 // Columns and rows of a layout in one orientation.
@@ -105,8 +104,8 @@ void TNyPlot::ComputePageLayout() {
   PagesAcross = ToInt32(chosen.Across);
   PagesDown = ToInt32(chosen.Down);
   PageCount = ToInt32(chosen.Pages());
-  PageWidthUnits = chosen.PageWidthMm * kUnitsPerMm * shrink;
-  PageHeightUnits = chosen.PageHeightMm * kUnitsPerMm * shrink;
+  PageWidthUnits = chosen.PageWidthMm * kPlotUnitsPerMm * shrink;
+  PageHeightUnits = chosen.PageHeightMm * kPlotUnitsPerMm * shrink;
   PageClipRight = PageWidthUnits * ScaleX;
   const double pageDepth = PageHeightUnits * ScaleY;
   if (DeviceMapMode() == MM_HIMETRIC) {

@@ -6,6 +6,8 @@
 #include <numbers>
 #include <utility>
 
+#include "platform/units.h"
+
 namespace nyplot {
 namespace {
 
@@ -114,8 +116,8 @@ void TNyPlot::FitToArea(double& width, double& height) {
     // One plot unit (0.025 mm) is 2.5 hundredths of a millimetre; a print
     // at 1:s draws it s times smaller.
     const double shrink = Options().Contains(goPrint) ? ShrinkFactor() : 1.0;
-    ScaleX = 2.5 / shrink;
-    ScaleY = -2.5 / shrink;
+    ScaleX = kHiMetricPerPlotUnit / shrink;
+    ScaleY = -kHiMetricPerPlotUnit / shrink;
     height = 0;
     OffsetX = 25 * MarginX;
     OffsetY = 25 * MarginY;
@@ -172,6 +174,16 @@ void TNyPlot::SetRotation(double angle) {
   Rotation = angle;
   Changed = true;
   ZoomAll();
+}
+
+TPoint TNyPlot::DisplaySizeForDrawing() const {
+  // Held to what a device coordinate can take, as a damaged plot's
+  // extents could ask for more.
+  const auto side = [](double extent, int32_t margin) {
+    const double rounded = std::nearbyint(extent);
+    return static_cast<int32_t>(rounded >= 0 ? std::min(rounded, 32767.0) : 0) + 2 * margin;
+  };
+  return {side(WindowWidth * ScaleX, MarginX), side(WindowHeight * std::fabs(ScaleY), MarginY)};
 }
 
 void TNyPlot::ZoomAll() {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "view/graph.h"
+#include "view/scope_guards.h"
 
 namespace nyplot {
 namespace {
@@ -16,14 +17,6 @@ struct TRegistryEntry {
 // Exists only while at least one view is attached.
 std::unique_ptr<std::vector<TRegistryEntry>> registry;
 bool registryBusy = false;
-
-class TRegistryBusy {
- public:
-  TRegistryBusy() { registryBusy = true; }
-  ~TRegistryBusy() { registryBusy = false; }
-  TRegistryBusy(const TRegistryBusy&) = delete;
-  TRegistryBusy& operator=(const TRegistryBusy&) = delete;
-};
 
 bool DisplayRegistered(const TObject* display) {
   return registry && std::any_of(registry->begin(), registry->end(),
@@ -39,7 +32,7 @@ TNotifyEvent PaintHandlerOf(TGraph& view) {
 bool RegistryBusy() { return registryBusy; }
 
 void AttachGraph(TGraph& view, TDisplay& display) {
-  TRegistryBusy busy;
+  const TFlagScope busy(registryBusy);
   if (!registry) registry = std::make_unique<std::vector<TRegistryEntry>>();
   // Another view may hold this display's paint event already; it runs
   // every view of the display, so the event is not hooked twice.
@@ -50,31 +43,27 @@ void AttachGraph(TGraph& view, TDisplay& display) {
   registry->push_back({&view, &display});
 }
 
-void DetachGraph(TGraph& view) {
-  TRegistryBusy busy;
-  try {
-    if (!registry) return;
-    auto entry = std::find_if(registry->begin(), registry->end(),
-                              [&view](const TRegistryEntry& e) { return e.View == &view; });
-    if (entry == registry->end()) return;
-    TDisplay* display = entry->Display;
-    const bool hooking = HookingGraph(display) == &view;
-    registry->erase(entry);
-    if (hooking) {
-      if (TGraph* next = HookingGraph(display)) {
-        // The paint event passes to the next view of the display, with the
-        // display's own handler, so neither the other views nor the
-        // display's own painting are lost.
-        next->SavedDisplayPaint = std::move(view.SavedDisplayPaint);
-        display->SetOnPaint(PaintHandlerOf(*next));
-      } else {
-        display->SetOnPaint(view.SavedDisplayPaint);
-      }
+void DetachGraph(TGraph& view) noexcept {
+  const TFlagScope busy(registryBusy);
+  if (!registry) return;
+  auto entry =
+      std::find_if(registry->begin(), registry->end(), [&view](const TRegistryEntry& e) { return e.View == &view; });
+  if (entry == registry->end()) return;
+  TDisplay* display = entry->Display;
+  const bool hooking = HookingGraph(display) == &view;
+  registry->erase(entry);
+  if (hooking) {
+    // The handlers move, which cannot fail; the paint event passes to the
+    // next view of the display with the display's own handler, so neither
+    // the other views nor the display's own painting are lost.
+    if (TGraph* next = HookingGraph(display)) {
+      next->SavedDisplayPaint = std::move(view.SavedDisplayPaint);
+      display->SetOnPaint(PaintHandlerOf(*next));
+    } else {
+      display->SetOnPaint(std::move(view.SavedDisplayPaint));
     }
-    if (registry->empty()) registry.reset();
-  } catch (...) {
-    // Leaving the registry must not fail: the view is going away.
   }
+  if (registry->empty()) registry.reset();
 }
 
 bool IsAttached(const TGraph& view) {

@@ -13,8 +13,8 @@ namespace nyplot {
 class TGraph;
 
 void AttachGraph(TGraph& view, TDisplay& display);
-// Swallows every error; the registry is never left busy.
-void DetachGraph(TGraph& view);
+// Cannot fail: a view leaves the registry as it goes away.
+void DetachGraph(TGraph& view) noexcept;
 // Set while views attach or detach: paints are dropped meanwhile.
 bool RegistryBusy();
 bool IsAttached(const TGraph& view);

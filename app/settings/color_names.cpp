@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/settings/ini_integer.h"
-#include "app/settings/same_text.h"
+#include "platform/text_case.h"
 
 namespace nyplot {
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "app/settings/qt_system_colors.h"
+#include "platform/qt/qt_color.h"
 
 namespace nyplot {
 
@@ -45,7 +46,7 @@ void TColorPanel::focusOutEvent(QFocusEvent* event) {
 void TColorPanel::paintEvent(QPaintEvent* event) {
   {
     QPainter painter(this);
-    painter.fillRect(contentsRect(), QColorOf(ResolveColor(color_)));
+    painter.fillRect(contentsRect(), ToQColor(ResolveColor(color_)));
     // A thin edge, so that a panel in the window's own colour still shows.
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(contentsRect().adjusted(0, 0, -1, -1));

@@ -2,14 +2,14 @@
 
 #include <sys/stat.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "app/settings/ini_integer.h"
-#include "app/settings/same_text.h"
 #include "platform/exceptions.h"
-#include "platform/file_replace.h"
+#include "platform/file_replacement.h"
+#include "platform/regular_file.h"
+#include "platform/text_case.h"
 
 namespace nyplot {
 
@@ -126,8 +126,7 @@ TIniDocument TIniDocument::Load(const std::string& fileName) {
   TIniDocument document;
   // Only a plain file holds settings; a pipe would keep the start waiting
   // for a writer that never comes.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(fileName, error)) return document;
+  if (!IsRegularFile(fileName)) return document;
   std::ifstream in(fileName, std::ios::binary);
   std::string line;
   bool first = true;
@@ -149,8 +148,11 @@ void TIniDocument::Save(const std::string& fileName) const {
   MakeMissingFolders(fileName);
   // A write that fails half way must not cost the user the settings the
   // file held.
-  if (const int error = ReplaceFileContent(fileName, content))
-    throw EInOutError("Cannot write the configuration file \"" + fileName + "\". " + std::strerror(error));
+  try {
+    WriteFileReplacing(fileName, content, kSettingsReplacement);
+  } catch (const EWriteFailed& error) {
+    throw EInOutError("Cannot write the configuration file \"" + fileName + "\". " + error.Reason());
+  }
 }
 
 std::optional<std::string> TIniDocument::ReadValue(std::string_view section, std::string_view key) const {
@@ -159,21 +161,6 @@ std::optional<std::string> TIniDocument::ReadValue(std::string_view section, std
   const auto index = FindKey(lines_, *span, key);
   if (!index) return std::nullopt;
   return DecodeValue(KeyLine(lines_[*index])->Value);
-}
-
-std::string TIniDocument::ReadString(std::string_view section, std::string_view key,
-                                     const std::string& fallback) const {
-  return ReadValue(section, key).value_or(fallback);
-}
-
-int32_t TIniDocument::ReadInteger(std::string_view section, std::string_view key, int32_t fallback) const {
-  const auto value = ReadValue(section, key);
-  if (!value) return fallback;
-  return ParseIniInteger(*value).value_or(fallback);
-}
-
-bool TIniDocument::ReadBool(std::string_view section, std::string_view key, bool fallback) const {
-  return ReadInteger(section, key, fallback ? 1 : 0) != 0;
 }
 
 void TIniDocument::WriteString(std::string_view section, std::string_view key, std::string_view value) {
@@ -193,28 +180,8 @@ void TIniDocument::WriteString(std::string_view section, std::string_view key, s
   }
 }
 
-void TIniDocument::WriteInteger(std::string_view section, std::string_view key, int32_t value) {
-  WriteString(section, key, std::to_string(value));
-}
-
-void TIniDocument::WriteBool(std::string_view section, std::string_view key, bool value) {
-  WriteString(section, key, value ? "1" : "0");
-}
-
 std::optional<std::string> TIniFile::ReadValue(std::string_view section, std::string_view key) const {
   return TIniDocument::Load(fileName_).ReadValue(section, key);
-}
-
-std::string TIniFile::ReadString(std::string_view section, std::string_view key, const std::string& fallback) const {
-  return TIniDocument::Load(fileName_).ReadString(section, key, fallback);
-}
-
-int32_t TIniFile::ReadInteger(std::string_view section, std::string_view key, int32_t fallback) const {
-  return TIniDocument::Load(fileName_).ReadInteger(section, key, fallback);
-}
-
-bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool fallback) const {
-  return TIniDocument::Load(fileName_).ReadBool(section, key, fallback);
 }
 
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
@@ -223,11 +190,26 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
   document.Save(fileName_);
 }
 
-void TIniFile::WriteInteger(std::string_view section, std::string_view key, int32_t value) {
+std::string TIniValues::ReadString(std::string_view section, std::string_view key,
+                                   const std::string& fallback) const {
+  return ReadValue(section, key).value_or(fallback);
+}
+
+int32_t TIniValues::ReadInteger(std::string_view section, std::string_view key, int32_t fallback) const {
+  const auto value = ReadValue(section, key);
+  if (!value) return fallback;
+  return ParseIniInteger(*value).value_or(fallback);
+}
+
+bool TIniValues::ReadBool(std::string_view section, std::string_view key, bool fallback) const {
+  return ReadInteger(section, key, fallback ? 1 : 0) != 0;
+}
+
+void TIniValues::WriteInteger(std::string_view section, std::string_view key, int32_t value) {
   WriteString(section, key, std::to_string(value));
 }
 
-void TIniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+void TIniValues::WriteBool(std::string_view section, std::string_view key, bool value) {
   WriteString(section, key, value ? "1" : "0");
 }
 

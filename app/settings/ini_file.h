@@ -16,17 +16,14 @@ namespace nyplot {
 // The longest value a read hands back; longer values are cut.
 constexpr std::size_t kMaxIniValueLength = 1023;
 
-// The lines of one configuration file in memory, for an operation that
-// reads or writes many keys at once.
-class TIniDocument {
+// The values of a configuration file, strings, integers and booleans, as
+// its keys hold them.
+class TIniValues {
  public:
-  // A file that does not exist or cannot be read gives an empty document.
-  static TIniDocument Load(const std::string& fileName);
-  // EInOutError naming the file when it cannot be written.
-  void Save(const std::string& fileName) const;
+  virtual ~TIniValues() = default;
 
   // The value of the key, or nothing when the section or the key is absent.
-  std::optional<std::string> ReadValue(std::string_view section, std::string_view key) const;
+  virtual std::optional<std::string> ReadValue(std::string_view section, std::string_view key) const = 0;
   std::string ReadString(std::string_view section, std::string_view key, const std::string& fallback) const;
   // Decimal, "$" hexadecimal or "0x" hexadecimal; anything else gives the
   // fallback.
@@ -34,9 +31,22 @@ class TIniDocument {
   // An integer, true when not 0.
   bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;
 
-  void WriteString(std::string_view section, std::string_view key, std::string_view value);
+  virtual void WriteString(std::string_view section, std::string_view key, std::string_view value) = 0;
   void WriteInteger(std::string_view section, std::string_view key, int32_t value);
   void WriteBool(std::string_view section, std::string_view key, bool value);
+};
+
+// The lines of one configuration file in memory, for an operation that
+// reads or writes many keys at once.
+class TIniDocument : public TIniValues {
+ public:
+  // A file that does not exist or cannot be read gives an empty document.
+  static TIniDocument Load(const std::string& fileName);
+  // EInOutError naming the file when it cannot be written.
+  void Save(const std::string& fileName) const;
+
+  std::optional<std::string> ReadValue(std::string_view section, std::string_view key) const override;
+  void WriteString(std::string_view section, std::string_view key, std::string_view value) override;
 
  private:
   std::vector<std::string> lines_;
@@ -46,21 +56,15 @@ class TIniDocument {
 // The same operations on a file that is not kept open: every call opens,
 // reads or rewrites and closes it, so two instances of the program sharing
 // one file see each other's saves.
-class TIniFile {
+class TIniFile : public TIniValues {
  public:
   explicit TIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
 
   const std::string& FileName() const { return fileName_; }
 
-  std::optional<std::string> ReadValue(std::string_view section, std::string_view key) const;
-  std::string ReadString(std::string_view section, std::string_view key, const std::string& fallback) const;
-  int32_t ReadInteger(std::string_view section, std::string_view key, int32_t fallback) const;
-  bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;
-
+  std::optional<std::string> ReadValue(std::string_view section, std::string_view key) const override;
   // EInOutError naming the file when it cannot be written.
-  void WriteString(std::string_view section, std::string_view key, std::string_view value);
-  void WriteInteger(std::string_view section, std::string_view key, int32_t value);
-  void WriteBool(std::string_view section, std::string_view key, bool value);
+  void WriteString(std::string_view section, std::string_view key, std::string_view value) override;
 
  private:
   std::string fileName_;

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QPalette>
 
+#include "platform/qt/qt_color.h"
+
 namespace nyplot {
 
 namespace {
@@ -47,19 +49,13 @@ TSystemColorTable ApplicationSystemColors() {
   if (!qApp) return ClassicSystemColors();
   const QPalette palette = QApplication::palette();
   TSystemColorTable table{};
-  for (std::size_t i = 0; i < kRoles.size(); ++i) table[i] = TColorOf(palette.color(kRoles[i].Group, kRoles[i].Role));
+  for (std::size_t i = 0; i < kRoles.size(); ++i) table[i] = FromQColor(palette.color(kRoles[i].Group, kRoles[i].Role));
   return table;
 }
 
 TColor ResolveColor(TColor color) {
   if (!SystemColorIndex(color)) return color;
   return ColorToRGB(color, ApplicationSystemColors());
-}
-
-QColor QColorOf(TColor color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
-
-TColor TColorOf(const QColor& color) {
-  return RGB(static_cast<uint8_t>(color.red()), static_cast<uint8_t>(color.green()), static_cast<uint8_t>(color.blue()));
 }
 
 }  // namespace nyplot

@@ -3,8 +3,6 @@
 #ifndef NYPLOT_APP_SETTINGS_QT_SYSTEM_COLORS_H
 #define NYPLOT_APP_SETTINGS_QT_SYSTEM_COLORS_H
 
-#include <QColor>
-
 #include "app/settings/color_names.h"
 
 namespace nyplot {
@@ -13,9 +11,6 @@ namespace nyplot {
 TSystemColorTable ApplicationSystemColors();
 // A colour as it shows now: system colours through the application's palette.
 TColor ResolveColor(TColor color);
-
-QColor QColorOf(TColor color);
-TColor TColorOf(const QColor& color);
 
 }  // namespace nyplot
 

@@ -1,5 +1,6 @@
 #include "app/settings/settings_dialog_factory.h"
 
+#include "app/error_guard.h"
 #include "app/main_form.h"
 #include "app/settings/main_form_settings_target.h"
 #include "app/settings/settings_dlg.h"
@@ -22,7 +23,7 @@ class TProgramSettingsDlg : private TTargetHolder, public TSettingsDlg {
     setWindowModality(Qt::ApplicationModal);
   }
   ~TProgramSettingsDlg() override {
-    Guard([this] { SaveOnExit(); });
+    Guarded([this] { SaveOnExit(); });
   }
 };
 
@@ -30,7 +31,7 @@ class TProgramSettingsDlg : private TTargetHolder, public TSettingsDlg {
 
 std::unique_ptr<QDialog> CreateSettingsDialog(TMainForm& form) {
   auto dialog = std::make_unique<TProgramSettingsDlg>(form);
-  dialog->Guard([&dialog] { dialog->FormCreate(); });
+  Guarded([&dialog] { dialog->FormCreate(); });
   return dialog;
 }
 

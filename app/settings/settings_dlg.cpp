@@ -17,23 +17,23 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
+#include "app/error_guard.h"
 #include "app/settings/color_panel.h"
 #include "app/settings/pen_spin_box.h"
 #include "app/settings/qt_system_colors.h"
 #include "app/settings/radio_group.h"
 #include "app/settings/settings_target.h"
+#include "platform/qt/qt_color.h"
 #include "platform/services.h"
 
 namespace nyplot {
 
 namespace {
 
-constexpr char kErrorCaption[] = "NyPlot-HPGL/2-View&Print";
-
 std::optional<TColor> RunColorDialog(QWidget* parent, TColor initial) {
-  const QColor chosen = QColorDialog::getColor(QColorOf(ResolveColor(initial)), parent);
+  const QColor chosen = QColorDialog::getColor(ToQColor(ResolveColor(initial)), parent);
   if (!chosen.isValid()) return std::nullopt;
-  return TColorOf(chosen);
+  return FromQColor(chosen);
 }
 
 std::optional<QFont> RunFontDialog(QWidget* parent, const QFont& initial) {
@@ -68,16 +68,6 @@ TSettingsDlg::~TSettingsDlg() {
   for (TColorPanel* panel : Panels) panel->OnClick = panel->OnDblClick = panel->OnEnter = panel->OnExit = nullptr;
   PanelBkGnd->OnClick = PanelBkGnd->OnDblClick = PanelBkGnd->OnEnter = PanelBkGnd->OnExit = nullptr;
   rgSendto->OnClick = rgstartstate->OnClick = nullptr;
-}
-
-void TSettingsDlg::Guard(const std::function<void()>& work) {
-  try {
-    work();
-  } catch (const std::exception& error) {
-    Services().MessageBox(error.what(), kErrorCaption, TMessageIcon::Error);
-  } catch (...) {
-    Services().MessageBox("Unknown error", kErrorCaption, TMessageIcon::Error);
-  }
 }
 
 void TSettingsDlg::FormCreate() {
@@ -145,12 +135,12 @@ void TSettingsDlg::showEvent(QShowEvent* event) {
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->geometry().center() - rect().center());
   QDialog::showEvent(event);
-  Guard([this] { FormShow(); });
+  Guarded([this] { FormShow(); });
 }
 
 void TSettingsDlg::hideEvent(QHideEvent* event) {
   QDialog::hideEvent(event);
-  Guard([this] { FormHide(); });
+  Guarded([this] { FormHide(); });
 }
 
 void TSettingsDlg::FormShow() {
@@ -201,7 +191,7 @@ bool TSettingsDlg::eventFilter(QObject* watched, QEvent* event) {
     if (arrived && !key->isAutoRepeat()) {
       const int code = key->key();
       const Qt::KeyboardModifiers modifiers = key->modifiers();
-      Guard([this, code, modifiers] { FormKeyUp(code, modifiers); });
+      Guarded([this, code, modifiers] { FormKeyUp(code, modifiers); });
     }
   }
   return QDialog::eventFilter(watched, event);

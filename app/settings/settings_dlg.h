@@ -58,9 +58,6 @@ class TSettingsDlg : public QDialog {
   // flag when it was on at start-up.
   void SaveOnExit();
 
-  // Runs a handler; an error reaches the user's error box.
-  void Guard(const std::function<void()>& work);
-
   // Handlers.
   void FormShow();
   void FormHide();
@@ -94,6 +91,7 @@ class TSettingsDlg : public QDialog {
 
   // Methods.
   void ApplyStartup();
+  void ApplyStartupActions();
   void ApplyPortSettings();
   void ApplyPenSettings();
   void ApplyPrintSettings();
@@ -214,6 +212,8 @@ class TSettingsDlg : public QDialog {
   QWidget* CreatePortsPage();
   QWidget* CreateAboutPage();
   void ConnectHandlers();
+  // A button whose handler runs through the error guard.
+  void ConnectButton(QPushButton* control, void (TSettingsDlg::*handler)());
   void ConnectPensHandlers();
   void ConnectPortsHandlers();
   void InstallKeyPreview();

@@ -29,16 +29,21 @@ TGraphOptions WithOption(TGraphOptions options, TGraphOption option, bool on) {
 }  // namespace
 
 void TSettingsDlg::ApplyStartup() {
-  struct TShowWindowAtEnd {
-    TSettingsTarget& Target;
-    ~TShowWindowAtEnd() {
-      try {
-        Target.ShowWindow();
-      } catch (...) {
-        // The error that brought us here is the one to report.
-      }
+  // The window comes up whatever the start-up actions did.
+  try {
+    ApplyStartupActions();
+  } catch (...) {
+    try {
+      target_.ShowWindow();
+    } catch (const std::exception&) {
+      // The failure of the start-up actions is the one reported.
     }
-  } showAtEnd{target_};
+    throw;
+  }
+  target_.ShowWindow();
+}
+
+void TSettingsDlg::ApplyStartupActions() {
   const int orientation = cboOrient->currentIndex();
   if (orientation >= 0) target_.Rotate(orientation);
   switch (rgstartstate->ItemIndex()) {

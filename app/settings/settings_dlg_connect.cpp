@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include "app/guarded_connection.h"
 #include "app/settings/color_panel.h"
 #include "app/settings/pen_spin_box.h"
 #include "app/settings/radio_group.h"
@@ -11,24 +12,25 @@
 
 namespace nyplot {
 
+void TSettingsDlg::ConnectButton(QPushButton* control, void (TSettingsDlg::*handler)()) {
+  ConnectGuarded(control, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+}
+
 void TSettingsDlg::ConnectHandlers() {
   connect(OKBtn, &QPushButton::clicked, this, [this] {
     bool applied = false;
-    Guard([this, &applied] {
+    Guarded([this, &applied] {
       OKBtnClick();
       applied = true;
     });
     if (applied) accept();
   });
   connect(CancelBtn, &QPushButton::clicked, this, [this] { reject(); });
-  const auto button = [this](QPushButton* control, void (TSettingsDlg::*handler)()) {
-    connect(control, &QPushButton::clicked, this, [this, handler] { Guard([this, handler] { (this->*handler)(); }); });
-  };
-  button(StdBtn, &TSettingsDlg::StdBtnClick);
-  button(HelpBtn, &TSettingsDlg::HelpBtnClick);
-  button(SaveSetBtn, &TSettingsDlg::SaveSetBtnClick);
-  button(FontBtn, &TSettingsDlg::FontBtnClick);
-  button(KillBtn, &TSettingsDlg::KillBtnClick);
+  ConnectButton(StdBtn, &TSettingsDlg::StdBtnClick);
+  ConnectButton(HelpBtn, &TSettingsDlg::HelpBtnClick);
+  ConnectButton(SaveSetBtn, &TSettingsDlg::SaveSetBtnClick);
+  ConnectButton(FontBtn, &TSettingsDlg::FontBtnClick);
+  ConnectButton(KillBtn, &TSettingsDlg::KillBtnClick);
   ConnectPensHandlers();
   ConnectPortsHandlers();
 }
@@ -36,7 +38,7 @@ void TSettingsDlg::ConnectHandlers() {
 void TSettingsDlg::ConnectPensHandlers() {
   for (TColorPanel* panel : Panels) {
     panel->OnClick = [this](TColorPanel* p) { PanelClick(p); };
-    panel->OnDblClick = [this](TColorPanel* p) { Guard([this, p] { PanelDblClick(p); }); };
+    panel->OnDblClick = [this](TColorPanel* p) { Guarded([this, p] { PanelDblClick(p); }); };
     panel->OnEnter = [this](TColorPanel* p) { PanelEnter(p); };
     panel->OnExit = [this](TColorPanel* p) { PanelExit(p); };
   }
@@ -53,25 +55,19 @@ void TSettingsDlg::ConnectPensHandlers() {
   connect(edwidthcorrect, &QLineEdit::textChanged, this, [this] { edwidthcorrectChange(); });
   connect(edwidthcorrect, &QLineEdit::editingFinished, this, [this] { edwidthcorrectExit(); });
   connect(cbSetPen, &QCheckBox::toggled, this, [this] { cbSetPenClick(); });
-  const auto button = [this](QPushButton* control, void (TSettingsDlg::*handler)()) {
-    connect(control, &QPushButton::clicked, this, [this, handler] { Guard([this, handler] { (this->*handler)(); }); });
-  };
-  button(PlotPalBtn, &TSettingsDlg::PlotPalBtnClick);
-  button(IniPalBtn, &TSettingsDlg::iniPalBtnClick);
-  button(AcadPalBtn, &TSettingsDlg::AcadPalBtnClick);
+  ConnectButton(PlotPalBtn, &TSettingsDlg::PlotPalBtnClick);
+  ConnectButton(IniPalBtn, &TSettingsDlg::iniPalBtnClick);
+  ConnectButton(AcadPalBtn, &TSettingsDlg::AcadPalBtnClick);
 }
 
 void TSettingsDlg::ConnectPortsHandlers() {
   rgSendto->OnClick = [this] { rgSendToClick(); };
-  const auto button = [this](QPushButton* control, void (TSettingsDlg::*handler)()) {
-    connect(control, &QPushButton::clicked, this, [this, handler] { Guard([this, handler] { (this->*handler)(); }); });
-  };
-  button(ScanBtn, &TSettingsDlg::ScanBtnClick);
-  button(PCLBtn, &TSettingsDlg::PCLBtnClick);
+  ConnectButton(ScanBtn, &TSettingsDlg::ScanBtnClick);
+  ConnectButton(PCLBtn, &TSettingsDlg::PCLBtnClick);
 }
 
 void TSettingsDlg::reject() {
-  Guard([this] { CancelBtnClick(); });
+  Guarded([this] { CancelBtnClick(); });
   QDialog::reject();
 }
 

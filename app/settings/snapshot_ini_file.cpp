@@ -1,7 +1,5 @@
 #include "app/settings/snapshot_ini_file.h"
 
-#include <cstdio>
-
 #include "platform/temp_files.h"
 
 namespace nyplot {
@@ -12,10 +10,6 @@ const std::string& TSnapshotIniFile::Create() {
   return fileName_;
 }
 
-void TSnapshotIniFile::Delete() {
-  if (fileName_.empty()) return;
-  std::remove(fileName_.c_str());
-  fileName_.clear();
-}
+void TSnapshotIniFile::Delete() { RemoveTempFile(fileName_); }
 
 }  // namespace nyplot

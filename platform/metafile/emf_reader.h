@@ -6,16 +6,16 @@
 #define NYPLOT_PLATFORM_METAFILE_EMF_READER_H
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 
 #include "platform/geometry.h"
+#include "platform/metafile/metafile_summary.h"
 
 namespace nyplot {
 
-struct TEmfSummary {
-  std::string Error;  // empty when the file is sound
+// Counts are by record type.
+struct TEmfSummary : TMetafileSummary<uint32_t> {
   TRect Bounds;       // inclusive, device units
   TRect Frame;        // inclusive, 0.01 mm
   uint32_t Bytes = 0;
@@ -25,12 +25,6 @@ struct TEmfSummary {
   TPoint Millimetres;  // and its size
   std::string Creator;      // the description's two parts, UTF-8
   std::string Description;
-  std::map<uint32_t, int> Counts;  // records by type
-  int Count(uint32_t type) const {
-    const auto it = Counts.find(type);
-    return it == Counts.end() ? 0 : it->second;
-  }
-  bool Sound() const { return Error.empty(); }
 };
 
 TEmfSummary ReadEmf(std::string_view bytes);

@@ -9,6 +9,7 @@
 #include "platform/metafile/gdi_translator.h"
 #include "platform/metafile/little_endian.h"
 #include "platform/metafile/utf16_text.h"
+#include "platform/units.h"
 
 namespace nyplot {
 namespace {
@@ -128,7 +129,7 @@ class TEmfWriter final : public TGdiRecorder {
     Rect({device.X, device.Y, device.X, device.Y});
     out_.U32(kGraphicsModeCompatible);
     // Page units to 0.01 mm, which only the compatible graphics mode uses.
-    const float scale = mapping_.Mode == MM_HIMETRIC ? 1.0f : static_cast<float>(2540.0 / frame_.DotsPerInch);
+    const float scale = mapping_.Mode == MM_HIMETRIC ? 1.0f : static_cast<float>(kHiMetricPerInch / frame_.DotsPerInch);
     out_.F32(scale);
     out_.F32(scale);
     out_.I32(at.X);
@@ -181,13 +182,13 @@ class TEmfWriter final : public TGdiRecorder {
   }
 
   int32_t HiMetric(int32_t deviceUnits) const {
-    return static_cast<int32_t>(std::lround(deviceUnits * double{gdi::kHiMetricPerInch} / frame_.DotsPerInch));
+    return static_cast<int32_t>(std::lround(deviceUnits * kHiMetricPerInch / frame_.DotsPerInch));
   }
 
   // Record bounds are in device units.
   TPoint Device(TPoint p) const {
     if (mapping_.Mode != MM_HIMETRIC) return p;
-    const double perUnit = frame_.DotsPerInch / double{gdi::kHiMetricPerInch};
+    const double perUnit = frame_.DotsPerInch / kHiMetricPerInch;
     return {static_cast<int32_t>(std::lround(p.X * perUnit)), static_cast<int32_t>(std::lround(-p.Y * perUnit))};
   }
 

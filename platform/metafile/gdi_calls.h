@@ -35,7 +35,6 @@ constexpr uint32_t ALTERNATE = 1;
 constexpr uint32_t DIB_RGB_COLORS = 0;
 constexpr int32_t FW_NORMAL = 400, FW_BOLD = 700;
 constexpr uint8_t ANSI_CHARSET = 0;
-constexpr uint32_t kHiMetricPerInch = 2540;
 }  // namespace gdi
 
 struct TGdiPen {

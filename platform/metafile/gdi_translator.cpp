@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/units.h"
+
 namespace nyplot {
 namespace {
 
@@ -163,7 +165,7 @@ class TGdiTranslator {
   TGdiPen PenOf(const TPen& pen) const {
     int32_t width = std::max<int32_t>(pen.Width, 1);
     if (mapping_ && mapping_->Mode == MM_HIMETRIC)
-      width = static_cast<int32_t>(std::lround(width * double{gdi::kHiMetricPerInch} / frame_.DotsPerInch));
+      width = static_cast<int32_t>(std::lround(width * kHiMetricPerInch / frame_.DotsPerInch));
     const uint32_t style = PenStyle(pen.Style);
     if (style == gdi::PS_NULL) return {gdi::PS_NULL, 0, clBlack};
     return {style, width, pen.Color};

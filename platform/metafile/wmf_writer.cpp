@@ -8,6 +8,7 @@
 #include "platform/metafile/gdi_translator.h"
 #include "platform/metafile/little_endian.h"
 #include "platform/metafile/wmf_records.h"
+#include "platform/units.h"
 
 namespace nyplot {
 namespace {
@@ -180,7 +181,7 @@ class TWmfWriter final : public TGdiRecorder {
     End();
   }
 
-  double PerHiMetric() const { return frame_.DotsPerInch / double{gdi::kHiMetricPerInch}; }
+  double PerHiMetric() const { return frame_.DotsPerInch / kHiMetricPerInch; }
 
   // Logical units of the drawing to units of the picture.
   TPoint Picture(TPoint p) const {

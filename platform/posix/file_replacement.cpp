@@ -10,7 +10,6 @@
 #include <random>
 
 #include "platform/device_file.h"
-#include "platform/exceptions.h"
 
 namespace nyplot {
 namespace {
@@ -19,10 +18,9 @@ namespace fs = std::filesystem;
 
 constexpr int kNameAttempts = 100;
 constexpr mode_t kNewFileMode = 0666;  // the umask takes off what it takes off
+constexpr mode_t kPrivateFileMode = 0600;
 
-[[noreturn]] void Fail(const std::string& target, int error) {
-  throw EInOutError("Cannot write " + target + ": " + SystemErrorText(error));
-}
+[[noreturn]] void Fail(const std::string& target, int error) { throw EWriteFailed(target, SystemErrorText(error)); }
 
 // Where the content really goes: the end of a chain of links.
 std::string Resolved(const std::string& target) {
@@ -40,8 +38,9 @@ std::string UniqueSuffix() {
 }
 
 // A new file beside `path`, hidden while it is written; its descriptor is
-// closed again, the writer opens it by name.
-std::string CreateSibling(const std::string& target, const fs::path& path, mode_t mode) {
+// closed again, the writer opens it by name. Empty, with the errno in
+// `error`, when the folder takes none.
+std::string CreateSibling(const fs::path& path, mode_t mode, int& error) {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     const fs::path sibling =
@@ -54,38 +53,66 @@ std::string CreateSibling(const std::string& target, const fs::path& path, mode_
       ::close(fd);
       return sibling.string();
     }
-    if (errno != EEXIST) Fail(target, errno);
+    if (errno != EEXIST) {
+      error = errno;
+      return {};
+    }
   }
-  Fail(target, EEXIST);
+  error = EEXIST;
+  return {};
+}
+
+// 0 once what the writer left is on the disk, else the errno.
+int SyncToDisk(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  const int error = ::fsync(fd) == 0 ? 0 : errno;
+  ::close(fd);
+  return error;
 }
 
 }  // namespace
 
-void WriteReplacing(const std::string& target, const std::function<void(const std::string& path)>& write) {
+void WriteReplacing(const std::string& target, const std::function<void(const std::string& path)>& write,
+                    const TReplaceOptions& options) {
   const std::string destination = Resolved(target);
   struct stat existing {};
-  mode_t mode = kNewFileMode;
+  mode_t mode = options.PrivateNewFile ? kPrivateFileMode : kNewFileMode;
   if (::stat(destination.c_str(), &existing) == 0) {
-    if (!S_ISREG(existing.st_mode)) throw EInOutError("Cannot write " + target + ": it is not a plain file");
+    if (!S_ISREG(existing.st_mode)) {
+      if (options.InPlaceWhenUnreplaceable) return write(destination);
+      throw EWriteFailed(target, "it is not a plain file");
+    }
     mode = existing.st_mode & 07777;
   }
-  const std::string temporary = CreateSibling(target, fs::path(destination), mode);
+  int error = 0;
+  const std::string temporary = CreateSibling(fs::path(destination), mode, error);
+  if (temporary.empty()) {
+    if (options.InPlaceWhenUnreplaceable) return write(destination);
+    Fail(target, error);
+  }
   try {
     write(temporary);
+    if (options.Durable)
+      if (const int syncError = SyncToDisk(temporary)) Fail(target, syncError);
     if (::rename(temporary.c_str(), destination.c_str()) != 0) Fail(target, errno);
   } catch (...) {
+    // Whatever stopped the writing, the part goes and the target stays.
     ::unlink(temporary.c_str());
     throw;
   }
 }
 
-void WriteFileReplacing(const std::string& target, std::string_view bytes) {
-  WriteReplacing(target, [&](const std::string& path) {
-    TDeviceFile file;
-    if (int error = file.Open(path, TDeviceAccess::WriteCreate)) Fail(target, error);
-    if (int error = file.Write(bytes.data(), bytes.size())) Fail(target, error);
-    if (int error = file.Close()) Fail(target, error);
-  });
+void WriteFileReplacing(const std::string& target, std::string_view bytes, const TReplaceOptions& options) {
+  WriteReplacing(
+      target,
+      [&](const std::string& path) {
+        TDeviceFile file;
+        if (int error = file.Open(path, TDeviceAccess::WriteCreate)) Fail(target, error);
+        if (int error = file.Write(bytes.data(), bytes.size())) Fail(target, error);
+        if (int error = file.Close()) Fail(target, error);
+      },
+      options);
 }
 
 }  // namespace nyplot

@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "platform/installation.h"
+
 namespace nyplot {
 namespace {
 
@@ -20,14 +22,13 @@ class TPosixLibraryLoader final : public TLibraryLoader {
   }
 };
 
-TPosixLibraryLoader posixLoader;
-TLibraryLoader* installedLoader = nullptr;
+TServiceSlot<TLibraryLoader, TPosixLibraryLoader> loader;
 
 }  // namespace
 
-TLibraryLoader& LibraryLoader() { return installedLoader ? *installedLoader : posixLoader; }
+TLibraryLoader& LibraryLoader() { return loader.Get(); }
 
-void SetLibraryLoader(TLibraryLoader* loader) { installedLoader = loader; }
+void SetLibraryLoader(TLibraryLoader* installed) { loader.Install(installed); }
 
 std::string ExecutableDirectory() {
   std::array<char, 4096> path{};

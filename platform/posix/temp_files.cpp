@@ -65,9 +65,12 @@ std::string CreateTempFile(const std::string& prefix) {
   return name.data();
 }
 
-TFileRemover::~TFileRemover() {
-  if (!path_.empty()) unlink(path_.c_str());
+void RemoveTempFile(std::string& path) {
+  if (!path.empty()) unlink(path.c_str());
+  path.clear();
 }
+
+TFileRemover::~TFileRemover() { RemoveTempFile(path_); }
 
 void MarkTempFilesAs(const std::string& program) {
   markProgram = program;

@@ -2,10 +2,10 @@
 
 #include <QImageWriter>
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "platform/exceptions.h"
+#include "platform/file_extension.h"
 #include "platform/png_file.h"
 #include "platform/qt/qt_color.h"
 
@@ -15,15 +15,6 @@ namespace {
 // The 16-bit device range bounds a bitmap, and memory bounds it further.
 constexpr int32_t kMaxSide = 32767;
 constexpr int64_t kMaxPixels = 400'000'000;
-
-std::string LowerExtension(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  const std::size_t dot = path.rfind('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
-  std::string extension = path.substr(dot + 1);
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return extension;
-}
 
 }  // namespace
 
@@ -61,12 +52,12 @@ const QImage& TQtBitmap::Image() const {
 }
 
 void TQtBitmap::SaveToFile(const std::string& path) const {
-  const std::string extension = LowerExtension(path);
-  if (extension == "png") {
+  const std::string extension = UpperExtension(path);
+  if (extension == ".PNG") {
     SaveImageAsPng(Image(), path);
     return;
   }
-  if (extension != "bmp") throw EInOutError("Unknown bitmap format: " + path);
+  if (extension != ".BMP") throw EInOutError("Unknown bitmap format: " + path);
   QImageWriter writer(QString::fromStdString(path), "BMP");
   if (!writer.write(Image()))
     throw EInOutError("Cannot write " + path + ": " + writer.errorString().toStdString());
@@ -87,7 +78,7 @@ void TQtBitmap::DrawOn(TCanvas& canvas, TPoint at) const {
       const QRgb pixel = image.pixel(x, y);
       int end = x + 1;
       while (end < image.width() && image.pixel(end, y) == pixel) ++end;
-      canvas.Brush = TBrush{RGB(qRed(pixel), qGreen(pixel), qBlue(pixel)), TBrushStyle::bsSolid, {}};
+      canvas.Brush = TBrush{FromQRgb(pixel), TBrushStyle::bsSolid, {}};
       canvas.FillRect({at.X + x, at.Y + y, at.X + end, at.Y + y + 1});
       x = end;
     }

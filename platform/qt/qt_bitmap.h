@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/bitmap.h"
+#include "platform/installation.h"
 #include "platform/qt/qt_canvas.h"
 
 namespace nyplot {
@@ -43,22 +44,13 @@ class TQtBitmap final : public TBitmap {
 // this program are opaque: an alpha channel is not kept.
 void SaveImageAsPng(const QImage& image, const std::string& path);
 
-class TQtGraphics final : public TGraphicsFactory {
+class TQtGraphics : public TGraphicsFactory {
  public:
   std::unique_ptr<TBitmap> CreateBitmap() override { return std::make_unique<TQtBitmap>(); }
 };
 
 // Makes QImage bitmaps the process's bitmaps while it lives.
-class TScopedQtGraphics {
- public:
-  TScopedQtGraphics() { SetGraphics(&factory_); }
-  ~TScopedQtGraphics() { SetGraphics(nullptr); }
-  TScopedQtGraphics(const TScopedQtGraphics&) = delete;
-  TScopedQtGraphics& operator=(const TScopedQtGraphics&) = delete;
-
- private:
-  TQtGraphics factory_;
-};
+using TScopedQtGraphics = TInstalled<TQtGraphics, &SetGraphics>;
 
 }  // namespace nyplot
 

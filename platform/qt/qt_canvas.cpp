@@ -16,11 +16,11 @@
 #include "platform/qt/qt_bitmap.h"
 #include "platform/qt/qt_color.h"
 #include "platform/qt/windows1252.h"
+#include "platform/units.h"
 
 namespace nyplot {
 namespace {
 
-constexpr double kHiMetricPerInch = 2540.0;
 constexpr int32_t kDefaultFontPixels = 12;
 
 // Dash lengths of the platform's thin styled pens, in pixels.

@@ -8,13 +8,14 @@
 #include <QImage>
 
 #include "platform/clipboard.h"
+#include "platform/installation.h"
 
 namespace nyplot {
 
 constexpr char kEmfMimeType[] = "image/x-emf";
 constexpr char kWmfMimeType[] = "image/x-wmf";
 
-class TQtClipboard final : public TClipboard {
+class TQtClipboard : public TClipboard {
  public:
   void PutMetafile(const TMetafile& metafile) override;
   void PutBitmap(const TBitmap& bitmap) override;
@@ -23,16 +24,7 @@ class TQtClipboard final : public TClipboard {
 void PutImageOnClipboard(const QImage& image);
 
 // Makes the Qt clipboard the process's while it lives.
-class TScopedQtClipboard {
- public:
-  TScopedQtClipboard() { SetClipboard(&clipboard_); }
-  ~TScopedQtClipboard() { SetClipboard(nullptr); }
-  TScopedQtClipboard(const TScopedQtClipboard&) = delete;
-  TScopedQtClipboard& operator=(const TScopedQtClipboard&) = delete;
-
- private:
-  TQtClipboard clipboard_;
-};
+using TScopedQtClipboard = TInstalled<TQtClipboard, &SetClipboard>;
 
 }  // namespace nyplot
 

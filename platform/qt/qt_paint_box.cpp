@@ -61,10 +61,8 @@ void TQtPaintBox::RunPaintHandler() {
   // Qt must never see one of our exceptions: the error box shows it.
   try {
     if (OnPaint()) OnPaint()(this);
-  } catch (const Exception& error) {
-    Services().MessageBox(error.Message(), "Error", TMessageIcon::Error);
-  } catch (const std::exception& error) {
-    Services().MessageBox(error.what(), "Error", TMessageIcon::Error);
+  } catch (...) {
+    Services().MessageBox(CurrentExceptionMessage(), "Error", TMessageIcon::Error);
   }
 }
 

@@ -166,11 +166,7 @@ bool TQtPrinter::FinishDocument() {
   return written;
 }
 
-void TQtPrinter::RemoveSpoolFile() {
-  if (spoolFile_.empty()) return;
-  ::unlink(spoolFile_.c_str());
-  spoolFile_.clear();
-}
+void TQtPrinter::RemoveSpoolFile() { RemoveTempFile(spoolFile_); }
 
 void TQtPrinter::EndDoc() {
   if (!printing_) return;

@@ -13,13 +13,14 @@
 
 namespace nyplot {
 
-class TQtSvgFile {
+// Our canvas on a painter that draws into a file through `device`.
+class TQtFilePainter {
  public:
-  // A picture of width x height pixels at 96 dots per inch.
-  TQtSvgFile(const std::string& path, int32_t width, int32_t height, const std::string& title);
-  ~TQtSvgFile();
-  TQtSvgFile(const TQtSvgFile&) = delete;
-  TQtSvgFile& operator=(const TQtSvgFile&) = delete;
+  TQtFilePainter(QPaintDevice& device, const std::string& path, int32_t width, int32_t height, int dpi);
+  // Ends an unfinished file quietly: Finish is where its failure shows.
+  ~TQtFilePainter();
+  TQtFilePainter(const TQtFilePainter&) = delete;
+  TQtFilePainter& operator=(const TQtFilePainter&) = delete;
 
   TQtCanvas& Canvas() { return canvas_; }
   // EInOutError when the file could not be written.
@@ -27,29 +28,35 @@ class TQtSvgFile {
 
  private:
   std::string path_;
-  QSvgGenerator generator_;
   QPainter painter_;
   TQtCanvas canvas_;
   bool finished_ = false;
+};
+
+class TQtSvgFile {
+ public:
+  // A picture of width x height pixels at 96 dots per inch.
+  TQtSvgFile(const std::string& path, int32_t width, int32_t height, const std::string& title);
+
+  TQtCanvas& Canvas() { return painter_.Canvas(); }
+  void Finish() { painter_.Finish(); }
+
+ private:
+  std::unique_ptr<QSvgGenerator> generator_;  // before the painter, which ends on it
+  TQtFilePainter painter_;
 };
 
 class TQtPdfFile {
  public:
   // One page of width x height pixels at `dpi`.
   TQtPdfFile(const std::string& path, int32_t width, int32_t height, int dpi, const std::string& title);
-  ~TQtPdfFile();
-  TQtPdfFile(const TQtPdfFile&) = delete;
-  TQtPdfFile& operator=(const TQtPdfFile&) = delete;
 
-  TQtCanvas& Canvas() { return canvas_; }
-  void Finish();
+  TQtCanvas& Canvas() { return painter_.Canvas(); }
+  void Finish() { painter_.Finish(); }
 
  private:
-  std::string path_;
-  QPdfWriter writer_;
-  QPainter painter_;
-  TQtCanvas canvas_;
-  bool finished_ = false;
+  std::unique_ptr<QPdfWriter> writer_;
+  TQtFilePainter painter_;
 };
 
 }  // namespace nyplot

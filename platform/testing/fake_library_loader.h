@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/installation.h"
 #include "platform/library_loader.h"
 
 namespace nyplot {
@@ -33,12 +34,8 @@ class TFakeLibraryLoader : public TLibraryLoader {
   TFakeLibrary* Find(const std::string& path);
 };
 
-// Installs a fake loader for the lifetime of a test.
-class TScopedFakeLibraryLoader : public TFakeLibraryLoader {
- public:
-  TScopedFakeLibraryLoader() { SetLibraryLoader(this); }
-  ~TScopedFakeLibraryLoader() override { SetLibraryLoader(nullptr); }
-};
+// Installed for the lifetime of a test.
+using TScopedFakeLibraryLoader = TInstalled<TFakeLibraryLoader, &SetLibraryLoader>;
 
 }  // namespace nyplot
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/exceptions.h"
+#include "platform/installation.h"
 #include "platform/printer.h"
 #include "platform/testing/recording_canvas.h"
 
@@ -128,15 +129,8 @@ class TFakePrinter : public TPrinter {
   TFakePrinterCanvas canvas_;
 };
 
-// Installs a fake printer as the current one for the lifetime of a test.
-class TScopedFakePrinter : public TFakePrinter {
- public:
-  explicit TScopedFakePrinter(int width = 2400, int height = 3300, int pixelsPerInch = 300)
-      : TFakePrinter(width, height, pixelsPerInch) {
-    SetPrinter(this);
-  }
-  ~TScopedFakePrinter() override { SetPrinter(nullptr); }
-};
+// The current printer for the lifetime of a test.
+using TScopedFakePrinter = TInstalled<TFakePrinter, &SetPrinter>;
 
 }  // namespace nyplot
 

@@ -7,17 +7,13 @@
 
 #include "platform/bitmap.h"
 #include "platform/clipboard.h"
+#include "platform/installation.h"
 #include "platform/metafile.h"
 
 namespace nyplot {
 
-class TRecordingClipboard final : public TClipboard {
+class TClipboardRecorder : public TClipboard {
  public:
-  TRecordingClipboard() { SetClipboard(this); }
-  ~TRecordingClipboard() override { SetClipboard(nullptr); }
-  TRecordingClipboard(const TRecordingClipboard&) = delete;
-  TRecordingClipboard& operator=(const TRecordingClipboard&) = delete;
-
   void PutMetafile(const TMetafile& metafile) override {
     ++Puts;
     Kind = metafile.Enhanced ? "emf" : "wmf";
@@ -33,6 +29,8 @@ class TRecordingClipboard final : public TClipboard {
   std::string Kind;   // "emf", "wmf" or "bitmap"
   std::string Bytes;  // the metafile's file, a bitmap's size
 };
+
+using TRecordingClipboard = TInstalled<TClipboardRecorder, &SetClipboard>;
 
 }  // namespace nyplot
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/installation.h"
 #include "platform/services.h"
 
 namespace nyplot {
@@ -32,12 +33,8 @@ class TRecordingServices : public TServices {
   }
 };
 
-// Installs a recording double for the lifetime of a test.
-class TScopedRecordingServices : public TRecordingServices {
- public:
-  TScopedRecordingServices() { SetServices(this); }
-  ~TScopedRecordingServices() override { SetServices(nullptr); }
-};
+// Installed for the lifetime of a test.
+using TScopedRecordingServices = TInstalled<TRecordingServices, &SetServices>;
 
 }  // namespace nyplot
 

@@ -7,7 +7,6 @@
 #include <QMimeData>
 #include <QTest>
 #include <filesystem>
-#include <fstream>
 
 #include "main_window_fixture.h"
 #include "platform/metafile/emf_reader.h"
@@ -17,11 +16,6 @@
 
 namespace nyplot::testing {
 namespace {
-
-std::string Contents(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
 
 class MainWindowExportTest : public MainWindowTest {
  protected:
@@ -39,19 +33,19 @@ class MainWindowExportTest : public MainWindowTest {
 
 TEST_F(MainWindowExportTest, SaveAsWritesTheFormatTheExtensionSays) {
   TMainForm& form = CreateWithOpenPlot();
-  const TEmfSummary emf = ReadEmf(Contents(SaveAs(form, "x.EMF")));
+  const TEmfSummary emf = ReadEmf(ReadFile(SaveAs(form, "x.EMF")));
   ASSERT_TRUE(emf.Sound()) << emf.Error;
   EXPECT_EQ(emf.Description, "house.plt");
   EXPECT_EQ(emf.Bounds.Right + 1, form.PaintBox1->width());
-  const TWmfSummary wmf = ReadPlaceableWmf(Contents(SaveAs(form, "x.wmf")));
+  const TWmfSummary wmf = ReadPlaceableWmf(ReadFile(SaveAs(form, "x.wmf")));
   EXPECT_TRUE(wmf.Sound()) << wmf.Error;
-  EXPECT_EQ(Contents(SaveAs(form, "x.txt")), "Hello\r\nWorld\r\n");
+  EXPECT_EQ(ReadFile(SaveAs(form, "x.txt")), "Hello\r\nWorld\r\n");
   EXPECT_GT(std::filesystem::file_size(SaveAs(form, "x.dat")), 1340u);
-  EXPECT_EQ(Contents(SaveAs(form, "copy.PLT")), kOnePagePlot);
+  EXPECT_EQ(ReadFile(SaveAs(form, "copy.PLT")), kOnePagePlot);
   const QImage png(QString::fromStdString(SaveAs(form, "x.png")));
   EXPECT_EQ(png.width(), form.PaintBox1->width());
-  EXPECT_TRUE(Contents(SaveAs(form, "x.svg")).find("<svg") != std::string::npos);
-  EXPECT_EQ(Contents(SaveAs(form, "x.pdf")).substr(0, 5), "%PDF-");
+  EXPECT_TRUE(ReadFile(SaveAs(form, "x.svg")).find("<svg") != std::string::npos);
+  EXPECT_EQ(ReadFile(SaveAs(form, "x.pdf")).substr(0, 5), "%PDF-");
   // Names of other kinds write nothing and say nothing.
   SaveAs(form, "x.xyz");
   EXPECT_FALSE(std::filesystem::exists(target_.Path() + "x.xyz"));
@@ -116,7 +110,7 @@ TEST_F(MainWindowExportTest, CopyOffersEachFormatAndKeepsOneFileName) {
   EXPECT_TRUE(data->hasFormat("image/svg+xml"));
   EXPECT_TRUE(data->hasImage());
   EXPECT_EQ(form.ClipboardFile(), base + ".WMF");
-  EXPECT_TRUE(ReadPlaceableWmf(Contents(base + ".WMF")).Sound());
+  EXPECT_TRUE(ReadPlaceableWmf(ReadFile(base + ".WMF")).Sound());
 
   form.moCoEnhanced->trigger();
   data = QGuiApplication::clipboard()->mimeData();

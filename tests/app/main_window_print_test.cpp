@@ -5,11 +5,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPageSize>
-#include <QProgressDialog>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <chrono>
 
+#include "app/progress_dlg.h"
 #include "main_window_fixture.h"
 #include "platform/qt/qt_print_dialogs.h"
 #include "platform/qt/qt_printer.h"
@@ -101,17 +102,17 @@ TEST_F(MainWindowPrintTest, CancelInTheProgressDialogAbandonsTheJob) {
   printer_.NewPageDelay = std::chrono::milliseconds(400);
   bool shown = false;
   QTimer::singleShot(0, &form, [&form, &shown] {
-    auto* progress = form.findChild<QProgressDialog*>("PrintProgress");
+    auto* progress = form.findChild<TProgressDlg*>("PrintProgress");
     ASSERT_NE(progress, nullptr);
     shown = progress->isVisible();
-    progress->cancel();
+    progress->StopButton->click();
   });
   form.print->click();
   EXPECT_TRUE(shown);
   EXPECT_EQ(printer_.JobsBegun, 1);
   EXPECT_EQ(printer_.JobsAborted, 1);
   EXPECT_EQ(printer_.JobsEnded, 0);
-  EXPECT_EQ(form.findChild<QProgressDialog*>("PrintProgress"), nullptr);
+  EXPECT_EQ(form.findChild<TProgressDlg*>("PrintProgress"), nullptr);
   EXPECT_TRUE(form.Paint->isEnabled());
 }
 

@@ -1,5 +1,6 @@
 // Test double of the mail binding: remembers every message it is handed,
-// with what its attachment held at that moment.
+// with what its attachment held at that moment, and installs itself for
+// its lifetime.
 #ifndef NYPLOT_TESTS_APP_RECORDING_MAIL_BINDING_H
 #define NYPLOT_TESTS_APP_RECORDING_MAIL_BINDING_H
 
@@ -9,20 +10,18 @@
 #include <vector>
 
 #include "app/mail_binding.h"
+#include "platform/installation.h"
 #include "scratch_files.h"
 
 namespace nyplot::testing {
 
-class TRecordingMailBinding : public TMailBinding {
+class TMailRecorder : public TMailBinding {
  public:
   struct TCall {
     TMailMessage message;
     uint32_t flags;
     std::optional<std::string> attachment;  // its bytes; none when missing
   };
-
-  TRecordingMailBinding() { SetMailBinding(this); }
-  ~TRecordingMailBinding() override { SetMailBinding(nullptr); }
 
   std::vector<TCall> calls;
   int result = 0;
@@ -34,6 +33,8 @@ class TRecordingMailBinding : public TMailBinding {
     return result;
   }
 };
+
+using TRecordingMailBinding = TInstalled<TMailRecorder, &SetMailBinding>;
 
 }  // namespace nyplot::testing
 

@@ -11,9 +11,10 @@
 #include <QTimer>
 #include <memory>
 
-#include "app/progress_dialog.h"
+#include "app/progress_dlg.h"
 #include "app/window_background_wait.h"
 #include "main_window_fixture.h"
+#include "object_file_builder.h"
 #include "platform/testing/fake_library_loader.h"
 #include "platform/testing/slow_interpreter.h"
 #include "view/interpreter_binding.h"
@@ -24,16 +25,11 @@ namespace {
 
 constexpr int kPatience = 10000;  // ms; a box appears after half a second
 
-std::string SmallObjectFile() {
-  ObjectHeader header{};
-  header.xMax = 4000;
-  header.yMax = 1000;
-  return std::string(reinterpret_cast<const char*>(&header), sizeof header);
-}
+std::string SmallObjectFile() { return testing::TObjectFileBuilder().Extents(0, 0, 4000, 1000).Bytes(); }
 
-TProgressDialog* ProgressBox() {
+TProgressDlg* ProgressBox() {
   for (QWidget* window : QApplication::topLevelWidgets())
-    if (auto* box = qobject_cast<TProgressDialog*>(window); box && box->isVisible()) return box;
+    if (auto* box = qobject_cast<TProgressDlg*>(window); box && box->isVisible()) return box;
   return nullptr;
 }
 
@@ -100,7 +96,7 @@ TEST_F(SlowOpeningTest, TheWindowStaysResponsiveAndShowsTheRunAfterAMoment) {
   EXPECT_EQ(chosen, 0) << "clicks are turned away while the plot opens";
 
   QTRY_VERIFY_WITH_TIMEOUT(ProgressBox() != nullptr, kPatience);
-  const QString text = ProgressBox()->Text();
+  const QString text = ProgressBox()->Shown();
   EXPECT_TRUE(text.contains(QString::fromStdString(PlotFile("house.plt")))) << text.toStdString();
   EXPECT_TRUE(text.contains("Interpreting")) << text.toStdString();
   EXPECT_TRUE(text.contains("Elapsed time: 0:0")) << text.toStdString();

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "nyplot/object_file.h"
+#include "object_file_builder.h"
 #include "platform/exceptions.h"
 #include "platform/testing/fake_display.h"
 #include "platform/testing/fake_library_loader.h"
@@ -22,12 +22,7 @@
 namespace nyplot {
 namespace {
 
-std::string SmallObjectFile() {
-  ObjectHeader header{};
-  header.xMax = 4000;
-  header.yMax = 1000;
-  return std::string(reinterpret_cast<const char*>(&header), sizeof header);
-}
+std::string SmallObjectFile() { return testing::TObjectFileBuilder().Extents(0, 0, 4000, 1000).Bytes(); }
 
 class OpenRunTest : public ::testing::Test {
  protected:

@@ -78,5 +78,29 @@ TEST(FileReplacementTest, TargetsThatCannotBeReplacedNameTheFile) {
   }
 }
 
+// Settings are kept whatever stands in the way of a replacement, and a
+// new settings file is the user's alone.
+TEST(FileReplacementTest, SettingsGoWhereNoReplacementCanBeMadeAndNewOnesArePrivate) {
+  TTempDir dir;
+  EXPECT_NO_THROW(WriteFileReplacing("/dev/null", "[Pen]\n", kSettingsReplacement)) << "a device takes them as they are";
+
+  const mode_t savedMask = umask(022);
+  WriteFileReplacing(dir.Path() + "NYPLOT.INI", "[Pen]\n", kSettingsReplacement);
+  umask(savedMask);
+  struct stat info {};
+  ASSERT_EQ(stat((dir.Path() + "NYPLOT.INI").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+  if (geteuid() == 0) GTEST_SKIP() << "as root every folder takes a new file";
+  // A folder that takes no new file, with a file in it that may be written.
+  std::filesystem::create_directory(dir.Path() + "locked");
+  WriteFile(dir.Path() + "locked/NYPLOT.INI", "old");
+  chmod((dir.Path() + "locked").c_str(), 0555);
+  EXPECT_THROW(WriteFileReplacing(dir.Path() + "locked/NYPLOT.INI", "new"), EWriteFailed);
+  WriteFileReplacing(dir.Path() + "locked/NYPLOT.INI", "new", kSettingsReplacement);
+  chmod((dir.Path() + "locked").c_str(), 0755);
+  EXPECT_EQ(ReadFile(dir.Path() + "locked/NYPLOT.INI"), "new");
+}
+
 }  // namespace
 }  // namespace nyplot

@@ -11,13 +11,13 @@
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "convert_options.h"
 #include "platform/metafile/emf_reader.h"
 #include "platform/metafile/wmf_reader.h"
 #include "plot_converter.h"
+#include "scratch_files.h"
 
 namespace nyplot {
 namespace {
@@ -77,13 +77,10 @@ bool RunTool(const std::string& program, const QStringList& arguments) {
 class MetafileReadersTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "nyplot-readers-XXXXXX").string();
-    dir_ = mkdtemp(pattern.data());
-    std::ofstream(File("every.plt")) << kEveryKind;
-    std::ofstream(File("nowedges.plt")) << kEveryKindButWedges;
+    testing::WriteFile(File("every.plt"), kEveryKind);
+    testing::WriteFile(File("nowedges.plt"), kEveryKindButWedges);
   }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string File(const std::string& name) const { return dir_ + "/" + name; }
+  std::string File(const std::string& name) const { return dir_.File(name); }
 
   // A plot through nyconvert into `name`, at the window's size.
   void Convert(const std::string& plot, const std::string& name) {
@@ -98,10 +95,7 @@ class MetafileReadersTest : public ::testing::Test {
     return InkOf(QImage(QString::fromStdString(File(plot + ".png"))));
   }
 
-  std::string Bytes(const std::string& name) const {
-    std::ifstream file(File(name), std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  }
+  std::string Bytes(const std::string& name) const { return testing::ReadFile(File(name)); }
 
   static void Keep(const QImage& image, const char* name) {
     if (const char* folder = getenv("NYPLOT_KEEP_PICTURES")) image.save(QString(folder) + "/" + name);
@@ -117,7 +111,7 @@ class MetafileReadersTest : public ::testing::Test {
     EXPECT_NEAR(converted.Box.height(), reference.Box.height(), 16);
   }
 
-  std::string dir_;
+  testing::TTempDir dir_;
 };
 
 TEST_F(MetafileReadersTest, LibwmfDrawsTheOldFormatAsWeDo) {

@@ -7,7 +7,6 @@
 #include <QImage>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "platform/metafile/emf_reader.h"
 #include "platform/metafile/wmf_reader.h"
 #include "plot_converter.h"
+#include "scratch_files.h"
 
 namespace nyplot {
 namespace {
@@ -26,12 +26,7 @@ const std::string kHouse = std::string(NYPLOT_SOURCE_DIR) + "/samples/house.plt"
 
 class ConvertTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "nyconvert-XXXXXX").string();
-    dir_ = mkdtemp(pattern.data());
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string File(const std::string& name) const { return dir_ + "/" + name; }
+  std::string File(const std::string& name) const { return dir_.File(name); }
 
   TConvertOptions Options(const std::string& plot, const std::string& out, std::vector<std::string> extra = {}) {
     std::vector<std::string> args = {plot, File(out)};
@@ -39,11 +34,6 @@ class ConvertTest : public ::testing::Test {
     const TParsedOptions parsed = ParseConvertOptions(args);
     EXPECT_TRUE(parsed.Options) << parsed.Error;
     return parsed.Options.value_or(TConvertOptions{});
-  }
-
-  static std::string Contents(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   }
 
   static int InkPixels(const QImage& image, QRgb background = qRgb(255, 255, 255)) {
@@ -54,7 +44,7 @@ class ConvertTest : public ::testing::Test {
   }
 
  private:
-  std::string dir_;
+  testing::TTempDir dir_;
 };
 
 TEST(ConvertOptionsTest, ReadsTheCommandLine) {
@@ -125,18 +115,18 @@ TEST_F(ConvertTest, SampleBecomesEveryFormat) {
 
 TEST_F(ConvertTest, MetafilesObjectFileAndLabels) {
   ConvertPlot(Options(kHouse, "house.emf", {"--size", "300x200"}));
-  const TEmfSummary emf = ReadEmf(Contents(File("house.emf")));
+  const TEmfSummary emf = ReadEmf(testing::ReadFile(File("house.emf")));
   ASSERT_TRUE(emf.Sound()) << emf.Error;
   EXPECT_EQ(emf.Bounds, (TRect{0, 0, 299, 199}));
   EXPECT_EQ(emf.Description, "house.plt");
 
   ConvertPlot(Options(kHouse, "house.wmf", {"--size", "300x200"}));
-  const TWmfSummary wmf = ReadPlaceableWmf(Contents(File("house.wmf")));
+  const TWmfSummary wmf = ReadPlaceableWmf(testing::ReadFile(File("house.wmf")));
   ASSERT_TRUE(wmf.Sound()) << wmf.Error;
   EXPECT_EQ(wmf.BoundingBox, (TRect{0, 0, 300, 200}));
 
   ConvertPlot(Options(kHouse, "house.dat"));
-  const std::string object = Contents(File("house.dat"));
+  const std::string object = testing::ReadFile(File("house.dat"));
   ASSERT_GE(object.size(), sizeof(ObjectHeader));
   ObjectHeader header{};
   std::memcpy(&header, object.data(), sizeof header);
@@ -145,10 +135,10 @@ TEST_F(ConvertTest, MetafilesObjectFileAndLabels) {
                                header.lineCount * sizeof(LineRecord) + header.labelCount * sizeof(LabelRecord));
   // An object file converts like the plot it came from.
   ConvertPlot(Options(File("house.dat"), "again.emf", {"--size", "300x200"}));
-  EXPECT_TRUE(ReadEmf(Contents(File("again.emf"))).Sound());
+  EXPECT_TRUE(ReadEmf(testing::ReadFile(File("again.emf"))).Sound());
 
   ConvertPlot(Options(kHouse, "house.txt"));
-  EXPECT_EQ(Contents(File("house.txt")), "NyPlot sample house\r\n");
+  EXPECT_EQ(testing::ReadFile(File("house.txt")), "NyPlot sample house\r\n");
   // Labels come from plot files only.
   EXPECT_THROW(ConvertPlot(Options(File("house.dat"), "labels.txt")), EInOutError);
   EXPECT_FALSE(fs::exists(File("labels.txt")));
@@ -176,10 +166,7 @@ TEST_F(ConvertTest, RotationAndStretchChangeTheDrawing) {
 // A plot made for a black CAD screen draws in white: it shows black on the
 // white picture unless the plot's own colours are asked for.
 TEST_F(ConvertTest, WhitePensShowUnlessExactColoursAreAskedFor) {
-  {
-    std::ofstream plot(File("white.plt"));
-    plot << "IN;PC1,255,255,255;SP1;PU0,0;PD4000,0,4000,4000,0,4000,0,0;";
-  }
+  testing::WriteFile(File("white.plt"), "IN;PC1,255,255,255;SP1;PU0,0;PD4000,0,4000,4000,0,4000,0,0;");
   ConvertPlot(Options(File("white.plt"), "shown.png", {"--size", "200x200"}));
   ConvertPlot(Options(File("white.plt"), "exact.png", {"--size", "200x200", "--exact-colors"}));
   EXPECT_GT(InkPixels(QImage(QString::fromStdString(File("shown.png")))), 400);
@@ -188,10 +175,7 @@ TEST_F(ConvertTest, WhitePensShowUnlessExactColoursAreAskedFor) {
 
 TEST_F(ConvertTest, MissingAndUnreadablePlotsFail) {
   EXPECT_THROW(ConvertPlot(Options(File("absent.plt"), "out.png")), EInOutError);
-  {
-    std::ofstream garbage(File("garbage.plt"));
-    garbage << "this is no plot at all";
-  }
+  testing::WriteFile(File("garbage.plt"), "this is no plot at all");
   EXPECT_THROW(ConvertPlot(Options(File("garbage.plt"), "out.png")), ENoDrawing);
   EXPECT_FALSE(fs::exists(File("out.png")));
   EXPECT_THROW(ConvertPlot(Options(kHouse, "no/such/folder/out.png")), EInOutError);

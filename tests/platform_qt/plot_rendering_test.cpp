@@ -6,21 +6,19 @@
 #include <QPixmap>
 #include <QWidget>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "nyplot/object_file.h"
+#include "object_file_builder.h"
 #include "platform/display.h"
 #include "platform/qt/qt_bitmap.h"
 #include "platform/qt/qt_paint_box.h"
+#include "scratch_files.h"
 #include "view/ny_plot.h"
 
 namespace nyplot {
 namespace {
-
-namespace fs = std::filesystem;
 
 class TImageDisplay final : public TDisplay {
  public:
@@ -43,54 +41,30 @@ RecordPrefix Prefix(uint8_t pen, uint8_t lineType, uint8_t fill) { return Record
 class PlotRenderingTest : public ::testing::Test {
  protected:
   TScopedQtGraphics graphics;
-  std::string dir;
-  ObjectHeader header{};
-  std::vector<RectRecord> rects;
-  std::vector<WedgeRecord> wedges;
-  std::vector<LineRecord> lines;
-  std::vector<LabelRecord> labels;
+  testing::TTempDir dir;
+  testing::TObjectFileBuilder plot;
   QImage picture;
 
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "nyplot-render-XXXXXX").string();
-    dir = mkdtemp(pattern.data());
-    header.xMax = 4000;
-    header.yMax = 3000;
-  }
-  void TearDown() override { fs::remove_all(dir); }
+  void SetUp() override { plot.Extents(0, 0, 4000, 3000); }
 
   std::string WritePlot() {
-    header.rectCount = static_cast<int32_t>(rects.size());
-    header.wedgeCount = static_cast<int32_t>(wedges.size());
-    header.lineCount = static_cast<int32_t>(lines.size());
-    header.labelCount = static_cast<int32_t>(labels.size());
-    const std::string plot = dir + "/plot.dat";
-    {
-      std::ofstream file(plot, std::ios::binary);
-      auto put = [&file](const auto& records) {
-        for (const auto& record : records) file.write(reinterpret_cast<const char*>(&record), sizeof record);
-      };
-      file.write(reinterpret_cast<const char*>(&header), sizeof header);
-      put(rects);
-      put(wedges);
-      put(lines);
-      put(labels);
-    }
-    return plot;
+    const std::string path = dir.File("plot.dat");
+    plot.Write(path);
+    return path;
   }
 
   void Render() {
-    const std::string plot = WritePlot();
+    const std::string file = WritePlot();
     TImageDisplay form(nullptr, TDisplayKind::dkForm, 640, 480);
     TImageDisplay paintBox(&form, TDisplayKind::dkPaintBox, 408, 308);
     TNyPlot view(&form);
     view.KeepPensVisible = false;  // pen 2 is yellow on white here
     view.SetDisplay(&paintBox);
-    view.SetFileName(plot);
+    view.SetFileName(file);
     view.RenderToBitmap(&paintBox);
     ASSERT_TRUE(view.PlotOpen());
-    view.MemoryBitmap().SaveToFile(dir + "/plot.png");
-    picture = QImage(QString::fromStdString(dir + "/plot.png"));
+    view.MemoryBitmap().SaveToFile(dir.File("plot.png"));
+    picture = QImage(QString::fromStdString(dir.File("plot.png")));
     ASSERT_EQ(picture.size(), QSize(408, 308));
   }
 
@@ -104,9 +78,9 @@ class PlotRenderingTest : public ::testing::Test {
 };
 
 TEST_F(PlotRenderingTest, FilledSquareDashedLineAndWedgeQuarter) {
-  rects.push_back({Prefix(2, 0, 1), 200, 200, 1000, 1000});
-  wedges.push_back({Prefix(3, 0, 1), 3000, 800, 500, 0, 90});
-  lines.push_back({Prefix(1, 1, 0), 0, 1500, 4000, 1500});
+  plot.Rects.push_back({Prefix(2, 0, 1), 200, 200, 1000, 1000});
+  plot.Wedges.push_back({Prefix(3, 0, 1), 3000, 800, 500, 0, 90});
+  plot.Lines.push_back({Prefix(1, 1, 0), 0, 1500, 4000, 1500});
   Render();
   // The square, device (24, 284)-(104, 204), filled in pen 2's yellow.
   EXPECT_EQ(Pixel(64, 244), QColor(255, 255, 0));
@@ -125,7 +99,7 @@ TEST_F(PlotRenderingTest, FilledSquareDashedLineAndWedgeQuarter) {
 
 TEST_F(PlotRenderingTest, PatternFillAtFiftyPercent) {
   const RecordPrefix run = Prefix(5, 128, 50);
-  lines = {{run, 1500, 2000, 2500, 2000},
+  plot.Lines = {{run, 1500, 2000, 2500, 2000},
            {run, 2500, 2000, 2500, 2800},
            {run, 2500, 2800, 1500, 2800},
            {Prefix(5, 0, 50), 1500, 2800, 0, 0}};
@@ -146,7 +120,7 @@ TEST_F(PlotRenderingTest, RotatedLabelStandsUpFromItsPoint) {
   label.charWidth = 150;
   label.charHeight = 250;
   std::strcpy(label.text, "HHHH");
-  labels.push_back(label);
+  plot.Labels.push_back(label);
   Render();
   QRect ink;
   for (int y = 0; y < picture.height(); ++y)
@@ -159,8 +133,8 @@ TEST_F(PlotRenderingTest, RotatedLabelStandsUpFromItsPoint) {
 }
 
 TEST_F(PlotRenderingTest, ActiveViewDrawsInThePaintBoxWidget) {
-  rects.push_back({Prefix(2, 0, 1), 200, 200, 1000, 1000});
-  const std::string plot = WritePlot();
+  plot.Rects.push_back({Prefix(2, 0, 1), 200, 200, 1000, 1000});
+  const std::string file = WritePlot();
   TImageDisplay form(nullptr, TDisplayKind::dkForm, 640, 480);
   TQtPaintBox paintBox(&form, nullptr);
   paintBox.Widget()->resize(408, 308);
@@ -168,7 +142,7 @@ TEST_F(PlotRenderingTest, ActiveViewDrawsInThePaintBoxWidget) {
   TNyPlot view(&form);
   view.KeepPensVisible = false;  // pen 2 is yellow on white here
   view.SetDisplay(&paintBox);
-  view.SetFileName(plot);
+  view.SetFileName(file);
   view.SetActive(true);
   ASSERT_TRUE(view.DisplayHooked());
   picture = paintBox.Widget()->grab().toImage();

@@ -9,6 +9,7 @@
 #include "platform/qt/qt_bitmap.h"
 #include "platform/exceptions.h"
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_color.h"
 
 namespace nyplot {
 namespace {
@@ -23,8 +24,7 @@ class QtCanvasTest : public ::testing::Test {
   void SetUp() override { bitmap.SetSize(kSide, kSide, clWhite); }
 
   TColor Pixel(int x, int y) {
-    const QColor c = bitmap.Image().pixelColor(x, y);
-    return RGB(static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()), static_cast<uint8_t>(c.blue()));
+    return FromQColor(bitmap.Image().pixelColor(x, y));
   }
   int Count(TColor color, QRect area = QRect(0, 0, kSide, kSide)) {
     int n = 0;

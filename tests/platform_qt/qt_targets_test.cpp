@@ -12,22 +12,12 @@
 #include "platform/qt/qt_bitmap.h"
 #include "platform/qt/qt_paint_box.h"
 #include "platform/qt/qt_vector_files.h"
+#include "scratch_files.h"
 
 namespace nyplot {
 namespace {
 
-class ScratchDir {
- public:
-  ScratchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "nyplot-qt-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~ScratchDir() { std::filesystem::remove_all(path_); }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
+using testing::TTempDir;
 
 void DrawCross(TCanvas& canvas) {
   canvas.Pen = TPen{clRed, TPenStyle::psSolid, 3};
@@ -38,7 +28,7 @@ void DrawCross(TCanvas& canvas) {
 }
 
 TEST(QtBitmapTest, SavesBmpAndPngThatReadBack) {
-  ScratchDir dir;
+  TTempDir dir;
   TQtBitmap bitmap;
   bitmap.SetSize(40, 30, clYellow);
   DrawCross(bitmap.Canvas());
@@ -116,7 +106,7 @@ TEST(QtPaintBoxTest, ErrorsInTheHandlerStayOutOfQt) {
 }
 
 TEST(QtVectorFilesTest, SvgAndPdfHoldTheDrawing) {
-  ScratchDir dir;
+  TTempDir dir;
   {
     TQtSvgFile svg(dir.File("cross.svg"), 40, 30, "cross");
     DrawCross(svg.Canvas());

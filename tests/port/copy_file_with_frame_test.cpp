@@ -12,29 +12,21 @@
 #include "port/copy_file_with_frame.h"
 #include "port_test_files.h"
 
-namespace nyplot {
+namespace nyplot::testing {
 namespace {
-
-using testing::ErrorOf;
-using testing::kPclPrefix;
-using testing::kPclSuffix;
-using testing::PlotBytes;
-using testing::ReadBytes;
-using testing::TTempFolder;
-using testing::WriteBytes;
 
 TEST(CopyFileWithFrameTest, FramesTheFileAndKeepsItsDate) {
   TTempFolder folder;
   const std::string plot = PlotBytes(100000);
   const std::string source = folder / "plot.plt";
   const std::string target = folder / "copy.plt";
-  WriteBytes(source, plot);
-  WriteBytes(target, std::string(200000, 'x'));  // a longer old file is replaced
+  WriteFile(source, plot);
+  WriteFile(target, std::string(200000, 'x'));  // a longer old file is replaced
   std::filesystem::last_write_time(source, std::filesystem::file_time_type::clock::now() - std::chrono::hours(50));
 
   CopyFileWithFrame(source, target, kPclPrefix, kPclSuffix);
 
-  const std::string copied = ReadBytes(target);
+  const std::string copied = ReadFile(target);
   // ESC %E ESC %0B is seven bytes, ESC %E FF four.
   EXPECT_EQ(copied.size(), 100011u);
   EXPECT_TRUE(copied == kPclPrefix + plot + kPclSuffix);
@@ -43,19 +35,19 @@ TEST(CopyFileWithFrameTest, FramesTheFileAndKeepsItsDate) {
 
 TEST(CopyFileWithFrameTest, EmptyFileAndEmptyFrame) {
   TTempFolder folder;
-  WriteBytes(folder / "empty.plt", "");
+  WriteFile(folder / "empty.plt", "");
   CopyFileWithFrame(folder / "empty.plt", folder / "framed.plt", kPclPrefix, kPclSuffix);
-  EXPECT_EQ(ReadBytes(folder / "framed.plt"), kPclPrefix + kPclSuffix);
-  WriteBytes(folder / "labels.txt", "A\r\nB\n");
+  EXPECT_EQ(ReadFile(folder / "framed.plt"), kPclPrefix + kPclSuffix);
+  WriteFile(folder / "labels.txt", "A\r\nB\n");
   CopyFileWithFrame(folder / "labels.txt", folder / "out.txt", "", "");
-  EXPECT_EQ(ReadBytes(folder / "out.txt"), "A\r\nB\n");
+  EXPECT_EQ(ReadFile(folder / "out.txt"), "A\r\nB\n");
 }
 
 TEST(CopyFileWithFrameTest, EveryNameOfTheSourceIsRefusedAndTheSourceStays) {
   TTempFolder folder;
   const std::string source = folder / "plot.plt";
   const std::string plot = PlotBytes(5000);
-  WriteBytes(source, plot);
+  WriteFile(source, plot);
   std::filesystem::create_directory(folder / "sub");
   std::filesystem::create_symlink(source, folder / "link.plt");
   std::filesystem::create_hard_link(source, folder / "hard.plt");
@@ -70,7 +62,7 @@ TEST(CopyFileWithFrameTest, EveryNameOfTheSourceIsRefusedAndTheSourceStays) {
     EXPECT_EQ(ErrorOf([&] { CopyFileWithFrame(source, name, kPclPrefix, kPclSuffix); }),
               "File cannot be copied onto itself")
         << name;
-    EXPECT_TRUE(ReadBytes(source) == plot) << name;
+    EXPECT_TRUE(ReadFile(source) == plot) << name;
   }
   // The same name of a file that does not exist is refused before opening.
   EXPECT_EQ(ErrorOf([&] { CopyFileWithFrame(folder / "none", folder / "none", "", ""); }),
@@ -79,7 +71,7 @@ TEST(CopyFileWithFrameTest, EveryNameOfTheSourceIsRefusedAndTheSourceStays) {
 
 TEST(CopyFileWithFrameTest, OpenAndReadFailuresNameTheFileAndTheSuffixStillGoesOut) {
   TTempFolder folder;
-  WriteBytes(folder / "plot.plt", "IN;");
+  WriteFile(folder / "plot.plt", "IN;");
   EXPECT_EQ(ErrorOf([&] { CopyFileWithFrame(folder / "missing.plt", folder / "out", "", ""); }),
             (folder / "missing.plt") + ": No such file or directory");
   EXPECT_EQ(ErrorOf([&] { CopyFileWithFrame(folder / "plot.plt", folder / "no/dir/out", "", ""); }),
@@ -89,17 +81,17 @@ TEST(CopyFileWithFrameTest, OpenAndReadFailuresNameTheFileAndTheSuffixStillGoesO
   std::filesystem::create_directory(folder / "folder.plt");
   EXPECT_EQ(ErrorOf([&] { CopyFileWithFrame(folder / "folder.plt", folder / "out", kPclPrefix, kPclSuffix); }),
             (folder / "folder.plt") + ": Is a directory");
-  EXPECT_EQ(ReadBytes(folder / "out"), kPclPrefix + kPclSuffix);
+  EXPECT_EQ(ReadFile(folder / "out"), kPclPrefix + kPclSuffix);
 }
 
 TEST(CopyFileWithFrameTest, PortNamesGoToTheirDevices) {
   TTempFolder folder;
   std::filesystem::create_directory(folder / "dev");
-  WriteBytes(folder / "plot.plt", "IN;PU0,0;");
+  WriteFile(folder / "plot.plt", "IN;PU0,0;");
   const TPortDevices devices((folder / "dev"));
-  WriteBytes(folder / "dev/lp1", "");
+  WriteFile(folder / "dev/lp1", "");
   CopyFileWithFrame(folder / "plot.plt", "lpt2:", "<", ">", devices);
-  EXPECT_EQ(ReadBytes(folder / "dev/lp1"), "<IN;PU0,0;>");
+  EXPECT_EQ(ReadFile(folder / "dev/lp1"), "<IN;PU0,0;>");
   EXPECT_EQ(ErrorOf([&] { CopyFileWithFrame(folder / "plot.plt", "COM3", "", "", TPortDevices(folder / "none")); }),
             "COM3 (" + (folder / "none/ttyS2") + "): No such file or directory");
   // An unplugged device does not become a plain file among the devices.
@@ -109,4 +101,4 @@ TEST(CopyFileWithFrameTest, PortNamesGoToTheirDevices) {
 }
 
 }  // namespace
-}  // namespace nyplot
+}  // namespace nyplot::testing

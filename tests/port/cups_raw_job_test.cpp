@@ -7,14 +7,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
 #include "platform/testing/recording_services.h"
 #include "port/ny_port.h"
+#include "port_test_files.h"
 #include "private_cups_scheduler.h"
+#include "scratch_files.h"
 
 namespace nyplot {
 namespace {
@@ -22,13 +22,9 @@ namespace {
 using namespace std::chrono_literals;
 using testing::TPrivateCupsScheduler;
 
-const std::string kPclPrefix = "\x1b%E\x1b%0B";
-const std::string kPclSuffix = "\x1b%E\x0c";
-
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::kPclPrefix;
+using testing::kPclSuffix;
+using testing::ReadFile;
 
 class CupsRawJobTest : public ::testing::Test {
  protected:
@@ -36,29 +32,26 @@ class CupsRawJobTest : public ::testing::Test {
     std::string cupsd = TPrivateCupsScheduler::FindCupsd();
     if (cupsd.empty()) GTEST_SKIP() << "cupsd is not installed (Debian package cups-daemon; scripts/test installs it)";
     // Nothing of the user's own printer set-up may pick another queue.
-    ::unsetenv("LPDEST");
-    ::unsetenv("PRINTER");
+    environment_.Remove("LPDEST");
+    environment_.Remove("PRINTER");
     scheduler_ = std::make_unique<TPrivateCupsScheduler>(cupsd, "plotter");
     cupsSetServer(scheduler_->SocketPath().c_str());
-    plotFolder_ = std::filesystem::temp_directory_path() / ("nyplot-cups-plot-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(plotFolder_);
   }
 
   void TearDown() override {
     cupsSetServer(nullptr);
     scheduler_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(plotFolder_, ignored);
   }
 
   std::filesystem::path WritePlot(const std::string& name, const std::string& bytes) {
-    std::filesystem::path path = plotFolder_ / name;
-    std::ofstream(path, std::ios::binary) << bytes;
+    const std::string path = plotFolder_.File(name);
+    testing::WriteFile(path, bytes);
     return path;
   }
 
+  testing::TScopedEnvironment environment_;
   std::unique_ptr<TPrivateCupsScheduler> scheduler_;
-  std::filesystem::path plotFolder_;
+  testing::TTempDir plotFolder_;
 };
 
 TEST_F(CupsRawJobTest, DefaultQueueReceivesPrefixPlotAndSuffixUnchanged) {
@@ -78,7 +71,7 @@ TEST_F(CupsRawJobTest, DefaultQueueReceivesPrefixPlotAndSuffixUnchanged) {
   ASSERT_TRUE(services.messages.empty()) << services.messages.front().text;
   ASSERT_TRUE(scheduler_->WaitUntilIdle(30s)) << scheduler_->Log();
   // Compared as a whole, reported briefly: the plot is long.
-  const std::string printed = ReadAll(scheduler_->DeviceFile());
+  const std::string printed = ReadFile(scheduler_->DeviceFile());
   EXPECT_TRUE(printed == kPclPrefix + plot + kPclSuffix)
       << printed.size() << " bytes printed, " << kPclPrefix.size() + plot.size() + kPclSuffix.size() << " sent\n"
       << scheduler_->Log();

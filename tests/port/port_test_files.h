@@ -27,9 +27,6 @@ class TTempFolder {
   TTempDir dir_;
 };
 
-inline void WriteBytes(const std::string& path, const std::string& bytes) { WriteFile(path, bytes); }
-inline std::string ReadBytes(const std::string& path) { return ReadFile(path); }
-
 // Plot-like bytes with everything a careless copy trips over: newlines,
 // carriage returns, zero bytes, XON/XOFF codes and bytes above 127.
 inline std::string PlotBytes(std::size_t size) {

@@ -10,15 +10,8 @@
 #include "port/ny_port.h"
 #include "port_test_files.h"
 
-namespace nyplot {
+namespace nyplot::testing {
 namespace {
-
-using testing::kPclPrefix;
-using testing::kPclSuffix;
-using testing::PlotBytes;
-using testing::ReadBytes;
-using testing::TTempFolder;
-using testing::WriteBytes;
 
 const char kCaption[] = "Fehler beim Schreiben auf Anschluß";
 
@@ -42,7 +35,7 @@ TEST_F(PrinterRouteTest, JobCarriesExactlyPrefixFileAndSuffix) {
   for (std::size_t size : {0u, 300u, 100000u}) {
     SCOPED_TRACE(size);
     const std::string plot = PlotBytes(size);
-    WriteBytes(folder_ / "drawing.plt", plot);
+    WriteFile(folder_ / "drawing.plt", plot);
     printer_.jobs.clear();
     port_.SendViaPrinter(folder_ / "drawing.plt");
 
@@ -63,7 +56,7 @@ TEST_F(PrinterRouteTest, MissingFileSendsNothingAndSaysNothing) {
 }
 
 TEST_F(PrinterRouteTest, RefusedJobIsShownInTheSendErrorBox) {
-  WriteBytes(folder_ / "drawing.plt", "IN;");
+  WriteFile(folder_ / "drawing.plt", "IN;");
   printer_.refuseWith = "No default printer is set up";
   port_.SendViaPrinter(folder_ / "drawing.plt");
   ASSERT_EQ(services_.messages.size(), 1u);
@@ -74,7 +67,7 @@ TEST_F(PrinterRouteTest, RefusedJobIsShownInTheSendErrorBox) {
 }
 
 TEST_F(PrinterRouteTest, BrokenJobIsShownOnceAndNotPrintedInPart) {
-  WriteBytes(folder_ / "drawing.plt", PlotBytes(20000));
+  WriteFile(folder_ / "drawing.plt", PlotBytes(20000));
   printer_.failAfterBytes = 5000;
   port_.SendViaPrinter(folder_ / "drawing.plt");
   ASSERT_EQ(services_.messages.size(), 1u);
@@ -87,20 +80,20 @@ TEST_F(PrinterRouteTest, BrokenJobIsShownOnceAndNotPrintedInPart) {
 }
 
 TEST_F(PrinterRouteTest, SendFilePicksPortDestinationOrPrinter) {
-  WriteBytes(folder_ / "drawing.plt", "IN;");
+  WriteFile(folder_ / "drawing.plt", "IN;");
   std::filesystem::create_directory(folder_.Path() / "dev");
-  WriteBytes(folder_ / "dev/lp0", "");
+  WriteFile(folder_ / "dev/lp0", "");
   port_.SetDeviceDirectory(folder_ / "dev");
   port_.SetPortName("LPT1:");
 
   port_.SetDirecttoPort(false);
   port_.SendFile(folder_ / "drawing.plt");
-  EXPECT_EQ(ReadBytes(folder_ / "dev/lp0"), kPclPrefix + "IN;" + kPclSuffix);
+  EXPECT_EQ(ReadFile(folder_ / "dev/lp0"), kPclPrefix + "IN;" + kPclSuffix);
 
   port_.SetDirecttoPort(true);
   port_.SetDestination(folder_ / "file.plt");
   port_.SendFile(folder_ / "drawing.plt");
-  EXPECT_EQ(ReadBytes(folder_ / "file.plt"), kPclPrefix + "IN;" + kPclSuffix);
+  EXPECT_EQ(ReadFile(folder_ / "file.plt"), kPclPrefix + "IN;" + kPclSuffix);
   EXPECT_TRUE(printer_.jobs.empty());
 
   port_.SetDestination("");
@@ -114,4 +107,4 @@ TEST_F(PrinterRouteTest, SendFilePicksPortDestinationOrPrinter) {
 }
 
 }  // namespace
-}  // namespace nyplot
+}  // namespace nyplot::testing

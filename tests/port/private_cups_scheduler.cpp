@@ -12,8 +12,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -24,21 +22,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-void WriteFile(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream out(path);
-  out << text;
-  if (!out) throw std::runtime_error("cannot write " + path.string());
-}
-
-std::filesystem::path MakeTemporaryFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "nyplot-cupsd-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  // The scheduler hands spool files to helpers running as its own user
-  // (lp) when started as root; they must be able to reach the folder.
-  std::filesystem::permissions(pattern, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
-                                            std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
-                                            std::filesystem::perms::others_exec);
-  return pattern;
+// The scheduler hands spool files to helpers running as its own user (lp)
+// when started as root; they must be able to reach the folder.
+std::filesystem::path OpenToHelpers(const TTempDir& folder) {
+  const std::filesystem::path root = std::filesystem::path(folder.Path()).parent_path();
+  std::filesystem::permissions(root, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                         std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                                         std::filesystem::perms::others_exec);
+  return root;
 }
 
 // Starts argv with its output in `output`. The scheduler is told to end
@@ -76,7 +67,7 @@ std::string TPrivateCupsScheduler::FindCupsd() {
 }
 
 TPrivateCupsScheduler::TPrivateCupsScheduler(const std::string& cupsd, const std::string& queue)
-    : root_(MakeTemporaryFolder()) {
+    : root_(OpenToHelpers(folder_)) {
   WriteConfiguration(queue);
   const std::string cupsdConf = (root_ / "conf" / "cupsd.conf").string();
   const std::string filesConf = (root_ / "conf" / "cups-files.conf").string();
@@ -89,7 +80,6 @@ TPrivateCupsScheduler::TPrivateCupsScheduler(const std::string& cupsd, const std
   pid_ = SpawnTiedToUs(argv, output);
   if (pid_ < 0) {
     int error = errno;
-    std::filesystem::remove_all(root_);
     throw std::runtime_error(cupsd + ": " + std::strerror(error));
   }
 
@@ -99,7 +89,6 @@ TPrivateCupsScheduler::TPrivateCupsScheduler(const std::string& cupsd, const std
     if (::waitpid(pid_, &status, WNOHANG) == pid_) {
       pid_ = -1;
       std::string log = Log();
-      std::filesystem::remove_all(root_);
       throw std::runtime_error("cupsd ended at start-up:\n" + log);
     }
     if (std::chrono::steady_clock::now() > deadline) {
@@ -128,8 +117,6 @@ void TPrivateCupsScheduler::Stop() {
     }
     pid_ = -1;
   }
-  std::error_code ignored;
-  std::filesystem::remove_all(root_, ignored);
 }
 
 void TPrivateCupsScheduler::WriteConfiguration(const std::string& queue) const {
@@ -209,10 +196,8 @@ bool TPrivateCupsScheduler::WaitUntilIdle(std::chrono::seconds timeout) const {
 
 std::string TPrivateCupsScheduler::Log() const {
   std::ostringstream text;
-  for (const char* name : {"log/cupsd.out", "log/error_log"}) {
-    std::ifstream in(root_ / name);
-    text << "--- " << name << '\n' << std::string(std::istreambuf_iterator<char>(in), {}) << '\n';
-  }
+  for (const char* name : {"log/cupsd.out", "log/error_log"})
+    text << "--- " << name << '\n' << ReadFile(root_ / name) << '\n';
   return text.str();
 }
 

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <string>
 
+#include "scratch_files.h"
+
 namespace nyplot::testing {
 
 class TPrivateCupsScheduler {
@@ -37,6 +39,7 @@ class TPrivateCupsScheduler {
   bool Answers() const;
   void Stop();
 
+  TTempDir folder_{"nyplot-cupsd"};  // goes last, with everything the scheduler left in it
   std::filesystem::path root_;
   pid_t pid_ = -1;
 };

@@ -22,17 +22,10 @@
 #include "port/ny_port.h"
 #include "port_test_files.h"
 
-namespace nyplot {
+namespace nyplot::testing {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::ErrorOf;
-using testing::kPclPrefix;
-using testing::kPclSuffix;
-using testing::PlotBytes;
-using testing::ReadBytes;
-using testing::TTempFolder;
-using testing::WriteBytes;
 
 struct TProgressStep {
   uint64_t sent;
@@ -96,7 +89,7 @@ TEST(SendProgressTest, FileTargetHearsEveryBlockAndACancelKeepsTheSuffix) {
       {"cancelled after the first block", 2, 0xC000},
   };
   TTempFolder folder;
-  WriteBytes(folder / "plot.plt", plot);
+  WriteFile(folder / "plot.plt", plot);
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<TProgressStep> steps;
@@ -106,7 +99,7 @@ TEST(SendProgressTest, FileTargetHearsEveryBlockAndACancelKeepsTheSuffix) {
     };
     CopyFileWithFrame(folder / "plot.plt", folder / "copy.plt", kPclPrefix, kPclSuffix, TPortDevices(), progress);
 
-    EXPECT_TRUE(ReadBytes(folder / "copy.plt") == kPclPrefix + plot.substr(0, c.plotBytesKept) + kPclSuffix);
+    EXPECT_TRUE(ReadFile(folder / "copy.plt") == kPclPrefix + plot.substr(0, c.plotBytesKept) + kPclSuffix);
     ASSERT_FALSE(steps.empty());
     EXPECT_EQ(steps.front().sent, 0u);
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -139,7 +132,7 @@ class StalledPortTest : public ::testing::Test {
 
 TEST_F(StalledPortTest, StalledPlotterKeepsTheProgressComingAndCancelSendsTheSuffix) {
   const std::string plot = PlotBytes(400000);
-  WriteBytes(files_ / "plot.plt", plot);
+  WriteFile(files_ / "plot.plt", plot);
   plotter_.SetTakingData(false);
   int stalledSteps = 0;
   uint64_t lastSent = 0;
@@ -164,7 +157,7 @@ TEST_F(StalledPortTest, StalledPlotterKeepsTheProgressComingAndCancelSendsTheSuf
 
 TEST_F(StalledPortTest, PlotterThatTakesItsTimeGetsEverything) {
   const std::string plot = PlotBytes(200000);
-  WriteBytes(files_ / "plot.plt", plot);
+  WriteFile(files_ / "plot.plt", plot);
   plotter_.SetTakingData(false);
   int steps = 0;
   port_.OnProgress = [&](TObject*, uint64_t, uint64_t, bool&) {
@@ -176,7 +169,7 @@ TEST_F(StalledPortTest, PlotterThatTakesItsTimeGetsEverything) {
 
 TEST(SendProgressTest, DeviceThatNeverTakesTheSuffixEndsTheSendWithAnError) {
   TTempFolder folder;
-  WriteBytes(folder / "plot.plt", PlotBytes(300000));
+  WriteFile(folder / "plot.plt", PlotBytes(300000));
   TFifo fifo(folder / "plotter");  // read by nobody: it fills and stays full
   // Cancelled once it is full.
   uint64_t lastSent = 1;
@@ -188,7 +181,7 @@ TEST(SendProgressTest, DeviceThatNeverTakesTheSuffixEndsTheSendWithAnError) {
 
 TEST(SendProgressTest, ReaderThatGoesAwayIsAnErrorNotTheProgramsEnd) {
   TTempFolder folder;
-  WriteBytes(folder / "plot.plt", PlotBytes(1 << 20));
+  WriteFile(folder / "plot.plt", PlotBytes(1 << 20));
   for (bool withProgress : {false, true}) {
     SCOPED_TRACE(withProgress ? "with progress" : "plain copy");
     const std::string fifoPath = folder / (withProgress ? "paced" : "plain");
@@ -212,7 +205,7 @@ TEST(SendProgressTest, CancelledPrinterJobIsDroppedWithoutAWord) {
   port.SetPrefix(kPclPrefix);
   port.SetSuffix(kPclSuffix);
   const std::string plot = PlotBytes(10000);
-  WriteBytes(folder / "plot.plt", plot);
+  WriteFile(folder / "plot.plt", plot);
   for (int cancelAtStep : {0, 1, 2}) {
     SCOPED_TRACE(cancelAtStep);
     printer.jobs.clear();
@@ -236,4 +229,4 @@ TEST(SendProgressTest, CancelledPrinterJobIsDroppedWithoutAWord) {
 }
 
 }  // namespace
-}  // namespace nyplot
+}  // namespace nyplot::testing

@@ -15,15 +15,10 @@
 #include "port/ny_port.h"
 #include "port_test_files.h"
 
-namespace nyplot {
+namespace nyplot::testing {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::kPclPrefix;
-using testing::kPclSuffix;
-using testing::PlotBytes;
-using testing::TTempFolder;
-using testing::WriteBytes;
 
 class SerialPortTest : public ::testing::Test {
  protected:
@@ -48,7 +43,7 @@ class SerialPortTest : public ::testing::Test {
 TEST_F(SerialPortTest, PlotterOnTheSerialPortGetsExactlyPrefixFileAndSuffix) {
   TPseudoTerminal& plotter = Plug("ttyS1");
   const std::string plot = PlotBytes(100000);  // with newlines the terminal must not widen
-  WriteBytes(files_ / "plot.plt", plot);
+  WriteFile(files_ / "plot.plt", plot);
   port_.SetPortName("COM2:");
   port_.SetPrefix(kPclPrefix);
   port_.SetSuffix(kPclSuffix);
@@ -63,7 +58,7 @@ TEST_F(SerialPortTest, PlotterOnTheSerialPortGetsExactlyPrefixFileAndSuffix) {
 
 TEST_F(SerialPortTest, DestinationNamingAPortGoesToThatPort) {
   TPseudoTerminal& plotter = Plug("lp1");
-  WriteBytes(files_ / "plot.plt", "IN;SP1;\n");
+  WriteFile(files_ / "plot.plt", "IN;SP1;\n");
   port_.SetDirecttoPort(true);
   port_.SetDestination("lpt2:");
   port_.SendFile(files_ / "plot.plt");
@@ -147,7 +142,7 @@ TEST_F(SerialPortTest, ListPortsNamesThePortsThatOpenAndTheUsbDevices) {
   Plug("ttyUSB2");
   Plug("ttyACM0");
   Plug("usb/lp0");
-  WriteBytes(devices_ / "ttyUSBx", "");  // not a numbered device
+  WriteFile(devices_ / "ttyUSBx", "");  // not a numbered device
   const std::string dir = devices_.Path().string();
   port_.SetPortName("lpt3");
 
@@ -172,10 +167,10 @@ TEST_F(SerialPortTest, ListedUsbAdapterIsAPortToSendTo) {
   port_.ListPorts(ports, true);
   ASSERT_EQ(ports.size(), 1u);
   port_.SetPortName(ports[0]);
-  WriteBytes(files_ / "plot.plt", "PA10,10;\n");
+  WriteFile(files_ / "plot.plt", "PA10,10;\n");
   port_.SendFile(files_ / "plot.plt");
   EXPECT_EQ(plotter.Arrived(9, 10s), "PA10,10;\n");
 }
 
 }  // namespace
-}  // namespace nyplot
+}  // namespace nyplot::testing

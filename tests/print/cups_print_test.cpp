@@ -15,6 +15,7 @@
 
 #include "platform/exceptions.h"
 #include "platform/qt/qt_printer.h"
+#include "platform/units.h"
 #include "print_test_support.h"
 #include "private_cups_scheduler.h"
 #include "scratch_files.h"
@@ -49,11 +50,11 @@ class CupsPrintTest : public ::testing::Test {
     if (cupsd.empty()) GTEST_SKIP() << "cupsd is not installed (Debian package cups-daemon; scripts/test installs it)";
     if (!testing::HavePoppler()) GTEST_SKIP() << "poppler's tools are not installed (Debian package poppler-utils)";
     // Nothing of the user's own printer set-up may pick another queue.
-    ::unsetenv("LPDEST");
-    ::unsetenv("PRINTER");
+    environment_.Remove("LPDEST");
+    environment_.Remove("PRINTER");
     scheduler_ = std::make_unique<TPrivateCupsScheduler>(cupsd, "plotter");
     // Qt asks libcups, which reads the server from the environment.
-    ::setenv("CUPS_SERVER", scheduler_->SocketPath().c_str(), 1);
+    environment_.Set("CUPS_SERVER", scheduler_->SocketPath());
     cupsSetServer(scheduler_->SocketPath().c_str());
     printer_ = std::make_unique<TQtPrinter>();
     SetPrinter(printer_.get());
@@ -63,25 +64,16 @@ class CupsPrintTest : public ::testing::Test {
     SetPrinter(nullptr);
     printer_.reset();
     cupsSetServer(nullptr);
-    ::unsetenv("CUPS_SERVER");
     scheduler_.reset();
   }
 
   std::string Plot(int widthMm, int heightMm) {
-    const std::string path = dir_.Path() + "strip.plt";
-    testing::WriteFile(path, testing::FramePlot(widthMm, heightMm));
-    return path;
-  }
-
-  static TPrintSpec ToScale(const std::string& plot) {
-    TPrintSpec spec;
-    spec.FileName = plot;
-    spec.Options = {goPrint, goOrigScale};
-    return spec;
+    return testing::WriteFramePlot(dir_.Path() + "strip.plt", widthMm, heightMm);
   }
 
   testing::TTempDir dir_;
   testing::TScopedTmpDir tmp_;  // object files and the job's document
+  testing::TScopedEnvironment environment_;
   std::unique_ptr<TPrivateCupsScheduler> scheduler_;
   std::unique_ptr<TQtPrinter> printer_;
 };
@@ -91,13 +83,13 @@ TEST_F(CupsPrintTest, AThreePagePlotIsOneJobOfThreePages) {
   EXPECT_FALSE(printer_->PrintsToFile());
   // Three pages wide and one high on the paper's long side, whatever
   // paper the queue offers.
-  const double longSideMm = std::max(printer_->PageWidth(), printer_->PageHeight()) * 25.4 / printer_->PixelsPerInchX();
+  const double longSideMm = std::max(printer_->PageWidth(), printer_->PageHeight()) * kMmPerInch / printer_->PixelsPerInchX();
   const std::string plot = Plot(static_cast<int>(longSideMm * 2.5), 50);
   int32_t width = 0, height = 0;
   uint16_t pages = 0;
   ASSERT_FALSE(CountPrintPages(plot, width, height, pages, 1));
   ASSERT_EQ(pages, 3);
-  ASSERT_EQ(PrintPlotFile("strip.plt", ToScale(plot)), TPrintResult::Printed);
+  ASSERT_EQ(PrintPlotFile("strip.plt", testing::ToScaleSpec(plot)), TPrintResult::Printed);
   ASSERT_TRUE(scheduler_->WaitUntilIdle(60s)) << scheduler_->Log();
   std::string title;
   EXPECT_EQ(CompletedJobs("plotter", &title), 1) << scheduler_->Log();
@@ -108,7 +100,7 @@ TEST_F(CupsPrintTest, AThreePagePlotIsOneJobOfThreePages) {
 }
 
 TEST_F(CupsPrintTest, ACancelledPrintNeverReachesTheQueue) {
-  TPrintSpec spec = ToScale(Plot(600, 50));
+  TPrintSpec spec = testing::ToScaleSpec(Plot(600, 50));
   spec.Progress = [](const TPrintProgress& progress) { return progress.Page < 2; };
   EXPECT_EQ(PrintPlotFile("strip.plt", spec), TPrintResult::Cancelled);
   ASSERT_TRUE(scheduler_->WaitUntilIdle(30s));

@@ -55,8 +55,7 @@ class PrintRunTest : public ::testing::Test {
 
 TEST_F(PrintRunTest, WithoutAPrinterTheSamplePrintsIntoAPdfBesideIt) {
   if (!testing::HavePoppler()) GTEST_SKIP() << "poppler's tools are not installed (Debian package poppler-utils)";
-  const std::string plot = folder_.Path() + "plan.plt";
-  testing::WriteFile(plot, testing::FramePlot(1000, 200));
+  testing::WriteFramePlot(folder_.Path() + "plan.plt", 1000, 200);
   const TRun run = Run({"/P", "plan.plt"});
   ASSERT_EQ(run.ExitCode, 0) << run.Err;
   const std::string pdf = folder_.Path() + "plan.pdf";

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "scratch_files.h"
+
 namespace nyplot::testing {
 namespace {
 
@@ -61,6 +63,18 @@ bool HasInk(const QImage& page, int left, int top, int right, int bottom) {
 std::string FramePlot(int widthMm, int heightMm) {
   const std::string w = std::to_string(widthMm * 40), h = std::to_string(heightMm * 40);
   return "IN;SP1;PU0,0;PD" + w + ",0," + w + "," + h + ",0," + h + ",0,0;";
+}
+
+std::string WriteFramePlot(const std::string& path, int widthMm, int heightMm) {
+  WriteFile(path, FramePlot(widthMm, heightMm));
+  return path;
+}
+
+TPrintSpec ToScaleSpec(const std::string& plot) {
+  TPrintSpec spec;
+  spec.FileName = plot;
+  spec.Options = {goPrint, goOrigScale};
+  return spec;
 }
 
 }  // namespace nyplot::testing

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "view/print_spec.h"
+
 namespace nyplot::testing {
 
 // Whether poppler's tools are installed (Debian package poppler-utils).
@@ -29,6 +31,10 @@ bool HasInk(const QImage& page, int left, int top, int right, int bottom);
 
 // A rectangle frame of widthMm x heightMm from the origin in HP-GL.
 std::string FramePlot(int widthMm, int heightMm);
+// That frame written as the plot file `path`, which comes back.
+std::string WriteFramePlot(const std::string& path, int widthMm, int heightMm);
+// A print of `plot` at true size, page by page.
+TPrintSpec ToScaleSpec(const std::string& plot);
 
 }  // namespace nyplot::testing
 

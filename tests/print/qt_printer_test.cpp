@@ -11,6 +11,7 @@
 
 #include "platform/exceptions.h"
 #include "platform/qt/qt_printer.h"
+#include "platform/units.h"
 #include "print_test_support.h"
 #include "scratch_files.h"
 #include "view/ny_plot.h"
@@ -25,7 +26,6 @@ using testing::TScopedTmpDir;
 using testing::TTempDir;
 
 constexpr int kDpi = 100;  // for looking at the pages
-constexpr double kMmPerInch = 25.4;
 
 int Pixels(double mm) { return static_cast<int>(std::lround(mm / kMmPerInch * kDpi)); }
 
@@ -40,15 +40,12 @@ class QtPrinterTest : public ::testing::Test {
   void TearDown() override { SetPrinter(nullptr); }
 
   std::string Plot(int widthMm, int heightMm) {
-    const std::string path = dir_.Path() + "plan.plt";
-    testing::WriteFile(path, testing::FramePlot(widthMm, heightMm));
-    return path;
+    return testing::WriteFramePlot(dir_.Path() + "plan.plt", widthMm, heightMm);
   }
 
   static TPrintSpec ToScale(const std::string& plot) {
-    TPrintSpec spec;
-    spec.FileName = plot;
-    spec.Options = {goPrint, goOrigScale, goPageNums};
+    TPrintSpec spec = testing::ToScaleSpec(plot);
+    spec.Options = spec.Options + goPageNums;
     spec.WidthCorrection = 24;  // 0.25 mm pens: 6 pixels at 600 dpi
     return spec;
   }

@@ -10,14 +10,14 @@
 #include <iterator>
 
 #include "platform/exceptions.h"
-#include "temp_dir.h"
+#include "scratch_files.h"
 
 namespace nyplot {
 namespace {
 
-using testing::ReadText;
+using testing::ReadFile;
 using testing::TTempDir;
-using testing::WriteText;
+using testing::WriteFile;
 
 struct TReadCase {
   const char* Name;
@@ -33,7 +33,7 @@ TEST_P(IniReadTest, FindsTheValue) {
   const TReadCase& c = GetParam();
   TTempDir dir;
   const std::string file = dir.File("NYPLOT.INI");
-  WriteText(file, c.Content);
+  WriteFile(file, c.Content);
   EXPECT_EQ(TIniFile(file).ReadValue(c.Section, c.Key), c.Expected);
 }
 
@@ -77,7 +77,7 @@ TEST(IniFileTest, APipeNamedAsTheFileGivesTheFallbacksAtOnce) {
 TEST(IniFileTest, UnreadableNumbersGiveTheFallback) {
   TTempDir dir;
   const std::string file = dir.File("n.ini");
-  WriteText(file, "[S]\nA=12x\nB=\nC=$1F\nD=0x\nE=yes\n");
+  WriteFile(file, "[S]\nA=12x\nB=\nC=$1F\nD=0x\nE=yes\n");
   const TIniFile ini(file);
   EXPECT_EQ(ini.ReadInteger("S", "A", 3), 3);
   EXPECT_EQ(ini.ReadInteger("S", "B", 3), 3);
@@ -91,14 +91,14 @@ TEST(IniFileTest, UnreadableNumbersGiveTheFallback) {
 TEST(IniFileTest, ReadsAtMost1023Characters) {
   TTempDir dir;
   const std::string file = dir.File("long.ini");
-  WriteText(file, "[Port]\nPrefix=" + std::string(5000, 'a') + "\n");
+  WriteFile(file, "[Port]\nPrefix=" + std::string(5000, 'a') + "\n");
   EXPECT_EQ(TIniFile(file).ReadString("Port", "Prefix", ""), std::string(1023, 'a'));
 }
 
 TEST(IniFileTest, WritesInPlaceAndKeepsEveryOtherLine) {
   TTempDir dir;
   const std::string file = dir.File("NYPLOT.INI");
-  WriteText(file,
+  WriteFile(file,
             "; my settings\n"
             "[DESKTOP]\n"
             "zoomstep=15\n"
@@ -110,7 +110,7 @@ TEST(IniFileTest, WritesInPlaceAndKeepsEveryOtherLine) {
   ini.WriteInteger("Desktop", "ZoomStep", 20);  // replaced, spelling of the file kept
   ini.WriteBool("Desktop", "TB", false);        // added at the end of its section
   ini.WriteString("Port", "Dest", "out.plt");   // a new section at the end
-  EXPECT_EQ(ReadText(file),
+  EXPECT_EQ(ReadFile(file),
             "; my settings\n"
             "[DESKTOP]\n"
             "zoomstep=20\n"
@@ -127,16 +127,16 @@ TEST(IniFileTest, WritesInPlaceAndKeepsEveryOtherLine) {
 TEST(IniFileTest, KeepsCrLfLineEnds) {
   TTempDir dir;
   const std::string file = dir.File("dos.ini");
-  WriteText(file, "[Pen]\r\nWidth=1\r\n");
+  WriteFile(file, "[Pen]\r\nWidth=1\r\n");
   TIniFile(file).WriteBool("Pen", "ZoomPen", true);
-  EXPECT_EQ(ReadText(file), "[Pen]\r\nWidth=1\r\nZoomPen=1\r\n");
+  EXPECT_EQ(ReadFile(file), "[Pen]\r\nWidth=1\r\nZoomPen=1\r\n");
 }
 
 TEST(IniFileTest, CreatesAMissingFile) {
   TTempDir dir;
   const std::string file = dir.File("new.ini");
   TIniFile(file).WriteInteger("Print", "Scale", 25);
-  EXPECT_EQ(ReadText(file), "[Print]\nScale=25\n");
+  EXPECT_EQ(ReadFile(file), "[Print]\nScale=25\n");
 }
 
 // A fresh account has no configuration folder yet.
@@ -144,7 +144,7 @@ TEST(IniFileTest, MakesTheMissingFoldersPrivateToTheUser) {
   TTempDir dir;
   const std::string file = dir.File("config/nyplot/NYPLOT.INI");
   TIniFile(file).WriteBool("Desktop", "Save", true);
-  EXPECT_EQ(ReadText(file), "[Desktop]\nSave=1\n");
+  EXPECT_EQ(ReadFile(file), "[Desktop]\nSave=1\n");
   for (const char* folder : {"config", "config/nyplot"}) {
     const auto perms = std::filesystem::status(dir.File(folder)).permissions();
     EXPECT_EQ(perms & std::filesystem::perms::all, std::filesystem::perms::owner_all) << folder;
@@ -176,7 +176,7 @@ TEST(IniFileTest, AWriteThatFailsHalfWayKeepsTheOldFile) {
   TTempDir dir;
   const std::string file = dir.File("NYPLOT.INI");
   const std::string old = "[Pen]\n" + std::string(200, ';') + "\nWidthCorr=7\n";
-  WriteText(file, old);
+  WriteFile(file, old);
   rlimit saved{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
   const auto previousSignal = signal(SIGXFSZ, SIG_IGN);
@@ -186,7 +186,7 @@ TEST(IniFileTest, AWriteThatFailsHalfWayKeepsTheOldFile) {
   EXPECT_THROW(TIniFile(file).WriteInteger("Pen", "WidthCorr", 8), EInOutError);
   setrlimit(RLIMIT_FSIZE, &saved);
   signal(SIGXFSZ, previousSignal);
-  EXPECT_EQ(ReadText(file), old);
+  EXPECT_EQ(ReadFile(file), old);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1) << "a half file was left";
 }
 
@@ -195,19 +195,19 @@ TEST(IniFileTest, ALinkedFileIsWrittenThroughTheLinkWithItsMode) {
   TTempDir dir;
   const std::string real = dir.File("shared.ini");
   const std::string link = dir.File("NYPLOT.INI");
-  WriteText(real, "[Pen]\nWidthCorr=7\n");
+  WriteFile(real, "[Pen]\nWidthCorr=7\n");
   std::filesystem::permissions(real, std::filesystem::perms(0640));
   std::filesystem::create_symlink(real, link);
   TIniFile(link).WriteInteger("Pen", "WidthCorr", 8);
   EXPECT_TRUE(std::filesystem::is_symlink(link));
-  EXPECT_EQ(ReadText(real), "[Pen]\nWidthCorr=8\n");
+  EXPECT_EQ(ReadFile(real), "[Pen]\nWidthCorr=8\n");
   EXPECT_EQ(std::filesystem::status(real).permissions() & std::filesystem::perms::all, std::filesystem::perms(0640));
 }
 
 TEST(IniFileTest, AFailedWriteNamesTheFile) {
   TTempDir dir;
   // A folder that cannot be made: a plain file stands in its place.
-  WriteText(dir.File("plain-file"), "");
+  WriteFile(dir.File("plain-file"), "");
   const std::string file = dir.File("plain-file/NYPLOT.INI");
   TIniFile ini(file);
   try {

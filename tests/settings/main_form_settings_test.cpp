@@ -19,20 +19,20 @@
 #include "app/settings/settings_dialog_factory.h"
 #include "app/settings/settings_dlg.h"
 #include "app/speed_button.h"
-#include "temp_dir.h"
+#include "scratch_files.h"
 #include "view/ny_plot.h"
 
 namespace nyplot {
 namespace {
 
 using testing::TTempDir;
-using testing::WriteText;
+using testing::WriteFile;
 
 class MainFormSettingsTest : public ::testing::Test {
  protected:
   MainFormSettingsTest() {
     // No open dialog at start: the view is not activated.
-    WriteText(ini_, "[Desktop]\nSave=1\n[Startup]\nActive=0\n");
+    WriteFile(ini_, "[Desktop]\nSave=1\n[Startup]\nActive=0\n");
     commandLine_.DefaultIniFile = ini_;
   }
 
@@ -101,7 +101,7 @@ TEST_F(MainFormSettingsTest, CancelKeepsTheWindowAsItWas) {
 }
 
 TEST_F(MainFormSettingsTest, AnisotropicStartAndBackground) {
-  WriteText(ini_, "[Startup]\nActive=0\nMapMode=0\n[Pen]\nBkGnd=clBlue\n");
+  WriteFile(ini_, "[Startup]\nActive=0\nMapMode=0\n[Pen]\nBkGnd=clBlue\n");
   TMainForm form(commandLine_);
   std::unique_ptr<QDialog> dialog = CreateSettingsDialog(form);
   EXPECT_EQ(form.NyPlot1().MapMode(), mmAnisotropic);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -22,7 +21,7 @@
 #include "app/settings/qt_system_colors.h"
 #include "app/settings/radio_group.h"
 #include "fake_settings_target.h"
-#include "temp_dir.h"
+#include "scratch_files.h"
 #include "view/interpreter_binding.h"
 
 namespace nyplot {
@@ -30,7 +29,7 @@ namespace {
 
 using testing::TFakeSettingsTarget;
 using testing::TTempDir;
-using testing::WriteText;
+using testing::WriteFile;
 
 bool Called(const TFakeSettingsTarget& target, const std::string& call) {
   return std::find(target.Calls.begin(), target.Calls.end(), call) != target.Calls.end();
@@ -39,15 +38,14 @@ bool Called(const TFakeSettingsTarget& target, const std::string& call) {
 class SettingsDlgTest : public ::testing::Test {
  protected:
   SettingsDlgTest() {
-    std::filesystem::create_directory(devices_.Path());
-    WriteText(devices_.File("lp0"), "");  // LPT1 is there
+    WriteFile(devices_.File("lp0"), "");  // LPT1 is there
   }
 
   // A dialog created as at program start, on the INI file with `content`
   // (none for an empty optional).
   std::unique_ptr<TSettingsDlg> Create(const std::optional<std::string>& content = std::nullopt) {
-    if (content) WriteText(ini_, *content);
-    target_ = std::make_unique<TFakeSettingsTarget>(ini_, devices_.Path().string());
+    if (content) WriteFile(ini_, *content);
+    target_ = std::make_unique<TFakeSettingsTarget>(ini_, devices_.Path());
     auto dialog = std::make_unique<TSettingsDlg>(*target_);
     dialog->ChooseColor = [this](TColor initial) -> std::optional<TColor> {
       chosenFrom_.push_back(initial);
@@ -139,8 +137,8 @@ TEST_F(SettingsDlgTest, AnUnreadableFileAppliesNothingButShowsTheWindow) {
 }
 
 TEST_F(SettingsDlgTest, AnErrorInTheStartUpActionsStillShowsTheWindowAndKeepsTheSaveFlag) {
-  WriteText(ini_, "[Desktop]\nSave=1\n");
-  TFakeSettingsTarget target(ini_, devices_.Path().string());
+  WriteFile(ini_, "[Desktop]\nSave=1\n");
+  TFakeSettingsTarget target(ini_, devices_.Path());
   target.FileOpenFails = true;
   TSettingsDlg dialog(target);
   EXPECT_THROW(dialog.FormCreate(), Exception);
@@ -400,7 +398,7 @@ TEST_F(SettingsDlgTest, HelpShowsThePagesTopic) {
 }
 
 TEST_F(SettingsDlgTest, PaletteButtons) {
-  WriteText(ini_, "[Pen]\n1=clYellow\n9=$00010203\nW9=40\n");
+  WriteFile(ini_, "[Pen]\n1=clYellow\n9=$00010203\nW9=40\n");
   auto dialog = Create();
   dialog->AcadPalBtn->click();
   TNyPlot acad(nullptr);
@@ -462,13 +460,3 @@ TEST_F(SettingsDlgTest, SettingsSurviveTheEndAndTheNextStart) {
 
 }  // namespace
 }  // namespace nyplot
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  const int result = RUN_ALL_TESTS();
-  // As the program does at its end, while the loader still exists.
-  if (nyplot::InterpreterLoaded()) nyplot::UnloadInterpreter();
-  return result;
-}

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "app/settings/ini_file.h"
-#include "temp_dir.h"
+#include "scratch_files.h"
 
 namespace nyplot {
 namespace {
 
-using testing::ReadText;
+using testing::ReadFile;
 using testing::TTempDir;
-using testing::WriteText;
+using testing::WriteFile;
 
 constexpr TWindowPos kCurrentWindow{100, 50, 504, 380};
 constexpr TScreenSize kScreen{1024, 768};
@@ -27,7 +27,7 @@ class SettingsFileTest : public ::testing::Test {
  protected:
   // The settings after reading `content` into freshly made settings.
   TSettings ReadFrom(const std::string& content, bool* complete = nullptr) {
-    WriteText(file_, content);
+    WriteFile(file_, content);
     TSettings settings;
     const bool result = ReadSettings(file_, settings, StartupContext());
     if (complete) *complete = result;
@@ -159,7 +159,7 @@ TEST_F(SettingsFileTest, AnUnreadablePenColourStopsTheReadingToo) {
 }
 
 TEST_F(SettingsFileTest, DenyWriteCountsOnlyInTheProgramsOwnFile) {
-  WriteText(file_, "[Desktop]\nSave=1\n[Startup]\nDenyWrite=1\n");
+  WriteFile(file_, "[Desktop]\nSave=1\n[Startup]\nDenyWrite=1\n");
   TSettings snapshot;
   TReadContext context = StartupContext();
   context.IsIniFileName = false;
@@ -176,12 +176,12 @@ TEST_F(SettingsFileTest, DenyWriteCountsOnlyInTheProgramsOwnFile) {
 }
 
 TEST_F(SettingsFileTest, ThePortKeySelectsAListedPortOnly) {
-  WriteText(file_, "[Port]\nPort=COM2\n");
+  WriteFile(file_, "[Port]\nPort=COM2\n");
   TSettings settings;
   settings.Port.Ports = {"None", "COM1", "COM2"};
   ASSERT_TRUE(ReadSettings(file_, settings, StartupContext()));
   EXPECT_EQ(settings.Port.PortIndex, 2);
-  WriteText(file_, "[Port]\nPort=LPT3\n");
+  WriteFile(file_, "[Port]\nPort=LPT3\n");
   ASSERT_TRUE(ReadSettings(file_, settings, StartupContext()));
   EXPECT_EQ(settings.Port.PortIndex, 2);
 }
@@ -189,7 +189,7 @@ TEST_F(SettingsFileTest, ThePortKeySelectsAListedPortOnly) {
 TEST_F(SettingsFileTest, ToolbarKeysDefaultToVisibleAndMailToItsCurrentState) {
   TReadContext context = StartupContext();
   context.MailButtonVisible = false;
-  WriteText(file_, "[Speedbar]\nBtnFixed=1\nZoomIn=0\n");
+  WriteFile(file_, "[Speedbar]\nBtnFixed=1\nZoomIn=0\n");
   TSettings settings;
   settings.Toolbar.Visible.fill(false);
   ASSERT_TRUE(ReadSettings(file_, settings, context));
@@ -242,11 +242,11 @@ TEST_F(SettingsFileTest, PositionKeysOfAnEarlierSaveStayAndAreStillRead) {
 }
 
 TEST_F(SettingsFileTest, WriteSaveFlagWritesNothingElse) {
-  WriteText(file_, "[Desktop]\nSave=1\nTB=0\n");
+  WriteFile(file_, "[Desktop]\nSave=1\nTB=0\n");
   TSettings settings;
   settings.Desktop.SaveOnExit = false;
   WriteSaveFlag(file_, settings);
-  EXPECT_EQ(ReadText(file_), "[Desktop]\nSave=0\nTB=0\n");
+  EXPECT_EQ(ReadFile(file_), "[Desktop]\nSave=0\nTB=0\n");
 }
 
 TEST_F(SettingsFileTest, EverySettingRoundTrips) {

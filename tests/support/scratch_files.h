@@ -9,15 +9,17 @@
 
 namespace nyplot::testing {
 
-// A fresh folder, removed with everything in it at the end.
+// A fresh folder, removed with everything in it at the end; its name
+// begins with `prefix`.
 class TTempDir {
  public:
-  TTempDir();
+  explicit TTempDir(const std::string& prefix = "nyplot-test");
   ~TTempDir();
   TTempDir(const TTempDir&) = delete;
   TTempDir& operator=(const TTempDir&) = delete;
 
   const std::string& Path() const { return path_; }  // with trailing slash
+  std::string File(const std::string& name) const { return path_ + name; }
   std::vector<std::string> Files() const;               // names, sorted
 
  private:

@@ -160,15 +160,22 @@ class DisplayRegistryTest : public GraphActivationTest {
   void SetUp() override {
     window.PaintBox->SetOnPaint([this](TObject*) { log.push_back("own"); });
   }
+
+  // Two active views on the paint box that log their paints, the first
+  // activated first.
+  std::pair<std::unique_ptr<TGraph>, std::unique_ptr<TGraph>> TwoActiveViews() {
+    auto first = MakeView<TGraph>(window.PaintBox.get());
+    auto second = MakeView<TGraph>(window.PaintBox.get());
+    LogPaints(*first, log, "first");
+    LogPaints(*second, log, "second");
+    first->SetActive(true);
+    second->SetActive(true);
+    return {std::move(first), std::move(second)};
+  }
 };
 
 TEST_F(DisplayRegistryTest, TwoViewsOnOnePaintBoxDrawSecondThenFirst) {
-  auto first = MakeView<TGraph>(window.PaintBox.get());
-  auto second = MakeView<TGraph>(window.PaintBox.get());
-  LogPaints(*first, log, "first");
-  LogPaints(*second, log, "second");
-  first->SetActive(true);
-  second->SetActive(true);
+  auto [first, second] = TwoActiveViews();
   EXPECT_EQ(HookingGraph(window.PaintBox.get()), first.get());
   EXPECT_FALSE(second->DisplayHooked() && HookingGraph(window.PaintBox.get()) == second.get());
 
@@ -194,12 +201,7 @@ TEST_F(DisplayRegistryTest, PaintTimingPlacesTheDisplaysOwnHandler) {
 }
 
 TEST_F(DisplayRegistryTest, LastViewLeavingGivesTheHandlerBack) {
-  auto first = MakeView<TGraph>(window.PaintBox.get());
-  auto second = MakeView<TGraph>(window.PaintBox.get());
-  LogPaints(*first, log, "first");
-  LogPaints(*second, log, "second");
-  first->SetActive(true);
-  second->SetActive(true);
+  auto [first, second] = TwoActiveViews();
 
   // The hooking view goes first: the other takes the event over, with the
   // display's own handler still in front.

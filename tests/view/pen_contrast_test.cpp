@@ -8,14 +8,8 @@
 #include "platform/testing/fake_printer.h"
 #include "view/pen_contrast.h"
 
-namespace nyplot {
+namespace nyplot::testing {
 namespace {
-
-using testing::DrawingTest;
-using testing::Label;
-using testing::Line;
-using testing::Prefix;
-using testing::Rect;
 
 constexpr TColor kWindowGrey = RGB(239, 239, 239);  // a light desktop's window colour
 
@@ -124,4 +118,4 @@ TEST_F(PenContrastDrawingTest, PrintingKeepsThePlotsColours) {
 }
 
 }  // namespace
-}  // namespace nyplot
+}  // namespace nyplot::testing

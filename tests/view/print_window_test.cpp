@@ -10,13 +10,8 @@
 #include "platform/testing/fake_printer.h"
 #include "view/print_spec.h"
 
-namespace nyplot {
+namespace nyplot::testing {
 namespace {
-
-using testing::DrawingTest;
-using testing::Label;
-using testing::Line;
-using testing::Prefix;
 
 std::vector<TCanvasCall> Named(const std::vector<TCanvasCall>& calls, const std::string& name) {
   std::vector<TCanvasCall> named;
@@ -55,7 +50,7 @@ TEST_F(HardcopyTest, TheWholePlotIsFittedOnOnePage) {
   EXPECT_EQ(lines[0].Pen.Color, view->PenColor(2));
   EXPECT_TRUE(view->PlotOpen());
   EXPECT_EQ(view->FullName(), objectFile);
-  EXPECT_TRUE(testing::FileExists(objectFile));
+  EXPECT_TRUE(FileExists(objectFile));
   EXPECT_DOUBLE_EQ(view->ScaleX, 0.1);
 }
 
@@ -148,6 +143,17 @@ TEST_F(PageFramesTest, OnePageHasAllFourEdges) {
   }
   EXPECT_EQ(Canvas().Pen.Style, TPenStyle::psSolid);
   EXPECT_EQ(view->PageCount, 1);
+  EXPECT_FALSE(view->PagedView());
+}
+
+// A canvas that fails half way through the outline leaves the view as
+// unpaged as it was: measuring for the printer must not take the screen's
+// drawing for a paged one.
+TEST_F(PageFramesTest, AFailingCanvasInTheOutlineLeavesTheViewUnpaged) {
+  Size(100, 50);
+  Canvas().FailAfter = 3;  // the map mode, the move and the first edge
+  Paint();
+  ASSERT_EQ(Drawn("LineTo").size(), 1u);
   EXPECT_FALSE(view->PagedView());
 }
 
@@ -247,4 +253,4 @@ TEST_F(PageFramesTest, PlotInformationIsMeasuredAtTheShrinkFactor) {
 }
 
 }  // namespace
-}  // namespace nyplot
+}  // namespace nyplot::testing

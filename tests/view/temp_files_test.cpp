@@ -37,7 +37,8 @@ TEST(TempFilesTest, PrefixCannotLeaveTheFolder) {
 
 TEST(TempFilesTest, MissingFolderIsAnInOutError) {
   testing::TScopedTmpDir tmp;
-  setenv("TMPDIR", (tmp.Path() + "gone").c_str(), 1);
+  testing::TScopedEnvironment environment;
+  environment.Set("TMPDIR", tmp.Path() + "gone");
   EXPECT_THROW(CreateTempFile("NPLOT"), EInOutError);
 }
 
@@ -90,7 +91,8 @@ TEST(TempFilesTest, WithoutAMarkNothingIsRemoved) {
 
 TEST(TempFilesTest, WithoutTmpdirTheSystemFolder) {
   testing::TScopedTmpDir tmp;
-  unsetenv("TMPDIR");
+  testing::TScopedEnvironment environment;
+  environment.Remove("TMPDIR");
   EXPECT_EQ(TempDirectory(), "/tmp/");
 }
 

@@ -1,6 +1,6 @@
-// Helpers of the view tests: object files written by hand and a form
-// with a paint box to hook views into; scratch folders come from the
-// shared test support.
+// Helpers of the view tests: a form with a paint box to hook views into;
+// object files written by hand and scratch folders come from the shared
+// test support.
 #ifndef NYPLOT_TESTS_VIEW_VIEW_TEST_SUPPORT_H
 #define NYPLOT_TESTS_VIEW_VIEW_TEST_SUPPORT_H
 
@@ -8,26 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "nyplot/object_file.h"
-#include "scratch_files.h"
+#include "object_file_builder.h"
 #include "platform/testing/fake_display.h"
+#include "scratch_files.h"
 
 namespace nyplot::testing {
-
-// An object file put together record by record; the counts follow the
-// records unless set otherwise.
-struct TObjectFileBuilder {
-  ObjectHeader Header{};
-  std::vector<RectRecord> Rects;
-  std::vector<WedgeRecord> Wedges;
-  std::vector<CircleRecord> Circles;
-  std::vector<LineRecord> Lines;
-  std::vector<LabelRecord> Labels;
-
-  TObjectFileBuilder& Extents(int xMin, int yMin, int xMax, int yMax);
-  std::string Bytes() const;
-  void Write(const std::string& path) const;
-};
 
 // A form with a paint box on it, as the main window has them.
 struct TFormWithPaintBox {

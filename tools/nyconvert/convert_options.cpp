@@ -3,18 +3,16 @@
 #include <QColor>
 #include <QString>
 #include <algorithm>
-#include <cctype>
 #include <charconv>
+
+#include "platform/file_extension.h"
+#include "platform/qt/qt_color.h"
+#include "platform/text_case.h"
 
 namespace nyplot {
 namespace {
 
 constexpr int32_t kMaxSide = 32767;
-
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 bool ParseInt(const std::string& text, int32_t& value) {
   const char* end = text.data() + text.size();
@@ -23,7 +21,7 @@ bool ParseInt(const std::string& text, int32_t& value) {
 }
 
 bool ParseSize(const std::string& text, int32_t& width, int32_t& height) {
-  const std::size_t x = Lower(text).find('x');
+  const std::size_t x = LowerCase(text).find('x');
   if (x == std::string::npos) return false;
   return ParseInt(text.substr(0, x), width) && ParseInt(text.substr(x + 1), height) && width > 0 && height > 0 &&
          width <= kMaxSide && height <= kMaxSide;
@@ -59,26 +57,22 @@ const char kConvertUsage[] =
     "2 for a wrong command line.\n";
 
 std::optional<TOutputFormat> FormatOfFile(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  const std::size_t dot = path.rfind('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::nullopt;
-  const std::string extension = Lower(path.substr(dot + 1));
-  if (extension == "png") return TOutputFormat::Png;
-  if (extension == "bmp") return TOutputFormat::Bmp;
-  if (extension == "svg") return TOutputFormat::Svg;
-  if (extension == "pdf") return TOutputFormat::Pdf;
-  if (extension == "emf") return TOutputFormat::Emf;
-  if (extension == "wmf") return TOutputFormat::Wmf;
-  if (extension == "dat") return TOutputFormat::Dat;
-  if (extension == "txt") return TOutputFormat::Txt;
+  const std::string extension = UpperExtension(path);
+  if (extension == ".PNG") return TOutputFormat::Png;
+  if (extension == ".BMP") return TOutputFormat::Bmp;
+  if (extension == ".SVG") return TOutputFormat::Svg;
+  if (extension == ".PDF") return TOutputFormat::Pdf;
+  if (extension == ".EMF") return TOutputFormat::Emf;
+  if (extension == ".WMF") return TOutputFormat::Wmf;
+  if (extension == ".DAT") return TOutputFormat::Dat;
+  if (extension == ".TXT") return TOutputFormat::Txt;
   return std::nullopt;
 }
 
 std::optional<TColor> ParseColor(const std::string& text) {
   const QColor color = QColor::fromString(QString::fromStdString(text));
   if (!color.isValid()) return std::nullopt;
-  return RGB(static_cast<uint8_t>(color.red()), static_cast<uint8_t>(color.green()),
-             static_cast<uint8_t>(color.blue()));
+  return FromQColor(color);
 }
 
 TParsedOptions ParseConvertOptions(const std::vector<std::string>& args) {

@@ -7,6 +7,7 @@
 
 #include "convert_options.h"
 #include "platform/background_task.h"
+#include "platform/exceptions.h"
 #include "platform/termination_signals.h"
 #include "plot_converter.h"
 #include "platform/qt/qt_messages.h"
@@ -33,8 +34,8 @@ int main(int argc, char** argv) {
   QGuiApplication application(argc, argv);
   try {
     nyplot::ConvertPlot(*parsed.Options, [&endingSignals] { endingSignals.Release(); });
-  } catch (const std::exception& error) {
-    std::cerr << "nyconvert: " << error.what() << "\n";
+  } catch (...) {
+    std::cerr << "nyconvert: " << nyplot::CurrentExceptionMessage() << "\n";
     return 1;
   }
   // Everything is written and closed by now. Taking down the application

@@ -6,8 +6,6 @@
 #include <filesystem>
 #include <memory>
 
-#include <unistd.h>
-
 #include "export_output.h"
 #include "platform/display.h"
 #include "platform/regular_file.h"
@@ -15,6 +13,7 @@
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_color.h"
 #include "platform/qt/qt_vector_files.h"
+#include "platform/temp_files.h"
 #include "view/ny_plot.h"
 #include "view/open_failures.h"
 
@@ -66,7 +65,10 @@ std::unique_ptr<TNyPlot> OpenView(const TConvertOptions& options, const std::str
   view->OpenPlot(&paintBox);
   // The drawing is in memory now: the object file can go, so that nothing
   // stays behind however the program ends from here on.
-  if (view->TemporaryObjectFile()) unlink(view->FullName().c_str());
+  if (view->TemporaryObjectFile()) {
+    std::string objectFile = view->FullName();
+    RemoveTempFile(objectFile);
+  }
   if (loaded) loaded();
   if (!view->PlotOpen()) throw ENoDrawing(NoDrawingText(plot));
   view->SetRotation(options.Rotation);

@@ -1,8 +1,6 @@
 // nydump FILE [option]: runs the interpreter on a plot file and prints the
 // object file it writes as text, or prints an existing object file
 // (.tmp or .dat).
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -18,21 +16,14 @@
 #include "platform/device_file.h"
 #include "platform/exceptions.h"
 #include "platform/regular_file.h"
+#include "platform/temp_files.h"
 #include "platform/termination_signals.h"
 #include "view/background_run.h"
 #include "view/interpreter_binding.h"
+#include "view/object_file_check.h"
 #include "view/open_failures.h"
 
 namespace {
-
-bool is_object_file_name(std::string name) {
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-  const auto ends_with = [&](const char* suffix) {
-    const std::size_t n = std::strlen(suffix);
-    return name.size() >= n && name.compare(name.size() - n, n, suffix) == 0;
-  };
-  return ends_with(".tmp") || ends_with(".dat");
-}
 
 int usage() {
   std::cerr << "usage: nydump FILE [option]\n"
@@ -59,7 +50,7 @@ struct Dump {
 std::optional<Dump> load(const std::string& name, int32_t option, nyplot::TTerminationSignalWait& signals) {
   using namespace nyplot;
   TOpenRequest request;
-  request.Interpret = !is_object_file_name(name);
+  request.Interpret = !IsObjectFileName(name);
   // An object file is looked at before it is read; a plot file is looked
   // for here, as the interpreter will look for it.
   const TPlotFileLookup plot = FindPlotFile(name);
@@ -88,7 +79,7 @@ std::optional<Dump> load(const std::string& name, int32_t option, nyplot::TTermi
         fail(result.Reply.Reason.empty() ? NoDrawingText(plot.Path) : result.Reply.Reason);
         return std::nullopt;
       }
-      unlink(result.Reply.Name.c_str());
+      RemoveTempFile(result.Reply.Name);
     }
     Dump dump;
     dump.nextPage = result.Word;
