@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -85,23 +86,68 @@ TEST_F(MainWindowMailTest, EachCommandMailsItsKindUnderTheRecipientsName) {
   for (const std::string& folder : folders) EXPECT_FALSE(std::filesystem::exists(folder)) << folder;
 }
 
-TEST_F(MainWindowMailTest, ObjectFileOpenedDirectlyGoesAsABitmapFromTheToolBar) {
+// The attachment as the window's own export writes it: each kind is the
+// format its name says, not just a file.
+TEST_F(MainWindowMailTest, TheWindowsOwnExportWritesEachAttachmentInItsFormat) {
   TMainForm& form = CreateWithOpenPlot();
-  // The object file the interpreter made, kept under a name of its own.
+  const QSize client = form.centralWidget()->size();
+  const auto isBitmap = [client](const std::string& bytes) {
+    const QImage image = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size()), "BMP");
+    return bytes.substr(0, 2) == "BM" && image.size() == client;
+  };
+  const auto isPlaceableWmf = [](const std::string& bytes) { return bytes.substr(0, 4) == "\xD7\xCD\xC6\x9A"; };
+  const auto isEmf = [](const std::string& bytes) {
+    return bytes.size() > 44 && bytes.substr(0, 4) == std::string("\x01\0\0\0", 4) && bytes.substr(40, 4) == " EMF";
+  };
+  const auto isThePlot = [](const std::string& bytes) { return bytes == kOnePagePlot; };
+  const struct {
+    const char* command;
+    std::function<void()> run;
+    const char* shown;
+    std::function<bool(const std::string&)> holds;
+  } cases[] = {
+      {"Bitmap", [&] { form.moMaBmp->trigger(); }, "house.BMP", isBitmap},
+      {"WMF", [&] { form.moMaMeta->trigger(); }, "house.WMF", isPlaceableWmf},
+      {"EMF", [&] { form.moMaEnhanced->trigger(); }, "house.EMF", isEmf},
+      {"Original", [&] { form.moMaPlot->trigger(); }, "house.PLT", isThePlot},
+      {"tool bar button", [&] { form.Mail->click(); }, "house.PLT", isThePlot},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    const std::size_t before = mail_.calls.size();
+    c.run();
+    ASSERT_EQ(mail_.calls.size(), before + 1);
+    const TRecordingMailBinding::TCall& call = mail_.calls.back();
+    EXPECT_EQ(std::filesystem::path(call.message.AttachmentPath).filename(), c.shown);
+    ASSERT_TRUE(call.attachment.has_value()) << call.message.AttachmentPath;
+    EXPECT_TRUE(c.holds(*call.attachment)) << call.attachment->substr(0, 48);
+  }
+  EXPECT_TRUE(services_.messages.empty());
+  // Exporting for the mail leaves the window drawing the plot.
+  EXPECT_TRUE(form.NyPlot1().Active());
+  EXPECT_FALSE(form.SpeedBar->isHidden());
+  EXPECT_FALSE(form.NyPlot1().RecordMetafile);
+}
+
+TEST_F(MainWindowMailTest, ObjectFileOpenedDirectlyMailsARealBitmapFromTheToolBar) {
+  TMainForm& form = CreateWithOpenPlot();
   const std::string objectFile = plots_.Path() + "house.dat";
   std::filesystem::copy_file(form.NyPlot1().FullName(), objectFile);
   form.OpenPlotFile(QString::fromStdString(objectFile));
   QApplication::processEvents();
   ASSERT_TRUE(form.NyPlot1().PlotOpen());
-  ASSERT_FALSE(form.NyPlot1().TemporaryObjectFile());
-  WriteAttachmentsAsAsked(form);
 
   form.Mail->click();
   form.moMaPlot->trigger();
   ASSERT_EQ(mail_.calls.size(), 2u);
   EXPECT_EQ(mail_.calls[0].message.AttachmentName, "house.BMP");
+  ASSERT_TRUE(mail_.calls[0].attachment.has_value());
+  EXPECT_EQ(mail_.calls[0].attachment->substr(0, 2), "BM");
+  // "Original" is the file that was opened: here the object file itself.
   EXPECT_EQ(mail_.calls[1].message.AttachmentName, "house.PLT");
   EXPECT_EQ(mail_.calls[1].message.NoteText, "Sending Draft \"house.dat\" attached as :  using NyPlot");
+  EXPECT_EQ(mail_.calls[1].attachment, ReadFile(objectFile));
+  EXPECT_TRUE(services_.messages.empty());
 }
 
 TEST_F(MainWindowMailTest, NothingToMailAndFailuresOfTheMailProgram) {
