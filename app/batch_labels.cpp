@@ -1,9 +1,7 @@
 #include "app/batch_labels.h"
 
-#include <cstdint>
 #include <filesystem>
 
-#include "platform/background_task.h"
 #include "platform/device_file.h"
 #include "platform/regular_file.h"
 #include "platform/services.h"
@@ -11,30 +9,10 @@
 #include "port/copy_file_with_frame.h"
 #include "view/dll_errors.h"
 #include "view/interpreter_binding.h"
+#include "view/label_run.h"
 #include "view/open_failures.h"
 
 namespace nyplot {
-namespace {
-
-// The library's label run, as a task that a signal can stop; a stopped run
-// leaves no label file.
-TInterpreterReply RunLabels(const std::string& source) {
-  TInterpreterReply reply;
-  TBackgroundTask task(
-      source,
-      [&reply, &source](TBackgroundTask&) {
-        int32_t word = 0;
-        reply = CallLabelsReply(source, word);
-      },
-      ResetInterpreter);
-  BackgroundWait().Run(task, {});
-  task.RethrowFailure();
-  if (!task.CancelRequested()) return reply;
-  RemoveTempFile(reply.Name);
-  return {{}, kCancelledReason};
-}
-
-}  // namespace
 
 bool BatchLabels(const TCommandLine& commandLine) {
   const TPlotFileLookup plot = PlotFileOf(commandLine);

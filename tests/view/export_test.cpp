@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "drawing_test_support.h"
+#include "platform/background_task.h"
 #include "platform/exceptions.h"
 #include "platform/metafile/emf_reader.h"
 #include "platform/metafile/emf_records.h"
@@ -224,8 +225,51 @@ TEST_F(LabelExportTest, AFailedCopyLeavesNoLabelFileEither) {
   const std::string message = MessageOf([&] { view->SaveLabels(target.Path() + "none/Y.TXT"); });
   EXPECT_EQ(message, "Cannot write " + target.Path() + "none/Y.TXT: No such file or directory");
   EXPECT_EQ(tmp.Files(), std::vector<std::string>{"p.plt"});
-  view->SetFileName(tmp.Path() + "missing.plt");
-  EXPECT_EQ(MessageOf([&] { view->SaveLabels(target.Path() + "Y.TXT"); }), "NYPLOT32.DLL problem or plotfile not found");
+}
+
+// A label run that fails says why, as the library found it; the designed
+// text stays for a plot that just holds nothing.
+TEST_F(LabelExportTest, AFailedLabelRunNamesItsCause) {
+  WriteFile(tmp.Path() + "text.plt", "just a line of text\n");
+  const struct {
+    const char* what;
+    std::string plot;
+    std::string tmpdir;  // where the label file would go
+    std::vector<std::string> said;
+  } cases[] = {
+      {"missing plot", tmp.Path() + "missing.plt", tmp.Path(), {"missing.plt", "No such file or directory"}},
+      {"temporary folder missing", tmp.Path() + "p.plt", tmp.Path() + "gone/",
+       {"label", tmp.Path() + "gone", "No such file or directory"}},
+      {"no plotter data", tmp.Path() + "text.plt", tmp.Path(), {"NYPLOT32.DLL problem or plotfile not found"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::TScopedEnvironment environment;
+    environment.Set("TMPDIR", c.tmpdir);
+    view->SetFileName(c.plot);
+    const std::string message = MessageOf([&] { view->SaveLabels(target.Path() + "Y.TXT"); });
+    for (const std::string& part : c.said) EXPECT_NE(message.find(part), std::string::npos) << message;
+    EXPECT_TRUE(target.Files().empty());
+  }
+  EXPECT_EQ(tmp.Files(), (std::vector<std::string>{"p.plt", "text.plt"}));
+}
+
+// Stands for the window's Cancel: the user stops the run before it ends.
+class TCancellingWait final : public TBackgroundWait {
+ public:
+  bool Run(TBackgroundTask& task, std::function<void()>) override {
+    task.RunHere();
+    task.Cancel();
+    return true;
+  }
+};
+
+TEST_F(LabelExportTest, AStoppedLabelRunSaysNothingAndWritesNothing) {
+  WriteFile(target.Path() + "Y.TXT", "kept");
+  TCancellingWait cancelling;
+  const TScopedBackgroundWait installed(cancelling);
+  EXPECT_EQ(MessageOf([&] { view->SaveLabels(target.Path() + "Y.TXT"); }), "(no error)");
+  EXPECT_EQ(ReadFile(target.Path() + "Y.TXT"), "kept");
   EXPECT_EQ(tmp.Files(), std::vector<std::string>{"p.plt"});
 }
 

@@ -96,7 +96,10 @@ void ConvertPlot(const TConvertOptions& options, const std::function<void()>& lo
   if (options.Format == TOutputFormat::Txt) {
     TConvertOptions labels = options;
     labels.Plot = plot;
-    return WriteLabelText(labels);
+    WriteLabelText(labels);
+    // A signal that stopped the label run ends the program now, not as a success.
+    if (loaded) loaded();
+    return;
   }
   TPictureDisplay form(nullptr, TDisplayKind::dkForm, options.Width, options.Height);
   TPictureDisplay paintBox(&form, TDisplayKind::dkPaintBox, options.Width, options.Height);
