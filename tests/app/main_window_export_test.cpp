@@ -55,6 +55,40 @@ TEST_F(MainWindowExportTest, SaveAsWritesTheFormatTheExtensionSays) {
   EXPECT_FALSE(form.NyPlot1().BitmapTarget);
 }
 
+// The export shows the pens as the window does: a pen of the background's
+// colour is drawn in black unless the user asked for the plot's own
+// colours.
+TEST_F(MainWindowExportTest, ExportsKeepPensVisibleAsTheWindowDoes) {
+  TMainForm& form = Create();
+  const TColor background = form.NyPlot1().BackgroundColor;
+  const std::string plot = "IN;PC1," + std::to_string(GetRValue(background)) + "," +
+                           std::to_string(GetGValue(background)) + "," + std::to_string(GetBValue(background)) +
+                           ";SP1;PU0,0;PD8000,6000;";
+  form.OpenPlotFile(QString::fromStdString(PlotFile("faint.plt", plot)));
+  form.Paint->click();
+  QApplication::processEvents();
+  ASSERT_TRUE(form.NyPlot1().PlotOpen());
+  const auto ink = [](const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) count += qGray(image.pixel(x, y)) < 128;
+    return count;
+  };
+  for (const bool keepVisible : {true, false}) {
+    SCOPED_TRACE(keepVisible ? "pens kept visible" : "the plot's own colours");
+    form.NyPlot1().KeepPensVisible = keepVisible;
+    for (const char* name : {"x.png", "x.BMP"}) {
+      SCOPED_TRACE(name);
+      const QImage image(QString::fromStdString(SaveAs(form, name)));
+      ASSERT_FALSE(image.isNull());
+      if (keepVisible)
+        EXPECT_GT(ink(image), 100);
+      else
+        EXPECT_EQ(ink(image), 0);
+    }
+  }
+}
+
 TEST_F(MainWindowExportTest, BitmapIsTheWholeClientAreaWithoutToolBar) {
   TMainForm& form = CreateWithOpenPlot();
   const QSize client = form.centralWidget()->size();

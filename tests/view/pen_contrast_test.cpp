@@ -2,11 +2,13 @@
 // and in white on a dark one, on screen; printing keeps the plot's colours.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "drawing_test_support.h"
 #include "platform/testing/fake_printer.h"
 #include "view/pen_contrast.h"
+#include "view/print_spec.h"
 
 namespace nyplot::testing {
 namespace {
@@ -106,15 +108,54 @@ TEST_F(PenContrastDrawingTest, SwitchedOffThePlotsColoursStay) {
   ExpectShown(Canvas().Calls, clWhite);
 }
 
+// Paper has rules of its own, in the view that prints and in the views
+// made for a job alike.
 TEST_F(PenContrastDrawingTest, PrintingKeepsThePlotsColours) {
-  TScopedFakePrinter printer{2400, 3300, 300};
-  view->SetBlackPrint(false);
   const std::string path = tmp.Path() + "plot.dat";
   plot.Write(path);
-  view->SetOptions(view->Options() + goPrint);
-  view->SetFileName(path);
-  view->PaintPlot(&printer);
-  ExpectShown(printer.Canvas().Calls, clWhite);
+  const struct {
+    const char* what;
+    std::function<void()> print;
+  } cases[] = {
+      {"the view on the printer",
+       [&] {
+         view->SetOptions(view->Options() + goPrint);
+         view->SetFileName(path);
+         view->PaintPlot(&Printer());
+       }},
+      {"to scale, in a view of its own",
+       [&] {
+         TPrintSpec spec;
+         spec.FileName = path;
+         spec.Options = TGraphOptions{goPrint, goOrigScale};
+         ASSERT_EQ(PrintPlotFile("plot", spec), TPrintResult::Printed);
+       }},
+      {"hardcopy of the whole plot",
+       [&] {
+         Paint();
+         ASSERT_EQ(view->Hardcopy(), TPrintResult::Printed);
+       }},
+      {"hardcopy of the zoomed window",
+       [&] {
+         Paint();
+         view->ZoomToRect({0, 0, 408, 208});
+         ASSERT_TRUE(view->Zoomed);
+         ASSERT_EQ(view->Hardcopy(), TPrintResult::Printed);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TScopedFakePrinter printer{2400, 3300, 300};
+    view = std::make_unique<TNyPlot>(window.Form.get());
+    view->SetDisplay(window.PaintBox.get());
+    view->KeepPensVisible = true;
+    view->SetBlackPrint(false);
+    c.print();
+    // A job of its own hands its pages over when it ends.
+    std::vector<TCanvasCall> printed = printer.Canvas().Calls;
+    for (const std::vector<TCanvasCall>& page : printer.Pages) printed.insert(printed.end(), page.begin(), page.end());
+    ExpectShown(printed, clWhite);
+  }
 }
 
 }  // namespace
