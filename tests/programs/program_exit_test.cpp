@@ -88,6 +88,44 @@ TEST_F(ProgramExitTest, PipesDevicesAndDamagedObjectFilesAreRefusedAtOnce) {
   EXPECT_TRUE(TempFiles().empty());
 }
 
+// Help asked for is the output and a success; a wrong call says so on
+// standard error and ends with 2, before anything is interpreted.
+TEST_F(ProgramExitTest, NydumpHelpIsItsOutputAndAWrongCallAnError) {
+  WriteFile(File("house.plt"), ManyLines(10));
+  const struct {
+    std::vector<std::string> arguments;
+    int status;
+    bool usageOnOutput;
+    const char* error;  // a part of what standard error says
+  } cases[] = {
+      {{"--help"}, 0, true, ""},
+      {{"-h"}, 0, true, ""},
+      {{File("house.plt"), "--help"}, 0, true, ""},
+      {{}, 2, false, "usage: nydump"},
+      {{File("house.plt"), "1", "2"}, 2, false, "usage: nydump"},
+      {{File("house.plt"), "x"}, 2, false, "the option is 0, 1 or 2, not 'x'"},
+      {{File("house.plt"), "7"}, 2, false, "not '7'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.empty() ? std::string("(nothing)") : c.arguments.back());
+    TProgramProcess dump("nydump", c.arguments, environment, true);
+    std::string output;
+    char buffer[4096];
+    for (ssize_t got; (got = read(dump.Output(), buffer, sizeof buffer)) > 0;) output.append(buffer, std::size_t(got));
+    int status = 0;
+    ASSERT_TRUE(dump.Wait(status));
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), c.status);
+    EXPECT_EQ(output.rfind("usage: nydump", 0) == 0, c.usageOnOutput) << output;
+    const std::string errors = dump.Errors();
+    if (c.usageOnOutput)
+      EXPECT_EQ(errors, "");
+    else
+      EXPECT_NE(errors.find(c.error), std::string::npos) << errors;
+  }
+  EXPECT_TRUE(TempFiles().empty());
+}
+
 #ifdef NYPLOT_HAVE_NYCONVERT
 TEST_F(ProgramExitTest, NyconvertHoldsNoObjectFileWhileItDrawsAndEndsByTheSignal) {
   WriteFile(File("many.plt"), ManyLines(20000));

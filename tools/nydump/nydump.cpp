@@ -25,13 +25,31 @@
 
 namespace {
 
-int usage() {
-  std::cerr << "usage: nydump FILE [option]\n"
-               "  Interprets the plot FILE and prints its drawing objects as text;\n"
-               "  a .tmp or .dat FILE is printed as the object file it is.\n"
-               "  option: 0 silent (default), 1 reports on standard error,\n"
-               "          2 scaling points enter the extents.\n";
+constexpr char kUsage[] =
+    "usage: nydump FILE [option]\n"
+    "  Interprets the plot FILE and prints its drawing objects as text;\n"
+    "  a .tmp or .dat FILE is printed as the object file it is.\n"
+    "  option: 0 silent (default), 1 reports on standard error,\n"
+    "          2 scaling points enter the extents.\n";
+
+// Asked for, the usage is the output; after a wrong call it is the error.
+int help() {
+  std::cout << kUsage;
+  return 0;
+}
+
+int usage(const std::string& problem = {}) {
+  if (!problem.empty()) std::cerr << "nydump: " << problem << "\n";
+  std::cerr << kUsage;
   return 2;
+}
+
+bool isHelp(const char* argument) { return std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0; }
+
+// The option word the interpreter knows: 0, 1 or 2.
+std::optional<int32_t> optionWord(const std::string& text) {
+  if (text == "0" || text == "1" || text == "2") return text[0] - '0';
+  return std::nullopt;
 }
 
 int fail(const std::string& message) {
@@ -109,9 +127,12 @@ int main(int argc, char** argv) {
   // the program once nothing of it is left on disk.
   nyplot::TTerminationSignalWait signals;
   nyplot::IgnoreBrokenPipe();
-  if (argc < 2 || argc > 3 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) return usage();
-  const int32_t option = argc == 3 ? std::atoi(argv[2]) : 0;
-  const std::optional<Dump> dump = load(argv[1], option, signals);
+  for (int i = 1; i < argc; ++i)
+    if (isHelp(argv[i])) return help();
+  if (argc < 2 || argc > 3) return usage();
+  const std::optional<int32_t> option = argc == 3 ? optionWord(argv[2]) : 0;
+  if (!option) return usage("the option is 0, 1 or 2, not '" + std::string(argv[2]) + "'");
+  const std::optional<Dump> dump = load(argv[1], *option, signals);
   signals.Release();
   if (!dump) return 1;
   try {
