@@ -1,25 +1,16 @@
 #include "app/mail_attachments.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
-#include "platform/device_file.h"
-#include "platform/exceptions.h"
 #include "platform/temp_files.h"
 
 namespace nyplot {
 
 std::string TMailAttachments::NewFolder() {
-  std::string pattern = TempDirectory() + "nyplot-mail-XXXXXX";
-  // mkdtemp makes the folder for this user alone (mode 0700).
-  if (::mkdtemp(pattern.data()) == nullptr)
-    throw EInOutError("Cannot create a folder for the mail attachment in " + TempDirectory() + ": " +
-                      SystemErrorText(errno));
-  folders_.push_back(pattern + "/");
+  // Marked, a folder that outlives a crash goes at the next start.
+  folders_.push_back(CreateTempFolder("nyplot-mail-"));
   return folders_.back();
 }
 

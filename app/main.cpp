@@ -111,9 +111,6 @@ void TellAboutMissingPlot(const TCommandLine& commandLine) {
 // `endingSignal` tells which signal ended the run (exit_on_signal.h), for
 // the program to end by it.
 int WindowRun(int argc, char** argv, const TCommandLine& commandLine, int& endingSignal) {
-  // Before any thread, so that its files carry the mark from the start.
-  MarkTempFilesAs(kTempFileMark);
-  RemoveStaleTempFiles();
   QApplication application(argc, argv);
   QApplication::setApplicationName("nyview");
   // No display name: Qt would append it to every window's caption, and the
@@ -171,6 +168,12 @@ int Run(int argc, char** argv) {
     std::printf("nyview %s\n", kGraphVersion);
     return kSuccess;
   }
+  // Every run leaves files in the temporary folder while it works (object
+  // and label files, the clipboard's, mail attachments). Marked from the
+  // start, before any thread, those that outlive a crash go at a later
+  // start.
+  MarkTempFilesAs(kTempFileMark);
+  RemoveStaleTempFiles();
   int result = kSuccess;
   int endingSignal = 0;
   if (commandLine.LabelMode)

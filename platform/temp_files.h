@@ -14,6 +14,11 @@ std::string TempDirectory();
 // can be created there. Its name carries the mark, when one is set.
 std::string CreateTempFile(const std::string& prefix);
 
+// Creates a new folder that only this user can enter and returns its path
+// with a trailing slash; EInOutError when none can be made. Its name
+// carries the mark, when one is set.
+std::string CreateTempFolder(const std::string& prefix);
+
 // Removes a temporary file of ours, or one handed over to us (a label or
 // object file the library made), and forgets its name; an empty name
 // removes nothing, a file already gone is no error.
@@ -40,8 +45,9 @@ void MarkTempFilesAs(const std::string& program);
 // `path` renamed within its folder to carry the mark; `path` unchanged
 // when no mark is set or the file cannot be renamed.
 std::string MarkTempFile(const std::string& path);
-// Removes this user's marked files of the program in the temporary folder
-// whose process no longer runs; returns how many went.
+// Removes this user's marked files (temporary files and the clipboard's
+// copies) and marked folders, with what they hold, of the program in the
+// temporary folder whose process no longer runs; returns how many went.
 int RemoveStaleTempFiles();
 
 }  // namespace nyplot

@@ -11,6 +11,8 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "platform/exceptions.h"
@@ -19,6 +21,10 @@ namespace nyplot {
 namespace {
 
 constexpr char kSuffix[] = ".tmp";
+// What a marked file may end with: a temporary file, or the clipboard's
+// copy of the drawing under the extension of its format. A marked file of
+// any other kind is left alone.
+constexpr const char* kMarkedFileEndings[] = {kSuffix, ".BMP", ".WMF", ".EMF"};
 
 // The program's name of the mark, and the whole mark of this process.
 std::string markProgram;
@@ -28,11 +34,17 @@ bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
+bool IsMarkedFileEnding(const std::string& name) {
+  for (const char* ending : kMarkedFileEndings)
+    if (EndsWith(name, ending)) return true;
+  return false;
+}
+
 // The process number in a marked name "<program>-<pid>-...", 0 when the
 // name is not marked by the program.
 pid_t MarkedProcess(const std::string& name) {
   const std::string start = markProgram + "-";
-  if (name.compare(0, start.size(), start) != 0 || !EndsWith(name, kSuffix)) return 0;
+  if (name.compare(0, start.size(), start) != 0) return 0;
   std::size_t end = start.size();
   while (end < name.size() && std::isdigit(static_cast<unsigned char>(name[end]))) ++end;
   if (end == start.size() || end >= name.size() || name[end] != '-' || end - start.size() > 9) return 0;
@@ -50,19 +62,31 @@ std::string TempDirectory() {
   return directory;
 }
 
-std::string CreateTempFile(const std::string& prefix) {
-  // The prefix is a name part: a slash in it must not move the file out of
-  // the temporary folder.
-  std::string safePrefix = prefix;
-  for (char& c : safePrefix)
+// The prefix is a name part: a slash in it must not move the file out of
+// the temporary folder.
+std::string SafePrefix(std::string prefix) {
+  for (char& c : prefix)
     if (c == '/') c = '_';
-  std::string pattern = TempDirectory() + markPrefix + safePrefix + "XXXXXX" + kSuffix;
+  return prefix;
+}
+
+std::string CreateTempFile(const std::string& prefix) {
+  std::string pattern = TempDirectory() + markPrefix + SafePrefix(prefix) + "XXXXXX" + kSuffix;
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   const int fd = mkstemps(name.data(), static_cast<int>(sizeof kSuffix - 1));
   if (fd < 0) throw EInOutError("Cannot create temporary file \"" + pattern + "\". " + std::strerror(errno));
   close(fd);
   return name.data();
+}
+
+std::string CreateTempFolder(const std::string& prefix) {
+  std::string pattern = TempDirectory() + markPrefix + SafePrefix(prefix) + "XXXXXX";
+  // mkdtemp makes the folder for this user alone (mode 0700).
+  if (::mkdtemp(pattern.data()) == nullptr)
+    throw EInOutError("Cannot create a folder in the temporary folder " + TempDirectory() + ": " +
+                      std::strerror(errno));
+  return pattern + "/";
 }
 
 void RemoveTempFile(std::string& path) {
@@ -99,11 +123,18 @@ int RemoveStaleTempFiles() {
     const std::string name = entry->d_name;
     const pid_t pid = MarkedProcess(name);
     if (pid <= 0 || pid == getpid() || ProcessRuns(pid)) continue;
-    // Only a plain file of our own: never a link that leads elsewhere.
+    // Only a plain file or a folder of our own: never a link that leads
+    // elsewhere.
     struct stat info {};
     if (fstatat(dirfd(directory), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (!S_ISREG(info.st_mode) || info.st_uid != geteuid()) continue;
-    if (unlinkat(dirfd(directory), name.c_str(), 0) == 0) ++removed;
+    if (info.st_uid != geteuid()) continue;
+    if (S_ISREG(info.st_mode) && IsMarkedFileEnding(name)) {
+      if (unlinkat(dirfd(directory), name.c_str(), 0) == 0) ++removed;
+    } else if (S_ISDIR(info.st_mode)) {
+      // A folder of ours holds what we put there; links in it go as links.
+      std::error_code error;
+      if (std::filesystem::remove_all(folder + name, error) > 0 && !error) ++removed;
+    }
   }
   closedir(directory);
   return removed;

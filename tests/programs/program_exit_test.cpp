@@ -158,8 +158,16 @@ TEST_F(ProgramExitTest, NyconvertHoldsNoObjectFileWhileItDrawsAndEndsByTheSignal
 TEST_F(ProgramExitTest, NyviewEndsByASignalTheUsualWayAndTakesItsFilesWithIt) {
   WriteFile(File("house.plt"), ManyLines(100));
   // What an instance that died left, and what is not nyview's.
-  const std::string stale = "nyview-" + std::to_string(DeadProcess()) + "-pltAbCdEf.tmp";
+  const std::string deadMark = "nyview-" + std::to_string(DeadProcess()) + "-";
+  const std::string stale = deadMark + "pltAbCdEf.tmp";
   WriteFile(environment.TempDir + "/" + stale, "");
+  // Its label file, the clipboard's copy and a mail attachment's folder.
+  const std::vector<std::string> staleToo = {deadMark + "lbAbCdEf.tmp", deadMark + "PLTAbCdEf.WMF",
+                                             deadMark + "nyplot-mail-AbCdEf"};
+  WriteFile(environment.TempDir + "/" + staleToo[0], "");
+  WriteFile(environment.TempDir + "/" + staleToo[1], "");
+  std::filesystem::create_directory(environment.TempDir + "/" + staleToo[2]);
+  WriteFile(environment.TempDir + "/" + staleToo[2] + "/house.BMP", "");
   WriteFile(environment.TempDir + "/pltOther.tmp", "");
   TProgramProcess view("nyview", {File("house.plt")}, environment);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -168,7 +176,7 @@ TEST_F(ProgramExitTest, NyviewEndsByASignalTheUsualWayAndTakesItsFilesWithIt) {
     const std::vector<std::string> files = TempFiles();
     if (std::any_of(files.begin(), files.end(),
                     [&stale](const std::string& f) {
-                      return f != "pltOther.tmp" && f != stale && f.find("plt") != std::string::npos;
+                      return f != "pltOther.tmp" && f != stale && f.find("-plt") != std::string::npos;
                     }))
       break;
     ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the plot never opened";
@@ -176,6 +184,8 @@ TEST_F(ProgramExitTest, NyviewEndsByASignalTheUsualWayAndTakesItsFilesWithIt) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   EXPECT_FALSE(FileExists(environment.TempDir + "/" + stale)) << "a dead instance's file goes at start-up";
+  for (const std::string& name : staleToo)
+    EXPECT_FALSE(std::filesystem::exists(environment.TempDir + "/" + name)) << name;
   const std::vector<std::string> open = TempFiles();
   EXPECT_TRUE(std::any_of(open.begin(), open.end(),
                           [&view](const std::string& f) {

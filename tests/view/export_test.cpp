@@ -2,6 +2,7 @@
 // clipboard), copies of the plot file and the label texts, each into the
 // file the name's extension says, with nothing half-written left behind.
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "platform/metafile/emf_records.h"
 #include "platform/metafile/wmf_reader.h"
 #include "platform/metafile/wmf_records.h"
+#include "platform/temp_files.h"
 #include "platform/testing/recording_clipboard.h"
 #include "platform/testing/recording_services.h"
 #include "view/dll_errors.h"
@@ -263,6 +265,33 @@ class TCancellingWait final : public TBackgroundWait {
     return true;
   }
 };
+
+// Sees what the temporary folder holds once the work is done.
+class TLookingWait final : public TBackgroundWait {
+ public:
+  explicit TLookingWait(const TTempDir& folder) : folder_(folder) {}
+  bool Run(TBackgroundTask& task, std::function<void()>) override {
+    task.RunHere();
+    Seen = folder_.Files();
+    return true;
+  }
+  std::vector<std::string> Seen;
+
+ private:
+  const TTempDir& folder_;
+};
+
+TEST_F(LabelExportTest, TheLabelFileCarriesTheProgramsMarkUntilItGoes) {
+  TLookingWait looking(tmp);
+  const TScopedBackgroundWait installed(looking);
+  {
+    const testing::TScopedMark mark("nyview");
+    view->SaveLabels(target.Path() + "Y.TXT");
+  }
+  ASSERT_EQ(looking.Seen.size(), 2u);
+  EXPECT_EQ(looking.Seen[0].rfind("nyview-" + std::to_string(getpid()) + "-", 0), 0u) << looking.Seen[0];
+  EXPECT_EQ(tmp.Files(), std::vector<std::string>{"p.plt"});
+}
 
 TEST_F(LabelExportTest, AStoppedLabelRunSaysNothingAndWritesNothing) {
   WriteFile(target.Path() + "Y.TXT", "kept");

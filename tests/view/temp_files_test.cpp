@@ -42,13 +42,7 @@ TEST(TempFilesTest, MissingFolderIsAnInOutError) {
   EXPECT_THROW(CreateTempFile("NPLOT"), EInOutError);
 }
 
-// Marks this test's temporary files as a program's for its lifetime.
-class TScopedMark {
- public:
-  explicit TScopedMark(const std::string& program) { MarkTempFilesAs(program); }
-  ~TScopedMark() { MarkTempFilesAs(""); }
-};
-
+using testing::TScopedMark;
 
 TEST(TempFilesTest, MarkedNamesCarryTheProgramAndItsProcess) {
   testing::TScopedTmpDir tmp;
@@ -67,19 +61,45 @@ TEST(TempFilesTest, OnlyMarkedFilesOfProcessesThatAreGoneAreRemoved) {
   testing::TTempDir elsewhere;  // before $TMPDIR moves
   testing::TScopedTmpDir tmp;
   const TScopedMark mark("nyview");
-  const std::string dead = std::to_string(testing::DeadProcess());
-  const std::string alive = std::to_string(getpid());
+  const std::string gone = std::to_string(testing::DeadProcess());
+  const std::string dead = "nyview-" + gone + "-";
+  const std::string alive = "nyview-" + std::to_string(getpid()) + "-";
   const std::string outside = elsewhere.Path() + "keep.tmp";
   testing::WriteFile(outside, "mine");
-  for (const std::string& name : {"nyview-" + dead + "-pltA.tmp", "nyview-" + alive + "-pltB.tmp",
-                                  "other-" + dead + "-pltC.tmp", std::string("pltD.tmp"), "nyview-" + dead + "-notes.txt"})
+  // The object and label files, the clipboard's copies under their
+  // format's extension and a mail attachment's folder of a dead instance
+  // go; the running instance's, other programs' and links stay.
+  for (const std::string& name : {dead + "pltA.tmp", dead + "lbA.tmp", dead + "PLTc.WMF", dead + "PLTc.EMF",
+                                  dead + "PLTc.BMP", alive + "pltB.tmp", alive + "PLTd.WMF",
+                                  "other-" + gone + "-pltC.tmp",
+                                  std::string("pltD.tmp"), dead + "notes.txt"})
     testing::WriteFile(tmp.Path() + name, "");
-  std::filesystem::create_symlink(outside, tmp.Path() + "nyview-" + dead + "-link.tmp");
-  EXPECT_EQ(RemoveStaleTempFiles(), 1);
-  EXPECT_EQ(tmp.Files(), (std::vector<std::string>{"nyview-" + alive + "-pltB.tmp", "nyview-" + dead + "-link.tmp",
-                                                   "nyview-" + dead + "-notes.txt", "other-" + dead + "-pltC.tmp",
+  for (const std::string& folder : {dead + "nyplot-mail-a", alive + "nyplot-mail-b"}) {
+    std::filesystem::create_directory(tmp.Path() + folder);
+    testing::WriteFile(tmp.Path() + folder + "/house.BMP", "");
+  }
+  std::filesystem::create_symlink(elsewhere.Path(), tmp.Path() + dead + "nyplot-mail-link");
+  std::filesystem::create_symlink(outside, tmp.Path() + dead + "link.tmp");
+  EXPECT_EQ(RemoveStaleTempFiles(), 6);
+  EXPECT_EQ(tmp.Files(), (std::vector<std::string>{alive + "PLTd.WMF", alive + "nyplot-mail-b", alive + "pltB.tmp",
+                                                   dead + "link.tmp", dead + "notes.txt", dead + "nyplot-mail-link",
+                                                   "other-" + gone + "-pltC.tmp",
                                                    "pltD.tmp"}));
   EXPECT_EQ(testing::ReadFile(outside), "mine");
+}
+
+TEST(TempFilesTest, FoldersAreThisUsersAloneAndMarked) {
+  testing::TScopedTmpDir tmp;
+  const std::string plain = CreateTempFolder("nyplot-mail-");
+  EXPECT_EQ(plain.rfind(tmp.Path() + "nyplot-mail-", 0), 0u) << plain;
+  EXPECT_EQ(plain.back(), '/');
+  EXPECT_EQ(std::filesystem::status(plain).permissions(), std::filesystem::perms::owner_all);
+  const TScopedMark mark("nyview");
+  const std::string marked = CreateTempFolder("nyplot-mail-");
+  EXPECT_EQ(marked.rfind(tmp.Path() + "nyview-" + std::to_string(getpid()) + "-nyplot-mail-", 0), 0u) << marked;
+  testing::TScopedEnvironment environment;
+  environment.Set("TMPDIR", tmp.Path() + "gone");
+  EXPECT_THROW(CreateTempFolder("nyplot-mail-"), EInOutError);
 }
 
 TEST(TempFilesTest, WithoutAMarkNothingIsRemoved) {

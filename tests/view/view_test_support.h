@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "object_file_builder.h"
+#include "platform/temp_files.h"
 #include "platform/testing/fake_display.h"
 #include "scratch_files.h"
 
@@ -19,6 +20,16 @@ struct TFormWithPaintBox {
   explicit TFormWithPaintBox(int width = 408, int height = 208);
   std::unique_ptr<TFakeDisplay> Form;
   std::unique_ptr<TFakeDisplay> PaintBox;
+};
+
+// Marks the temporary files made meanwhile as a program's, for the
+// lifetime of a test.
+class TScopedMark {
+ public:
+  explicit TScopedMark(const std::string& program) { MarkTempFilesAs(program); }
+  ~TScopedMark() { MarkTempFilesAs(""); }
+  TScopedMark(const TScopedMark&) = delete;
+  TScopedMark& operator=(const TScopedMark&) = delete;
 };
 
 }  // namespace nyplot::testing
