@@ -48,10 +48,13 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 bool TMainForm::FilterKey(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   auto* key = static_cast<QKeyEvent*>(event);
+  // A key from the window system passes a native window first, on its way
+  // to the focused control: only the control's turn counts.
+  if (!widget) return false;
   // Keys of other windows (dialogs, menus) are theirs, and so are those of
   // the menu bar while the user walks it with the keyboard. A key held
   // here whose release went there is no longer held.
-  if (!widget || widget->window() != this || !isEnabled() || qobject_cast<QMenuBar*>(widget)) {
+  if (widget->window() != this || !isEnabled() || qobject_cast<QMenuBar*>(widget)) {
     if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat()) heldKeys_.erase(key->key());
     return false;
   }

@@ -8,6 +8,7 @@
 #include <QRubberBand>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include "app/pan_pad.h"
 #include "app/speed_button.h"
@@ -185,6 +186,20 @@ TEST_F(NavigationTest, WindowSeesTheKeysBeforeTheFocusedControl) {
   // Keys the window has no use for are the control's.
   QTest::keyClick(edit, Qt::Key_D);
   EXPECT_EQ(edit->text(), "abcd");
+}
+
+// Keys from the window system reach the window's native window first and
+// then the focused control: both pass the same filter.
+TEST_F(NavigationTest, KeysFromTheWindowSystemAct) {
+  QWindow* native = form_->windowHandle();
+  ASSERT_NE(native, nullptr);
+  form_->PaintBox1->setFocus();
+  ExpectSameAs([native] { QTest::keyClick(native, Qt::Key_Insert); }, [&] { View().ZoomToRect({46, 24, 458, 243}); });
+  View().ZoomAll();
+  QTest::keyClick(native, Qt::Key_Left);
+  EXPECT_TRUE(View().Panned);
+  QTest::keyClick(native, Qt::Key_Left, Qt::AltModifier);
+  EXPECT_EQ(View().Rotation, 90);
 }
 
 TEST_F(NavigationTest, AltLetGoBeforeTheArrowStillRotates) {
