@@ -144,6 +144,11 @@ void TMainForm::CreatePaintBox(QWidget* client) {
   PaintBox1->setPalette(palette);
   PaintBox1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
   PaintBox1->setAcceptDrops(false);
+  // The keys of the window's navigation need a control of the window to
+  // come back to when a menu walked with the keyboard closes; without one
+  // the menu bar keeps them all.
+  PaintBox1->setFocusPolicy(Qt::StrongFocus);
+  PaintBox1->setFocus();
   PaintBox1->installEventFilter(this);
   client->layout()->addWidget(PaintBox1);
   zoomFrame_ = new QRubberBand(QRubberBand::Rectangle, PaintBox1);

@@ -202,6 +202,22 @@ TEST_F(NavigationTest, KeysFromTheWindowSystemAct) {
   EXPECT_EQ(View().Rotation, 90);
 }
 
+// A menu opened and closed with the keyboard gives the keys back to the
+// window.
+TEST_F(NavigationTest, KeysActAfterAMenuWalkedWithTheKeyboard) {
+  QWindow* native = form_->windowHandle();
+  QTest::keyClick(native, Qt::Key_V, Qt::AltModifier);
+  QApplication::processEvents();
+  ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the View menu did not open";
+  QTest::keyClick(native, Qt::Key_Escape);  // the menu closes
+  QTest::keyClick(native, Qt::Key_Escape);  // the menu bar lets go
+  QApplication::processEvents();
+  EXPECT_TRUE(View().Active()) << "an Esc that went to the menu deactivated the view";
+  View().ZoomAll();
+  QTest::keyClick(native, Qt::Key_Insert);
+  EXPECT_TRUE(View().Zoomed);
+}
+
 TEST_F(NavigationTest, AltLetGoBeforeTheArrowStillRotates) {
   QTest::keyPress(form_->PaintBox1, Qt::Key_Left, Qt::AltModifier);
   QTest::keyRelease(form_->PaintBox1, Qt::Key_Left, Qt::NoModifier);
