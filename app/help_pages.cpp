@@ -1,5 +1,7 @@
 #include "app/help_pages.h"
 
+#include "app/command_line.h"
+
 namespace nyplot {
 
 const std::vector<THelpPage>& HelpPages() {
@@ -42,12 +44,10 @@ const std::vector<THelpPage>& HelpPages() {
        "</table>"
        "<p>The pan pad (turned on in the settings) pans with its eight arrows; its centre button zooms "
        "all. Move the pad by dragging its rim.</p>"},
+      // The text that --help prints, so that the two never tell different
+      // stories.
       {1420, "The command line",
-       "<h2>The command line</h2>"
-       "<pre>nyview [PLOTFILE] [CONFIG.INI | *.INI] [/L [TARGET.TXT]] [/P] [/Z OFFSET]</pre>"
-       "<p><b>/L</b> writes the plot's label texts into TARGET.TXT (or the plot's name with .TXT) "
-       "without opening a window. <b>/P</b> prints the plot file and ends. <b>*.INI</b> uses the "
-       "configuration file named like the plot file. Switches may also be written with a dash.</p>"},
+       "<h2>The command line</h2><pre>" + QString::fromStdString(UsageText()).toHtmlEscaped() + "</pre>"},
       // The settings dialog's notebook and its first page share a context,
       // and each page has its own, in the order of the tabs.
       {140, "Settings: Desktop",

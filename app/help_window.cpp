@@ -1,5 +1,6 @@
 #include "app/help_window.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -34,6 +35,18 @@ void THelpWindow::ShowContext(int context) {
   context_ = page.Context;
   setWindowTitle("NyPlot Help - " + page.Title);
   Browser->setHtml(page.Html);
+  // Opened from a modal dialog (the settings' Help), a window of its own
+  // would be blocked by that dialog: it could not be closed and would hide
+  // the dialog. It is then modal itself, above the dialog, until closed; a
+  // link followed inside it keeps it so.
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal != this) {
+    const Qt::WindowModality wanted = modal ? Qt::ApplicationModal : Qt::NonModal;
+    if (windowModality() != wanted) {
+      hide();  // modality only changes while hidden
+      setWindowModality(wanted);
+    }
+  }
   show();
   raise();
   activateWindow();

@@ -2,14 +2,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 
 #include "app/help_window.h"
@@ -155,6 +158,32 @@ TEST_F(MainWindowTest, HelpOpensAtItsContext) {
   // A link leads to another page.
   emit form.HelpWindow()->Browser->anchorClicked(QUrl("help:1400"));
   EXPECT_EQ(form.HelpWindow()->Context(), 1400);
+}
+
+// The settings dialog's Help opens while the dialog holds the program:
+// the help window must take clicks and close, or it covers the dialog for
+// good; from the main window it stays a window of its own.
+TEST_F(MainWindowTest, HelpFromAModalDialogCanBeUsedAndClosed) {
+  TMainForm& form = Create();
+  bool helpTookTheClick = false;
+  AnswerModal([&](QWidget* modal) {
+    form.ShowHelp(180);
+    THelpWindow* help = form.HelpWindow();
+    QApplication::processEvents();
+    auto* close = help->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close);
+    // Through the window system, which holds back what a modal dialog
+    // blocks.
+    QTest::mouseClick(help->windowHandle(), Qt::LeftButton, Qt::NoModifier, close->mapTo(help, close->rect().center()));
+    helpTookTheClick = !help->isVisible();
+    qobject_cast<QDialog*>(modal)->accept();
+  });
+  QDialog settings(&form);
+  settings.exec();
+  EXPECT_TRUE(helpTookTheClick);
+
+  form.moHelp->trigger();
+  EXPECT_TRUE(form.HelpWindow()->isVisible());
+  EXPECT_EQ(form.HelpWindow()->windowModality(), Qt::NonModal);
 }
 
 TEST_F(MainWindowTest, ExitClosesTheWindow) {
