@@ -27,7 +27,8 @@ THelpWindow::THelpWindow(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Browser);
   layout->addWidget(buttons);
-  resize(520, 420);
+  // Wide enough for the command line page, whose lines are those of --help.
+  resize(700, 460);
 }
 
 void THelpWindow::ShowContext(int context) {
