@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/command_line.h"
 #include "app/error_guard.h"
 #include "app/main_form.h"
 #include "app/pdf_file_name.h"
@@ -43,17 +44,26 @@ void StopPrintingOnInterrupt() {
   sigaction(SIGTERM, &action, nullptr);
 }
 
+std::string PrintRunPlot(const TCommandLine& commandLine, std::string& problem) {
+  const std::string& typed = commandLine.Argument(commandLine.PlotArgument);
+  if (typed.empty()) {
+    problem = "no plot file to print was given";
+    return {};
+  }
+  const TPlotFileLookup plot = PlotFileOf(commandLine);
+  if (plot.Found()) return plot.Path;
+  // A pipe or a device is refused for what it is; anything else is not there.
+  problem = plot.Kind == TFileKind::Special ? plot.Error : "cannot print " + typed + ": no such file";
+  return {};
+}
+
 bool BatchPrint(TMainForm& form, std::ostream& out, std::ostream& err, bool progress) {
   const TCommandLine& commandLine = form.CommandLine();
-  const std::string& source = commandLine.Argument(commandLine.PlotArgument);
+  std::string problem;
+  const std::string source = PrintRunPlot(commandLine, problem);
   if (source.empty()) {
     Services().Beep();
-    err << "nyview: no plot file to print was given\n";
-    return false;
-  }
-  if (!IsRegularFile(source)) {
-    Services().Beep();
-    err << "nyview: cannot print " << source << ": no such file\n";
+    err << "nyview: " << problem << "\n";
     return false;
   }
 

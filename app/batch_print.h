@@ -5,10 +5,17 @@
 #define NYPLOT_APP_BATCH_PRINT_H
 
 #include <iosfwd>
+#include <string>
 
 namespace nyplot {
 
 class TMainForm;
+struct TCommandLine;
+
+// The plot file the print run prints, found as the other runs find it
+// ("house" is house.plt); empty, with `problem` saying why, when there is
+// none to print.
+std::string PrintRunPlot(const TCommandLine& commandLine, std::string& problem);
 
 // Prints the plot of the form's command line with the settings applied
 // to the form. What was printed where goes to `out`, failures and, when

@@ -26,7 +26,6 @@
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_messages.h"
 #include "platform/qt/qt_printer.h"
-#include "platform/regular_file.h"
 #include "platform/services.h"
 #include "platform/temp_files.h"
 #include "platform/termination_signals.h"
@@ -75,10 +74,11 @@ int LabelRun(const TCommandLine& commandLine) {
 // how the plot prints, but nothing is shown; Qt draws without a display,
 // so that the run works from a terminal or a script.
 int PrintRun(int argc, char** argv, const TCommandLine& commandLine) {
-  const std::string& source = commandLine.Argument(commandLine.PlotArgument);
-  if (!IsRegularFile(source)) {
+  // Said before any window or printer is set up for nothing.
+  std::string problem;
+  if (PrintRunPlot(commandLine, problem).empty()) {
     Services().Beep();
-    ReportError(source.empty() ? "no plot file to print was given" : "cannot print " + source + ": no such file");
+    ReportError(problem);
     return kFailure;
   }
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);

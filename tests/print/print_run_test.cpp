@@ -63,7 +63,8 @@ TEST_F(PrintRunTest, WithoutAPrinterTheSamplePrintsIntoAPdfBesideIt) {
   EXPECT_EQ(testing::ReadPdfInfo(pdf).Pages, 4);
 
   testing::WriteFile(folder_.Path() + "house.plt", testing::ReadFile(NYPLOT_SAMPLE_PLOT));
-  const TRun sample = Run({"house.plt", "/P"});
+  // The name alone finds the plot, as in the other runs.
+  const TRun sample = Run({"house", "/P"});
   ASSERT_EQ(sample.ExitCode, 0) << sample.Err;
   EXPECT_EQ(testing::ReadPdfInfo(folder_.Path() + "house.pdf").Pages, 1);
 }
