@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QImage>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,31 @@ class MainWindowMailTest : public MainWindowTest {
     return folder;
   }
 
+  struct TMailCommand {
+    const char* name;
+    std::function<void()> run;
+    const char* shown;  // the attachment's name for the plot house.plt
+  };
+  // The five ways to mail the plot house.plt, read through the interpreter.
+  static std::vector<TMailCommand> MailCommands(TMainForm& form) {
+    return {
+        {"Bitmap", [&form] { form.moMaBmp->trigger(); }, "house.BMP"},
+        {"WMF", [&form] { form.moMaMeta->trigger(); }, "house.WMF"},
+        {"EMF", [&form] { form.moMaEnhanced->trigger(); }, "house.EMF"},
+        {"Original", [&form] { form.moMaPlot->trigger(); }, "house.PLT"},
+        // The plot was read through the interpreter: the button sends it.
+        {"tool bar button", [&form] { form.Mail->click(); }, "house.PLT"},
+    };
+  }
+
+  // Runs the command; the one mail it handed over, or none.
+  const TRecordingMailBinding::TCall* MailedBy(const TMailCommand& command) {
+    const std::size_t before = mail_.calls.size();
+    command.run();
+    EXPECT_EQ(mail_.calls.size(), before + 1) << command.name;
+    return mail_.calls.size() == before + 1 ? &mail_.calls.back() : nullptr;
+  }
+
   TRecordingMailBinding mail_;
   std::vector<std::string> written_;
 };
@@ -45,25 +72,12 @@ TEST_F(MainWindowMailTest, EachCommandMailsItsKindUnderTheRecipientsName) {
   TMainForm& form = CreateWithOpenPlot();
   WriteAttachmentsAsAsked(form);
   ASSERT_TRUE(form.NyPlot1().TemporaryObjectFile());
-  const struct {
-    const char* command;
-    std::function<void()> run;
-    const char* shown;
-  } cases[] = {
-      {"Bitmap", [&] { form.moMaBmp->trigger(); }, "house.BMP"},
-      {"WMF", [&] { form.moMaMeta->trigger(); }, "house.WMF"},
-      {"EMF", [&] { form.moMaEnhanced->trigger(); }, "house.EMF"},
-      {"Original", [&] { form.moMaPlot->trigger(); }, "house.PLT"},
-      // The plot was read through the interpreter: the button sends it.
-      {"tool bar button", [&] { form.Mail->click(); }, "house.PLT"},
-  };
   std::vector<std::string> folders;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.command);
-    const std::size_t before = mail_.calls.size();
-    c.run();
-    ASSERT_EQ(mail_.calls.size(), before + 1);
-    const TRecordingMailBinding::TCall& call = mail_.calls.back();
+  for (const TMailCommand& c : MailCommands(form)) {
+    SCOPED_TRACE(c.name);
+    const TRecordingMailBinding::TCall* mailed = MailedBy(c);
+    ASSERT_NE(mailed, nullptr);
+    const TRecordingMailBinding::TCall& call = *mailed;
     EXPECT_EQ(call.flags, 11u);
     EXPECT_EQ(call.message.NoteText, kHouseNote);
     EXPECT_EQ(call.message.Position, std::string(kHouseNote).find(" using"));
@@ -100,27 +114,17 @@ TEST_F(MainWindowMailTest, TheWindowsOwnExportWritesEachAttachmentInItsFormat) {
     return bytes.size() > 44 && bytes.substr(0, 4) == std::string("\x01\0\0\0", 4) && bytes.substr(40, 4) == " EMF";
   };
   const auto isThePlot = [](const std::string& bytes) { return bytes == kOnePagePlot; };
-  const struct {
-    const char* command;
-    std::function<void()> run;
-    const char* shown;
-    std::function<bool(const std::string&)> holds;
-  } cases[] = {
-      {"Bitmap", [&] { form.moMaBmp->trigger(); }, "house.BMP", isBitmap},
-      {"WMF", [&] { form.moMaMeta->trigger(); }, "house.WMF", isPlaceableWmf},
-      {"EMF", [&] { form.moMaEnhanced->trigger(); }, "house.EMF", isEmf},
-      {"Original", [&] { form.moMaPlot->trigger(); }, "house.PLT", isThePlot},
-      {"tool bar button", [&] { form.Mail->click(); }, "house.PLT", isThePlot},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.command);
-    const std::size_t before = mail_.calls.size();
-    c.run();
-    ASSERT_EQ(mail_.calls.size(), before + 1);
-    const TRecordingMailBinding::TCall& call = mail_.calls.back();
+  const std::map<std::string, std::function<bool(const std::string&)>> holds = {
+      {".BMP", isBitmap}, {".WMF", isPlaceableWmf}, {".EMF", isEmf}, {".PLT", isThePlot}};
+  for (const TMailCommand& c : MailCommands(form)) {
+    SCOPED_TRACE(c.name);
+    const TRecordingMailBinding::TCall* mailed = MailedBy(c);
+    ASSERT_NE(mailed, nullptr);
+    const TRecordingMailBinding::TCall& call = *mailed;
     EXPECT_EQ(std::filesystem::path(call.message.AttachmentPath).filename(), c.shown);
     ASSERT_TRUE(call.attachment.has_value()) << call.message.AttachmentPath;
-    EXPECT_TRUE(c.holds(*call.attachment)) << call.attachment->substr(0, 48);
+    EXPECT_TRUE(holds.at(std::filesystem::path(c.shown).extension().string())(*call.attachment))
+        << call.attachment->substr(0, 48);
   }
   EXPECT_TRUE(services_.messages.empty());
   // Exporting for the mail leaves the window drawing the plot.
