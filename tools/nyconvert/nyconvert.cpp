@@ -7,15 +7,15 @@
 
 #include "convert_options.h"
 #include "platform/background_task.h"
-#include "platform/termination_signals.h"
 #include "plot_converter.h"
+#include "prompt_signal_wait.h"
 #include "platform/qt/qt_messages.h"
 
 int main(int argc, char** argv) {
   // First, before any thread: Ctrl-C or a SIGTERM while the plot is read
   // stops the interpreter and ends the program once its object file is
   // gone; from then on they end it at once.
-  nyplot::TTerminationSignalWait endingSignals;
+  nyplot::TPromptSignalWait endingSignals;
   const nyplot::TScopedBackgroundWait waitForSignals(endingSignals);
   std::vector<std::string> args(argv + 1, argv + argc);
   const nyplot::TParsedOptions parsed = nyplot::ParseConvertOptions(args);
