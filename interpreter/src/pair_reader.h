@@ -9,8 +9,10 @@
 #include "number_scanner.h"
 #include "plot_stream.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 namespace nyplot {
@@ -72,6 +74,28 @@ inline bool changes_in_stream(unsigned char c) {
   return c == '\r' || c == '\n' || c == '\f' || c == '"' || c == PlotStream::kCtrlZ;
 }
 
+// How many of the eight bytes in `word` (the first one lowest) are decimal
+// digits before the first that is not; 8 when all are. A byte's own test
+// can be upset only by a carry out of a byte before it that is no digit.
+inline int leading_digits(uint64_t word) {
+  constexpr uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0, kThrees = 0x3030303030303030;
+  constexpr uint64_t kSixes = 0x0606060606060606, kLow7 = 0x7F7F7F7F7F7F7F7F;
+  // A byte stays 0 in both when its high half is 3 and its low half at most 9.
+  const uint64_t other = ((word & kHighNibbles) ^ kThrees) | (((word + kSixes) & kHighNibbles) ^ kThrees);
+  // The top bit of every byte that is not 0.
+  const uint64_t marks = (((other & kLow7) + kLow7) | other) & ~kLow7;
+  return marks == 0 ? 8 : std::countr_zero(marks) / 8;
+}
+
+// The value of the first `digits` (1 to 8) bytes of `word`, all digits,
+// the first the most significant: four steps of pairs.
+inline int32_t digits_value(uint64_t word, int digits) {
+  uint64_t v = (word & 0x0F0F0F0F0F0F0F0F) << (8 * (8 - digits));
+  v = (v * 2561) >> 8 & 0x00FF00FF00FF00FF;          // 10 * 2^8 + 1: pairs of digits
+  v = (v * 6553601) >> 16 & 0x0000FFFF0000FFFF;      // 100 * 2^16 + 1: groups of four
+  return static_cast<int32_t>((v * 42949672960001) >> 32);  // 10000 * 2^32 + 1
+}
+
 // One plain integer at bytes[at]: separators, an optional '-', 1 to 9
 // digits, and then a byte that cannot continue the number. False, with
 // `at` wherever, for anything else.
@@ -83,11 +107,25 @@ inline bool plain_integer(std::span<const unsigned char> bytes, std::size_t& at,
   if (negative) ++i;
   const std::size_t digits = i;
   int32_t magnitude = 0;
-  for (; i < n && is_digit_char(bytes[i]); ++i) {
-    if (i - digits == 9) return false;  // beyond a plain integer, as the scanner counts
-    magnitude = magnitude * 10 + (bytes[i] - '0');
+  // Eight bytes at once hold the whole of nearly every coordinate and the
+  // byte after it.
+  uint64_t word = 0;
+  int count = 8;
+  if (n - i >= sizeof word) {
+    std::memcpy(&word, bytes.data() + i, sizeof word);
+    count = leading_digits(word);
   }
-  if (i == digits || i == n) return false;
+  if (count < 8) {
+    if (count == 0) return false;
+    magnitude = digits_value(word, count);
+    i += static_cast<std::size_t>(count);
+  } else {
+    for (; i < n && is_digit_char(bytes[i]); ++i) {
+      if (i - digits == 9) return false;  // beyond a plain integer, as the scanner counts
+      magnitude = magnitude * 10 + (bytes[i] - '0');
+    }
+    if (i == digits || i == n) return false;
+  }
   const unsigned char next = bytes[i];
   if (next == '.' || next == '-' || changes_in_stream(next)) return false;
   value = negative ? -magnitude : magnitude;

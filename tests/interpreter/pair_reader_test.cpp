@@ -90,6 +90,11 @@ TEST(StreamPairs, TheQuickRoadReadsWhatTheSlowOneReads) {
       "1,2\"a quoted 5,6 string\"7,8;",
       "1,\"x\"2;",
       "123456789,-987654321;",
+      "12345678,87654321,1234567,7654321 ;",  // eight digits fill a word, seven leave a byte
+      "1:2,3;",                               // the bytes around the digits
+      "1/2,3;",
+      "99999999\xff,3;",                      // a byte whose test carries into the next
+      "5\xfa" "7,3;",
       "1234567890,12345678901;",  // longer than a plain integer
       "007,-0;",
       "1.5,2;",
@@ -112,7 +117,7 @@ TEST(StreamPairs, TheQuickRoadReadsWhatTheSlowOneReads) {
 TEST(StreamPairs, RandomListsReadTheSameOnBothRoads) {
   const TTempDir folder;
   std::mt19937 random(20240611);
-  const std::string alphabet = "0123456789012345678901234567890123456789,,,,,,   --++..\n\r\f\"PA;";
+  const std::string alphabet = "0123456789012345678901234567890123456789,,,,,,   --++..\n\r\f\"PA;:/\xfa\xff";
   for (int list = 0; list < 3000; ++list) {
     std::string parameters;
     const std::size_t length = 1 + random() % 40;
