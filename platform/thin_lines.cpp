@@ -131,9 +131,11 @@ void TThinLineBatch::TBatch::Clear() {
   Points.clear();
   Runs.clear();
   Segments = 0;
+  Pixels = 0;
 }
 
-TThinLineBatch::TThinLineBatch(unsigned workers) : maxWorkers_(workers) {}
+TThinLineBatch::TThinLineBatch(unsigned workers, uint64_t parallelPixels)
+    : maxWorkers_(workers), parallelPixels_(parallelPixels) {}
 
 TThinLineBatch::~TThinLineBatch() {
   WaitForBands();
@@ -191,11 +193,14 @@ void TThinLineBatch::StartWorkers() {
 
 void TThinLineBatch::HandOver(const TPixelTarget& target) {
   if (collecting_.Segments == 0) return;
-  StartWorkers();
+  const bool parallel = collecting_.Pixels >= parallelPixels_;
+  if (parallel) StartWorkers();
   // The polyline may go on: its last point starts the next batch.
   const TPoint last = collecting_.Points.back();
   const uint32_t color = collecting_.Runs.back().Color;
-  if (workers_.empty()) {
+  if (!parallel || workers_.empty()) {
+    // After the lines handed over before.
+    WaitForBands();
     Draw(collecting_, target, 0, target.Height);
   } else {
     WaitForBands();
@@ -215,13 +220,8 @@ void TThinLineBatch::HandOver(const TPixelTarget& target) {
 }
 
 void TThinLineBatch::Finish(const TPixelTarget& target) {
+  HandOver(target);
   WaitForBands();
-  if (collecting_.Segments >= kParallelSegments && maxWorkers_ > 0) {
-    HandOver(target);
-    WaitForBands();
-  } else {
-    Draw(collecting_, target, 0, target.Height);
-  }
   collecting_.Clear();
 }
 

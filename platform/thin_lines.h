@@ -7,9 +7,11 @@
 #ifndef NYPLOT_PLATFORM_THIN_LINES_H
 #define NYPLOT_PLATFORM_THIN_LINES_H
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -34,15 +36,16 @@ void DrawThinSegment(const TPixelTarget& target, int32_t top, int32_t bottom, do
 
 class TThinLineBatch {
  public:
-  // Handed to the workers once this many segments are collected.
+  // Drawn once this many segments are collected.
   static constexpr std::size_t kHandOverSegments = 32768;
-  // Fewer segments than this are drawn on the caller's thread, where
-  // waking the workers would cost more than it saves.
-  static constexpr std::size_t kParallelSegments = 4096;
+  // Lines of fewer pixels than this, all told, are drawn on the caller's
+  // thread, where waking the workers would cost more than it saves (a
+  // plot of dots and short strokes).
+  static constexpr uint64_t kParallelPixels = 200'000;
 
   // At most `workers` threads (0: drawing stays on the caller's thread);
-  // they start with the first drawing large enough for them.
-  explicit TThinLineBatch(unsigned workers = DefaultWorkers());
+  // they start with the first drawing of `parallelPixels` or more.
+  explicit TThinLineBatch(unsigned workers = DefaultWorkers(), uint64_t parallelPixels = kParallelPixels);
   // Waits for the drawing under way; what was only collected is dropped.
   ~TThinLineBatch();
   TThinLineBatch(const TThinLineBatch&) = delete;
@@ -55,6 +58,10 @@ class TThinLineBatch {
   void Start(int32_t x, int32_t y, uint32_t color);
   // The polyline's next point.
   void Add(int32_t x, int32_t y) {
+    const TPoint last = collecting_.Points.back();
+    // The walk's length: a pixel for each step along the longer axis.
+    collecting_.Pixels += static_cast<uint64_t>(
+        std::max(std::abs(int64_t{x} - last.X), std::abs(int64_t{y} - last.Y)));
     collecting_.Points.push_back({x, y});
     ++collecting_.Segments;
   }
@@ -64,8 +71,9 @@ class TThinLineBatch {
   bool Idle() const { return collecting_.Segments == 0 && !inFlight_; }
 
   // The workers draw what is collected into `target` while the caller
-  // collects the next lines (without workers it is drawn at once). The
-  // target must stay as it is until Finish() returns.
+  // collects the next lines; too little for them, or without workers, it
+  // is drawn at once. The target must stay as it is until Finish()
+  // returns.
   void HandOver(const TPixelTarget& target);
   // Everything collected is in `target` once this returns.
   void Finish(const TPixelTarget& target);
@@ -82,6 +90,7 @@ class TThinLineBatch {
     std::vector<TPoint> Points;
     std::vector<TRun> Runs;
     std::size_t Segments = 0;
+    uint64_t Pixels = 0;  // at most: a line beyond the picture has fewer
     void Clear();
   };
 
@@ -91,6 +100,7 @@ class TThinLineBatch {
   void WaitForBands();
 
   unsigned maxWorkers_;
+  uint64_t parallelPixels_;
   TBatch collecting_;  // the caller's alone
   bool inFlight_ = false;
 

@@ -69,11 +69,12 @@ TPicture OneWalk(const std::vector<TPolyline>& drawing, int32_t width, int32_t h
 }
 
 // Through a batch, handed over whenever it is full and, with `cutEvery`,
-// also in the middle of polylines every so many points.
+// also in the middle of polylines every so many points; the workers take
+// every hand-over, however small.
 TPicture Batched(const std::vector<TPolyline>& drawing, int32_t width, int32_t height, unsigned workers,
                  int cutEvery) {
   TPicture picture(width, height);
-  TThinLineBatch batch(workers);
+  TThinLineBatch batch(workers, 0);
   int points = 0;
   for (const TPolyline& line : drawing) {
     batch.Start(line.Points[0].first, line.Points[0].second, line.Color);
@@ -101,8 +102,7 @@ TEST(ThinLines, BandsPaintWhatOneWalkPaints) {
     int cutEvery;  // 0: hand-overs only when full
   };
   const Case cases[] = {
-      {301, 203, 200, 0, 0},      // small: drawn on the caller's thread
-      {301, 203, 20000, 0, 0},    // no workers at all
+      {301, 203, 20000, 0, 0},    // no workers: drawn on the caller's thread
       {301, 203, 20000, 3, 0},    // hand-overs when full, the rest at the end
       {640, 480, 20000, 4, 997},  // and often, in the middle of polylines
       {640, 3, 5000, 4, 101},     // fewer rows than bands: some bands have none
@@ -121,7 +121,7 @@ TEST(ThinLines, ABatchGoneWhileItsLinesAreDrawnWaitsForThem) {
   const std::vector<TPolyline> drawing = Drawing(400, 300, 20000, 5);
   TPicture picture(400, 300);
   {
-    TThinLineBatch batch(3);
+    TThinLineBatch batch(3, 0);
     for (const TPolyline& line : drawing) {
       batch.Start(line.Points[0].first, line.Points[0].second, line.Color);
       for (std::size_t i = 1; i < line.Points.size(); ++i) batch.Add(line.Points[i].first, line.Points[i].second);
