@@ -134,6 +134,12 @@ void TThinLineBatch::TBatch::Clear() {
   Pixels = 0;
 }
 
+void TThinLineBatch::TBatch::CloseRun() {
+  if (Runs.empty()) return;
+  Runs.back().Top = OpenTop;
+  Runs.back().Bottom = OpenBottom;
+}
+
 TThinLineBatch::TThinLineBatch(unsigned workers, uint64_t parallelPixels)
     : maxWorkers_(workers), parallelPixels_(parallelPixels) {}
 
@@ -158,7 +164,9 @@ void TThinLineBatch::Start(int32_t x, int32_t y, uint32_t color) {
     collecting_.Points.reserve(kHandOverSegments + kHandOverSegments / 4);
     collecting_.Runs.reserve(kHandOverSegments / 4);
   }
-  collecting_.Runs.push_back({collecting_.Points.size(), color});
+  collecting_.CloseRun();
+  collecting_.Runs.push_back({collecting_.Points.size(), color, y, y});
+  collecting_.OpenTop = collecting_.OpenBottom = y;
   collecting_.Points.push_back({x, y});
 }
 
@@ -168,12 +176,21 @@ void TThinLineBatch::Draw(const TBatch& batch, const TPixelTarget& target, int32
     const std::size_t begin = batch.Runs[run].Begin;
     const std::size_t end = run + 1 < runs ? batch.Runs[run + 1].Begin : batch.Points.size();
     const uint32_t color = batch.Runs[run].Color;
+    // A walk keeps to the rows between its ends (clipped or not): a band
+    // that none of them reaches has nothing to do.
+    if (batch.Runs[run].Bottom < top || batch.Runs[run].Top >= bottom) continue;
+    const bool wholeRun = batch.Runs[run].Top >= top && batch.Runs[run].Bottom < bottom;
     for (std::size_t i = begin + 1; i < end; ++i) {
       const TPoint a = batch.Points[i - 1], b = batch.Points[i];
-      // The walk keeps to the rows between its ends (clipped or not): a
-      // band that none of them crosses has nothing to do.
-      if (std::max(a.Y, b.Y) < top || std::min(a.Y, b.Y) >= bottom) continue;
-      DrawThinSegment(target, top, bottom, a.X, a.Y, b.X, b.Y, color);
+      if (!wholeRun && (std::max(a.Y, b.Y) < top || std::min(a.Y, b.Y) >= bottom)) continue;
+      // Whole points inside the rows, as nearly all are, go to the walk at
+      // once: nothing to cut or round.
+      const bool aInside = static_cast<uint32_t>(a.X) < static_cast<uint32_t>(target.Width) && a.Y >= top && a.Y < bottom;
+      const bool bInside = static_cast<uint32_t>(b.X) < static_cast<uint32_t>(target.Width) && b.Y >= top && b.Y < bottom;
+      if (aInside && bInside)
+        WalkLineOnRows(target, a.X, a.Y, b.X, b.Y, std::max(std::abs(b.X - a.X), std::abs(b.Y - a.Y)), color);
+      else
+        DrawThinSegment(target, top, bottom, a.X, a.Y, b.X, b.Y, color);
     }
   }
 }
@@ -193,6 +210,7 @@ void TThinLineBatch::StartWorkers() {
 
 void TThinLineBatch::HandOver(const TPixelTarget& target) {
   if (collecting_.Segments == 0) return;
+  collecting_.CloseRun();
   const bool parallel = collecting_.Pixels >= parallelPixels_;
   if (parallel) StartWorkers();
   // The polyline may go on: its last point starts the next batch.

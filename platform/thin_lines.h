@@ -58,12 +58,14 @@ class TThinLineBatch {
   void Start(int32_t x, int32_t y, uint32_t color);
   // The polyline's next point.
   void Add(int32_t x, int32_t y) {
-    const TPoint last = collecting_.Points.back();
+    TBatch& batch = collecting_;
+    const TPoint last = batch.Points.back();
     // The walk's length: a pixel for each step along the longer axis.
-    collecting_.Pixels += static_cast<uint64_t>(
-        std::max(std::abs(int64_t{x} - last.X), std::abs(int64_t{y} - last.Y)));
-    collecting_.Points.push_back({x, y});
-    ++collecting_.Segments;
+    batch.Pixels += static_cast<uint64_t>(std::max(std::abs(int64_t{x} - last.X), std::abs(int64_t{y} - last.Y)));
+    batch.OpenTop = std::min(batch.OpenTop, y);
+    batch.OpenBottom = std::max(batch.OpenBottom, y);
+    batch.Points.push_back({x, y});
+    ++batch.Segments;
   }
   // Enough is collected for HandOver().
   bool Full() const { return collecting_.Segments >= kHandOverSegments; }
@@ -85,13 +87,19 @@ class TThinLineBatch {
   struct TRun {
     std::size_t Begin;  // the polyline's first point; it ends where the next begins
     uint32_t Color;
+    // The rows between its points: a band that they miss passes the whole
+    // polyline by, rather than deciding on each of its segments.
+    int32_t Top, Bottom;
   };
   struct TBatch {
     std::vector<TPoint> Points;
     std::vector<TRun> Runs;
     std::size_t Segments = 0;
     uint64_t Pixels = 0;  // at most: a line beyond the picture has fewer
+    int32_t OpenTop = 0, OpenBottom = 0;  // the last run's rows, while it grows
     void Clear();
+    // The last run's rows go into it.
+    void CloseRun();
   };
 
   static void Draw(const TBatch& batch, const TPixelTarget& target, int32_t top, int32_t bottom);
