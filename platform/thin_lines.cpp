@@ -167,6 +167,7 @@ void TThinLineBatch::Start(int32_t x, int32_t y, uint32_t color) {
   collecting_.CloseRun();
   collecting_.Runs.push_back({collecting_.Points.size(), color, y, y});
   collecting_.OpenTop = collecting_.OpenBottom = y;
+  collecting_.Last = {x, y};
   collecting_.Points.push_back({x, y});
 }
 
@@ -214,7 +215,7 @@ void TThinLineBatch::HandOver(const TPixelTarget& target) {
   const bool parallel = collecting_.Pixels >= parallelPixels_;
   if (parallel) StartWorkers();
   // The polyline may go on: its last point starts the next batch.
-  const TPoint last = collecting_.Points.back();
+  const TPoint last = collecting_.Last;
   const uint32_t color = collecting_.Runs.back().Color;
   if (!parallel || workers_.empty()) {
     // After the lines handed over before.

@@ -59,12 +59,12 @@ class TThinLineBatch {
   // The polyline's next point.
   void Add(int32_t x, int32_t y) {
     TBatch& batch = collecting_;
-    const TPoint last = batch.Points.back();
     // The walk's length: a pixel for each step along the longer axis.
-    batch.Pixels += static_cast<uint64_t>(std::max(std::abs(int64_t{x} - last.X), std::abs(int64_t{y} - last.Y)));
+    batch.Pixels += static_cast<uint64_t>(std::max(std::abs(int64_t{x} - batch.Last.X), std::abs(int64_t{y} - batch.Last.Y)));
     batch.OpenTop = std::min(batch.OpenTop, y);
     batch.OpenBottom = std::max(batch.OpenBottom, y);
-    batch.Points.push_back({x, y});
+    batch.Last = {x, y};
+    batch.Points.push_back(batch.Last);
     ++batch.Segments;
   }
   // Enough is collected for HandOver().
@@ -97,6 +97,7 @@ class TThinLineBatch {
     std::size_t Segments = 0;
     uint64_t Pixels = 0;  // at most: a line beyond the picture has fewer
     int32_t OpenTop = 0, OpenBottom = 0;  // the last run's rows, while it grows
+    TPoint Last{};                        // and its last point
     void Clear();
     // The last run's rows go into it.
     void CloseRun();
