@@ -175,6 +175,7 @@ void TQtCanvas::DrawBatchedLines() {
 }
 
 void TQtCanvas::EndLine() {
+  if (lineBatched_) position_ = QPointF(batchedEnd_.X, batchedEnd_.Y);
   lineBatched_ = false;
   if (!painter_ || pendingLine_.size() < 2) {
     pendingLine_.clear();
@@ -197,18 +198,31 @@ void TQtCanvas::Flush() {
 }
 
 void TQtCanvas::MoveTo(int32_t x, int32_t y) {
-  const QPointF to = ToPixels(x, y);
-  // A move to where the pen already is keeps the line going. Points are
-  // whole logical units scaled, so they are equal exactly or not at all
-  // (QPointF's own comparison is a slower fuzzy one).
-  const bool lineOpen = lineBatched_ || !pendingLine_.isEmpty();
-  if (lineOpen && to.x() == position_.x() && to.y() == position_.y()) return;
+  // A move to where the pen already is keeps the line going.
+  if (lineBatched_) {
+    if (x == batchedEnd_.X && y == batchedEnd_.Y) return;
+  } else if (!pendingLine_.isEmpty()) {
+    // Points are whole logical units scaled, so they are equal exactly or
+    // not at all (QPointF's own comparison is a slower fuzzy one).
+    const QPointF to = ToPixels(x, y);
+    if (to.x() == position_.x() && to.y() == position_.y()) return;
+  }
   EndLine();
-  position_ = to;
+  position_ = ToPixels(x, y);
 }
 
 void TQtCanvas::LineTo(int32_t x, int32_t y) {
   Ready();
+  // The next point of a batched polyline in the same pen: nearly every
+  // call of a large plot. Batched lines are drawn at scale 1, so the point
+  // is (x, y) itself; the pen's position is kept as that whole point until
+  // the polyline ends.
+  if (lineBatched_ && *appliedPen_ == Pen) {
+    thinLines_->Add(x, y);
+    batchedEnd_ = {x, y};
+    if (thinLines_->Full()) thinLines_->HandOver(ImagePixels());
+    return;
+  }
   const QPointF to = ToPixels(x, y);
   if (!appliedPen_ || *appliedPen_ != Pen) {
     EndLine();
@@ -218,14 +232,14 @@ void TQtCanvas::LineTo(int32_t x, int32_t y) {
     position_ = to;
     return;
   }
-  if (!lineBatched_ && pendingLine_.isEmpty()) StartLine();
+  if (pendingLine_.isEmpty()) StartLine();
   if (lineBatched_) {
-    // Direct lines are drawn at scale 1: the point is (x, y) itself.
     thinLines_->Add(x, y);
+    batchedEnd_ = {x, y};
     if (thinLines_->Full()) thinLines_->HandOver(ImagePixels());
-  } else {
-    pendingLine_.append(to);
+    return;
   }
+  pendingLine_.append(to);
   position_ = to;
 }
 
@@ -236,7 +250,8 @@ void TQtCanvas::StartLine() {
   // another mapping mode) is drawn on its own.
   if (DirectLines(Pen) && WholePixel(position_)) {
     if (!thinLines_) thinLines_ = std::make_unique<TThinLineBatch>();
-    thinLines_->Start(static_cast<int32_t>(position_.x()), static_cast<int32_t>(position_.y()), ToQRgb(Pen.Color));
+    batchedEnd_ = {static_cast<int32_t>(position_.x()), static_cast<int32_t>(position_.y())};
+    thinLines_->Start(batchedEnd_.X, batchedEnd_.Y, ToQRgb(Pen.Color));
     lineBatched_ = true;
   } else {
     pendingLine_.append(position_);

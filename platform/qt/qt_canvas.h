@@ -87,6 +87,7 @@ class TQtCanvas : public TCanvas {
   QPointF position_;
   QPolygonF pendingLine_;  // a polyline drawn on its own
   bool lineBatched_ = false;  // the polyline under way is in thinLines_
+  TPoint batchedEnd_;         // its last point, the pen's position meanwhile
   // Made with the first thin line into an image; its workers with the
   // first drawing large enough for them.
   std::unique_ptr<TThinLineBatch> thinLines_;

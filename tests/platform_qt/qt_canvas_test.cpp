@@ -120,7 +120,8 @@ TEST(QtCanvasBatchedLines, KeepTheirOrderAmongEverythingElse) {
         canvas.TextOut(next(600), next(460), "XWM");
         step();
       }
-      int32_t x = next(680) - 20, y = next(520) - 20;
+      const int32_t startX = next(680) - 20, startY = next(520) - 20;
+      int32_t x = startX, y = startY;
       canvas.MoveTo(x, y);
       for (int i = 0; i < 10; ++i) {
         x += next(41) - 20;
@@ -128,6 +129,12 @@ TEST(QtCanvasBatchedLines, KeepTheirOrderAmongEverythingElse) {
         canvas.LineTo(x, y);
       }
       step();
+      if (kind % 10 == 7) {
+        // Back to where the polyline began: the pen is not there.
+        canvas.MoveTo(startX, startY);
+        canvas.LineTo(startX + 9, startY - 13);
+        step();
+      }
     }
     return bitmap.Image();
   };
