@@ -99,7 +99,7 @@ inline int32_t digits_value(uint64_t word, int digits) {
 // One plain integer at bytes[at]: separators, an optional '-', 1 to 9
 // digits, and then a byte that cannot continue the number. False, with
 // `at` wherever, for anything else.
-inline bool plain_integer(std::span<const unsigned char> bytes, std::size_t& at, int32_t& value) {
+[[gnu::always_inline]] inline bool plain_integer(std::span<const unsigned char> bytes, std::size_t& at, int32_t& value) {
   const std::size_t n = bytes.size();
   std::size_t i = at;
   while (i < n && (bytes[i] == ' ' || bytes[i] == ',' || bytes[i] == '+')) ++i;
@@ -135,7 +135,7 @@ inline bool plain_integer(std::span<const unsigned char> bytes, std::size_t& at,
 
 }  // namespace detail
 
-inline bool StreamSource::plain_pair(float& x, float& y) {
+[[gnu::always_inline]] inline bool StreamSource::plain_pair(float& x, float& y) {
   if (have_) {
     // A byte taken as it lay in the buffer can go back; a blank that
     // stood for a quoted string cannot.
