@@ -33,15 +33,17 @@ constexpr char kEveryKind[] =
     "SP5;LT2;PU1000,5000;PD9000,5000;LT;PW1;PU1000,5500;PD9000,5500;PW0.35;"
     "PC4,200,30,30;SP4;FT10,50;PU6000,3500;PM0;PD6000,4500,7000,4500,7000,3500,6000,3500;PM2;FP;"
     "SP1;PU1000,300;SI0.4,0.6;LBEvery kind\x03;DI0,1;PU9500,1000;LBup\x03;";
-// The same without wedges: libwmf's SVG output puts the end points of pies
-// and arcs at the wrong place (relative to the corner, not the centre),
-// which LibreOffice, reading the same records, does not.
+// The same without wedges and with a solid polygon: libwmf's SVG output
+// puts the end points of pies and arcs at the wrong place (relative to the
+// corner, not the centre) and paints pattern brushes solid black, which
+// LibreOffice, reading the same records, does not. With the shaded polygon
+// the difference in ink depended on how the fonts of the machine fell.
 constexpr char kEveryKindButWedges[] =
     "IN;SP1;PW0.35;PU1000,1000;PD5000,1000,5000,4000,1000,4000,1000,1000;"
     "SP2;PU1500,1500;RA2500,2500;PU3000,1500;EA4000,2500;"
     "SP3;PU8500,2500;CI700;"
     "SP5;LT2;PU1000,5000;PD9000,5000;LT;PW1;PU1000,5500;PD9000,5500;PW0.35;"
-    "PC4,200,30,30;SP4;FT10,50;PU6000,3500;PM0;PD6000,4500,7000,4500,7000,3500,6000,3500;PM2;FP;"
+    "PC4,0,0,0;SP4;FT1;PU6000,3500;PM0;PD6000,4500,7000,4500,7000,3500,6000,3500;PM2;FP;"
     "SP1;PU1000,300;SI0.4,0.6;LBEvery kind\x03;DI0,1;PU9500,1000;LBup\x03;";
 
 constexpr int kWidth = 504;
