@@ -2,7 +2,7 @@
 # build needs and configures and builds a tree.
 
 NYPLOT_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-NYPLOT_JOBS=$(nproc 2>/dev/null || echo 2)
+NYPLOT_JOBS=${NYPLOT_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 # Everything a fresh Debian 12 machine lacks to build and test the project.
 NYPLOT_PACKAGES=(
