@@ -90,20 +90,21 @@ TEST(StrokeFont, CharactersAreAsWideAndAsHighAsSiSays) {
   }
 }
 
-TEST(StrokeFont, LabelOriginsPlaceTheRowOfCellsOnThePoint) {
-  // "MM": a row of two cells, 3 character widths long, whose M fill their
-  // characters. Where the row's lower left corner lands, from the label's
-  // point, in character widths and heights; LO 11 to 19 stand off the
-  // point by half a character width and height, away from it.
+TEST(StrokeFont, LabelOriginsPlaceTheCharactersOnThePoint) {
+  // "MM": two characters 2.5 character widths long (a cell and a
+  // character), whose M fill their characters. Where their lower left
+  // corner lands, from the label's point, in character widths and heights;
+  // LO 11 to 19 stand off the point by half a character width and height,
+  // away from it. Origins outside these count as LO1.
   const struct {
     int32_t origin;
     double left, bottom;
   } cases[] = {
-      {1, 0, 0},        {2, 0, -0.5},     {3, 0, -1},        {4, -1.5, 0},      {5, -1.5, -0.5},
-      {6, -1.5, -1},    {7, -3, 0},       {8, -3, -0.5},     {9, -3, -1},       {11, 0.5, 0.5},
-      {12, 0.5, -0.5},  {13, 0.5, -1.5},  {14, -1.5, 0.5},   {15, -1.5, -0.5},  {16, -1.5, -1.5},
-      {17, -3.5, 0.5},  {18, -3.5, -0.5}, {19, -3.5, -1.5},  {0, 0, 0},         {10, 0, 0},
-      {21, 0, 0},       {-4, 0, 0},       {INT32_MAX, 0, 0},
+      {1, 0, 0},          {2, 0, -0.5},       {3, 0, -1},         {4, -1.25, 0},      {5, -1.25, -0.5},
+      {6, -1.25, -1},     {7, -2.5, 0},       {8, -2.5, -0.5},    {9, -2.5, -1},      {11, 0.5, 0.5},
+      {12, 0.5, -0.5},    {13, 0.5, -1.5},    {14, -1.25, 0.5},   {15, -1.25, -0.5},  {16, -1.25, -1.5},
+      {17, -3, 0.5},      {18, -3, -0.5},     {19, -3, -1.5},     {0, 0, 0},          {10, 0, 0},
+      {21, 0, 0},         {-4, 0, 0},         {INT32_MAX, 0, 0},
   };
   const double width = 0.5 * kUnitsPerCm, height = 0.75 * kUnitsPerCm;
   for (const auto& c : cases) {
@@ -111,6 +112,8 @@ TEST(StrokeFont, LabelOriginsPlaceTheRowOfCellsOnThePoint) {
     EXPECT_NEAR(box.Left, 1000 + c.left * width, CellTolerance(c.left)) << "LO" << c.origin;
     EXPECT_NEAR(box.Bottom, 2000 + c.bottom * height, HeightTolerance(c.bottom)) << "LO" << c.origin;
   }
+  // A single character centred on its point, as plots centre their markers.
+  EXPECT_NEAR(InkBox(LayOutStrokeLabel(Record("X", 0.5, 0.75, 5))).Middle(), 1000, kSizeTolerance);
 }
 
 TEST(StrokeFont, SlantLeansTheCharactersOnTheirBaseline) {

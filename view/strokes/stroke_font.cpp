@@ -22,10 +22,13 @@ constexpr double kMaxSlant = 89;
 constexpr int32_t kTenthsPerTurn = 3600;
 constexpr std::size_t kMaxCharacters = sizeof(LabelRecord::text);
 
-// Where the label's point lies on its row of cells, as shares of the
-// row's length and of the cap height, and, for LO 11 to 19, how far the
-// row stands off the point: half a character width and half a character
-// height away from it.
+// Where the label's point lies on its characters, as shares of their
+// length and of the cap height, and, for LO 11 to 19, how far they stand
+// off the point: half a character width and half a character height away
+// from it. The length runs from the first character's left edge to the
+// last one's right edge, without the space of the last cell: a label
+// centred on a point (LO5, a plotted marker) has its middle there, and a
+// right-aligned one ends at its point.
 struct TOriginPlace {
   double Along = 0, Up = 0;
   double OffAlong = 0, OffUp = 0;
@@ -91,10 +94,11 @@ TStrokeLabel LayOutStrokeLabel(const TLabelPlacement& placement, std::string_vie
   const double slant = std::isfinite(placement.Slant) ? std::clamp(placement.Slant, -kMaxSlant, kMaxSlant) : 0;
   const double lean = std::tan(slant * std::numbers::pi / 180);
 
-  // The row of cells in the label's own axes, placed by the label origin.
+  // The characters in the label's own axes, placed by the label origin.
   const double cell = kCellShare * width;
+  const double length = cell * static_cast<double>(characters.size() - 1) + width;
   const TOriginPlace place = OriginPlace(placement.Origin);
-  const double startAlong = -place.Along * cell * static_cast<double>(characters.size()) + place.OffAlong * width;
+  const double startAlong = -place.Along * length + place.OffAlong * width;
   const double baseline = -place.Up * height + place.OffUp * height;
   const auto inPlot = [&](double a, double b) {
     return TPlotPoint{placement.Point.X + a * along.X + b * up.X, placement.Point.Y + a * along.Y + b * up.Y};

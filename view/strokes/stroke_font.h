@@ -2,7 +2,7 @@
 // character cell of HP-GL/2, drawn in strokes. The character is as wide and
 // its capitals as high as SI or SR made them; the cell is one and a half
 // characters wide, so ten I take the room of ten W; the label origin (LO)
-// places the row of cells on the label's point; slant and direction turn
+// places the characters on the label's point; slant and direction turn
 // the characters as SL and DI do. The strokes come out in plotter units,
 // for the renderer to map like any line of the plot.
 //
