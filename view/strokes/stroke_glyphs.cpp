@@ -72,6 +72,7 @@ TDraft Moved(TDraft draft, double dx, double dy) {
 TDraft Scaled(TDraft draft, double factor, TFontPoint fixed) {
   for (TFontStroke& stroke : draft.Strokes)
     for (TFontPoint& p : stroke) p = {fixed.X + (p.X - fixed.X) * factor, fixed.Y + (p.Y - fixed.Y) * factor};
+  draft.Centre = fixed.X + (draft.Centre - fixed.X) * factor;
   return draft;
 }
 
