@@ -13,6 +13,7 @@ NYPLOT_PACKAGES=(
   clang libclang-rt-14-dev
   lintian fakeroot
   zlib1g-dev libpng-dev hp2xx pngcheck
+  hershey-fonts-data
 )
 
 install_missing_packages() {
