@@ -41,8 +41,14 @@ class ParameterText {
   void store(int c) {
     if (length_ < kParameterCapacity) reader_.buffer[2 + length_++] = static_cast<char>(c);
   }
+  // A list that ends in a comma ("SC0,10,0,10,;") names no empty last
+  // parameter: the comma goes, with the blanks around it.
   void drop_trailing_comma() {
-    if (length_ > 0 && reader_.buffer[2 + length_ - 1] == ',') --length_;
+    std::size_t end = length_;
+    while (end > 0 && reader_.buffer[2 + end - 1] == ' ') --end;
+    if (end == 0 || reader_.buffer[2 + end - 1] != ',') return;
+    while (end > 0 && (reader_.buffer[2 + end - 1] == ',' || reader_.buffer[2 + end - 1] == ' ')) --end;
+    length_ = end;
   }
   // Every character read counts, stored or not, for the over-long report,
   // which a command gives once, where it first runs over.
@@ -99,14 +105,11 @@ void read_parameters(CommandReader& reader, ParameterText& text) {
       if (c != '\n' && c != '\f') text.store(c);
       continue;
     }
-    if (c == ';' || c == ':') {
+    text.drop_trailing_comma();
+    if (c == ';' || c == ':')
       text.store(c);
-    } else {
-      // The character starts the next command. A comma right before a P is
-      // a list separator, not an empty last number.
-      if (c == 'P') text.drop_trailing_comma();
-      reader.in.unget();
-    }
+    else
+      reader.in.unget();  // the character starts the next command
     return;
   }
 }

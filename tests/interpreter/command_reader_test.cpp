@@ -44,7 +44,8 @@ TEST(ReadCommand, CutsTheStreamIntoCommands) {
   const Case cases[] = {
       {"SC10,20PW30,40;", {"SC10,20", "PW30,40;"}},
       {"SC10,20,PW30,40;", {"SC10,20", "PW30,40;"}},   // the comma before P goes
-      {"SC10,20,SP2;", {"SC10,20,", "SP2;"}},           // before another letter it stays
+      {"SC10,20,SP2;", {"SC10,20", "SP2;"}},            // and before any other letter
+      {"SC10,20, ;SP2;", {"SC10,20;", "SP2;"}},         // a list never ends in an empty number
       {"PW;;PG;", {"PW;", kNone, "PG;"}},
       {"sc10 ,20;", {"SC10 ,20;"}},                     // mnemonics are upper-cased
       {"SC1,\r\n2;", {"SC1,2;"}},                      // line ends vanish
