@@ -127,7 +127,8 @@ void arc(Interpreter& run, const char* params, bool absolute) {
   const double last = std::fmod((a0 + sweep) * kRadiansPerDegree, kTwoPi);
   path.span = kTwoPi + last - path.start;
   if (path.span > kTwoPi) path.span -= kTwoPi;
-  path.chords = chord_count(chord_rule(state, chordGiven, chord), path.radius, path.span);
+  path.chords = state.budget.curve_chords(chord_count(chord_rule(state, chordGiven, chord), path.radius, path.span),
+                                          path.span / kTwoPi);
   move_along_arc(run, path);
 }
 

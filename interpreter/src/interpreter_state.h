@@ -13,6 +13,7 @@
 #include "object_lists.h"
 #include "text_and_curve_state.h"
 #include "polygon_buffer.h"
+#include "run_budget.h"
 
 namespace nyplot {
 
@@ -59,7 +60,6 @@ struct CharacterState {
   float relativeRun = 0, relativeRise = 0;
 };
 
-constexpr int64_t kOwnLinesBudget = 10'000'000;
 // Edge visits that cutting fills into pieces may take in one run, however
 // many polygons ask for it.
 constexpr int64_t kFillSweepRunWork = 32'000'000;
@@ -102,10 +102,8 @@ struct InterpreterState {
   LinePatternState linePattern;
   bool relativeWidths = false;  // WU1: PW in per cent of the P1-P2 diagonal
   FillSettings fill;
-  // Dashes and hatch lines cost a plot nothing to ask for: past this many,
-  // lines are drawn solid and hatching stops, so that a few bytes cannot
-  // fill the memory.
-  int64_t ownLinesLeft = kOwnLinesBudget;
+  // What is left of the lines the run may draw of its own accord.
+  RunBudget budget;
   // What is left of the run's work on cutting fills into pieces.
   int64_t fillSweepWorkLeft = kFillSweepRunWork;
 

@@ -27,12 +27,14 @@ PointD on_circle(PointD centre, double radius, double degrees) {
 }
 
 // Points along an arc, no further apart than the arcs of AA and AR, or
-// `given` chords.
-std::vector<PointD> arc_points(PointD centre, double radius, double start, double sweep, int given = 0) {
+// `given` chords; the chords come out of the run's budget.
+std::vector<PointD> arc_points(RunBudget& budget, PointD centre, double radius, double start, double sweep,
+                               int given = 0) {
   const double r = std::fabs(radius);
   const double span = std::min(std::fabs(sweep), 360.0) * kRadiansPerDegree;
   const double wanted = given > 0 ? given : std::trunc(span * std::max(1.0, std::sqrt(0.2 * r)) + 1);
-  const int chords = std::isfinite(wanted) ? static_cast<int>(std::clamp(wanted, 1.0, double{kMaxChords})) : 1;
+  const int chords = budget.curve_chords(
+      std::isfinite(wanted) ? static_cast<int>(std::clamp(wanted, 1.0, double{kMaxChords})) : 1, span / kTwoPi);
   std::vector<PointD> points;
   points.reserve(static_cast<std::size_t>(chords) + 1);
   const double step = (sweep < 0 ? -1 : 1) * std::min(std::fabs(sweep), 360.0) / chords;
@@ -158,7 +160,7 @@ void wedge(Interpreter& run, const char* params, bool filled) {
   angles_on_page(state.coords, start, sweep);
   const PointD centre = on_page(state, state.x, state.y);
   const auto outline_of_wedge = [&] {
-    std::vector<PointD> outline = arc_points(centre, radius, start, sweep);
+    std::vector<PointD> outline = arc_points(state.budget, centre, radius, start, sweep);
     outline.insert(outline.begin(), centre);
     outline.push_back(centre);
     return outline;
@@ -198,19 +200,19 @@ void circle(Interpreter& run, const char* params) {
   InterpreterState& state = run.state;
   const char* cursor = params;
   const float radius = state.coords.radius_to_plotter(read_number(cursor));
-  if (state.polygon.open) return add_circle_subpolygon(run, arc_points({state.x, state.y}, radius, 0, 360));
+  if (state.polygon.open) return add_circle_subpolygon(run, arc_points(state.budget, {state.x, state.y}, radius, 0, 360));
   const PointD centre = on_page(state, state.x, state.y);
-  if (drawn_as_lines(state, false)) return draw_as_lines(run, arc_points(centre, radius, 0, 360), false);
+  if (drawn_as_lines(state, false)) return draw_as_lines(run, arc_points(state.budget, centre, radius, 0, 360), false);
   const double r = std::fabs(radius);
   if (another_number_follows(cursor)) {
     const int chords = chord_count(chord_rule(state, true, read_number(cursor)), r, 2 * kPi);
     if (chords < chord_count(ChordRule{}, r, 2 * kPi))
-      return draw_chords(run, arc_points(centre, radius, 0, 360, chords));
+      return draw_chords(run, arc_points(state.budget, centre, radius, 0, 360, chords));
   }
   const ClipRect bounds{centre.x - r, centre.y - r, centre.x + r, centre.y + r};
   switch (shape_clip(state, bounds)) {
     case ShapeClip::Dropped: return;
-    case ShapeClip::Cut: draw_chords(run, arc_points(centre, radius, 0, 360)); return;
+    case ShapeClip::Cut: draw_chords(run, arc_points(state.budget, centre, radius, 0, 360)); return;
     case ShapeClip::Whole: break;
   }
   CircleNode& node = state.circles.next_to_fill();
