@@ -147,6 +147,12 @@ void terminator_mode(Interpreter& run, const char* params) {
   run.state.text.layout.printTerminator = given && read_integer(cursor) == 0;
 }
 
+// TD mode: 1 prints control codes as characters, 0 (and TD;) lets them act.
+void transparent_data(Interpreter& run, const char* params) {
+  const char* cursor = params;
+  run.state.text.layout.transparentData = read_integer(cursor) == 1;
+}
+
 void reset_text_and_curves(InterpreterState& state) {
   state.text = TextAndCurveState{};
   state.labelTerminator = kDefaultLabelTerminator;

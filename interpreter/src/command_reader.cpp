@@ -65,14 +65,17 @@ class ParameterText {
 };
 
 // Label text runs to the label terminator, which stays in the text with a
-// ';' right after it. Carriage returns and line feeds stay too: they move
-// the pen within the label. False when the file ends first: the label is
-// dropped.
+// ';' right after it. Control codes stay too: carriage returns and line
+// feeds move the pen within the label, and the rest (a Ctrl-Z among them)
+// are characters of the label, which end neither it nor the file. A NUL,
+// which no label can show, is left out, so that it does not end the text.
+// False when the file ends first: the label is dropped.
 bool read_label_text(CommandReader& reader, ParameterText& text) {
   for (;;) {
-    const int c = reader.in.get_keeping_cr();
+    const int c = reader.in.get_raw();
     if (c == PlotStream::kEnd) return false;
     text.count();
+    if (c == '\0') continue;
     text.store(c);
     if (static_cast<char>(c) == reader.labelTerminator) {
       const int next = reader.in.get();

@@ -80,6 +80,7 @@ void symbol_mode(Interpreter& run, const char* params);
 // The symbol of symbol mode at the current point, after a pen move.
 void draw_symbol(Interpreter& run);
 void terminator_mode(Interpreter& run, const char* params);
+void transparent_data(Interpreter& run, const char* params);  // TD
 void relative_direction(Interpreter& run, const char* params);
 void text_path(Interpreter& run, const char* params);
 void slant(Interpreter& run, const char* params);

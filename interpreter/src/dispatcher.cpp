@@ -90,6 +90,7 @@ bool dispatch(Interpreter& run, const char* command) {
     case key('C', 'T'): chord_tolerance(run, params); break;
     case key('S', 'M'): symbol_mode(run, params); break;
     case key('D', 'T'): terminator_mode(run, params); break;
+    case key('T', 'D'): transparent_data(run, params); break;
     case key('D', 'R'): relative_direction(run, params); break;
     case key('D', 'V'): text_path(run, params); break;
     case key('S', 'L'): slant(run, params); break;

@@ -191,27 +191,34 @@ void label(Interpreter& run, const char* params) {
 
   LabelLine line(run, frame, crPoint, v);
   bool anyCharacter = false;
+  const bool transparent = state.text.layout.transparentData;
   for (std::size_t i = 0; i < length; ++i) {
     const auto byte = static_cast<unsigned char>(params[i]);
-    switch (byte) {
-      case kCarriageReturn:
-        line.flush(v);
-        u = 0;
-        continue;
-      case kLineFeed:
-        v += frame.line;
-        line.flush(v);
-        continue;
-      case kBackspace: u -= frame.advance; continue;
-      case kHalfBackspace: u -= frame.advance / 2; continue;
-      case kShiftOut: state.text.sets.alternateSelected = true; continue;
-      case kShiftIn: state.text.sets.alternateSelected = false; continue;
-      default: break;
+    if (!transparent) {
+      switch (byte) {
+        case kCarriageReturn:
+          line.flush(v);
+          u = 0;
+          continue;
+        case kLineFeed:
+          v += frame.line;
+          line.flush(v);
+          continue;
+        case kBackspace: u -= frame.advance; continue;
+        case kHalfBackspace: u -= frame.advance / 2; continue;
+        case kShiftOut: state.text.sets.alternateSelected = true; continue;
+        case kShiftIn: state.text.sets.alternateSelected = false; continue;
+        default: break;
+      }
+      // Other control codes do nothing.
+      if (byte < ' ' || byte == 0x7F) continue;
     }
-    // Other control codes do nothing.
-    if (byte < ' ' || byte == 0x7F) continue;
-    const unsigned char c = label_character(state.text.sets, byte);
-    if (c == 0) continue;
+    // Transparent data prints every byte: a control code as the glyph the
+    // viewer's character set has for it, a byte the set leaves out as a
+    // blank.
+    unsigned char c = label_character(state.text.sets, byte);
+    if (c == 0 && !transparent) continue;
+    if (c == 0) c = ' ';
     line.add(static_cast<char>(c), u);
     u += frame.advance;
     anyCharacter = true;

@@ -30,6 +30,7 @@ struct LabelLayout {
   int32_t path = 0;              // DV: 0 right, 1 down, 2 left, 3 up, against the direction
   bool reverseLineFeed = false;  // DV: line feeds go the other way
   bool printTerminator = false;  // DT mode 0: the terminator is part of the text
+  bool transparentData = false;  // TD1: control codes are characters, not moves
 };
 
 // Where the last label left the pen, and the carriage return point it

@@ -83,7 +83,7 @@ TEST(Labels, TextPositionAndTerminators) {
       {"LBa\x07\x7F\fb\x03", "ab"},   // control codes that do nothing
       {"LB" + std::string(300, 'x') + "\x03", std::string(255, 'x')},
       {"LB" + std::string(30000, 'y') + "\x03", std::string(255, 'y')},
-      {std::string("LBnul\0text\x03", 11), "nul"},
+      {std::string("LBnul\0text\x03", 11), "nultext"},  // a NUL shows nothing and ends nothing
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.plot.substr(0, 20));
@@ -91,6 +91,34 @@ TEST(Labels, TextPositionAndTerminators) {
     EXPECT_EQ(std::string(label.text), c.text);
     EXPECT_EQ(label.x, 10);
     EXPECT_EQ(label.y, 20);
+  }
+}
+
+// Control codes that are no label controls are characters of the label:
+// they end neither the label nor the file, and the labels after them stay.
+// TD1 prints every code as a character; TD0, TD; and IN let them act again.
+TEST(Labels, ControlCodesAndTransparentData) {
+  struct Case {
+    std::string name;
+    std::string plot;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {"NUL", std::string("LBA\0B\x03LBC\x03", 10), {"AB", "C"}},
+      {"Ctrl-Z", "LBA\x1A" "B\x03LBC\x03", {"AB", "C"}},
+      {"escape and others", "LBA\x1B\x01\x1F" "B\x03LBC\x03", {"AB", "C"}},
+      {"transparent", "TD1;LBa\rb\n\x01\x0E" "c\x03LBd\x03", {"a\rb\n\x01\x0E" "c", "d"}},
+      {"transparent shows a blank for what the set leaves out", "CS277;TD1;LBa\x85" "b\x03", {"a b"}},
+      {"TD0", "TD1;TD0;LBa\r\nb\x03", {"a", "b"}},
+      {"TD;", "TD1;TD;LBa\r\nb\x03", {"a", "b"}},
+      {"IN", "TD1;IN;PU10,20;LBa\r\nb\x03", {"a", "b"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ObjectFile file = run_on_text(kStart + c.plot).objects;
+    std::vector<std::string> texts;
+    for (const LabelRecord& label : file.labels) texts.push_back(label.text);
+    EXPECT_EQ(texts, c.texts);
   }
 }
 
@@ -266,6 +294,9 @@ TEST(LabelFile, OneLinePerLineOfText) {
       {"DV1;LBab\x03LBcd\x03", "ab\r\ncd\r\n"},  // laid out by character, written by line
       {"LBab\bc\x03LBx\x03", "abc\r\nx\r\n"},
       {"LB\r\n\x03", "\r\n"},
+      // A long text keeps its whole length here, though its record holds 255.
+      {"LB" + std::string(300, 'x') + "\x03LBy\x03", std::string(300, 'x') + "\r\ny\r\n"},
+      {"LB" + std::string(19000, 'z') + "\x03", std::string(19000, 'z') + "\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
