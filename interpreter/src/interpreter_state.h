@@ -74,7 +74,8 @@ struct InterpreterState {
   int32_t penWidth = 25;  // 1/100 mm
   int32_t transparency = 0;
   int32_t fillLevel = 100;
-  int32_t tickLength = 50;
+  // TL: the parts of a tick above and below the pen, in per cent of P2 - P1.
+  float tickAbove = 0.5f, tickBelow = 0.5f;
   float fractionDivisor = 1;  // Polyline Encoded, kept across PE commands
 
   Extents extents;

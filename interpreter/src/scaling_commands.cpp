@@ -40,6 +40,7 @@ void reset_drawing_state(InterpreterState& state) {
   state.clip.on = false;
   state.penDown = false;
   state.relative = false;
+  state.tickAbove = state.tickBelow = 0.5f;
   // Line and fill attributes: solid lines of the built-in patterns, solid
   // fill, no polygon.
   leave_polygon_mode(state);

@@ -48,7 +48,7 @@ TEST(UserUnits, EveryCoordinateIsTakenInTheCurrentUnits) {
        "(500,500)-(1500,1500)/0"},
       {"IR in per cent of the page", "IR0,0,50,50;SC0,10,0,10;PU0,0;PD10,10;", "(0,0)-(5940,4200)/0"},
       {"a scale the plotter refuses", "IP0,0,1000,1000;SC0,10,5,5;PU10,10;PD20,20;", "(10,10)-(20,20)/0"},
-      {"ticks stay in plotter units", "IP0,0,1000,1000;SC0,10,0,10;PU1,1;TL50;XT;", "(100,100)-(100,150)/0"},
+      {"ticks are shares of P1-P2", "IP0,0,1000,1000;SC0,10,0,10;PU1,1;TL50;XT;", "(100,100)-(100,600)/0"},
   };
   expect_lines(cases, std::size(cases));
 }

@@ -165,11 +165,31 @@ TEST(PenAttributes, NoColourLeavesTheFlagsClear) {
   EXPECT_EQ(h.pensUsed[0], 2);
 }
 
-TEST(TickMarks, DrawFromTheCurrentPointAndLeaveThePenDown) {
-  EXPECT_EQ(lines_text(run_on_text("IN;PU10,10;TL100;XT;YT;PA50,50;").objects),
-            "(10,10)-(10,110)/0 (10,110)-(110,110)/0 (110,110)-(50,50)/0");
-  // The pen's mode is restored: after PA the tick is still relative.
-  EXPECT_EQ(lines_text(run_on_text("IN;PU10,10;XT;PU;PR5,5;PD;XT;").objects), "(10,10)-(10,60)/0 (15,65)-(15,115)/0");
+// Ticks go through the pen by TL's shares of P2 - P1 (here 1000 units on
+// each axis), pen up or down, and leave the pen where and as it was.
+TEST(TickMarks, GoThroughThePenAndLeaveItAsItWas) {
+  struct Case {
+    const char* commands;
+    const char* lines;
+  };
+  const Case cases[] = {
+      {"XT;YT;", "(10,5)-(10,15)/0 (5,10)-(15,10)/0"},  // half a per cent either way
+      {"TL2;XT;YT;PA20,20;", "(10,10)-(10,30)/0 (10,10)-(30,10)/0"},  // the pen stays up
+      {"PD;TL2;XT;PD20,20;", "(10,10)-(10,30)/0 (10,10)-(20,20)/0"},
+      {"TL1,2;XT;", "(10,-10)-(10,20)/0"},
+      {"TL0,1;YT;", "(0,10)-(10,10)/0"},
+      {"TL1,2;TL;XT;", "(10,5)-(10,15)/0"},
+      {"TL2;IN;IP0,0,1000,1000;PU10,10;XT;", "(10,5)-(10,15)/0"},
+      {"PR;TL2;XT;PD5,5;", "(10,10)-(10,30)/0 (10,10)-(15,15)/0"},  // relative moves go on from the pen
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.commands);
+    EXPECT_EQ(lines_text(run_on_text(std::string("IN;IP0,0,1000,1000;PU10,10;") + c.commands).objects), c.lines);
+  }
+  // The manual's tick on a line: the label after it is placed from the pen, not the tick's end.
+  const ObjectFile file = run_on_text("IN;PA4000,7000;PD1000,7000;PU;PA2000,7000;XT;CP0,-.95;LBBELOW\x03").objects;
+  ASSERT_EQ(file.labels.size(), 1u);
+  EXPECT_EQ(file.labels[0].y, 7000 - 285);
 }
 
 }  // namespace
