@@ -184,7 +184,8 @@ const char* read_command(CommandReader& reader) {
     return buffer;
   }
   ParameterText text(reader);
-  if (m0 == 'L' && m1 == 'B') {
+  // BL stores a label to print later, read as LB reads its text.
+  if ((m0 == 'L' && m1 == 'B') || (m0 == 'B' && m1 == 'L')) {
     if (!read_label_text(reader, text)) return nullptr;
   } else if (m0 == 'D' && m1 == 'T') {
     read_terminator(reader, text);

@@ -61,6 +61,8 @@ void arc(Interpreter& run, const char* params, bool absolute);
 
 // Labels and character settings.
 void label(Interpreter& run, const char* params);
+void buffer_label(Interpreter& run, const char* params);  // BL
+void print_buffered_label(Interpreter& run);              // PB
 void absolute_size(Interpreter& run, const char* params);
 void relative_size(Interpreter& run, const char* params);
 // A new P1 or P2 resizes characters whose size is relative.

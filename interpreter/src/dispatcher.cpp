@@ -42,6 +42,10 @@ bool dispatch(Interpreter& run, const char* command) {
       pen_motion(run, m1);
       return false;
     }
+    if (m1 == 'B') {
+      print_buffered_label(run);
+      return false;
+    }
     if (is_pen_family_letter(m1)) return pen_family(run, m1, params);
     return false;
   }
@@ -76,6 +80,7 @@ bool dispatch(Interpreter& run, const char* command) {
     case key('W', 'U'): width_unit(run, params); break;
     case key('A', 'C'): anchor_corner(run, params); break;
     case key('L', 'B'): label(run, params); break;
+    case key('B', 'L'): buffer_label(run, params); break;
     case key('S', 'I'): absolute_size(run, params); break;
     case key('S', 'R'): relative_size(run, params); break;
     case key('D', 'I'): direction(run, params); break;

@@ -185,17 +185,44 @@ class LabelLine {
 
 }  // namespace
 
-void label(Interpreter& run, const char* params) {
-  InterpreterState& state = run.state;
-  // Polygon mode takes only the commands that define the polygon's
-  // outline; a label there writes nothing and leaves the pen where it is.
-  if (state.polygon.open) return;
-  // The text runs to the label terminator, which with DT's mode 0 is part
-  // of it.
+namespace {
+
+// The label text of an LB or BL: up to the label terminator, which with
+// DT's mode 0 is part of it.
+std::size_t label_text_length(const InterpreterState& state, const char* params) {
   std::size_t length = 0;
   while (params[length] != '\0' && params[length] != state.labelTerminator) ++length;
   if (params[length] != '\0' && state.text.layout.printTerminator) ++length;
+  return length;
+}
 
+void draw_label(Interpreter& run, const char* text, std::size_t length);
+
+}  // namespace
+
+void label(Interpreter& run, const char* params) {
+  // Polygon mode takes only the commands that define the polygon's
+  // outline; a label there writes nothing and leaves the pen where it is.
+  if (run.state.polygon.open) return;
+  draw_label(run, params, label_text_length(run.state, params));
+}
+
+// BL text: kept for PB, which prints it at the pen in the label settings
+// of its own moment.
+void buffer_label(Interpreter& run, const char* params) {
+  run.state.text.bufferedLabel.assign(params, label_text_length(run.state, params));
+}
+
+void print_buffered_label(Interpreter& run) {
+  if (run.state.polygon.open || run.state.text.bufferedLabel.empty()) return;
+  const std::string text = run.state.text.bufferedLabel;
+  draw_label(run, text.data(), text.size());
+}
+
+namespace {
+
+void draw_label(Interpreter& run, const char* params, std::size_t length) {
+  InterpreterState& state = run.state;
   const PointD start{state.x, state.y};
   const PointD crPoint = carriage_return_point(state);
   const Frame frame = frame_of(state);
@@ -254,6 +281,8 @@ void label(Interpreter& run, const char* params) {
   const PointD margin = frame.at(crPoint, 0, v);
   continue_labels_at(state, static_cast<float>(margin.x), static_cast<float>(margin.y));
 }
+
+}  // namespace
 
 // CP spaces,lines moves the pen by character cells along the label
 // direction, lines upward; the lines take the carriage return point with

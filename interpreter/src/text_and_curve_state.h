@@ -5,6 +5,7 @@
 #define NYPLOT_TEXT_AND_CURVE_STATE_H
 
 #include <cstdint>
+#include <string>
 
 namespace nyplot {
 
@@ -48,6 +49,7 @@ struct TextAndCurveState {
   CharacterSets sets;
   LabelLayout layout;
   LabelRun run;
+  std::string bufferedLabel;  // BL's text, for PB
 };
 
 }  // namespace nyplot

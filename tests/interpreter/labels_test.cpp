@@ -13,6 +13,16 @@ using testing::run_on_text;
 
 const std::string kStart = "IN;PD0,0;PU10,20;";
 
+struct Placed {
+  std::string text;
+  int x, y, origin;
+  bool operator==(const Placed&) const = default;
+};
+
+void PrintTo(const Placed& p, std::ostream* out) {
+  *out << '"' << p.text << "\" " << p.x << ',' << p.y << " LO" << p.origin;
+}
+
 LabelRecord only_label(const std::string& plot) {
   const ObjectFile file = run_on_text(kStart + plot).objects;
   EXPECT_EQ(file.labels.size(), 1u);
@@ -122,6 +132,32 @@ TEST(Labels, ControlCodesAndTransparentData) {
   }
 }
 
+// BL keeps a label, PB prints it at the pen in the label settings of then.
+TEST(Labels, BufferedLabelsPrintAtThePen) {
+  struct Case {
+    std::string name;
+    std::string plot;
+    std::vector<Placed> records;
+  };
+  const Case cases[] = {
+      {"kept, not drawn", "BLsaved\x03", {}},
+      {"printed where the pen is then", "BLsaved\x03PU100,200;PB;PU300,400;PB;",
+       {{"saved", 100, 200, 1}, {"saved", 300, 400, 1}}},
+      {"in the origin of then", "BLa\rb\x03LO14;PU100,200;PB;", {{"a", 100, 200, 14}, {"b", 100, 200, 14}}},
+      {"the next BL replaces it", "BLa\x03" "BLb\x03PB;", {{"b", 10, 20, 1}}},
+      {"nothing kept, nothing printed", "PB;", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Placed> records;
+    for (const LabelRecord& l : run_on_text(kStart + c.plot).objects.labels) records.push_back({l.text, l.x, l.y, l.origin});
+    EXPECT_EQ(records, c.records);
+  }
+  const ObjectFile sized = run_on_text(kStart + "BLx\x03SI0.5,0.5;PB;").objects;
+  ASSERT_EQ(sized.labels.size(), 1u);
+  EXPECT_EQ(sized.labels[0].charWidth, 275);
+}
+
 TEST(Labels, PrefixOriginAndExtents) {
   const ObjectFile file = run_on_text("IN;SP3;LT2;TR1;PW0.5;LO5;PU10,20;PD0,0;PU-300,900;LBa\x03LBb\x03").objects;
   ASSERT_EQ(file.labels.size(), 2u);
@@ -186,15 +222,6 @@ TEST(LabelFile, OneLinePerLabelWithCrLf) {
   }
 }
 
-struct Placed {
-  std::string text;
-  int x, y, origin;
-  bool operator==(const Placed&) const = default;
-};
-
-void PrintTo(const Placed& p, std::ostream* out) {
-  *out << '"' << p.text << "\" " << p.x << ',' << p.y << " LO" << p.origin;
-}
 
 // The default cell: 1.5 x 0.285 cm = 171 units along, lines 2 x 0.375 cm
 // = 300 apart, characters 150 high.
