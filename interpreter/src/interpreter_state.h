@@ -77,6 +77,8 @@ struct InterpreterState {
   // TL: the parts of a tick above and below the pen, in per cent of P2 - P1.
   float tickAbove = 0.5f, tickBelow = 0.5f;
   float fractionDivisor = 1;  // Polyline Encoded, kept across PE commands
+  // The plot's 8-bit Polyline Encoded bytes went through UTF-8 on the way.
+  bool utf8ReencodedPe = false;
 
   Extents extents;
   CoordinateSystem coords;
