@@ -19,6 +19,46 @@ char upper(int c) {
   return static_cast<char>(c);
 }
 
+constexpr int kEscape = 0x1B;
+
+// Reads `count` bytes past, as they are: binary data has no line ends.
+void skip_bytes(PlotStream& in, int64_t count) {
+  for (int64_t i = 0; i < count && in.get_raw() != PlotStream::kEnd; ++i) {
+  }
+}
+
+// A PCL escape sequence, after its ESC: two characters (ESC E), or a
+// parameterised one (ESC % 0 B, ESC & l 1 o 2 A, ESC * b 80 W and the 80
+// bytes of raster data that W announces). Its letters are no commands of
+// the plot: the B of ESC%0B would otherwise start the next mnemonic.
+void skip_escape_sequence(PlotStream& in) {
+  const int first = in.get_raw();
+  if (first == PlotStream::kEnd) return;
+  if (first < '!' || first > '/') {
+    // Two characters; a control code after the ESC is the plot's again.
+    if (first < '0' || first > '~') in.unget();
+    return;
+  }
+  const int group = in.get_raw();
+  if (group == PlotStream::kEnd) return;
+  if (group < '`' || group > '~') in.unget();  // ESC % has no group
+  for (;;) {
+    int c = in.get_raw();
+    if (c == '+' || c == '-') c = in.get_raw();
+    int64_t value = 0;
+    for (; (c >= '0' && c <= '9') || c == '.'; c = in.get_raw())
+      if (c != '.' && value < (int64_t{1} << 40)) value = value * 10 + (c - '0');
+    if (c == PlotStream::kEnd) return;
+    const bool carriesData = c == 'W' || c == 'w' || (first == '&' && group == 'p' && c == 'X');
+    if (carriesData) skip_bytes(in, value);
+    // A lower-case letter joins the next parameter, an upper-case one ends
+    // the sequence.
+    if (c >= '`' && c <= '~') continue;
+    if (c < '@' || c > '^') in.unget();
+    return;
+  }
+}
+
 // Phase one: two mnemonic characters. False when a separator ends the
 // phase early; it is consumed and nothing is executed.
 bool read_mnemonic(CommandReader& reader) {
@@ -26,6 +66,10 @@ bool read_mnemonic(CommandReader& reader) {
   while (stored < 2) {
     const int c = reader.in.get();
     if (c == '\n' || c == '\f' || c == ' ') continue;
+    if (c == kEscape) {
+      skip_escape_sequence(reader.in);
+      return false;
+    }
     if (c == ';' || c == ':' || c == '<' || c == '=' || c == '>' || c == '_' ||
         (c >= 0 && static_cast<char>(c) == reader.labelTerminator))
       return false;
@@ -141,7 +185,7 @@ void read_terminator(CommandReader& reader, ParameterText& text) {
     text.store(0xFF);
     return;
   }
-  if (c == ';' || c == '\0' || c == '\n' || c == 0x1B) {
+  if (c == ';' || c == '\0' || c == '\n' || c == kEscape) {
     reader.labelTerminator = kDefaultLabelTerminator;
     if (c != ';') reader.in.unget();
     text.store(';');
