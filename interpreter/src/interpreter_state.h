@@ -39,9 +39,11 @@ struct Extents {
 };
 
 // The soft-clip window of IW, in plotter units of the system it was given
-// in (it turns with RO), and as it lies on the page.
+// in (it turns with RO), and as it lies on the page. Without an IW of its
+// own it is the page that PS named, whichever way the system turns.
 struct SoftClip {
   bool on = false;
+  bool given = false;  // by IW with parameters
   ClipRect rotated{};
   ClipRect page{};
 };

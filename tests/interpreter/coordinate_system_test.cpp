@@ -132,6 +132,33 @@ TEST(SoftClip, CutsWhatCrossesTheWindow) {
   expect_lines(cases, std::size(cases));
 }
 
+// With PS the page is the hard-clip limits: nothing beyond it is drawn or
+// counts in the extents, and IW; and IN put the window back on it. The x
+// axis runs along the page's longer side. Without PS nothing is clipped.
+TEST(SoftClip, ThePageOfPsClips) {
+  const LinesCase cases[] = {
+      {"PS clips", "PS4000,3000;PU0,0;PD5000,0;", "(0,0)-(4000,0)/0"},
+      {"IW; is the page again", "PS4000,3000;IW0,0,100,100;IW;PU0,0;PD5000,0;", "(0,0)-(4000,0)/0"},
+      {"IN keeps the page", "PS4000,3000;IN;PU0,0;PD5000,0;", "(0,0)-(4000,0)/0"},
+      {"a window reaches no further", "PS4000,3000;IW0,0,9000,9000;PU0,0;PD5000,0;", "(0,0)-(4000,0)/0"},
+      {"length and width either way round", "PS3000,4000;PU0,0;PD5000,0;", "(0,0)-(4000,0)/0"},
+      {"the page stays when the system turns", "PS4000,3000;RO90;PU0,0;PD0,5000;", "(4000,0)-(0,0)/0"},
+      {"beyond the page altogether", "PS4000,3000;PU19800,19800;PD20200,19800;PU0,0;PD1,1;", "(0,0)-(1,1)/0"},
+      {"without PS nothing clips", "IW;PU0,0;PD20000,0;", "(0,0)-(20000,0)/0"},
+  };
+  expect_lines(cases, std::size(cases));
+  // The hp2xx test plot iw.hp: a box 20000 units out does not stretch the extents.
+  const ObjectFile file = run_on_text("PS 11840 8100\nIP 0 0 11440 7700\nIW\nSC -5720 5720 -3850 3850\nSP3\n"
+                                      "PUPA-5200 -3800\nPDPA5200 -3800\nPDPA5200 3800\nSP6\nPUPA19800 19800\n"
+                                      "PDPA20200 19800\nPDPA20200 20200\nSP0\n").objects;
+  EXPECT_EQ(file.lines.size(), 2u);
+  EXPECT_EQ(file.header.xMax, 10920);
+  EXPECT_EQ(file.header.yMax, 7650);
+  const ObjectFile labels = run_on_text("PS4000,3000;PU100,100;LBin\x03PU5000,100;LBout\x03").objects;
+  ASSERT_EQ(labels.labels.size(), 1u);
+  EXPECT_STREQ(labels.labels[0].text, "in");
+}
+
 TEST(SoftClip, ShapesAndLabels) {
   const ObjectFile file = run_on_text(
                               "IN;SP1;PD0,0;IW0,0,100,100;PU50,50;RA150,150;PU20,20;CI10;PU100,50;CI20;"
