@@ -27,11 +27,26 @@ void skip_bytes(PlotStream& in, int64_t count) {
   }
 }
 
+// ESC*c#W: a fill pattern of the printer's, which FT22 can fill with by
+// the ID that ESC*c#G gave it before.
+void read_pcl_pattern(CommandReader& reader, int64_t count) {
+  // More than any pattern of 255 by 255 pixels needs is passed over.
+  constexpr int64_t kLargestPattern = 12 + 255 * 32;
+  std::string data;
+  for (int64_t i = 0; i < count; ++i) {
+    const int c = reader.in.get_raw();
+    if (c == PlotStream::kEnd) return;
+    if (i < kLargestPattern) data.push_back(static_cast<char>(c));
+  }
+  keep_pcl_pattern(*reader.pclPatterns, reinterpret_cast<const unsigned char*>(data.data()), data.size());
+}
+
 // A PCL escape sequence, after its ESC: two characters (ESC E), or a
 // parameterised one (ESC % 0 B, ESC & l 1 o 2 A, ESC * b 80 W and the 80
 // bytes of raster data that W announces). Its letters are no commands of
 // the plot: the B of ESC%0B would otherwise start the next mnemonic.
-void skip_escape_sequence(PlotStream& in) {
+void skip_escape_sequence(CommandReader& reader) {
+  PlotStream& in = reader.in;
   const int first = in.get_raw();
   if (first == PlotStream::kEnd) return;
   if (first < '!' || first > '/') {
@@ -49,8 +64,13 @@ void skip_escape_sequence(PlotStream& in) {
     for (; (c >= '0' && c <= '9') || c == '.'; c = in.get_raw())
       if (c != '.' && value < (int64_t{1} << 40)) value = value * 10 + (c - '0');
     if (c == PlotStream::kEnd) return;
+    const bool pattern = first == '*' && group == 'c' && reader.pclPatterns != nullptr;
+    if (pattern && (c == 'G' || c == 'g')) reader.pclPatterns->pclId = static_cast<int32_t>(value);
     const bool carriesData = c == 'W' || c == 'w' || (first == '&' && group == 'p' && c == 'X');
-    if (carriesData) skip_bytes(in, value);
+    if (carriesData && pattern)
+      read_pcl_pattern(reader, value);
+    else if (carriesData)
+      skip_bytes(in, value);
     // A lower-case letter joins the next parameter, an upper-case one ends
     // the sequence.
     if (c >= '`' && c <= '~') continue;
@@ -67,7 +87,7 @@ bool read_mnemonic(CommandReader& reader) {
     const int c = reader.in.get();
     if (c == '\n' || c == '\f' || c == ' ') continue;
     if (c == kEscape) {
-      skip_escape_sequence(reader.in);
+      skip_escape_sequence(reader);
       return false;
     }
     if (c == ';' || c == ':' || c == '<' || c == '=' || c == '>' || c == '_' ||

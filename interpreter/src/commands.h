@@ -50,6 +50,8 @@ void user_line_type(Interpreter& run, const char* params);  // UL
 void pen_width(InterpreterState& state, const char*& cursor);
 void width_unit(Interpreter& run, const char* params);  // WU
 void fill_type(Interpreter& run, const char* params);   // FT
+void raster_fill(Interpreter& run, const char* params);  // RF
+void merge_control(Interpreter& run, const char* params);  // MC
 void anchor_corner(Interpreter& run, const char* params);  // AC
 
 // Shapes and arcs.

@@ -75,6 +75,8 @@ bool dispatch(Interpreter& run, const char* command) {
     case key('F', 'P'): fill_polygon(run, params); break;
     case key('E', 'P'): edge_polygon(run); break;
     case key('F', 'T'): fill_type(run, params); break;
+    case key('R', 'F'): raster_fill(run, params); break;
+    case key('M', 'C'): merge_control(run, params); break;
     // Line and fill attributes.
     case key('U', 'L'): user_line_type(run, params); break;
     case key('W', 'U'): width_unit(run, params); break;

@@ -111,12 +111,20 @@ void hatch_lines(const std::vector<Loop>& loops, const HatchFamily& family, Fill
 void hatch_fill(Interpreter& run, const std::vector<Loop>& loops, FillRule rule) {
   InterpreterState& state = run.state;
   const FillSettings& fill = state.fill;
-  const bool cross = fill.type == kCrossHatching;
+  bool cross = fill.type == kCrossHatching;
   const int family = hatch_family(fill.type);
   const CoordinateSystem& coords = state.coords;
   double spacing = fill.spacing[family];
   if (!(spacing > 0)) spacing = kDefaultSpacingShare * coords.p1_p2_diagonal();
-  HatchFamily lines{fill.angle[family] + coords.rotation(), std::max(spacing, kFinestSpacing),
+  double angle = fill.angle[family];
+  // The printer's own patterns lie on the page at a spacing of their own.
+  if (fill.type == kPclCrossHatch) {
+    const PclCrossHatch pattern = pcl_cross_hatch(fill.pattern);
+    angle = pattern.angle;
+    cross = pattern.crossed;
+    spacing = kPclCrossHatchSpacing;
+  }
+  HatchFamily lines{angle + coords.rotation(), std::max(spacing, kFinestSpacing),
                     fill.anchorGiven ? fill.anchor : on_page(state, 0, 0)};
   for (int pass = 0; pass < (cross ? 2 : 1); ++pass) {
     hatch_lines(loops, lines, rule, state.budget, [&](const Segment& line) { draw_stroke(run, line.a, line.b); });

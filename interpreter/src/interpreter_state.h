@@ -107,6 +107,8 @@ struct InterpreterState {
   LinePatternState linePattern;
   bool relativeWidths = false;  // WU1: PW in per cent of the P1-P2 diagonal
   FillSettings fill;
+  RasterPatterns rasterPatterns;
+  int32_t rasterOperation = kDefaultRasterOperation;  // MC
   // What is left of the lines the run may draw of its own accord.
   RunBudget budget;
   // What is left of the run's work on cutting fills into pieces.

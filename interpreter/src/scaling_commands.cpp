@@ -148,6 +148,8 @@ void rotate(Interpreter& run, const char* params) {
 void initialize(Interpreter& run) {
   InterpreterState& state = run.state;
   reset_drawing_state(state);
+  state.rasterPatterns.clear_raster_fills();
+  state.rasterOperation = kDefaultRasterOperation;
   reset_text_and_curves(state);
   state.relativeWidths = false;  // widths stay as they are
   turn_to(state, 0);

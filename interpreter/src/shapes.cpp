@@ -66,6 +66,20 @@ ClipRect wedge_bounds(PointD centre, double radius, double start, double sweep) 
   return box;
 }
 
+// A filled rectangle or wedge of a shading level, or of a raster operation
+// that draws nothing, goes out as a filled vertex run, which carries the
+// level (a rectangle or wedge record fills solid), or not at all. True when
+// it was handled so.
+bool fills_as_run(Interpreter& run, const std::vector<PointD>& outline) {
+  InterpreterState& state = run.state;
+  const std::optional<int32_t> level = area_fill_level(state);
+  if (!level) return true;
+  if (*level == kFullLevel) return false;
+  const AreaFillLevel fillLevel(state, *level);
+  add_vertex_run(run, outline, kEndMark | kFillMark, true);
+  return true;
+}
+
 // Whether a shape is drawn as lines of the interpreter's own: a hatched
 // fill, or an outline in a dash pattern the viewer cannot draw.
 bool drawn_as_lines(const InterpreterState& state, bool filled) {
@@ -87,6 +101,7 @@ void add_rectangle(Interpreter& run, PointD a, PointD b, bool filled, bool norma
   InterpreterState& state = run.state;
   keep_shape_outline(state, {a, {b.x, a.y}, b, {a.x, b.y}, a});
   if (drawn_as_lines(state, filled)) return draw_as_lines(run, {a, {b.x, a.y}, b, {a.x, b.y}, a}, filled);
+  if (filled && fills_as_run(run, state.polygon.shapeOutline)) return;
   switch (shape_clip(state, ClipRect::spanning(a, b))) {
     case ShapeClip::Dropped: return;
     case ShapeClip::Cut:
@@ -167,6 +182,7 @@ void wedge(Interpreter& run, const char* params, bool filled) {
   };
   keep_shape_outline(state, outline_of_wedge());
   if (drawn_as_lines(state, filled)) return draw_as_lines(run, state.polygon.shapeOutline, filled);
+  if (filled && fills_as_run(run, state.polygon.shapeOutline)) return;
   const ClipRect bounds = wedge_bounds(centre, radius, start, sweep);
   switch (shape_clip(state, bounds)) {
     case ShapeClip::Dropped: return;
