@@ -169,9 +169,14 @@ void wedge(Interpreter& run, const char* params, bool filled) {
   InterpreterState& state = run.state;
   if (state.polygon.open) return;
   const char* cursor = params;
-  const float radius = state.coords.radius_to_plotter(read_number(cursor));
+  float radius = state.coords.radius_to_plotter(read_number(cursor));
   float start = read_number(cursor);
   float sweep = read_number(cursor);
+  // A negative radius starts the wedge half a turn on.
+  if (radius < 0) {
+    radius = -radius;
+    start += 180;
+  }
   angles_on_page(state.coords, start, sweep);
   const PointD centre = on_page(state, state.x, state.y);
   const auto outline_of_wedge = [&] {
@@ -211,24 +216,42 @@ void wedge(Interpreter& run, const char* params, bool filled) {
 // CI radius[,chord]: a shape of its own, drawn round. A chord parameter
 // (an angle, or with CT1 a deviation) that asks for coarser chords than
 // the fine ones of the arcs makes it those chords, the polygon a plotter
-// draws; finer chords than those would look no different from round.
+// draws; finer chords than those would look no different from round. With
+// user units of different size on the two axes the circle is round in
+// user units, the ellipse a plotter draws, and goes out as its chords.
 void circle(Interpreter& run, const char* params) {
   InterpreterState& state = run.state;
   const char* cursor = params;
   const float radius = state.coords.radius_to_plotter(read_number(cursor));
-  if (state.polygon.open) return add_circle_subpolygon(run, arc_points(state.budget, {state.x, state.y}, radius, 0, 360));
-  const PointD centre = on_page(state, state.x, state.y);
-  if (drawn_as_lines(state, false)) return draw_as_lines(run, arc_points(state.budget, centre, radius, 0, 360), false);
+  const CoordinateSystem& coords = state.coords;
+  const double xUnit = coords.dx_to_plotter(1);
+  const double yRatio = coords.scaling() && xUnit != 0 ? std::fabs(coords.dy_to_plotter(1) / xUnit) : 1;
   const double r = std::fabs(radius);
+  const int fineChords = chord_count(ChordRule{}, r * std::max(1.0, yRatio), 2 * kPi);
+  // The outline through its chords, in the pen's plotter units or on the page.
+  const auto outline = [&](int chords) {
+    std::vector<PointD> points =
+        arc_points(state.budget, {state.x, state.y}, radius, 0, 360, yRatio != 1 && chords == 0 ? fineChords : chords);
+    if (yRatio != 1)
+      for (PointD& p : points) p.y = state.y + (p.y - state.y) * yRatio;
+    return points;
+  };
+  const auto on_the_page = [&](std::vector<PointD> points) {
+    for (PointD& p : points) p = on_page(state, p.x, p.y);
+    return points;
+  };
+  if (state.polygon.open) return add_circle_subpolygon(run, outline(0));
+  const PointD centre = on_page(state, state.x, state.y);
+  if (drawn_as_lines(state, false)) return draw_as_lines(run, on_the_page(outline(0)), false);
   if (another_number_follows(cursor)) {
-    const int chords = chord_count(chord_rule(state, true, read_number(cursor)), r, 2 * kPi);
-    if (chords < chord_count(ChordRule{}, r, 2 * kPi))
-      return draw_chords(run, arc_points(state.budget, centre, radius, 0, 360, chords));
+    const int chords = chord_count(chord_rule(state, true, read_number(cursor)), r * std::max(1.0, yRatio), 2 * kPi);
+    if (chords < fineChords) return draw_chords(run, on_the_page(outline(chords)));
   }
+  if (yRatio != 1) return draw_chords(run, on_the_page(outline(0)));
   const ClipRect bounds{centre.x - r, centre.y - r, centre.x + r, centre.y + r};
   switch (shape_clip(state, bounds)) {
     case ShapeClip::Dropped: return;
-    case ShapeClip::Cut: draw_chords(run, arc_points(state.budget, centre, radius, 0, 360)); return;
+    case ShapeClip::Cut: draw_chords(run, on_the_page(outline(0))); return;
     case ShapeClip::Whole: break;
   }
   CircleNode& node = state.circles.next_to_fill();

@@ -63,7 +63,7 @@ TEST(UserUnits, ArcsHaveTheirCentreInUserUnits) {
 
 TEST(UserUnits, ShapesAndLabelsAreConverted) {
   const ObjectFile file = run_on_text(
-                              "IN;SP1;IP0,0,1000,2000;SC0,10,0,10;PU1,1;RA2,3;ER1,1;CI2;WG2,0,90;LBx\x03;"
+                              "IN;SP1;IP0,0,1000,2000;SC0,10,0,10;PU1,1;RA2,3;ER1,1;WG2,0,90;LBx\x03;"
                               "SC10,0,0,10;WG2,0,90;")
                               .objects;
   ASSERT_EQ(file.rects.size(), 2u);
@@ -73,8 +73,6 @@ TEST(UserUnits, ShapesAndLabelsAreConverted) {
   EXPECT_EQ(file.rects[0].y2, 200);
   EXPECT_EQ(file.rects[1].x2, 200);
   EXPECT_EQ(file.rects[1].y2, 400);
-  ASSERT_EQ(file.circles.size(), 1u);
-  EXPECT_EQ(file.circles[0].radius, 200);  // the radius is measured along x
   ASSERT_EQ(file.wedges.size(), 2u);
   EXPECT_EQ(file.wedges[0].radius, 200);
   EXPECT_EQ(file.wedges[0].startAngle, 0);
@@ -85,6 +83,29 @@ TEST(UserUnits, ShapesAndLabelsAreConverted) {
   ASSERT_EQ(file.labels.size(), 1u);
   EXPECT_EQ(file.labels[0].x, 100);
   EXPECT_EQ(file.labels[0].y, 200);
+}
+
+// Circles and arcs are round in user units: where the units are of one size
+// on both axes a circle stays a circle (its radius measured along x); where
+// they differ it is the ellipse a plotter draws, chords in the object file.
+TEST(UserUnits, CirclesAndArcsAreRoundInUserUnits) {
+  const ObjectFile round = run_on_text("IN;SP1;IP0,0,1000,1000;SC0,10,0,10;PU1,1;CI2;").objects;
+  ASSERT_EQ(round.circles.size(), 1u);
+  EXPECT_EQ(round.circles[0].radius, 200);
+  for (const char* plot : {"IN;SP1;IP0,0,1000,2000;SC0,10,0,10;PU5,5;CI2;",
+                           "IN;SP1;IP0,0,1000,2000;SC0,10,0,10;PU7,5;PD;AA5,5,360;",
+                           "IN;SP1;IP0,0,1000,2000;SC0,10,0,10;PU7,5;PD;AR-2,0,360;",
+                           "IN;SP1;IP1000,0,0,2000;SC0,10,0,10;PU7,5;PD;AA5,5,360;"}) {  // x mirrored
+    SCOPED_TRACE(plot);
+    const ObjectFile file = run_on_text(plot).objects;
+    EXPECT_TRUE(file.circles.empty());
+    ASSERT_GT(file.lines.size(), 20u);
+    // Around (500, 1000), 200 units across x and 400 along y.
+    EXPECT_NEAR(file.header.xMin, 300, 2);
+    EXPECT_NEAR(file.header.xMax, 700, 2);
+    EXPECT_NEAR(file.header.yMin, 600, 2);
+    EXPECT_NEAR(file.header.yMax, 1400, 2);
+  }
 }
 
 TEST(Rotation, TurnsTheSystemOnThePage) {
