@@ -107,8 +107,6 @@ struct InterpreterState {
   LinePatternState linePattern;
   bool relativeWidths = false;  // WU1: PW in per cent of the P1-P2 diagonal
   FillSettings fill;
-  RasterPatterns rasterPatterns;
-  int32_t rasterOperation = kDefaultRasterOperation;  // MC
   // What is left of the lines the run may draw of its own accord.
   RunBudget budget;
   // What is left of the run's work on cutting fills into pieces.
@@ -122,6 +120,10 @@ struct InterpreterState {
   // The line most recently drawn; before the first line, the empty first
   // node of the line list, which that line then fills.
   LineNode* lastLine = nullptr;
+
+  // Raster fill patterns and MC's raster operation, which only fills read.
+  RasterPatterns rasterPatterns;
+  int32_t rasterOperation = kDefaultRasterOperation;
 
   char commandBuffer[kCommandBufferSize] = {};
 
