@@ -108,16 +108,25 @@ void arc(Interpreter& run, const char* params, bool absolute) {
   const bool chordGiven = another_number_follows(cursor);
   const float chord = chordGiven ? read_number(cursor) : 0;
 
-  // The centre in plotter units; the arc is round there. Mirrored user
-  // axes turn it the other way.
+  // The centre in plotter units. The arc is round in user units: where
+  // they are of one size on both axes it is worked out round in plotter
+  // units (mirrored user axes turn it the other way); where they differ it
+  // is the ellipse that circle becomes, as a plotter draws it.
   const CoordinateSystem& coords = state.coords;
   const float x = absolute ? coords.x_to_plotter(userX) : coords.dx_to_plotter(userX);
   const float y = absolute ? coords.y_to_plotter(userY) : coords.dy_to_plotter(userY);
-  if (coords.mirrors_x() != coords.mirrors_y()) sweep = -sweep;
-  const double dx = absolute ? static_cast<double>(x) - state.x : x;
-  const double dy = absolute ? static_cast<double>(y) - state.y : y;
+  const double ax = coords.dx_to_plotter(1), ay = coords.dy_to_plotter(1);
+  const bool elliptic = coords.scaling() && std::fabs(ax) != std::fabs(ay) && ax != 0 && ay != 0;
+  if (!elliptic && coords.mirrors_x() != coords.mirrors_y()) sweep = -sweep;
+  const double plotterDx = absolute ? static_cast<double>(x) - state.x : x;
+  const double plotterDy = absolute ? static_cast<double>(y) - state.y : y;
   ArcPath path;
-  path.centre = {state.x + dx, state.y + dy};
+  path.centre = {state.x + plotterDx, state.y + plotterDy};
+  const double dx = elliptic ? plotterDx / ax : plotterDx, dy = elliptic ? plotterDy / ay : plotterDy;
+  if (elliptic) {
+    path.scaleX = ax;
+    path.scaleY = ay;
+  }
   path.radius = std::sqrt(dx * dx + dy * dy);
   path.clockwise = sweep < 0;
   if (path.clockwise) sweep = -sweep;
@@ -127,7 +136,10 @@ void arc(Interpreter& run, const char* params, bool absolute) {
   const double last = std::fmod((a0 + sweep) * kRadiansPerDegree, kTwoPi);
   path.span = kTwoPi + last - path.start;
   if (path.span > kTwoPi) path.span -= kTwoPi;
-  path.chords = chord_count(chord_rule(state, chordGiven, chord), path.radius, path.span);
+  // The fine chords go by the radius on paper, the larger of the two.
+  const double paperRadius = elliptic ? path.radius * std::max(std::fabs(ax), std::fabs(ay)) : path.radius;
+  path.chords = state.budget.curve_chords(chord_count(chord_rule(state, chordGiven, chord), paperRadius, path.span),
+                                          path.span / kTwoPi);
   move_along_arc(run, path);
 }
 

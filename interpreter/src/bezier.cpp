@@ -56,7 +56,7 @@ bool dashed_adaptively(const InterpreterState& state) {
 
 void draw_curve(Interpreter& run, PointD c1, PointD c2, PointD end) {
   const PointD p[4] = {{run.state.x, run.state.y}, c1, c2, end};
-  const int segments = segments_for(p);
+  const int segments = run.state.budget.curve_chords(segments_for(p), 1);
   start_curve_here(run.state);
   AdaptiveCurve curve(run.state, dashed_adaptively(run.state) ? chords_length(p, segments) : 0);
   for (int i = 1; i < segments; ++i) {

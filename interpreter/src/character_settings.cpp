@@ -70,11 +70,13 @@ void follow_scaling_points(InterpreterState& state) {
 }
 
 // DI run, rise: the direction of the vector. A zero vector (or DI without
-// parameters) leaves the direction as it was.
+// parameters) leaves the direction as it was. The carriage return point
+// moves to the pen, as with DR, DV and LO.
 void direction(Interpreter& run, const char* params) {
   const char* cursor = params;
   const double r = read_number(cursor);
   const double s = read_number(cursor);
+  run.state.text.run.active = false;
   run.state.characters.directionRelative = false;
   direct_along(run.state.characters, r, s);
 }
@@ -84,6 +86,7 @@ void direction(Interpreter& run, const char* params) {
 void relative_direction(Interpreter& run, const char* params) {
   CharacterState& chars = run.state.characters;
   const char* cursor = params;
+  run.state.text.run.active = false;
   if (has_no_digit(params)) {
     chars.directionRelative = false;
     chars.direction = 0;
@@ -147,38 +150,15 @@ void terminator_mode(Interpreter& run, const char* params) {
   run.state.text.layout.printTerminator = given && read_integer(cursor) == 0;
 }
 
+// TD mode: 1 prints control codes as characters, 0 (and TD;) lets them act.
+void transparent_data(Interpreter& run, const char* params) {
+  const char* cursor = params;
+  run.state.text.layout.transparentData = read_integer(cursor) == 1;
+}
+
 void reset_text_and_curves(InterpreterState& state) {
   state.text = TextAndCurveState{};
   state.labelTerminator = kDefaultLabelTerminator;
-}
-
-// CP spaces, lines: moves by character cells, a line being one and a half
-// character heights down. Without parameters it moves one line down, less
-// the character height taken as plotter units.
-void character_plot(Interpreter& run, const char* params) {
-  InterpreterState& state = run.state;
-  // Polygon mode ignores CP, as it ignores LB: its move would become a
-  // vertex of the outline.
-  if (state.polygon.open) return;
-  const CharacterState& chars = state.characters;
-  const float fromX = state.x, fromY = state.y;
-  if (*params == ';') {
-    state.y += -599 * chars.height;
-  } else {
-    const char* cursor = params;
-    const float spaces = read_number(cursor);
-    const float lines = read_number(cursor);
-    state.x += kUnitsPerCm * spaces * chars.width;
-    state.y += kUnitsPerCm * lines * chars.height - 600 * chars.height;
-  }
-  // A label goes on where CP moved the pen; the move in lines carries the
-  // carriage return point along.
-  LabelRun& labelRun = state.text.run;
-  if (labelRun.active && fromX == labelRun.penX && fromY == labelRun.penY) {
-    labelRun.penX = state.x;
-    labelRun.penY = state.y;
-    labelRun.crY = state.y;
-  }
 }
 
 }  // namespace nyplot

@@ -20,6 +20,12 @@ struct ClipRect {
   bool contains(const ClipRect& r) const { return r.x0 >= x0 && r.x1 <= x1 && r.y0 >= y0 && r.y1 <= y1; }
   bool overlaps(const ClipRect& r) const { return r.x0 <= x1 && r.x1 >= x0 && r.y0 <= y1 && r.y1 >= y0; }
   PointD clamped(PointD p) const { return {std::clamp(p.x, x0, x1), std::clamp(p.y, y0, y1)}; }
+  // The part of this inside `limits`; where they do not meet, a rectangle
+  // of no area on their nearest edge, which keeps x0 <= x1 and y0 <= y1.
+  ClipRect within(const ClipRect& limits) const {
+    const double nx0 = std::max(x0, limits.x0), ny0 = std::max(y0, limits.y0);
+    return {nx0, ny0, std::max(nx0, std::min(x1, limits.x1)), std::max(ny0, std::min(y1, limits.y1))};
+  }
 };
 
 // Cuts the segment a-b to the window; false when nothing of it is inside.

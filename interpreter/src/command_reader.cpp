@@ -19,6 +19,66 @@ char upper(int c) {
   return static_cast<char>(c);
 }
 
+constexpr int kEscape = 0x1B;
+
+// Reads `count` bytes past, as they are: binary data has no line ends.
+void skip_bytes(PlotStream& in, int64_t count) {
+  for (int64_t i = 0; i < count && in.get_raw() != PlotStream::kEnd; ++i) {
+  }
+}
+
+// ESC*c#W: a fill pattern of the printer's, which FT22 can fill with by
+// the ID that ESC*c#G gave it before.
+void read_pcl_pattern(CommandReader& reader, int64_t count) {
+  // More than any pattern of 255 by 255 pixels needs is passed over.
+  constexpr int64_t kLargestPattern = 12 + 255 * 32;
+  std::string data;
+  for (int64_t i = 0; i < count; ++i) {
+    const int c = reader.in.get_raw();
+    if (c == PlotStream::kEnd) return;
+    if (i < kLargestPattern) data.push_back(static_cast<char>(c));
+  }
+  keep_pcl_pattern(*reader.pclPatterns, reinterpret_cast<const unsigned char*>(data.data()), data.size());
+}
+
+// A PCL escape sequence, after its ESC: two characters (ESC E), or a
+// parameterised one (ESC % 0 B, ESC & l 1 o 2 A, ESC * b 80 W and the 80
+// bytes of raster data that W announces). Its letters are no commands of
+// the plot: the B of ESC%0B would otherwise start the next mnemonic.
+void skip_escape_sequence(CommandReader& reader) {
+  PlotStream& in = reader.in;
+  const int first = in.get_raw();
+  if (first == PlotStream::kEnd) return;
+  if (first < '!' || first > '/') {
+    // Two characters; a control code after the ESC is the plot's again.
+    if (first < '0' || first > '~') in.unget();
+    return;
+  }
+  const int group = in.get_raw();
+  if (group == PlotStream::kEnd) return;
+  if (group < '`' || group > '~') in.unget();  // ESC % has no group
+  for (;;) {
+    int c = in.get_raw();
+    if (c == '+' || c == '-') c = in.get_raw();
+    int64_t value = 0;
+    for (; (c >= '0' && c <= '9') || c == '.'; c = in.get_raw())
+      if (c != '.' && value < (int64_t{1} << 40)) value = value * 10 + (c - '0');
+    if (c == PlotStream::kEnd) return;
+    const bool pattern = first == '*' && group == 'c' && reader.pclPatterns != nullptr;
+    if (pattern && (c == 'G' || c == 'g')) reader.pclPatterns->pclId = static_cast<int32_t>(value);
+    const bool carriesData = c == 'W' || c == 'w' || (first == '&' && group == 'p' && c == 'X');
+    if (carriesData && pattern)
+      read_pcl_pattern(reader, value);
+    else if (carriesData)
+      skip_bytes(in, value);
+    // A lower-case letter joins the next parameter, an upper-case one ends
+    // the sequence.
+    if (c >= '`' && c <= '~') continue;
+    if (c < '@' || c > '^') in.unget();
+    return;
+  }
+}
+
 // Phase one: two mnemonic characters. False when a separator ends the
 // phase early; it is consumed and nothing is executed.
 bool read_mnemonic(CommandReader& reader) {
@@ -26,6 +86,10 @@ bool read_mnemonic(CommandReader& reader) {
   while (stored < 2) {
     const int c = reader.in.get();
     if (c == '\n' || c == '\f' || c == ' ') continue;
+    if (c == kEscape) {
+      skip_escape_sequence(reader);
+      return false;
+    }
     if (c == ';' || c == ':' || c == '<' || c == '=' || c == '>' || c == '_' ||
         (c >= 0 && static_cast<char>(c) == reader.labelTerminator))
       return false;
@@ -41,8 +105,14 @@ class ParameterText {
   void store(int c) {
     if (length_ < kParameterCapacity) reader_.buffer[2 + length_++] = static_cast<char>(c);
   }
+  // A list that ends in a comma ("SC0,10,0,10,;") names no empty last
+  // parameter: the comma goes, with the blanks around it.
   void drop_trailing_comma() {
-    if (length_ > 0 && reader_.buffer[2 + length_ - 1] == ',') --length_;
+    std::size_t end = length_;
+    while (end > 0 && reader_.buffer[2 + end - 1] == ' ') --end;
+    if (end == 0 || reader_.buffer[2 + end - 1] != ',') return;
+    while (end > 0 && (reader_.buffer[2 + end - 1] == ',' || reader_.buffer[2 + end - 1] == ' ')) --end;
+    length_ = end;
   }
   // Every character read counts, stored or not, for the over-long report,
   // which a command gives once, where it first runs over.
@@ -59,14 +129,17 @@ class ParameterText {
 };
 
 // Label text runs to the label terminator, which stays in the text with a
-// ';' right after it. Carriage returns and line feeds stay too: they move
-// the pen within the label. False when the file ends first: the label is
-// dropped.
+// ';' right after it. Control codes stay too: carriage returns and line
+// feeds move the pen within the label, and the rest (a Ctrl-Z among them)
+// are characters of the label, which end neither it nor the file. A NUL,
+// which no label can show, is left out, so that it does not end the text.
+// False when the file ends first: the label is dropped.
 bool read_label_text(CommandReader& reader, ParameterText& text) {
   for (;;) {
-    const int c = reader.in.get_keeping_cr();
+    const int c = reader.in.get_raw();
     if (c == PlotStream::kEnd) return false;
     text.count();
+    if (c == '\0') continue;
     text.store(c);
     if (static_cast<char>(c) == reader.labelTerminator) {
       const int next = reader.in.get();
@@ -99,14 +172,11 @@ void read_parameters(CommandReader& reader, ParameterText& text) {
       if (c != '\n' && c != '\f') text.store(c);
       continue;
     }
-    if (c == ';' || c == ':') {
+    text.drop_trailing_comma();
+    if (c == ';' || c == ':')
       text.store(c);
-    } else {
-      // The character starts the next command. A comma right before a P is
-      // a list separator, not an empty last number.
-      if (c == 'P') text.drop_trailing_comma();
-      reader.in.unget();
-    }
+    else
+      reader.in.unget();  // the character starts the next command
     return;
   }
 }
@@ -135,7 +205,7 @@ void read_terminator(CommandReader& reader, ParameterText& text) {
     text.store(0xFF);
     return;
   }
-  if (c == ';' || c == '\0' || c == '\n' || c == 0x1B) {
+  if (c == ';' || c == '\0' || c == '\n' || c == kEscape) {
     reader.labelTerminator = kDefaultLabelTerminator;
     if (c != ';') reader.in.unget();
     text.store(';');
@@ -178,7 +248,8 @@ const char* read_command(CommandReader& reader) {
     return buffer;
   }
   ParameterText text(reader);
-  if (m0 == 'L' && m1 == 'B') {
+  // BL stores a label to print later, read as LB reads its text.
+  if ((m0 == 'L' && m1 == 'B') || (m0 == 'B' && m1 == 'L')) {
     if (!read_label_text(reader, text)) return nullptr;
   } else if (m0 == 'D' && m1 == 'T') {
     read_terminator(reader, text);

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 
+#include "fill_types.h"
 #include "plot_stream.h"
 
 namespace nyplot {
@@ -17,6 +18,9 @@ struct CommandReader {
   char* buffer;            // kCommandBufferSize bytes
   char& labelTerminator;   // changed by DT, ends labels and mnemonics
   int option;              // 1 reports over-long commands
+  // Where the fill patterns a plot downloads in PCL go (FT22 fills with
+  // them); none, and they are passed over.
+  RasterPatterns* pclPatterns = nullptr;
 };
 
 // The next command as NUL-terminated text (mnemonic upper-cased, then the

@@ -50,6 +50,8 @@ void user_line_type(Interpreter& run, const char* params);  // UL
 void pen_width(InterpreterState& state, const char*& cursor);
 void width_unit(Interpreter& run, const char* params);  // WU
 void fill_type(Interpreter& run, const char* params);   // FT
+void raster_fill(Interpreter& run, const char* params);  // RF
+void merge_control(Interpreter& run, const char* params);  // MC
 void anchor_corner(Interpreter& run, const char* params);  // AC
 
 // Shapes and arcs.
@@ -61,6 +63,8 @@ void arc(Interpreter& run, const char* params, bool absolute);
 
 // Labels and character settings.
 void label(Interpreter& run, const char* params);
+void buffer_label(Interpreter& run, const char* params);  // BL
+void print_buffered_label(Interpreter& run);              // PB
 void absolute_size(Interpreter& run, const char* params);
 void relative_size(Interpreter& run, const char* params);
 // A new P1 or P2 resizes characters whose size is relative.
@@ -80,6 +84,7 @@ void symbol_mode(Interpreter& run, const char* params);
 // The symbol of symbol mode at the current point, after a pen move.
 void draw_symbol(Interpreter& run);
 void terminator_mode(Interpreter& run, const char* params);
+void transparent_data(Interpreter& run, const char* params);  // TD
 void relative_direction(Interpreter& run, const char* params);
 void text_path(Interpreter& run, const char* params);
 void slant(Interpreter& run, const char* params);

@@ -104,9 +104,9 @@ PointD CoordinateSystem::rotate(int degrees, PointD pen) {
   return from_page(onPage.x, onPage.y);
 }
 
-void CoordinateSystem::set_page(double width, double height) {
-  pageWidth_ = width;
-  pageHeight_ = height;
+void CoordinateSystem::set_page(double length, double width) {
+  pageWidth_ = std::max(length, width);
+  pageHeight_ = std::min(length, width);
   pageGiven_ = true;
   default_p1_p2();
 }

@@ -63,10 +63,16 @@ class CoordinateSystem {
   PointD page_share(double px, double py) const { return {rotated_width() * px / 100, rotated_height() * py / 100}; }
   // RO: the page position of the pen stays; returns its new coordinates.
   PointD rotate(int degrees, PointD pen);
-  void set_page(double width, double height);  // PS: P1 and P2 go to the new page's corners
+  // PS length, width: P1 and P2 go to the new page's corners. The x axis
+  // runs along the longer side, whichever of the two PS gives first.
+  void set_page(double length, double width);
 
   // The page as the rotated system sees it, from its origin.
   PointD page_size() const { return {rotated_width(), rotated_height()}; }
+  // Whether PS named the page: its edges are then the hard-clip limits.
+  bool page_given() const { return pageGiven_; }
+  // The page on the page, unturned: where a plotter with PS draws at all.
+  PointD page_extent() const { return {pageWidth_, pageHeight_}; }
   // The distance from P1 to P2, which relative pen widths, pattern lengths
   // and hatch spacings are shares of.
   double p1_p2_diagonal() const;

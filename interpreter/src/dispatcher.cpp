@@ -42,6 +42,10 @@ bool dispatch(Interpreter& run, const char* command) {
       pen_motion(run, m1);
       return false;
     }
+    if (m1 == 'B') {
+      print_buffered_label(run);
+      return false;
+    }
     if (is_pen_family_letter(m1)) return pen_family(run, m1, params);
     return false;
   }
@@ -71,11 +75,14 @@ bool dispatch(Interpreter& run, const char* command) {
     case key('F', 'P'): fill_polygon(run, params); break;
     case key('E', 'P'): edge_polygon(run); break;
     case key('F', 'T'): fill_type(run, params); break;
+    case key('R', 'F'): raster_fill(run, params); break;
+    case key('M', 'C'): merge_control(run, params); break;
     // Line and fill attributes.
     case key('U', 'L'): user_line_type(run, params); break;
     case key('W', 'U'): width_unit(run, params); break;
     case key('A', 'C'): anchor_corner(run, params); break;
     case key('L', 'B'): label(run, params); break;
+    case key('B', 'L'): buffer_label(run, params); break;
     case key('S', 'I'): absolute_size(run, params); break;
     case key('S', 'R'): relative_size(run, params); break;
     case key('D', 'I'): direction(run, params); break;
@@ -90,6 +97,7 @@ bool dispatch(Interpreter& run, const char* command) {
     case key('C', 'T'): chord_tolerance(run, params); break;
     case key('S', 'M'): symbol_mode(run, params); break;
     case key('D', 'T'): terminator_mode(run, params); break;
+    case key('T', 'D'): transparent_data(run, params); break;
     case key('D', 'R'): relative_direction(run, params); break;
     case key('D', 'V'): text_path(run, params); break;
     case key('S', 'L'): slant(run, params); break;

@@ -58,6 +58,22 @@ inline void fill_outline(Interpreter& run, const std::vector<PointD>& points) {
   add_vertex_run(run, points, kEndMark | kFillMark | kEdgeMark, true);
 }
 
+// While it lives, area fills are drawn at `level` (the level of now, after
+// MC) instead of the level lines in polygon mode take.
+class AreaFillLevel {
+ public:
+  AreaFillLevel(InterpreterState& state, int32_t level) : state_(state), saved_(state.fillLevel) {
+    state.fillLevel = level;
+  }
+  ~AreaFillLevel() { state_.fillLevel = saved_; }
+  AreaFillLevel(const AreaFillLevel&) = delete;
+  AreaFillLevel& operator=(const AreaFillLevel&) = delete;
+
+ private:
+  InterpreterState& state_;
+  int32_t saved_;
+};
+
 // Whether the window (if any) keeps a shape of these page bounds whole,
 // drops it, or cuts it.
 enum class ShapeClip { Whole, Dropped, Cut };

@@ -67,12 +67,12 @@ std::vector<Edge> edges_of(const std::vector<Loop>& loops, const Frame& frame) {
 
 }  // namespace
 
-std::vector<Segment> hatch_lines(const std::vector<Loop>& loops, const HatchFamily& family, FillRule rule) {
-  std::vector<Segment> lines;
-  if (!std::isfinite(family.angle) || !(family.spacing > 0)) return lines;
+void hatch_lines(const std::vector<Loop>& loops, const HatchFamily& family, FillRule rule, RunBudget& budget,
+                 const std::function<void(const Segment&)>& line) {
+  if (!std::isfinite(family.angle) || !(family.spacing > 0)) return;
   const Frame frame = Frame::at(family.angle);
   std::vector<Edge> edges = edges_of(loops, frame);
-  if (edges.empty()) return lines;
+  if (edges.empty() || !budget.take_steps(static_cast<int64_t>(edges.size()))) return;
   std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.vLow < b.vLow; });
   double vMax = edges.front().vHigh;
   for (const Edge& edge : edges) vMax = std::max(vMax, edge.vHigh);
@@ -80,45 +80,54 @@ std::vector<Segment> hatch_lines(const std::vector<Loop>& loops, const HatchFami
   const double spacing = std::max(family.spacing, (vMax - vMin) / kMaxLinesPerFamily);
   const double vAnchor = frame.v(family.anchor);
   const double first = std::ceil((vMin - vAnchor) / spacing), last = std::floor((vMax - vAnchor) / spacing);
-  if (!std::isfinite(first) || !std::isfinite(last) || last < first) return lines;
+  if (!std::isfinite(first) || !std::isfinite(last) || last < first) return;
   // Counted, not stepped: far from the anchor a step may vanish in the rounding.
   const long count = static_cast<long>(std::min(last - first, kMaxLinesPerFamily + 1)) + 1;
 
   std::vector<const Edge*> active;
   std::vector<Crossing> crossings;
   std::size_t next = 0;
-  for (long i = 0; i < count; ++i) {
+  bool linesLeft = true;
+  for (long i = 0; i < count && linesLeft; ++i) {
     const double v = vAnchor + first * spacing + static_cast<double>(i) * spacing;
     while (next < edges.size() && edges[next].vLow <= v) active.push_back(&edges[next++]);
     std::erase_if(active, [v](const Edge* edge) { return edge->vHigh <= v; });
+    // A wild outline crosses each line thousands of times: the sweep
+    // stops when the run has spent its share.
+    if (!budget.take_steps(static_cast<int64_t>(active.size()) + 1)) return;
     crossings.clear();
     for (const Edge* edge : active) crossings.push_back({edge->uAtLow + (v - edge->vLow) * edge->slope, edge->winding});
     std::sort(crossings.begin(), crossings.end(), [](const Crossing& a, const Crossing& b) { return a.u < b.u; });
     inside_spans(
         crossings, rule, [](const Crossing& c) { return c.winding; },
         [&](const Crossing& from, const Crossing& to) {
-          if (to.u > from.u) lines.push_back({frame.point(from.u, v), frame.point(to.u, v)});
+          if (!linesLeft || to.u <= from.u) return;
+          linesLeft = budget.take_line();
+          if (linesLeft) line({frame.point(from.u, v), frame.point(to.u, v)});
         });
   }
-  return lines;
 }
 
 void hatch_fill(Interpreter& run, const std::vector<Loop>& loops, FillRule rule) {
   InterpreterState& state = run.state;
   const FillSettings& fill = state.fill;
-  const bool cross = fill.type == kCrossHatching;
+  bool cross = fill.type == kCrossHatching;
   const int family = hatch_family(fill.type);
   const CoordinateSystem& coords = state.coords;
   double spacing = fill.spacing[family];
   if (!(spacing > 0)) spacing = kDefaultSpacingShare * coords.p1_p2_diagonal();
-  HatchFamily lines{fill.angle[family] + coords.rotation(), std::max(spacing, kFinestSpacing),
+  double angle = fill.angle[family];
+  // The printer's own patterns lie on the page at a spacing of their own.
+  if (fill.type == kPclCrossHatch) {
+    const PclCrossHatch pattern = pcl_cross_hatch(fill.pattern);
+    angle = pattern.angle;
+    cross = pattern.crossed;
+    spacing = kPclCrossHatchSpacing;
+  }
+  HatchFamily lines{angle + coords.rotation(), std::max(spacing, kFinestSpacing),
                     fill.anchorGiven ? fill.anchor : on_page(state, 0, 0)};
   for (int pass = 0; pass < (cross ? 2 : 1); ++pass) {
-    for (const Segment& line : hatch_lines(loops, lines, rule)) {
-      if (state.ownLinesLeft <= 0) return;
-      --state.ownLinesLeft;
-      draw_stroke(run, line.a, line.b);
-    }
+    hatch_lines(loops, lines, rule, state.budget, [&](const Segment& line) { draw_stroke(run, line.a, line.b); });
     lines.angle += 90;
   }
 }

@@ -4,10 +4,12 @@
 #ifndef NYPLOT_HATCHING_H
 #define NYPLOT_HATCHING_H
 
+#include <functional>
 #include <vector>
 
 #include "coordinate_system.h"
 #include "fill_types.h"
+#include "run_budget.h"
 
 namespace nyplot {
 
@@ -25,9 +27,11 @@ struct HatchFamily {
   PointD anchor;
 };
 
-// The pieces of the family's lines inside the loops, in the order of the
-// lines and, along each line, from one side to the other.
-std::vector<Segment> hatch_lines(const std::vector<Loop>& loops, const HatchFamily& family, FillRule rule);
+// Hands `line` the pieces of the family's lines inside the loops, in the
+// order of the lines and, along each line, from one side to the other, for
+// as long as the budget gives lines for them and steps for the sweep.
+void hatch_lines(const std::vector<Loop>& loops, const HatchFamily& family, FillRule rule, RunBudget& budget,
+                 const std::function<void(const Segment&)>& line);
 
 // Fills the loops with the hatching the current fill type asks for: lines
 // in the pen's colour, width and line type, cut to the soft-clip window.

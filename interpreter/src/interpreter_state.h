@@ -13,6 +13,7 @@
 #include "object_lists.h"
 #include "text_and_curve_state.h"
 #include "polygon_buffer.h"
+#include "run_budget.h"
 
 namespace nyplot {
 
@@ -38,9 +39,11 @@ struct Extents {
 };
 
 // The soft-clip window of IW, in plotter units of the system it was given
-// in (it turns with RO), and as it lies on the page.
+// in (it turns with RO), and as it lies on the page. Without an IW of its
+// own it is the page that PS named, whichever way the system turns.
 struct SoftClip {
   bool on = false;
+  bool given = false;  // by IW with parameters
   ClipRect rotated{};
   ClipRect page{};
 };
@@ -59,7 +62,6 @@ struct CharacterState {
   float relativeRun = 0, relativeRise = 0;
 };
 
-constexpr int64_t kOwnLinesBudget = 10'000'000;
 // Edge visits that cutting fills into pieces may take in one run, however
 // many polygons ask for it.
 constexpr int64_t kFillSweepRunWork = 32'000'000;
@@ -74,8 +76,11 @@ struct InterpreterState {
   int32_t penWidth = 25;  // 1/100 mm
   int32_t transparency = 0;
   int32_t fillLevel = 100;
-  int32_t tickLength = 50;
+  // TL: the parts of a tick above and below the pen, in per cent of P2 - P1.
+  float tickAbove = 0.5f, tickBelow = 0.5f;
   float fractionDivisor = 1;  // Polyline Encoded, kept across PE commands
+  // The plot's 8-bit Polyline Encoded bytes went through UTF-8 on the way.
+  bool utf8ReencodedPe = false;
 
   Extents extents;
   CoordinateSystem coords;
@@ -102,10 +107,8 @@ struct InterpreterState {
   LinePatternState linePattern;
   bool relativeWidths = false;  // WU1: PW in per cent of the P1-P2 diagonal
   FillSettings fill;
-  // Dashes and hatch lines cost a plot nothing to ask for: past this many,
-  // lines are drawn solid and hatching stops, so that a few bytes cannot
-  // fill the memory.
-  int64_t ownLinesLeft = kOwnLinesBudget;
+  // What is left of the lines the run may draw of its own accord.
+  RunBudget budget;
   // What is left of the run's work on cutting fills into pieces.
   int64_t fillSweepWorkLeft = kFillSweepRunWork;
 
@@ -117,6 +120,10 @@ struct InterpreterState {
   // The line most recently drawn; before the first line, the empty first
   // node of the line list, which that line then fills.
   LineNode* lastLine = nullptr;
+
+  // Raster fill patterns and MC's raster operation, which only fills read.
+  RasterPatterns rasterPatterns;
+  int32_t rasterOperation = kDefaultRasterOperation;
 
   char commandBuffer[kCommandBufferSize] = {};
 

@@ -67,9 +67,15 @@ void add_label_record(Interpreter& run, PointD at, int32_t origin, const char* t
   // float error, so 0.2 cm gives 111 and not 110.
   node.charWidth = truncated(std::ceil(static_cast<double>(state.characters.width) * 550));
   node.charHeight = truncated(std::ceil(static_cast<double>(state.characters.height) * 500));
-  length = std::min(length, static_cast<std::size_t>(kMaxLabelLength));
+  node.wholeText = nullptr;
+  if (length > static_cast<std::size_t>(kMaxLabelLength)) {
+    char* whole = static_cast<char*>(run.pool.allocate(length + 1));
+    std::memcpy(whole, text, length);
+    whole[length] = '\0';
+    node.wholeText = whole;
+  }
   std::memset(node.text, 0, sizeof node.text);
-  std::memcpy(node.text, text, length);
+  std::memcpy(node.text, text, std::min(length, static_cast<std::size_t>(kMaxLabelLength)));
   state.labels.add(run.pool);
   enter_text_box(state.extents, node, page.x, page.y);
 }

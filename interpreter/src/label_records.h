@@ -20,7 +20,8 @@ struct OriginShare {
 OriginShare origin_share(int32_t origin);
 
 // Adds the record at `at` (pen plotter units) unless the soft-clip window
-// drops it; the text is cut to what a record holds.
+// drops it; the text is cut to what a record holds, and kept whole for the
+// label file.
 void add_label_record(Interpreter& run, PointD at, int32_t origin, const char* text, std::size_t length,
                       LabelKind kind);
 

@@ -16,14 +16,16 @@
 #include "character_sets.h"
 #include "commands.h"
 #include "label_records.h"
+#include "number_reader.h"
 #include "plotter_units.h"
 
 namespace nyplot {
 namespace {
 
-// A character cell is one and a half characters wide, a line one and a
-// half characters high.
+// The plotter's character cell: one and a half characters wide, and a
+// line two characters high.
 constexpr double kCellShare = 1.5;
+constexpr double kLineShare = 2;
 
 constexpr unsigned char kBackspace = 8;
 constexpr unsigned char kHalfBackspace = 9;  // HT
@@ -68,7 +70,7 @@ Frame frame_of(const InterpreterState& state) {
   f.up = unit(direction + kQuarterTurn);
   f.cellWidth = kCellShare * kUnitsPerCm * chars.width;
   f.charHeight = kUnitsPerCm * chars.height;
-  const double lineHeight = kCellShare * kUnitsPerCm * chars.height;
+  const double lineHeight = kLineShare * kUnitsPerCm * chars.height;
   // Down or up the page a character takes a line's height.
   const bool vertical = layout.path % 2 != 0;
   f.advance = (vertical ? lineHeight : f.cellWidth) * (1 + layout.extraSpaceWidth);
@@ -86,6 +88,24 @@ bool continues_after(int32_t path, int32_t origin) {
     case 2: return share.along == 1;
     default: return share.up == 0;
   }
+}
+
+// Where a carriage return sends the pen. A label (or CP) that starts where
+// the last one left the pen goes on with its carriage return point; a pen
+// that has moved since takes that point along.
+PointD carriage_return_point(const InterpreterState& state) {
+  const LabelRun& labelRun = state.text.run;
+  if (labelRun.active && state.x == labelRun.penX && state.y == labelRun.penY) return {labelRun.crX, labelRun.crY};
+  return {state.x, state.y};
+}
+
+void continue_labels_at(InterpreterState& state, float crX, float crY) {
+  LabelRun& labelRun = state.text.run;
+  labelRun.active = true;
+  labelRun.crX = crX;
+  labelRun.crY = crY;
+  labelRun.penX = state.x;
+  labelRun.penY = state.y;
 }
 
 struct PlacedCharacter {
@@ -165,69 +185,132 @@ class LabelLine {
 
 }  // namespace
 
-void label(Interpreter& run, const char* params) {
-  InterpreterState& state = run.state;
-  // Polygon mode takes only the commands that define the polygon's
-  // outline; a label there writes nothing and leaves the pen where it is.
-  if (state.polygon.open) return;
-  // The text runs to the label terminator, which with DT's mode 0 is part
-  // of it; a NUL byte ends it earlier.
+namespace {
+
+// The label text of an LB or BL: up to the label terminator, which with
+// DT's mode 0 is part of it.
+std::size_t label_text_length(const InterpreterState& state, const char* params) {
   std::size_t length = 0;
   while (params[length] != '\0' && params[length] != state.labelTerminator) ++length;
   if (params[length] != '\0' && state.text.layout.printTerminator) ++length;
+  return length;
+}
 
-  // A label that starts where the last one left the pen goes on from there
-  // with the same carriage return point; any other starts at the pen.
-  LabelRun& labelRun = state.text.run;
-  if (!labelRun.active || state.x != labelRun.penX || state.y != labelRun.penY) {
-    labelRun.crX = state.x;
-    labelRun.crY = state.y;
-  }
+void draw_label(Interpreter& run, const char* text, std::size_t length);
+
+}  // namespace
+
+void label(Interpreter& run, const char* params) {
+  // Polygon mode takes only the commands that define the polygon's
+  // outline; a label there writes nothing and leaves the pen where it is.
+  if (run.state.polygon.open) return;
+  draw_label(run, params, label_text_length(run.state, params));
+}
+
+// BL text: kept for PB, which prints it at the pen in the label settings
+// of its own moment.
+void buffer_label(Interpreter& run, const char* params) {
+  run.state.text.bufferedLabel.assign(params, label_text_length(run.state, params));
+}
+
+void print_buffered_label(Interpreter& run) {
+  if (run.state.polygon.open || run.state.text.bufferedLabel.empty()) return;
+  const std::string text = run.state.text.bufferedLabel;
+  draw_label(run, text.data(), text.size());
+}
+
+namespace {
+
+void draw_label(Interpreter& run, const char* params, std::size_t length) {
+  InterpreterState& state = run.state;
   const PointD start{state.x, state.y};
-  const PointD crPoint{labelRun.crX, labelRun.crY};
+  const PointD crPoint = carriage_return_point(state);
   const Frame frame = frame_of(state);
   const PointD fromCr{start.x - crPoint.x, start.y - crPoint.y};
   double u = dot(fromCr, frame.along), v = dot(fromCr, frame.feed);
 
   LabelLine line(run, frame, crPoint, v);
   bool anyCharacter = false;
+  bool endsInCarriageReturn = false;
+  const bool transparent = state.text.layout.transparentData;
   for (std::size_t i = 0; i < length; ++i) {
     const auto byte = static_cast<unsigned char>(params[i]);
-    switch (byte) {
-      case kCarriageReturn:
-        line.flush(v);
-        u = 0;
-        continue;
-      case kLineFeed:
-        v += frame.line;
-        line.flush(v);
-        continue;
-      case kBackspace: u -= frame.advance; continue;
-      case kHalfBackspace: u -= frame.advance / 2; continue;
-      case kShiftOut: state.text.sets.alternateSelected = true; continue;
-      case kShiftIn: state.text.sets.alternateSelected = false; continue;
-      default: break;
+    if (!transparent) {
+      switch (byte) {
+        case kCarriageReturn:
+          line.flush(v);
+          u = 0;
+          endsInCarriageReturn = true;
+          continue;
+        case kLineFeed:
+          v += frame.line;
+          line.flush(v);
+          continue;
+        case kBackspace: u -= frame.advance; continue;
+        case kHalfBackspace: u -= frame.advance / 2; continue;
+        case kShiftOut: state.text.sets.alternateSelected = true; continue;
+        case kShiftIn: state.text.sets.alternateSelected = false; continue;
+        default: break;
+      }
+      // Other control codes do nothing.
+      if (byte < ' ' || byte == 0x7F) continue;
     }
-    // Other control codes do nothing.
-    if (byte < ' ' || byte == 0x7F) continue;
-    const unsigned char c = label_character(state.text.sets, byte);
-    if (c == 0) continue;
+    // Transparent data prints every byte: a control code as the glyph the
+    // viewer's character set has for it, a byte the set leaves out as a
+    // blank.
+    unsigned char c = label_character(state.text.sets, byte);
+    if (c == 0 && !transparent) continue;
+    if (c == 0) c = ' ';
     line.add(static_cast<char>(c), u);
     u += frame.advance;
     anyCharacter = true;
+    endsInCarriageReturn = false;
   }
   line.flush(v);
   // A label without a character still stands in the plot's list of labels.
   if (!anyCharacter) add_label_record(run, start, state.characters.origin, "", 0, LabelKind::Line);
 
-  if (continues_after(state.text.layout.path, state.characters.origin)) {
+  // The pen goes on to where the next character would go, or stays where
+  // it was, by the label origin; a carriage return at the end sends it to
+  // the carriage return point, which line feeds have moved on.
+  if (endsInCarriageReturn || continues_after(state.text.layout.path, state.characters.origin)) {
     const PointD end = frame.at(crPoint, u, v);
     state.x = static_cast<float>(end.x);
     state.y = static_cast<float>(end.y);
   }
-  labelRun.active = true;
-  labelRun.penX = state.x;
-  labelRun.penY = state.y;
+  const PointD margin = frame.at(crPoint, 0, v);
+  continue_labels_at(state, static_cast<float>(margin.x), static_cast<float>(margin.y));
+}
+
+}  // namespace
+
+// CP spaces,lines moves the pen by character cells along the label
+// direction, lines upward; the lines take the carriage return point with
+// them. CP; is a carriage return and a line feed: the pen goes to the
+// carriage return point one line on, and the point goes with it.
+void character_plot(Interpreter& run, const char* params) {
+  InterpreterState& state = run.state;
+  // Polygon mode ignores CP, as it ignores LB: its move would become a
+  // vertex of the outline.
+  if (state.polygon.open) return;
+  const Frame frame = frame_of(state);
+  PointD crPoint = carriage_return_point(state);
+  const auto moved = [&frame](PointD p, double spaces, double lines) {
+    return frame.at(p, spaces * frame.advance, -lines * frame.line);
+  };
+  PointD pen{state.x, state.y};
+  const Parameters p = read_parameters(params);
+  if (p.count == 0) {
+    crPoint = moved(crPoint, 0, -1);
+    pen = crPoint;
+  } else if (p.finite()) {
+    const double spaces = p.value[0], lines = p.count > 1 ? p.value[1] : 0;
+    pen = moved(pen, spaces, lines);
+    crPoint = moved(crPoint, 0, lines);
+  }
+  state.x = static_cast<float>(pen.x);
+  state.y = static_cast<float>(pen.y);
+  continue_labels_at(state, static_cast<float>(crPoint.x), static_cast<float>(crPoint.y));
 }
 
 }  // namespace nyplot

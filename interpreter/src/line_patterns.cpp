@@ -210,7 +210,7 @@ bool next_dash(InterpreterState& state, DashWalk& walk, double& from, double& to
       if (!walk.adaptive) state.linePattern.residue = {walk.element, walk.offset};
       return false;
     }
-    if (state.ownLinesLeft <= 0) {
+    if (!state.budget.lines_left()) {
       // Out of dashes: the rest of the line is drawn solid.
       from = walk.done;
       to = walk.done = walk.length;
@@ -231,7 +231,7 @@ bool next_dash(InterpreterState& state, DashWalk& walk, double& from, double& to
     if (down && (step > kTiny || elementLength <= kTiny)) {
       from = start;
       to = walk.done;
-      --state.ownLinesLeft;
+      state.budget.take_line();
       return true;
     }
   }

@@ -292,7 +292,8 @@ int write_label_file(std::FILE* file, const InterpreterState& state, const Cance
       return;
     }
     if (lineOpen && node.kind == LabelKind::Line) put("\r\n");
-    put(node.text);
+    // The label file keeps a text whole that its record had to cut.
+    put(node.wholeText != nullptr ? node.wholeText : node.text);
     lineOpen = true;
   });
   if (lineOpen) put("\r\n");

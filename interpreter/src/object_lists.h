@@ -69,6 +69,9 @@ struct LabelNode {
   NodePrefix prefix;  // the fill byte holds the slant, in degrees as a signed byte
   LabelKind kind;
   char text[kMaxLabelLength + 1];
+  // A text longer than the record holds, whole and NUL-terminated, for the
+  // label file; null for every other.
+  const char* wholeText;
 };
 
 // A list in creation order whose nodes sit side by side in chunks taken

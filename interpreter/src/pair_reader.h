@@ -166,8 +166,8 @@ inline int32_t digits_value(uint64_t word, int digits) {
 
 // Reads x,y pairs until a terminator and hands each to `on_pair(x, y)`. A
 // missing y reads as 0. A list without a single digit moves nothing, and a
-// comma right before the P of the next command is a separator, not an empty
-// last pair.
+// comma that only blanks separate from the terminator (the ';', or the next
+// command's letter) ends the list: it is no empty last pair.
 template <class Source, class OnPair>
 void read_pairs(Source& source, OnPair on_pair) {
   bool anyDigit = false;
@@ -190,7 +190,8 @@ void read_pairs(Source& source, OnPair on_pair) {
     const int c = source.peek();
     if (c == ',') {
       source.advance();
-      if (source.peek() == 'P') return;
+      while (source.peek() == ' ') source.advance();
+      if (is_terminator(source.peek())) return;
     } else if (is_terminator(c)) {
       return;
     }

@@ -1,6 +1,7 @@
 // Pen motion (PA, PR, PD, PU), the other P commands, pen selection and
 // attributes, and tick marks.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -123,17 +124,41 @@ void transparency(Interpreter& run, const char* params) {
   if (run.state.transparency != 0) run.state.transparencyFlag = true;
 }
 
-void tick_length(Interpreter& run, const char* params) { run.state.tickLength = leading_integer(params); }
+// TL above[,below]: the tick's parts on either side of the pen, in per cent
+// of P2 - P1 along the tick; one number leaves out the part below, and TL;
+// puts back half a per cent each.
+void tick_length(Interpreter& run, const char* params) {
+  InterpreterState& state = run.state;
+  const Parameters p = read_parameters(params);
+  if (p.count == 0) {
+    state.tickAbove = state.tickBelow = 0.5f;
+    return;
+  }
+  if (!p.finite()) return;
+  state.tickAbove = static_cast<float>(p.value[0]);
+  state.tickBelow = p.count > 1 ? static_cast<float>(p.value[1]) : 0.0f;
+}
 
-// XT draws a tick upward, YT one to the right, each as long as TL says (in
-// plotter units, whatever the scaling); the pen stays down afterwards.
+// XT draws a tick up and down through the pen, YT one right and left, as
+// TL sets it, whether the pen is up or down; the pen then stands where it
+// was, up or down as it was.
 void tick_mark(Interpreter& run, bool horizontal) {
   InterpreterState& state = run.state;
   // Ticks are no part of a polygon's outline: polygon mode ignores them.
   if (state.polygon.open) return;
+  const CoordinateSystem& c = state.coords;
+  const double span = horizontal ? std::fabs(c.p2x() - c.p1x()) : std::fabs(c.p2y() - c.p1y());
+  const float above = static_cast<float>(state.tickAbove / 100 * span);
+  const float below = static_cast<float>(state.tickBelow / 100 * span);
+  const float x = state.x, y = state.y;
+  const bool penDown = state.penDown;
+  state.x = horizontal ? x - below : x;
+  state.y = horizontal ? y : y - below;
   state.penDown = true;
-  const float length = static_cast<float>(state.tickLength);
-  move_to_plotter(run, horizontal ? state.x + length : state.x, horizontal ? state.y : state.y + length);
+  move_to_plotter(run, horizontal ? x + above : x, horizontal ? y : y + above);
+  state.x = x;
+  state.y = y;
+  state.penDown = penDown;
 }
 
 }  // namespace nyplot

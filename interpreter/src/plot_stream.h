@@ -45,15 +45,13 @@ class PlotStream {
     }
   }
 
-  // The next byte with carriage returns kept: label text, where a carriage
-  // return moves the pen back to where the line began.
-  int get_keeping_cr() {
+  // The next byte as it is, carriage return or Ctrl-Z: label text, where a
+  // carriage return moves the pen back to where the line began and any
+  // other control code is a character of the label.
+  int get_raw() {
     if (atEnd_) return kEnd;
     if (pos_ == len_ && !fill()) return end_reached();
-    const unsigned char c = buffer_[pos_];
-    if (c == 0x1A) return end_reached();
-    ++pos_;
-    return c;
+    return buffer_[pos_++];
   }
 
   // The next byte without taking it.

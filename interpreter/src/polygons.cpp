@@ -177,10 +177,16 @@ void add_circle_subpolygon(Interpreter& run, const std::vector<PointD>& points) 
 void fill_polygon(Interpreter& run, const char* params) {
   InterpreterState& state = run.state;
   PolygonState& polygon = state.polygon;
+  const bool hatched = fill_is_hatched(state);
+  // The fill type and raster operation of now: a fill that leaves what
+  // lies under it alone draws nothing.
+  const std::optional<int32_t> level = area_fill_level(state);
+  if (!hatched && !level) return;
+  const AreaFillLevel fillLevel(state, level.value_or(state.fillLevel));
   if (!polygon.shapeOutline.empty()) {
-    // The last rectangle or wedge, in the fill type of now.
+    // The last rectangle or wedge.
     FreshPattern fresh(state.linePattern);
-    if (fill_is_hatched(state))
+    if (hatched)
       hatch_fill(run, {polygon.shapeOutline}, fill_rule(params));
     else
       add_vertex_run(run, polygon.shapeOutline, kEndMark | kFillMark, true);
@@ -188,10 +194,12 @@ void fill_polygon(Interpreter& run, const char* params) {
   }
   if (!polygon.defined || polygon.open || !has_edges(state)) return;
   const PolygonOutline outline = read_polygon(state);
-  const bool hatched = fill_is_hatched(state);
   const FillRule rule = fill_rule(params);
   if (!hatched && outline.loops.size() == 1 && !outline.penUpMoves) {
-    if (!fill_in_pieces(run, outline.loops, marked_run_points(outline), rule)) polygon.lastEdge->status |= kFillMark;
+    if (!fill_in_pieces(run, outline.loops, marked_run_points(outline), rule)) {
+      polygon.lastEdge->status |= kFillMark;
+      polygon.lastEdge->prefix.fill = low_byte(state.fillLevel);
+    }
     return;
   }
   FreshPattern fresh(state.linePattern);

@@ -15,6 +15,7 @@
 
 #include "commands.h"
 #include "messages.h"
+#include "polyline_bytes.h"
 
 namespace nyplot {
 namespace {
@@ -32,6 +33,10 @@ enum class ByteKind : uint8_t {
   Fraction,
   SevenBit,
   FileEnd,  // a Ctrl-Z, which the stream reads as the end of the file
+  // 8-bit mode: a byte no valid data holds, which after 0xC2 or 0xC3 marks
+  // data re-encoded as UTF-8; otherwise read as it always was.
+  Unexpected,
+  Utf8Lead,  // 0xC2 or 0xC3 in data known to be re-encoded
 };
 
 struct ByteInfo {
@@ -77,6 +82,28 @@ constexpr Encoding make_encoding(int bitsPerDigit, int terminalBase, int mask) {
 
 constexpr Encoding kEightBit = make_encoding(6, 191, 0xFF);
 constexpr Encoding kSevenBit = make_encoding(5, 95, 0x7F);
+
+// The bytes of 8-bit data that only damage brings go the slow way, where the
+// decoder looks at the byte before them.
+constexpr Encoding eight_bit_watching_for_utf8() {
+  Encoding encoding = kEightBit;
+  for (int c = 128; c <= 190; ++c) encoding.bytes[c].kind = ByteKind::Unexpected;
+  return encoding;
+}
+// In data re-encoded as UTF-8 each lead byte and the byte after it are one.
+constexpr Encoding eight_bit_reencoded() {
+  Encoding encoding = kEightBit;
+  encoding.bytes[0xC2].kind = encoding.bytes[0xC3].kind = ByteKind::Utf8Lead;
+  return encoding;
+}
+constexpr Encoding kEightBitWatched = eight_bit_watching_for_utf8();
+constexpr Encoding kEightBitReencoded = eight_bit_reencoded();
+
+// What a byte is without the marks the UTF-8 damage needs.
+ByteKind plain_kind(const Encoding& encoding, int c) {
+  const ByteKind kind = encoding.bytes[c].kind;
+  return kind == ByteKind::Unexpected || kind == ByteKind::Utf8Lead ? kEightBit.bytes[c].kind : kind;
+}
 
 // The number being read, digit by digit. Its state is two integers (the sum
 // of its digits while that is exact, and the next digit's weight as a
@@ -147,7 +174,7 @@ class EncodedNumber {
 int next_data_byte(PlotStream& in, const Encoding& encoding) {
   for (;;) {
     const int c = in.get();
-    if (c == PlotStream::kEnd || encoding.bytes[c].kind != ByteKind::NoData) return c;
+    if (c == PlotStream::kEnd || plain_kind(encoding, c) != ByteKind::NoData) return c;
   }
 }
 
@@ -183,7 +210,7 @@ void polyline_encoded(Interpreter& run) {
   state.penDown = true;
   state.relative = true;
 
-  const Encoding* encoding = &kEightBit;
+  const Encoding* encoding = state.utf8ReencodedPe ? &kEightBitReencoded : &kEightBitWatched;
   EncodedNumber number;
   bool wantX = true;
   // The divisor is a power of two, so one product stands for the division
@@ -192,9 +219,9 @@ void polyline_encoded(Interpreter& run) {
 
   // Digits and bytes without data, where the stream buffered them: how many
   // of `bytes` are such, up to the first that is something else.
-  const auto scan_numbers = [&](std::span<const unsigned char> bytes) {
-    const ByteInfo* const table = encoding->bytes;
-    const int bitsPerDigit = encoding->bitsPerDigit;
+  const auto scan_numbers = [&](std::span<const unsigned char> bytes, const Encoding& in) {
+    const ByteInfo* const table = in.bytes;
+    const int bitsPerDigit = in.bitsPerDigit;
     std::size_t i = 0;
     for (; i < bytes.size(); ++i) {
       const ByteInfo info = table[bytes[i]];
@@ -219,11 +246,27 @@ void polyline_encoded(Interpreter& run) {
     }
     return i;
   };
+  // A byte the damage of UTF-8 hid, to be read as it plainly is (a digit,
+  // or nothing) before the stream goes on.
+  unsigned char restored = 0;
+  bool haveRestored = false;
+  const auto take_data_byte = [&](unsigned char byte) {
+    restored = byte;
+    haveRestored = true;
+  };
 
   for (;;) {
-    const std::span<const unsigned char> bytes = in.buffered();
-    if (bytes.empty()) break;
-    const std::size_t digits = scan_numbers(bytes);
+    // One place reads digits, so that it stays one tight loop.
+    std::span<const unsigned char> bytes{&restored, 1};
+    if (!haveRestored) {
+      bytes = in.buffered();
+      if (bytes.empty()) break;
+    }
+    const std::size_t digits = scan_numbers(bytes, haveRestored ? kEightBit : *encoding);
+    if (haveRestored) {
+      haveRestored = false;
+      continue;
+    }
     in.consume(digits);
     if (digits == bytes.size()) continue;
     const ByteKind kind = encoding->bytes[bytes[digits]].kind;
@@ -231,8 +274,29 @@ void polyline_encoded(Interpreter& run) {
       in.end_here();
       break;
     }
+    const unsigned char byte = bytes[digits];
+    const bool afterLead = digits > 0 && is_utf8_lead(bytes[digits - 1]);
     in.consume(1);
     switch (kind) {
+      case ByteKind::Unexpected:
+        // The first sign of UTF-8 damage: what follows is read as the
+        // bytes they were. The lead before it has gone as a digit.
+        if (afterLead && is_utf8_reencoded(bytes[digits - 1], byte)) {
+          state.utf8ReencodedPe = true;
+          encoding = &kEightBitReencoded;
+        }
+        take_data_byte(byte);
+        break;
+      case ByteKind::Utf8Lead: {
+        const int next = in.get();
+        if (next != PlotStream::kEnd && is_utf8_continuation(static_cast<unsigned char>(next))) {
+          take_data_byte(utf8_decoded(byte, static_cast<unsigned char>(next)));
+        } else {
+          if (next != PlotStream::kEnd) in.unget();
+          take_data_byte(byte);
+        }
+        break;
+      }
       case ByteKind::End: state.relative = savedRelative; return;
       case ByteKind::PenSelect: select_encoded_pen(run, *encoding); break;
       case ByteKind::PenUp: state.penDown = false; break;

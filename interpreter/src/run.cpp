@@ -137,7 +137,7 @@ std::optional<std::string> interpret_and_write(const std::string& callerName, Ru
   MemoryPool pool(limits.maxPoolBlocks);
   auto state = std::make_unique<InterpreterState>();
   state->start(pool);
-  state->ownLinesLeft = limits.ownLines;
+  state->budget = RunBudget(limits.ownLines, &cancel);
   auto in = std::make_unique<PlotStream>();
   open_plot(*in, name);
   in->watch(&cancel);

@@ -21,7 +21,7 @@ constexpr int kNameBufferSize = 256;
 struct RunLimits {
   std::size_t maxPoolBlocks = MemoryPool::kUnlimited;
   // Dashes and hatch lines the interpreter may make of its own in one run.
-  int64_t ownLines = kOwnLinesBudget;
+  int64_t ownLines = RunBudget::kOwnLines;
 };
 
 char* run_plot(char* name, int32_t* word, RunOutput output, const RunLimits& limits = {});

@@ -11,10 +11,28 @@
 namespace nyplot {
 namespace {
 
-// The window as it lies on the page, after a new window or a turn.
+// The window as it lies on the page, after a new window or a turn. With
+// PS the page's edges are the hard-clip limits: no window reaches beyond
+// them.
 void place_window(InterpreterState& state) {
   const ClipRect& r = state.clip.rotated;
   state.clip.page = ClipRect::spanning(on_page(state, r.x0, r.y0), on_page(state, r.x1, r.y1));
+  if (state.coords.page_given()) {
+    const PointD page = state.coords.page_extent();
+    state.clip.page = state.clip.page.within({0, 0, page.x, page.y});
+  }
+}
+
+// IW; IN, DF and PS put the window back on the hard-clip limits: the page
+// that PS named, or, without PS, nowhere (plots often draw beyond a sheet
+// the plotter is only assumed to have).
+void window_to_page(InterpreterState& state) {
+  state.clip.given = false;
+  state.clip.on = state.coords.page_given();
+  if (!state.clip.on) return;
+  const PointD size = state.coords.page_size();
+  state.clip.rotated = {0, 0, size.x, size.y};
+  place_window(state);
 }
 
 // With option 2 the scaling points enter the extents, where they lie on the page.
@@ -31,15 +49,20 @@ void turn_to(InterpreterState& state, int degrees) {
   const PointD pen = state.coords.rotate(degrees, {state.x, state.y});
   state.x = static_cast<float>(pen.x);
   state.y = static_cast<float>(pen.y);
-  place_window(state);
+  // A window of the plot's own turns with the system; the page stays.
+  if (state.clip.given)
+    place_window(state);
+  else
+    window_to_page(state);
 }
 
 // What IN and DF both reset.
 void reset_drawing_state(InterpreterState& state) {
   state.coords.scaling_off();
-  state.clip.on = false;
   state.penDown = false;
   state.relative = false;
+  state.tickAbove = state.tickBelow = 0.5f;
+  window_to_page(state);
   // Line and fill attributes: solid lines of the built-in patterns, solid
   // fill, no polygon.
   leave_polygon_mode(state);
@@ -103,16 +126,14 @@ void place_scaling_points(Interpreter& run, const char* params, bool inPerCent) 
 void input_window(Interpreter& run, const char* params) {
   InterpreterState& state = run.state;
   const Parameters p = read_parameters(params);
-  if (p.count == 0) {
-    state.clip.on = false;
-    return;
-  }
+  if (p.count == 0) return window_to_page(state);
   if (p.count < 4 || !p.finite()) return;
   const CoordinateSystem& c = state.coords;
   const PointD a{c.x_to_plotter(static_cast<float>(p.value[0])), c.y_to_plotter(static_cast<float>(p.value[1]))};
   const PointD b{c.x_to_plotter(static_cast<float>(p.value[2])), c.y_to_plotter(static_cast<float>(p.value[3]))};
   state.clip.rotated = ClipRect::spanning(a, b);
   state.clip.on = true;
+  state.clip.given = true;
   place_window(state);
 }
 
@@ -127,6 +148,8 @@ void rotate(Interpreter& run, const char* params) {
 void initialize(Interpreter& run) {
   InterpreterState& state = run.state;
   reset_drawing_state(state);
+  state.rasterPatterns.clear_raster_fills();
+  state.rasterOperation = kDefaultRasterOperation;
   reset_text_and_curves(state);
   state.relativeWidths = false;  // widths stay as they are
   turn_to(state, 0);
@@ -150,7 +173,7 @@ void plot_size(Interpreter& run, const char* params) {
   const double width = std::fabs(p.value[0]);
   const double height = p.count > 1 && p.value[1] > 0 ? p.value[1] : CoordinateSystem::kDefaultPageHeight;
   state.coords.set_page(width, height);
-  place_window(state);
+  window_to_page(state);
   follow_scaling_points(state);
 }
 

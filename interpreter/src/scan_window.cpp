@@ -120,6 +120,13 @@ bool is_plausible(const Window& window) {
 
 }  // namespace
 
+bool holds_utf8_reencoded_bytes(const char* scratch) {
+  for (int i = 0; i + 1 < kScanWindowSize; ++i)
+    if (is_utf8_reencoded(static_cast<unsigned char>(scratch[i]), static_cast<unsigned char>(scratch[i + 1])))
+      return true;
+  return false;
+}
+
 std::optional<int64_t> find_plot_start(PlotStream& in, char* scratch) {
   const Window window(in, scratch);
   std::optional<int64_t> start;

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "plot_stream.h"
+#include "polyline_bytes.h"
 
 namespace nyplot {
 
@@ -17,6 +18,11 @@ constexpr int kScanWindowSize = 5000;
 // window holds no plausible plotter data. `scratch` holds at least
 // kScanWindowSize + 1 bytes.
 std::optional<int64_t> find_plot_start(PlotStream& in, char* scratch);
+
+// Whether the window that find_plot_start left in `scratch` holds a pair of
+// bytes that only re-encoding as UTF-8 makes of 8-bit Polyline Encoded
+// data (see polyline_encoded.cpp).
+bool holds_utf8_reencoded_bytes(const char* scratch);
 
 }  // namespace nyplot
 

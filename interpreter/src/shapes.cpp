@@ -27,12 +27,14 @@ PointD on_circle(PointD centre, double radius, double degrees) {
 }
 
 // Points along an arc, no further apart than the arcs of AA and AR, or
-// `given` chords.
-std::vector<PointD> arc_points(PointD centre, double radius, double start, double sweep, int given = 0) {
+// `given` chords; the chords come out of the run's budget.
+std::vector<PointD> arc_points(RunBudget& budget, PointD centre, double radius, double start, double sweep,
+                               int given = 0) {
   const double r = std::fabs(radius);
   const double span = std::min(std::fabs(sweep), 360.0) * kRadiansPerDegree;
   const double wanted = given > 0 ? given : std::trunc(span * std::max(1.0, std::sqrt(0.2 * r)) + 1);
-  const int chords = std::isfinite(wanted) ? static_cast<int>(std::clamp(wanted, 1.0, double{kMaxChords})) : 1;
+  const int chords = budget.curve_chords(
+      std::isfinite(wanted) ? static_cast<int>(std::clamp(wanted, 1.0, double{kMaxChords})) : 1, span / kTwoPi);
   std::vector<PointD> points;
   points.reserve(static_cast<std::size_t>(chords) + 1);
   const double step = (sweep < 0 ? -1 : 1) * std::min(std::fabs(sweep), 360.0) / chords;
@@ -64,6 +66,20 @@ ClipRect wedge_bounds(PointD centre, double radius, double start, double sweep) 
   return box;
 }
 
+// A filled rectangle or wedge of a shading level, or of a raster operation
+// that draws nothing, goes out as a filled vertex run, which carries the
+// level (a rectangle or wedge record fills solid), or not at all. True when
+// it was handled so.
+bool fills_as_run(Interpreter& run, const std::vector<PointD>& outline) {
+  InterpreterState& state = run.state;
+  const std::optional<int32_t> level = area_fill_level(state);
+  if (!level) return true;
+  if (*level == kFullLevel) return false;
+  const AreaFillLevel fillLevel(state, *level);
+  add_vertex_run(run, outline, kEndMark | kFillMark, true);
+  return true;
+}
+
 // Whether a shape is drawn as lines of the interpreter's own: a hatched
 // fill, or an outline in a dash pattern the viewer cannot draw.
 bool drawn_as_lines(const InterpreterState& state, bool filled) {
@@ -85,6 +101,7 @@ void add_rectangle(Interpreter& run, PointD a, PointD b, bool filled, bool norma
   InterpreterState& state = run.state;
   keep_shape_outline(state, {a, {b.x, a.y}, b, {a.x, b.y}, a});
   if (drawn_as_lines(state, filled)) return draw_as_lines(run, {a, {b.x, a.y}, b, {a.x, b.y}, a}, filled);
+  if (filled && fills_as_run(run, state.polygon.shapeOutline)) return;
   switch (shape_clip(state, ClipRect::spanning(a, b))) {
     case ShapeClip::Dropped: return;
     case ShapeClip::Cut:
@@ -152,19 +169,25 @@ void wedge(Interpreter& run, const char* params, bool filled) {
   InterpreterState& state = run.state;
   if (state.polygon.open) return;
   const char* cursor = params;
-  const float radius = state.coords.radius_to_plotter(read_number(cursor));
+  float radius = state.coords.radius_to_plotter(read_number(cursor));
   float start = read_number(cursor);
   float sweep = read_number(cursor);
+  // A negative radius starts the wedge half a turn on.
+  if (radius < 0) {
+    radius = -radius;
+    start += 180;
+  }
   angles_on_page(state.coords, start, sweep);
   const PointD centre = on_page(state, state.x, state.y);
   const auto outline_of_wedge = [&] {
-    std::vector<PointD> outline = arc_points(centre, radius, start, sweep);
+    std::vector<PointD> outline = arc_points(state.budget, centre, radius, start, sweep);
     outline.insert(outline.begin(), centre);
     outline.push_back(centre);
     return outline;
   };
   keep_shape_outline(state, outline_of_wedge());
   if (drawn_as_lines(state, filled)) return draw_as_lines(run, state.polygon.shapeOutline, filled);
+  if (filled && fills_as_run(run, state.polygon.shapeOutline)) return;
   const ClipRect bounds = wedge_bounds(centre, radius, start, sweep);
   switch (shape_clip(state, bounds)) {
     case ShapeClip::Dropped: return;
@@ -193,24 +216,42 @@ void wedge(Interpreter& run, const char* params, bool filled) {
 // CI radius[,chord]: a shape of its own, drawn round. A chord parameter
 // (an angle, or with CT1 a deviation) that asks for coarser chords than
 // the fine ones of the arcs makes it those chords, the polygon a plotter
-// draws; finer chords than those would look no different from round.
+// draws; finer chords than those would look no different from round. With
+// user units of different size on the two axes the circle is round in
+// user units, the ellipse a plotter draws, and goes out as its chords.
 void circle(Interpreter& run, const char* params) {
   InterpreterState& state = run.state;
   const char* cursor = params;
   const float radius = state.coords.radius_to_plotter(read_number(cursor));
-  if (state.polygon.open) return add_circle_subpolygon(run, arc_points({state.x, state.y}, radius, 0, 360));
-  const PointD centre = on_page(state, state.x, state.y);
-  if (drawn_as_lines(state, false)) return draw_as_lines(run, arc_points(centre, radius, 0, 360), false);
+  const CoordinateSystem& coords = state.coords;
+  const double xUnit = coords.dx_to_plotter(1);
+  const double yRatio = coords.scaling() && xUnit != 0 ? std::fabs(coords.dy_to_plotter(1) / xUnit) : 1;
   const double r = std::fabs(radius);
+  const int fineChords = chord_count(ChordRule{}, r * std::max(1.0, yRatio), 2 * kPi);
+  // The outline through its chords, in the pen's plotter units or on the page.
+  const auto outline = [&](int chords) {
+    std::vector<PointD> points =
+        arc_points(state.budget, {state.x, state.y}, radius, 0, 360, yRatio != 1 && chords == 0 ? fineChords : chords);
+    if (yRatio != 1)
+      for (PointD& p : points) p.y = state.y + (p.y - state.y) * yRatio;
+    return points;
+  };
+  const auto on_the_page = [&](std::vector<PointD> points) {
+    for (PointD& p : points) p = on_page(state, p.x, p.y);
+    return points;
+  };
+  if (state.polygon.open) return add_circle_subpolygon(run, outline(0));
+  const PointD centre = on_page(state, state.x, state.y);
+  if (drawn_as_lines(state, false)) return draw_as_lines(run, on_the_page(outline(0)), false);
   if (another_number_follows(cursor)) {
-    const int chords = chord_count(chord_rule(state, true, read_number(cursor)), r, 2 * kPi);
-    if (chords < chord_count(ChordRule{}, r, 2 * kPi))
-      return draw_chords(run, arc_points(centre, radius, 0, 360, chords));
+    const int chords = chord_count(chord_rule(state, true, read_number(cursor)), r * std::max(1.0, yRatio), 2 * kPi);
+    if (chords < fineChords) return draw_chords(run, on_the_page(outline(chords)));
   }
+  if (yRatio != 1) return draw_chords(run, on_the_page(outline(0)));
   const ClipRect bounds{centre.x - r, centre.y - r, centre.x + r, centre.y + r};
   switch (shape_clip(state, bounds)) {
     case ShapeClip::Dropped: return;
-    case ShapeClip::Cut: draw_chords(run, arc_points(centre, radius, 0, 360)); return;
+    case ShapeClip::Cut: draw_chords(run, on_the_page(outline(0))); return;
     case ShapeClip::Whole: break;
   }
   CircleNode& node = state.circles.next_to_fill();

@@ -5,6 +5,7 @@
 #define NYPLOT_TEXT_AND_CURVE_STATE_H
 
 #include <cstdint>
+#include <string>
 
 namespace nyplot {
 
@@ -30,6 +31,7 @@ struct LabelLayout {
   int32_t path = 0;              // DV: 0 right, 1 down, 2 left, 3 up, against the direction
   bool reverseLineFeed = false;  // DV: line feeds go the other way
   bool printTerminator = false;  // DT mode 0: the terminator is part of the text
+  bool transparentData = false;  // TD1: control codes are characters, not moves
 };
 
 // Where the last label left the pen, and the carriage return point it
@@ -47,6 +49,7 @@ struct TextAndCurveState {
   CharacterSets sets;
   LabelLayout layout;
   LabelRun run;
+  std::string bufferedLabel;  // BL's text, for PB
 };
 
 }  // namespace nyplot

@@ -87,7 +87,8 @@ void draw_arc_round(Interpreter& run, const UserOffsets& units, PointD centre, d
   path.scaleY = units.ay;
   path.visitStart = false;
   // The fine chords go by the radius on paper, the larger of the two.
-  path.chords = chord_count(rule, path.radius * std::max(std::fabs(units.ax), std::fabs(units.ay)), span);
+  path.chords = run.state.budget.curve_chords(
+      chord_count(rule, path.radius * std::max(std::fabs(units.ax), std::fabs(units.ay)), span), span / kTwoPi);
   move_along_arc(run, path, &end);
 }
 

@@ -44,7 +44,8 @@ TEST(ReadCommand, CutsTheStreamIntoCommands) {
   const Case cases[] = {
       {"SC10,20PW30,40;", {"SC10,20", "PW30,40;"}},
       {"SC10,20,PW30,40;", {"SC10,20", "PW30,40;"}},   // the comma before P goes
-      {"SC10,20,SP2;", {"SC10,20,", "SP2;"}},           // before another letter it stays
+      {"SC10,20,SP2;", {"SC10,20", "SP2;"}},            // and before any other letter
+      {"SC10,20, ;SP2;", {"SC10,20;", "SP2;"}},         // a list never ends in an empty number
       {"PW;;PG;", {"PW;", kNone, "PG;"}},
       {"sc10 ,20;", {"SC10 ,20;"}},                     // mnemonics are upper-cased
       {"SC1,\r\n2;", {"SC1,2;"}},                      // line ends vanish
@@ -75,6 +76,15 @@ TEST(ReadCommand, CutsTheStreamIntoCommands) {
       {"SMPPA1,1;", {"SMP", "PA", "1,1;"}},
       {"SM;SP1;", {"SM", "SP1;"}},
       {"SM\nSP1;", {"SM", "SP1;"}},
+      // PCL escape sequences are passed over whole, the data that W and &p X
+      // announce too, whatever bytes it holds.
+      {"\x1B" "E\x1B%0BBPIN;", {kNone, kNone, "BP", "IN;"}},
+      {"\x1B%-12345X\x1B&l1o2A" "SP1;", {kNone, kNone, "SP1;"}},
+      {std::string("\x1B*b4W\x1A\r;\0SP1;", 13), {kNone, "SP1;"}},
+      {"\x1B*r1b0A" "SP1;", {kNone, "SP1;"}},
+      {"\x1B&p2XIN" "SP1;", {kNone, "SP1;"}},
+      {"SC1,2\x1B%0ASP1;", {"SC1,2", kNone, "SP1;"}},
+      {"\x1B\nSP1;", {kNone, "SP1;"}},  // a control code after ESC is the plot's
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);

@@ -48,7 +48,7 @@ TEST(UserUnits, EveryCoordinateIsTakenInTheCurrentUnits) {
        "(500,500)-(1500,1500)/0"},
       {"IR in per cent of the page", "IR0,0,50,50;SC0,10,0,10;PU0,0;PD10,10;", "(0,0)-(5940,4200)/0"},
       {"a scale the plotter refuses", "IP0,0,1000,1000;SC0,10,5,5;PU10,10;PD20,20;", "(10,10)-(20,20)/0"},
-      {"ticks stay in plotter units", "IP0,0,1000,1000;SC0,10,0,10;PU1,1;TL50;XT;", "(100,100)-(100,150)/0"},
+      {"ticks are shares of P1-P2", "IP0,0,1000,1000;SC0,10,0,10;PU1,1;TL50;XT;", "(100,100)-(100,600)/0"},
   };
   expect_lines(cases, std::size(cases));
 }
@@ -63,7 +63,7 @@ TEST(UserUnits, ArcsHaveTheirCentreInUserUnits) {
 
 TEST(UserUnits, ShapesAndLabelsAreConverted) {
   const ObjectFile file = run_on_text(
-                              "IN;SP1;IP0,0,1000,2000;SC0,10,0,10;PU1,1;RA2,3;ER1,1;CI2;WG2,0,90;LBx\x03;"
+                              "IN;SP1;IP0,0,1000,2000;SC0,10,0,10;PU1,1;RA2,3;ER1,1;WG2,0,90;LBx\x03;"
                               "SC10,0,0,10;WG2,0,90;")
                               .objects;
   ASSERT_EQ(file.rects.size(), 2u);
@@ -73,8 +73,6 @@ TEST(UserUnits, ShapesAndLabelsAreConverted) {
   EXPECT_EQ(file.rects[0].y2, 200);
   EXPECT_EQ(file.rects[1].x2, 200);
   EXPECT_EQ(file.rects[1].y2, 400);
-  ASSERT_EQ(file.circles.size(), 1u);
-  EXPECT_EQ(file.circles[0].radius, 200);  // the radius is measured along x
   ASSERT_EQ(file.wedges.size(), 2u);
   EXPECT_EQ(file.wedges[0].radius, 200);
   EXPECT_EQ(file.wedges[0].startAngle, 0);
@@ -85,6 +83,29 @@ TEST(UserUnits, ShapesAndLabelsAreConverted) {
   ASSERT_EQ(file.labels.size(), 1u);
   EXPECT_EQ(file.labels[0].x, 100);
   EXPECT_EQ(file.labels[0].y, 200);
+}
+
+// Circles and arcs are round in user units: where the units are of one size
+// on both axes a circle stays a circle (its radius measured along x); where
+// they differ it is the ellipse a plotter draws, chords in the object file.
+TEST(UserUnits, CirclesAndArcsAreRoundInUserUnits) {
+  const ObjectFile round = run_on_text("IN;SP1;IP0,0,1000,1000;SC0,10,0,10;PU1,1;CI2;").objects;
+  ASSERT_EQ(round.circles.size(), 1u);
+  EXPECT_EQ(round.circles[0].radius, 200);
+  for (const char* plot : {"IN;SP1;IP0,0,1000,2000;SC0,10,0,10;PU5,5;CI2;",
+                           "IN;SP1;IP0,0,1000,2000;SC0,10,0,10;PU7,5;PD;AA5,5,360;",
+                           "IN;SP1;IP0,0,1000,2000;SC0,10,0,10;PU7,5;PD;AR-2,0,360;",
+                           "IN;SP1;IP1000,0,0,2000;SC0,10,0,10;PU7,5;PD;AA5,5,360;"}) {  // x mirrored
+    SCOPED_TRACE(plot);
+    const ObjectFile file = run_on_text(plot).objects;
+    EXPECT_TRUE(file.circles.empty());
+    ASSERT_GT(file.lines.size(), 20u);
+    // Around (500, 1000), 200 units across x and 400 along y.
+    EXPECT_NEAR(file.header.xMin, 300, 2);
+    EXPECT_NEAR(file.header.xMax, 700, 2);
+    EXPECT_NEAR(file.header.yMin, 600, 2);
+    EXPECT_NEAR(file.header.yMax, 1400, 2);
+  }
 }
 
 TEST(Rotation, TurnsTheSystemOnThePage) {
@@ -130,6 +151,33 @@ TEST(SoftClip, CutsWhatCrossesTheWindow) {
       {"arcs are cut", "IW0,0,1000,50;PU0,0;PD;AA100,0,-90;", "(0,0)-(0,0)/0 (0,0)-(1,19)/0 (1,19)-(7,38)/0 (7,38)-(13,50)/0"},
   };
   expect_lines(cases, std::size(cases));
+}
+
+// With PS the page is the hard-clip limits: nothing beyond it is drawn or
+// counts in the extents, and IW; and IN put the window back on it. The x
+// axis runs along the page's longer side. Without PS nothing is clipped.
+TEST(SoftClip, ThePageOfPsClips) {
+  const LinesCase cases[] = {
+      {"PS clips", "PS4000,3000;PU0,0;PD5000,0;", "(0,0)-(4000,0)/0"},
+      {"IW; is the page again", "PS4000,3000;IW0,0,100,100;IW;PU0,0;PD5000,0;", "(0,0)-(4000,0)/0"},
+      {"IN keeps the page", "PS4000,3000;IN;PU0,0;PD5000,0;", "(0,0)-(4000,0)/0"},
+      {"a window reaches no further", "PS4000,3000;IW0,0,9000,9000;PU0,0;PD5000,0;", "(0,0)-(4000,0)/0"},
+      {"length and width either way round", "PS3000,4000;PU0,0;PD5000,0;", "(0,0)-(4000,0)/0"},
+      {"the page stays when the system turns", "PS4000,3000;RO90;PU0,0;PD0,5000;", "(4000,0)-(0,0)/0"},
+      {"beyond the page altogether", "PS4000,3000;PU19800,19800;PD20200,19800;PU0,0;PD1,1;", "(0,0)-(1,1)/0"},
+      {"without PS nothing clips", "IW;PU0,0;PD20000,0;", "(0,0)-(20000,0)/0"},
+  };
+  expect_lines(cases, std::size(cases));
+  // The hp2xx test plot iw.hp: a box 20000 units out does not stretch the extents.
+  const ObjectFile file = run_on_text("PS 11840 8100\nIP 0 0 11440 7700\nIW\nSC -5720 5720 -3850 3850\nSP3\n"
+                                      "PUPA-5200 -3800\nPDPA5200 -3800\nPDPA5200 3800\nSP6\nPUPA19800 19800\n"
+                                      "PDPA20200 19800\nPDPA20200 20200\nSP0\n").objects;
+  EXPECT_EQ(file.lines.size(), 2u);
+  EXPECT_EQ(file.header.xMax, 10920);
+  EXPECT_EQ(file.header.yMax, 7650);
+  const ObjectFile labels = run_on_text("PS4000,3000;PU100,100;LBin\x03PU5000,100;LBout\x03").objects;
+  ASSERT_EQ(labels.labels.size(), 1u);
+  EXPECT_STREQ(labels.labels[0].text, "in");
 }
 
 TEST(SoftClip, ShapesAndLabels) {

@@ -13,6 +13,16 @@ using testing::run_on_text;
 
 const std::string kStart = "IN;PD0,0;PU10,20;";
 
+struct Placed {
+  std::string text;
+  int x, y, origin;
+  bool operator==(const Placed&) const = default;
+};
+
+void PrintTo(const Placed& p, std::ostream* out) {
+  *out << '"' << p.text << "\" " << p.x << ',' << p.y << " LO" << p.origin;
+}
+
 LabelRecord only_label(const std::string& plot) {
   const ObjectFile file = run_on_text(kStart + plot).objects;
   EXPECT_EQ(file.labels.size(), 1u);
@@ -83,7 +93,7 @@ TEST(Labels, TextPositionAndTerminators) {
       {"LBa\x07\x7F\fb\x03", "ab"},   // control codes that do nothing
       {"LB" + std::string(300, 'x') + "\x03", std::string(255, 'x')},
       {"LB" + std::string(30000, 'y') + "\x03", std::string(255, 'y')},
-      {std::string("LBnul\0text\x03", 11), "nul"},
+      {std::string("LBnul\0text\x03", 11), "nultext"},  // a NUL shows nothing and ends nothing
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.plot.substr(0, 20));
@@ -92,6 +102,60 @@ TEST(Labels, TextPositionAndTerminators) {
     EXPECT_EQ(label.x, 10);
     EXPECT_EQ(label.y, 20);
   }
+}
+
+// Control codes that are no label controls are characters of the label:
+// they end neither the label nor the file, and the labels after them stay.
+// TD1 prints every code as a character; TD0, TD; and IN let them act again.
+TEST(Labels, ControlCodesAndTransparentData) {
+  struct Case {
+    std::string name;
+    std::string plot;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {"NUL", std::string("LBA\0B\x03LBC\x03", 10), {"AB", "C"}},
+      {"Ctrl-Z", "LBA\x1A" "B\x03LBC\x03", {"AB", "C"}},
+      {"escape and others", "LBA\x1B\x01\x1F" "B\x03LBC\x03", {"AB", "C"}},
+      {"transparent", "TD1;LBa\rb\n\x01\x0E" "c\x03LBd\x03", {"a\rb\n\x01\x0E" "c", "d"}},
+      {"transparent shows a blank for what the set leaves out", "CS277;TD1;LBa\x85" "b\x03", {"a b"}},
+      {"TD0", "TD1;TD0;LBa\r\nb\x03", {"a", "b"}},
+      {"TD;", "TD1;TD;LBa\r\nb\x03", {"a", "b"}},
+      {"IN", "TD1;IN;PU10,20;LBa\r\nb\x03", {"a", "b"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ObjectFile file = run_on_text(kStart + c.plot).objects;
+    std::vector<std::string> texts;
+    for (const LabelRecord& label : file.labels) texts.push_back(label.text);
+    EXPECT_EQ(texts, c.texts);
+  }
+}
+
+// BL keeps a label, PB prints it at the pen in the label settings of then.
+TEST(Labels, BufferedLabelsPrintAtThePen) {
+  struct Case {
+    std::string name;
+    std::string plot;
+    std::vector<Placed> records;
+  };
+  const Case cases[] = {
+      {"kept, not drawn", "BLsaved\x03", {}},
+      {"printed where the pen is then", "BLsaved\x03PU100,200;PB;PU300,400;PB;",
+       {{"saved", 100, 200, 1}, {"saved", 300, 400, 1}}},
+      {"in the origin of then", "BLa\rb\x03LO14;PU100,200;PB;", {{"a", 100, 200, 14}, {"b", 100, 200, 14}}},
+      {"the next BL replaces it", "BLa\x03" "BLb\x03PB;", {{"b", 10, 20, 1}}},
+      {"nothing kept, nothing printed", "PB;", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Placed> records;
+    for (const LabelRecord& l : run_on_text(kStart + c.plot).objects.labels) records.push_back({l.text, l.x, l.y, l.origin});
+    EXPECT_EQ(records, c.records);
+  }
+  const ObjectFile sized = run_on_text(kStart + "BLx\x03SI0.5,0.5;PB;").objects;
+  ASSERT_EQ(sized.labels.size(), 1u);
+  EXPECT_EQ(sized.labels[0].charWidth, 275);
 }
 
 TEST(Labels, PrefixOriginAndExtents) {
@@ -116,16 +180,21 @@ TEST(Labels, LabelAtTheEndOfTheFileIsDropped) {
   EXPECT_TRUE(run_on_text(kStart + "LBunterminated").objects.labels.empty());
 }
 
+// A cell is 1.5 x 0.285 cm = 171 units wide, a line 2 x 0.375 cm = 300
+// units high: the plotter's character cell.
 TEST(CharacterPlot, MovesByCells) {
   struct Case {
     const char* command;
     int x, y;
   };
-  // Default cell: 0.285 cm by 0.375 cm.
   const Case cases[] = {
-      {"CP;", 1000, 775},                 // 1000 - 599 * 0.375
-      {"CP2,1;", 1000 + 228, 1000 - 75},  // 400 * 2 * 0.285, 400 * 0.375 - 600 * 0.375
-      {"CP0,0;", 1000, 775},
+      {"CP;", 1000, 700},  // carriage return and line feed
+      {"CP2,1;", 1342, 1300},
+      {"CP-1,-2;", 829, 400},
+      {"CP0,0;", 1000, 1000},
+      {"CP0.5,0;", 1085, 1000},
+      {"DI0,1;CP1,1;", 700, 1171},  // along the label direction, lines to its left
+      {"SI0.5,1;CP1,-1;", 1300, 200},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
@@ -153,18 +222,9 @@ TEST(LabelFile, OneLinePerLabelWithCrLf) {
   }
 }
 
-struct Placed {
-  std::string text;
-  int x, y, origin;
-  bool operator==(const Placed&) const = default;
-};
 
-void PrintTo(const Placed& p, std::ostream* out) {
-  *out << '"' << p.text << "\" " << p.x << ',' << p.y << " LO" << p.origin;
-}
-
-// The default cell: 1.5 x 0.285 cm = 171 units along, lines 1.5 x 0.375 cm
-// = 225 apart, characters 150 high.
+// The default cell: 1.5 x 0.285 cm = 171 units along, lines 2 x 0.375 cm
+// = 300 apart, characters 150 high.
 TEST(LabelLayout, LinesAndThePenAfterTheLabel) {
   struct Case {
     std::string name;
@@ -173,8 +233,8 @@ TEST(LabelLayout, LinesAndThePenAfterTheLabel) {
     int penX, penY;
   };
   const Case cases[] = {
-      {"carriage return and line feed", "LBab\r\ncd\x03", {{"ab", 1000, 1000, 1}, {"cd", 1000, 775, 1}}, 1342, 775},
-      {"line feed alone keeps the column", "LBab\ncd\x03", {{"ab", 1000, 1000, 1}, {"cd", 1342, 775, 1}}, 1684, 775},
+      {"carriage return and line feed", "LBab\r\ncd\x03", {{"ab", 1000, 1000, 1}, {"cd", 1000, 700, 1}}, 1342, 700},
+      {"line feed alone keeps the column", "LBab\ncd\x03", {{"ab", 1000, 1000, 1}, {"cd", 1342, 700, 1}}, 1684, 700},
       {"carriage return alone writes over", "LBab\rcd\x03", {{"ab", 1000, 1000, 1}, {"cd", 1000, 1000, 1}}, 1342, 1000},
       {"a label goes on after the last", "LBabc\x03LBdef\x03",
        {{"abc", 1000, 1000, 1}, {"def", 1513, 1000, 1}}, 2026, 1000},
@@ -185,27 +245,36 @@ TEST(LabelLayout, LinesAndThePenAfterTheLabel) {
       {"horizontal tab goes half a cell back", "LBab\tc\x03",
        {{"a", 1000, 1000, 1}, {"b", 1171, 1000, 1}, {"c", 1256, 1000, 1}}, 1427, 1000},
       {"lines follow the direction", "DI0,1;LBab\r\ncd\x03",
-       {{"ab", 1000, 1000, 1}, {"cd", 1225, 1000, 1}}, 1225, 1342},
+       {{"ab", 1000, 1000, 1}, {"cd", 1300, 1000, 1}}, 1300, 1342},
       // Down the page each character takes a line; the label origin puts
       // the column's box on the point, and only the top row lets the next
       // label go on below.
-      {"path down", "DV1;LBab\x03", {{"a", 1000, 1225, 1}, {"b", 1000, 1000, 1}}, 1000, 1000},
-      {"path down from the top", "DV1;LO3;LBab\x03", {{"a", 1000, 850, 1}, {"b", 1000, 625, 1}}, 1000, 550},
+      {"path down", "DV1;LBab\x03", {{"a", 1000, 1300, 1}, {"b", 1000, 1000, 1}}, 1000, 1000},
+      {"path down from the top", "DV1;LO3;LBab\x03", {{"a", 1000, 850, 1}, {"b", 1000, 550, 1}}, 1000, 400},
       {"path left", "DV2;LBab\x03", {{"a", 1171, 1000, 1}, {"b", 1000, 1000, 1}}, 1000, 1000},
-      {"path up", "DV3;LBab\x03", {{"a", 1000, 1000, 1}, {"b", 1000, 1225, 1}}, 1000, 1450},
-      {"reverse line feed", "DV0,1;LBa\r\nb\x03", {{"a", 1000, 1000, 1}, {"b", 1000, 1225, 1}}, 1171, 1225},
+      {"path up", "DV3;LBab\x03", {{"a", 1000, 1000, 1}, {"b", 1000, 1300, 1}}, 1000, 1600},
+      {"reverse line feed", "DV0,1;LBa\r\nb\x03", {{"a", 1000, 1000, 1}, {"b", 1000, 1300, 1}}, 1171, 1300},
       {"extra space between characters", "ES0.5;LBab\x03", {{"a", 1000, 1000, 1}, {"b", 1256, 1000, 1}}, 1513, 1000},
-      {"extra space between lines", "ES0,1;LBa\r\nb\x03", {{"a", 1000, 1000, 1}, {"b", 1000, 550, 1}}, 1171, 550},
+      {"extra space between lines", "ES0,1;LBa\r\nb\x03", {{"a", 1000, 1000, 1}, {"b", 1000, 400, 1}}, 1171, 400},
       {"centred labels keep the pen", "LO5;LBab\x03LBcd\x03",
        {{"ab", 1000, 1000, 5}, {"cd", 1000, 1000, 5}}, 1000, 1000},
       {"left-aligned origins go on", "LO3;LBab\x03", {{"ab", 1000, 1000, 3}}, 1342, 1000},
       {"right-aligned origins keep the pen", "LO7;LBab\x03", {{"ab", 1000, 1000, 7}}, 1000, 1000},
-      {"CP moves the label on", "LBab\x03" "CP1,0;LB\rcd\x03",
-       {{"ab", 1000, 1000, 1}, {"cd", 1000, 775, 1}}, 1342, 775},
+      // The manuals' examples: line feeds take the carriage return point
+      // with them, and CP; is one more line at that margin.
+      {"CP; returns to the margin under the last line", "LBBELOW THE LINE\r\n\r\nWITH A NEAT\x03" "CP;LBMARGIN\x03",
+       {{"BELOW THE LINE", 1000, 1000, 1}, {"WITH A NEAT", 1000, 400, 1}, {"MARGIN", 1000, 100, 1}}, 2026, 100},
+      {"CP lines take the margin along", "LBab\x03" "CP1,-1;LB\rcd\x03",
+       {{"ab", 1000, 1000, 1}, {"cd", 1000, 700, 1}}, 1342, 700},
+      {"a line feed then a carriage return start the next line", "LBab\n\r\x03LBcd\x03",
+       {{"ab", 1000, 1000, 1}, {"cd", 1000, 700, 1}}, 1342, 700},
+      {"down the page that is the next column to the left", "DV1;LBab\n\r\x03LBcd\x03",
+       {{"a", 1000, 1300, 1}, {"b", 1000, 1000, 1}, {"c", 829, 1300, 1}, {"d", 829, 1000, 1}}, 829, 1000},
       {"a move starts a new label", "LBab\x03PU1000,500;LB\rcd\x03",
        {{"ab", 1000, 1000, 1}, {"cd", 1000, 500, 1}}, 1342, 500},
+      {"a new direction too", "LBab\x03" "DI1,0;LB\rcd\x03", {{"ab", 1000, 1000, 1}, {"cd", 1342, 1000, 1}}, 1684, 1000},
       // The rotated system turns the lines with it: 11880 is the page's width.
-      {"rotated", "RO90;PU1000,1000;LBab\r\ncd\x03", {{"ab", 10880, 1000, 1}, {"cd", 11105, 1000, 1}}, 11105, 1342},
+      {"rotated", "RO90;PU1000,1000;LBab\r\ncd\x03", {{"ab", 10880, 1000, 1}, {"cd", 11180, 1000, 1}}, 11180, 1342},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -266,6 +335,9 @@ TEST(LabelFile, OneLinePerLineOfText) {
       {"DV1;LBab\x03LBcd\x03", "ab\r\ncd\r\n"},  // laid out by character, written by line
       {"LBab\bc\x03LBx\x03", "abc\r\nx\r\n"},
       {"LB\r\n\x03", "\r\n"},
+      // A long text keeps its whole length here, though its record holds 255.
+      {"LB" + std::string(300, 'x') + "\x03LBy\x03", std::string(300, 'x') + "\r\ny\r\n"},
+      {"LB" + std::string(19000, 'z') + "\x03", std::string(19000, 'z') + "\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);

@@ -220,6 +220,11 @@ TEST(LinePatterns, PastTheRunsShareOfDashesLinesAreSolid) {
   // Three dashes, the rest of the lines solid, no hatching.
   EXPECT_EQ(lines_text(file),
             "(0,0)-(100,0)/0 (200,0)-(300,0)/0 (400,0)-(500,0)/0 (500,0)-(1000,0)/0 (1000,0)-(2000,0)/0");
+  // A curve then takes a few coarse chords instead of its fine ones.
+  const ObjectFile arcs =
+      run_on_text(kSetUp + "LT2,4;PD1000,0;LT;AA0,0,360;AA0,0,90;", 0, RunOutput::Objects, limits).objects;
+  // Each arc moves to its start first, where the pen already is.
+  EXPECT_EQ(arcs.lines.size(), 4u + (1u + 8u) + (1u + 2u));
 }
 
 }  // namespace

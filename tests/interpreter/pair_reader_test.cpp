@@ -81,7 +81,8 @@ TEST(StreamPairs, TheQuickRoadReadsWhatTheSlowOneReads) {
       "-10,-20 -30 -40 ;",
       "+5 +6 7;",
       "1,2,PU",       // a comma before the next P is a separator
-      "1,2, PU",      // after a blank it is an empty pair
+      "1,2, PU",      // and so is one with blanks after it
+      "1,2,;",
       "1,2 ,PU",
       "1,2 \n ,PU",   // line ends vanish, also among the blanks after a pair
       "1\n2,3\f4;",

@@ -19,7 +19,7 @@ TEST(PenMotion, MovesDrawTheExpectedLines) {
   const Case cases[] = {
       {"IN;PD10,10,20;", "(0,0)-(10,10)/0 (10,10)-(20,0)/0"},  // a missing y reads as 0
       {"IN;PD10,10;PU;PD20,20;", "(0,0)-(10,10)/0 (10,10)-(20,20)/0"},
-      {"IN;PD5,5;PA10,20,LT;PD1,1;", "(0,0)-(5,5)/0 (5,5)-(10,20)/0 (10,20)-(0,0)/0 (0,0)-(1,1)/0"},
+      {"IN;PD5,5;PA10,20,LT;PD1,1;", "(0,0)-(5,5)/0 (5,5)-(10,20)/0 (10,20)-(1,1)/0"},
       {"IN;PD;PR0.5,0,0.5,0,0.5,0;", "(0,0)-(0,0)/0 (0,0)-(1,0)/0 (1,0)-(1,0)/0"},  // fractions are kept
       {"IN;PU50,50;PD;PR10,0;PA0,0;", "(50,50)-(60,50)/0 (60,50)-(0,0)/0"},
       {"IN;PD1,1;PG1,5;", "(0,0)-(1,1)/0 (1,1)-(1,5)/0"},       // PG with pairs is a move
@@ -30,12 +30,58 @@ TEST(PenMotion, MovesDrawTheExpectedLines) {
       {"IN;PD1,1;LT-3;PD2,2;LT70;PD3,3;LT;PD4,4;", "(0,0)-(1,1)/0 (1,1)-(2,2)/3 (2,2)-(3,3)/3 (3,3)-(4,4)/0"},
       // The pairs are read from the stream as the command text would hold them.
       {"IN;PD10,10,\r\nPD20,20;", "(0,0)-(10,10)/0 (10,10)-(20,20)/0"},  // a comma before the next P goes
-      {"IN;PD10,10, PU;", "(0,0)-(10,10)/0 (10,10)-(0,0)/0"},          // after a blank it is an empty pair
       {"IN;PD1\n2,3\f4;", "(0,0)-(12,34)/0"},                           // line ends vanish inside numbers
       {"IN;PD,,;PD1,1;", "(0,0)-(1,1)/0"},                              // no digit, no move
       {"IN;PD-,1,2;", "(0,0)-(0,1)/0 (0,1)-(2,0)/0"},
       {"IN;PD+5 +6 7;", "(0,0)-(5,6)/0 (5,6)-(7,0)/0"},
       {"IN;PD;pd3,4;", "(0,0)-(3,4)/0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.plot);
+    EXPECT_EQ(lines_text(run_on_text(c.plot).objects), c.lines);
+  }
+}
+
+// GKS and the plotter manuals end pair lists with a comma; it adds no
+// point, whichever road the pairs take: plain integers through the stream's
+// buffer, fractions and line ends byte by byte, the rest of a PW or PG
+// from the command's text.
+TEST(PenMotion, AListEndingInACommaAddsNoPoint) {
+  struct Case {
+    const char* plot;
+    const char* lines;
+  };
+  const Case cases[] = {
+      {"IN;PU0,0;PD673,4271,673,7197,;PU;", "(0,0)-(673,4271)/0 (673,4271)-(673,7197)/0"},
+      {"IN;PD;PA2000,6000,LO14;PD1,1;", "(0,0)-(2000,6000)/0 (2000,6000)-(1,1)/0"},
+      {"IN;PA1000,1000,;PD1,1;", "(1000,1000)-(1,1)/0"},
+      {"IN;PD10.5,10,20.5,20 , ;PU;", "(0,0)-(10,10)/0 (10,10)-(20,20)/0"},
+      {"IN;PD10,10,\r\n;PU;", "(0,0)-(10,10)/0"},
+      {"IN;PD10,10, PU;", "(0,0)-(10,10)/0"},
+      {"IN;PD10,;", "(0,0)-(10,0)/0"},  // an odd number still gives a last y of 0
+      {"IN;PD1,1;PW0.3,2,5,5,;PU;", "(0,0)-(1,1)/0 (1,1)-(5,5)/0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.plot);
+    EXPECT_EQ(lines_text(run_on_text(c.plot).objects), c.lines);
+  }
+  // A Bezier curve's control points too: the curve ends on its last point.
+  const ObjectFile curve = run_on_text("IN;PD;BZ0,10,10,10,10,0,;PU;").objects;
+  ASSERT_FALSE(curve.lines.empty());
+  EXPECT_EQ(curve.lines.back().x2, 10);
+  EXPECT_EQ(curve.lines.back().y2, 0);
+}
+
+// The same for the commands that take their numbers from their text: an
+// empty last number is no parameter.
+TEST(PenMotion, ATrailingCommaIsNoParameter) {
+  struct Case {
+    const char* plot;
+    const char* lines;
+  };
+  const Case cases[] = {
+      {"IN;LT1,;PD10,0;", "(0,0)-(10,0)/1"},               // LT1,0 would be refused
+      {"IN;PD;IW0,0,5,5,;PA10,0;", "(0,0)-(5,0)/0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.plot);
@@ -119,11 +165,31 @@ TEST(PenAttributes, NoColourLeavesTheFlagsClear) {
   EXPECT_EQ(h.pensUsed[0], 2);
 }
 
-TEST(TickMarks, DrawFromTheCurrentPointAndLeaveThePenDown) {
-  EXPECT_EQ(lines_text(run_on_text("IN;PU10,10;TL100;XT;YT;PA50,50;").objects),
-            "(10,10)-(10,110)/0 (10,110)-(110,110)/0 (110,110)-(50,50)/0");
-  // The pen's mode is restored: after PA the tick is still relative.
-  EXPECT_EQ(lines_text(run_on_text("IN;PU10,10;XT;PU;PR5,5;PD;XT;").objects), "(10,10)-(10,60)/0 (15,65)-(15,115)/0");
+// Ticks go through the pen by TL's shares of P2 - P1 (here 1000 units on
+// each axis), pen up or down, and leave the pen where and as it was.
+TEST(TickMarks, GoThroughThePenAndLeaveItAsItWas) {
+  struct Case {
+    const char* commands;
+    const char* lines;
+  };
+  const Case cases[] = {
+      {"XT;YT;", "(10,5)-(10,15)/0 (5,10)-(15,10)/0"},  // half a per cent either way
+      {"TL2;XT;YT;PA20,20;", "(10,10)-(10,30)/0 (10,10)-(30,10)/0"},  // the pen stays up
+      {"PD;TL2;XT;PD20,20;", "(10,10)-(10,30)/0 (10,10)-(20,20)/0"},
+      {"TL1,2;XT;", "(10,-10)-(10,20)/0"},
+      {"TL0,1;YT;", "(0,10)-(10,10)/0"},
+      {"TL1,2;TL;XT;", "(10,5)-(10,15)/0"},
+      {"TL2;IN;IP0,0,1000,1000;PU10,10;XT;", "(10,5)-(10,15)/0"},
+      {"PR;TL2;XT;PD5,5;", "(10,10)-(10,30)/0 (10,10)-(15,15)/0"},  // relative moves go on from the pen
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.commands);
+    EXPECT_EQ(lines_text(run_on_text(std::string("IN;IP0,0,1000,1000;PU10,10;") + c.commands).objects), c.lines);
+  }
+  // The manual's tick on a line: the label after it is placed from the pen, not the tick's end.
+  const ObjectFile file = run_on_text("IN;PA4000,7000;PD1000,7000;PU;PA2000,7000;XT;CP0,-.95;LBBELOW\x03").objects;
+  ASSERT_EQ(file.labels.size(), 1u);
+  EXPECT_EQ(file.labels[0].y, 7000 - 285);
 }
 
 }  // namespace

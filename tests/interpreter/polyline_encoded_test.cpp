@@ -95,6 +95,47 @@ TEST(PolylineEncoded, LongDataDrawsAsRelativePairs) {
   }
 }
 
+// Every byte from 128 up written as its two UTF-8 bytes, as a text editor
+// saves a plot.
+std::string as_utf8(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      out += c;
+      continue;
+    }
+    out += static_cast<char>(0xC0 | byte >> 6);
+    out += static_cast<char>(0x80 | (byte & 0x3F));
+  }
+  return out;
+}
+
+// 8-bit data that went through UTF-8 draws as it did before: a lead byte and
+// the byte after it are read as the one byte they were, once the damage
+// shows (in the first 5000 bytes, or at its first mark inside PE).
+TEST(PolylineEncoded, DataReencodedAsUtf8ReadsAsTheBytesItWas) {
+  std::mt19937 random(7);
+  std::string pe = "IN;SP1;PE";
+  for (int i = 0; i < 3000; ++i) {
+    // 0 as well, whose last digit 191 becomes the pair C2 BF.
+    pe += encoded(static_cast<int>(random() % 401) - 200, false) + encoded(i % 50 == 0 ? 0 : 7, false);
+    if (i % 100 == 99) pe += ";PE";
+  }
+  pe += ";";
+  const std::string expected = lines_text(run_on_text(pe).objects);
+  EXPECT_EQ(lines_text(run_on_text(as_utf8(pe)).objects), expected);
+
+  // Marked only past the first 5000 bytes: the lead byte of the first mark
+  // has gone as a digit of its own (the first pair, -7,1, comes out as
+  // 2,1), and the pairs after it read right (2,1).
+  const std::string late = "IN;SP1;PD;PU" + std::string(6000, ' ') + ";PE" + as_utf8(bytes({206, 193, 195, 193})) + ";";
+  EXPECT_EQ(lines_text(run_on_text(late).objects), "(0,0)-(2,1)/0 (2,1)-(4,2)/0");
+
+  // Real data may hold 0xC2 and 0xC3 before 0xBF: two last digits of their own.
+  EXPECT_EQ(lines_text(run_on_text("IN;PE" + bytes({194, 191}) + ";").objects), "(0,0)-(-1,0)/0");
+}
+
 TEST(PolylineEncoded, PenFlagSelectsThePen) {
   // ":" and the pen number encoded as a coordinate is: 195 is 2, (67 - 63) + 64 * 7 = 452 is 226.
   const std::string plot = "IN;PW0.5,2;PE:" + bytes({195, 193, 193}) + ":" + bytes({'C', 198, 193, 193}) + ":;";

@@ -96,5 +96,14 @@ TEST(ScanWindow, WindowStartsAtTheGivenOffset) {
   EXPECT_FALSE(plot_start("PD1,1;" + std::string(6000, ' ') + "PU0,0;", 6).has_value());
 }
 
+// Behind the printer's reset and the switch to HP-GL/2, commands without a
+// separator after them are read from the first: the B of ESC%0B is no
+// letter of theirs, and PS and RO take effect.
+TEST(ScanWindow, ThePclEntryLeavesTheFollowingCommandsWhole) {
+  const ObjectFile file =
+      testing::run_on_text("\x1B" "E\x1B%0BBPINPS1640,1640ECRO180PA0,0;PD10,10;").objects;
+  EXPECT_EQ(testing::lines_text(file), "(1640,1640)-(1630,1630)/0");
+}
+
 }  // namespace
 }  // namespace nyplot

@@ -58,6 +58,7 @@ TEST(Wedges, KeepStartAndSweepWithoutNormalising) {
       {"WG100,0,-90;", 100, 0, -90, 1},
       {"EW50,300,120,5;", 50, 300, 420, 0},
       {"WG10.9,45.5,10.6;", 10, 45, 56, 1},
+      {"EW-100,90,180;", 100, 270, 450, 0},  // a negative radius starts half a turn on
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);

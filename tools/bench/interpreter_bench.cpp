@@ -77,6 +77,33 @@ std::string fills_and_patterns_plot(std::size_t size) {
   return plot;
 }
 
+// Plots of under a megabyte that ask for far more than they hold: a wild
+// polygon of 50 000 vertices hatched, a dash pattern of a thousandth of a
+// per cent on 3500 lines, arcs of huge radius. Each run stays within the
+// budget of lines a run may draw of its own.
+std::string hatched_wild_polygon() {
+  std::mt19937 random(29);
+  std::string plot = "IN;SP1;FT3,1;PU0,0;PM0;PD";
+  for (int i = 0; i < 50000; ++i)
+    plot += (i ? "," : "") + std::to_string(random() % 10001) + "," + std::to_string(random() % 7001);
+  return plot + ";PM2;FP;\n";
+}
+
+std::string finest_dashes() {
+  std::mt19937 random(30);
+  std::string plot = "IN;SP1;LT1,0.001;";
+  for (int i = 0; i < 3500; ++i)
+    plot += "PU" + std::to_string(random() % 10001) + "," + std::to_string(random() % 7001) + ";PD" +
+            std::to_string(random() % 10001) + "," + std::to_string(random() % 7001) + ";";
+  return plot + "\n";
+}
+
+std::string arcs_of_huge_radius() {
+  std::string plot = "IN;SP1;PD;";
+  while (plot.size() < 1'000'000) plot += "AA100000,0,0;";
+  return plot + "\n";
+}
+
 // Whole runs of the plot file at path, file to object file.
 void run_path(benchmark::State& state, const std::string& path) {
   const auto size = static_cast<int64_t>(std::filesystem::file_size(path));
@@ -171,6 +198,9 @@ void BM_EncodedPlot(benchmark::State& state) { run_file(state, encoded_plot(2 <<
 void BM_TextPlotInterpretation(benchmark::State& state) { interpret_only(state, text_plot(5 << 20)); }
 void BM_EncodedPlotInterpretation(benchmark::State& state) { interpret_only(state, encoded_plot(2 << 20)); }
 void BM_FillsAndPatterns(benchmark::State& state) { run_file(state, fills_and_patterns_plot(256 << 10)); }
+void BM_BudgetedHatching(benchmark::State& state) { run_file(state, hatched_wild_polygon()); }
+void BM_BudgetedDashes(benchmark::State& state) { run_file(state, finest_dashes()); }
+void BM_BudgetedArcs(benchmark::State& state) { run_file(state, arcs_of_huge_radius()); }
 
 BENCHMARK(BM_MillionSegmentPlot)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextPlot)->Unit(benchmark::kMillisecond);
@@ -178,6 +208,9 @@ BENCHMARK(BM_EncodedPlot)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextPlotInterpretation)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodedPlotInterpretation)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FillsAndPatterns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BudgetedHatching)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BudgetedDashes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BudgetedArcs)->Unit(benchmark::kMillisecond);
 // Last, so that its peak memory is its own and no earlier benchmark's.
 BENCHMARK(BM_TwentyMillionSegments)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -88,7 +88,8 @@ ObjectFile check_object_file(const std::string& path) {
 // line of text: records laid out character by character come together on
 // one line, and symbols stay out. So every line ends in CR LF, there are no
 // more lines than records, and the lines joined up are the records' texts
-// joined up with whole records left out.
+// joined up with whole records left out. A record that is full holds the
+// start of a longer text, which the label file keeps whole.
 bool label_file_matches(const std::string& text, const ObjectFile& file) {
   std::string joined;
   std::size_t lines = 0;
@@ -105,8 +106,12 @@ bool label_file_matches(const std::string& text, const ObjectFile& file) {
   for (const LabelRecord& label : file.labels) {
     const std::string record = label.text;
     if (record.empty()) continue;
-    for (std::size_t at = joined.size() + 1; at-- > 0;)
-      if (reachable[at] && joined.compare(at, record.size(), record) == 0) reachable[at + record.size()] = true;
+    const bool full = record.size() == sizeof label.text - 1;
+    for (std::size_t at = joined.size() + 1; at-- > 0;) {
+      if (!reachable[at] || joined.compare(at, record.size(), record) != 0) continue;
+      for (std::size_t end = at + record.size(); end <= (full ? joined.size() : at + record.size()); ++end)
+        reachable[end] = true;
+    }
   }
   return reachable[joined.size()];
 }
