@@ -19,6 +19,7 @@
 
 #include "program_process.h"
 #include "dead_process.h"
+#include "scoped_environment.h"
 #include "scratch_files.h"
 
 namespace nyplot::testing {
@@ -319,6 +320,37 @@ TEST_F(ProgramExitTest, NyviewEndsByASignalAlsoWhileItsStartUpWaitsForTheUser) {
   int status = 0;
   ASSERT_TRUE(view.Wait(status)) << "still waiting for the user";
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status << " " << view.Errors();
+  EXPECT_TRUE(TempFiles().empty());
+}
+
+// File names are bytes: a plot whose name is no UTF-8 is the plot the
+// window shows and the print run prints, and neither opens a dialog for it.
+TEST_F(ProgramExitTest, NyviewOpensAndPrintsAPlotWhoseNameIsNoUtf8) {
+  const std::string plot = File("plan\xff.plt");
+  WriteFile(plot, ManyLines(100));
+  {
+    TProgramProcess view("nyview", {plot}, environment);
+    const std::string objectFile = "nyview-" + std::to_string(view.Pid()) + "-plt";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    int status = 0;
+    for (;;) {
+      const std::vector<std::string> files = TempFiles();
+      if (std::any_of(files.begin(), files.end(), [&](const std::string& f) { return f.rfind(objectFile, 0) == 0; }))
+        break;
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the plot never opened";
+      ASSERT_FALSE(view.Wait(status, std::chrono::milliseconds(0))) << view.Errors();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    view.Signal(SIGTERM);
+    ASSERT_TRUE(view.Wait(status));
+  }
+  TScopedEnvironment noPrinter;
+  noPrinter.Set("CUPS_SERVER", scratch.Path() + "no-scheduler.sock");
+  TProgramProcess print("nyview", {"/P", plot}, environment);
+  int status = 0;
+  ASSERT_TRUE(print.Wait(status)) << "the print run waits for a dialog";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << " " << print.Errors();
+  EXPECT_TRUE(FileExists(File("plan\xff.pdf")));
   EXPECT_TRUE(TempFiles().empty());
 }
 #endif
