@@ -1,10 +1,12 @@
 #include "app/batch_print.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/command_line.h"
@@ -98,6 +100,103 @@ std::vector<TPlotPage> ReadPlotPages(const std::string& plot, double scale, cons
   return pages;
 }
 
+// One print run: the plot's pages read, their sheets counted against the
+// limit, then printed one after the other, and told on the way.
+class TPrintRun {
+ public:
+  TPrintRun(std::string source, std::ostream& out, std::ostream& err, bool progress,
+            std::function<bool()> stopRequested)
+      : source_(std::move(source)), out_(out), err_(err), progress_(progress), stop_(std::move(stopRequested)) {}
+
+  // True once every page is printed; false, said on `err`, when the run
+  // was stopped or the plot takes too many sheets. What the plot, the
+  // printer or a file refused raises its exception.
+  bool Print(TPrintSpec spec) {
+    const std::vector<TPlotPage> pages = ReadPlotPages(source_, spec.Scale, stop_);
+    if (stop_()) return Cancelled();
+    if (pages.empty()) throw ENoDrawing(NoDrawingText(source_));
+    int64_t sheets = 0;
+    for (const TPlotPage& page : pages) sheets += page.Sheets;
+    if (sheets > kPrintRunMaxSheets) {
+      err_ << "nyview: not printing " << source_ << ": at true size it takes " << SheetsText(sheets)
+           << ", more than the " << kPrintRunMaxSheets << " a print run prints\n";
+      return false;
+    }
+    severalPages_ = pages.size() > 1;
+    // Each page turns the printer from where the run found it.
+    const TPrinterOrientation orientation = Printer().Orientation();
+    for (const TPlotPage& page : pages) {
+      Printer().SetOrientation(orientation);
+      if (!PrintPage(page, spec)) return Cancelled();
+    }
+    return true;
+  }
+
+  // Ends the line the progress is shown on, if one is.
+  void EndProgressLine() {
+    if (progressShown_) err_ << '\n';
+    progressShown_ = false;
+  }
+
+ private:
+  // False when the run was stopped; nothing of the page is left then.
+  bool PrintPage(const TPlotPage& page, TPrintSpec& spec) {
+    TPrinter& printer = Printer();
+    const int number = static_cast<int>(pagesPrinted_) + 1;
+    std::unique_ptr<TPrintRunPdf> pdf;
+    if (printer.PrintsToFile()) {
+      pdf = std::make_unique<TPrintRunPdf>(source_, number, CurrentFolder());
+      printer.SetOutputFile(pdf->PrinterPath());
+    }
+    {
+      TNyPlot layout(nullptr);
+      LayOutOnPrinter(layout, page.ObjectFile, 0, spec.Scale);
+    }
+    spec.FileName = page.ObjectFile;
+    int printed = 0;
+    spec.Progress = [&](const TPrintProgress& sheet) {
+      if (stop_()) return false;
+      printed = sheet.Page - sheet.FirstPage + 1;
+      if (progress_) {
+        err_ << "\rPrinting " << (severalPages_ ? "page " + std::to_string(number) + ", " : std::string()) << "sheet "
+             << sheet.Page << " of " << sheet.LastPage << " ..." << std::flush;
+        progressShown_ = true;
+      }
+      return true;
+    };
+    const TPrintResult result = PrintPlotFile(source_, spec);
+    if (result == TPrintResult::Cancelled || stop_()) return false;
+    if (result == TPrintResult::NothingPrinted) throw ENoDrawing(NoDrawingText(source_));
+    EndProgressLine();
+    const std::string which = severalPages_ ? "page " + std::to_string(number) + " of " + source_ : source_;
+    out_ << "nyview: printed " << which << (pdf ? " to " + pdf->Claim() : " on " + printer.Name()) << " ("
+         << SheetsText(printed) << ")\n";
+    ++pagesPrinted_;
+    return true;
+  }
+
+  // What a print stopped part way has printed (the plot's earlier pages,
+  // whole) is said, and kept.
+  bool Cancelled() {
+    EndProgressLine();
+    err_ << "nyview: printing " << source_ << " was cancelled; "
+         << (pagesPrinted_ == 0   ? std::string("nothing was printed")
+             : pagesPrinted_ == 1 ? std::string("only its first page was printed")
+                                  : "only its first " + std::to_string(pagesPrinted_) + " pages were printed")
+         << "\n";
+    return false;
+  }
+
+  std::string source_;
+  std::ostream& out_;
+  std::ostream& err_;
+  bool progress_;
+  std::function<bool()> stop_;
+  bool severalPages_ = false;
+  bool progressShown_ = false;
+  std::size_t pagesPrinted_ = 0;
+};
+
 }  // namespace
 
 std::string PrintRunPlot(const TCommandLine& commandLine, std::string& problem) {
@@ -115,74 +214,18 @@ std::string PrintRunPlot(const TCommandLine& commandLine, std::string& problem) 
 
 bool BatchPrint(TMainForm& form, std::ostream& out, std::ostream& err, bool progress,
                 const std::function<bool()>& stopRequested) {
-  const TCommandLine& commandLine = form.CommandLine();
   std::string problem;
-  const std::string source = PrintRunPlot(commandLine, problem);
+  const std::string source = PrintRunPlot(form.CommandLine(), problem);
   if (source.empty()) {
     Services().Beep();
     err << "nyview: " << problem << "\n";
     return false;
   }
-
-  TNyPlot& view = form.NyPlot1();
-  TPrinter& printer = Printer();
-  bool anyProgress = false;
-  auto cancelled = [&] {
-    if (anyProgress) err << '\n';
-    err << "nyview: printing " << source << " was cancelled; nothing was printed\n";
-    return false;
-  };
+  TPrintRun run(source, out, err, progress, stopRequested);
   try {
-    TPrintSpec spec = PrintToScaleJob(view);
-    const std::vector<TPlotPage> pages = ReadPlotPages(source, spec.Scale, stopRequested);
-    if (stopRequested()) return cancelled();
-    if (pages.empty()) throw ENoDrawing(NoDrawingText(source));
-    int64_t sheets = 0;
-    for (const TPlotPage& page : pages) sheets += page.Sheets;
-    if (sheets > kPrintRunMaxSheets) {
-      err << "nyview: not printing " << source << ": at true size it takes " << SheetsText(sheets)
-          << ", more than the " << kPrintRunMaxSheets << " a print run prints\n";
-      return false;
-    }
-    const bool severalPages = pages.size() > 1;
-    // Each page turns the printer from where the run found it.
-    const TPrinterOrientation orientation = printer.Orientation();
-    for (std::size_t index = 0; index < pages.size(); ++index) {
-      const int plotPage = static_cast<int>(index) + 1;
-      const std::string which = severalPages ? "page " + std::to_string(plotPage) + " of " + source : source;
-      std::unique_ptr<TPrintRunPdf> pdf;
-      if (printer.PrintsToFile()) {
-        pdf = std::make_unique<TPrintRunPdf>(source, plotPage, CurrentFolder());
-        printer.SetOutputFile(pdf->PrinterPath());
-      }
-      printer.SetOrientation(orientation);
-      {
-        TNyPlot layout(nullptr);
-        LayOutOnPrinter(layout, pages[index].ObjectFile, 0, spec.Scale);
-      }
-      spec.FileName = pages[index].ObjectFile;
-      int printed = 0;
-      spec.Progress = [&](const TPrintProgress& sheet) {
-        if (stopRequested()) return false;
-        printed = sheet.Page - sheet.FirstPage + 1;
-        if (progress) {
-          err << "\rPrinting " << (severalPages ? "page " + std::to_string(plotPage) + ", " : std::string())
-              << "sheet " << sheet.Page << " of " << sheet.LastPage << " ..." << std::flush;
-          anyProgress = true;
-        }
-        return true;
-      };
-      const TPrintResult result = PrintPlotFile(source, spec);
-      if (result == TPrintResult::Cancelled || stopRequested()) return cancelled();
-      if (result == TPrintResult::NothingPrinted) throw ENoDrawing(NoDrawingText(source));
-      if (anyProgress) err << '\n';
-      anyProgress = false;
-      out << "nyview: printed " << which << (pdf ? " to " + pdf->Claim() : " on " + printer.Name()) << " ("
-          << SheetsText(printed) << ")\n";
-    }
-    return true;
+    return run.Print(PrintToScaleJob(form.NyPlot1()));
   } catch (...) {
-    if (anyProgress) err << '\n';
+    run.EndProgressLine();
     err << "nyview: cannot print " << source << ": " << CurrentExceptionMessage() << '\n';
   }
   return false;

@@ -137,33 +137,57 @@ TEST_F(PrintRunTest, NothingToPrintEndsWithAMessage) {
   EXPECT_EQ(folder_.Files(), (std::vector<std::string>{"notes.plt", "road.plt"}));
 }
 
+// Stops nyview the moment the `nth` hidden PDF file of its print run is
+// made in `folder`, in the middle of that page's sheets.
+void StopAtThePdfFile(QProcess& process, const std::string& folder, int nth) {
+  const int watch = inotify_init1(IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, folder.c_str(), IN_CREATE), 0);
+  ASSERT_TRUE(process.waitForStarted());
+  alignas(inotify_event) char events[4096];
+  for (int seen = 0; seen < nth;) {
+    pollfd begun{watch, POLLIN, 0};
+    ASSERT_EQ(poll(&begun, 1, 30000), 1) << "the print never began";
+    const ssize_t got = read(watch, events, sizeof events);
+    for (ssize_t at = 0; at < got;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+      if (event->len > 0 && std::string(event->name).rfind(".nyview-print-", 0) == 0) ++seen;
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+  ::kill(static_cast<pid_t>(process.processId()), SIGSTOP);
+  ::close(watch);
+}
+
 // Whichever signal asks the run to end, it stops the print at the next
-// sheet and ends by that signal, without a PDF file.
+// sheet and ends by that signal, without a PDF file: the pages of the plot
+// printed before stay whole.
 TEST_F(PrintRunTest, ASignalEndsThePrintWithoutAFile) {
   testing::WriteFile(folder_.Path() + "grid.plt", GridPlot(10));
   for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
     SCOPED_TRACE(signal);
-    // Told the moment the PDF file is begun, to stop nyview in the middle
-    // of its sheets.
-    const int watch = inotify_init1(IN_CLOEXEC);
-    ASSERT_GE(watch, 0);
-    ASSERT_GE(inotify_add_watch(watch, folder_.Path().c_str(), IN_CREATE), 0);
     QProcess process;
     Start(process, {"/P", "grid.plt"});
-    ASSERT_TRUE(process.waitForStarted());
-    pollfd begun{watch, POLLIN, 0};
-    ASSERT_EQ(poll(&begun, 1, 30000), 1) << "the print never began";
+    StopAtThePdfFile(process, folder_.Path(), 1);
     const pid_t pid = static_cast<pid_t>(process.processId());
-    ::kill(pid, SIGSTOP);
-    ::close(watch);
     ::kill(pid, signal);
     ::kill(pid, SIGCONT);
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitStatus(), QProcess::CrashExit) << process.readAllStandardError().toStdString();
     EXPECT_EQ(process.exitCode(), signal);
-    EXPECT_NE(process.readAllStandardError().toStdString().find("printing grid.plt was cancelled"), std::string::npos);
+    EXPECT_NE(process.readAllStandardError().toStdString().find("printing grid.plt was cancelled; nothing was printed"),
+              std::string::npos);
     EXPECT_EQ(folder_.Files(), std::vector<std::string>{"grid.plt"});
   }
+  testing::WriteFile(folder_.Path() + "book.plt", testing::FramePlot(100, 100) + "PG;" + GridPlot(10));
+  QProcess process;
+  Start(process, {"/P", "book.plt"});
+  StopAtThePdfFile(process, folder_.Path(), 2);
+  ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
+  ::kill(static_cast<pid_t>(process.processId()), SIGCONT);
+  ASSERT_TRUE(process.waitForFinished(60000));
+  EXPECT_NE(process.readAllStandardError().toStdString().find("only its first page was printed"), std::string::npos);
+  EXPECT_EQ(PdfFiles(), std::vector<std::string>{"book.pdf"});
 }
 
 // Runs at the same time of plots of the same name each get a PDF file of
