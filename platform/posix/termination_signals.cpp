@@ -111,7 +111,8 @@ TTerminationSignalWait::TTerminationSignalWait() : signals_(EndingSignalSet()) {
 TTerminationSignalWait::~TTerminationSignalWait() {
   Release();
   if (!actionsSet_) return;
-  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) sigaction(kEndingSignals[i], &previousActions_[i], nullptr);
+  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i)
+    sigaction(kEndingSignals[i], &previousActions_[i], nullptr);
 }
 
 bool TTerminationSignalWait::Run(TBackgroundTask& task, std::function<void()>) {

@@ -370,7 +370,8 @@ void TQtCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
   Flush();
   const QFont font = QtFont();
   const QString unicode = FromWindows1252(text);
-  const double shear = Font.Slant != 0 ? -std::tan(std::clamp(Font.Slant, -kMaxSlant, kMaxSlant) * std::numbers::pi / 180) : 0;
+  const double slant = std::clamp(Font.Slant, -kMaxSlant, kMaxSlant) * std::numbers::pi / 180;
+  const double shear = Font.Slant != 0 ? -std::tan(slant) : 0;
   const QFontMetricsF metrics(font);
   const double stretch = TextStretch(metrics.averageCharWidth());
   if (GlyphImagesHold(stretch, shear)) {

@@ -51,7 +51,8 @@ TEST(PdfFileNameTest, APrintRunsFileTakesTheFirstFreeNameOnceItIsWhole) {
     EXPECT_EQ(second.Claim(), folder + "bridge-page2-2.pdf");
     EXPECT_EQ(first.Claim(), folder + "bridge-page2-3.pdf");
   }
-  EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"bridge-page2-2.pdf", "bridge-page2-3.pdf", "bridge-page2.pdf"}));
+  EXPECT_EQ(FilesIn(folder),
+            (std::vector<std::string>{"bridge-page2-2.pdf", "bridge-page2-3.pdf", "bridge-page2.pdf"}));
   EXPECT_EQ(ReadFile(folder + "bridge-page2-3.pdf"), "first");
   EXPECT_EQ(ReadFile(folder + "bridge-page2.pdf"), "the drawing program's own");
 }

@@ -32,7 +32,8 @@ struct TRun {
 // sheet of work for the printer.
 std::string GridPlot(int metres) {
   std::string plot = "IN;SP1;";
-  for (int x = 0; x <= metres * 40000; x += 8) plot += "PU" + std::to_string(x) + ",0;PD" + std::to_string(x) + ",160000;";
+  for (int x = 0; x <= metres * 40000; x += 8)
+    plot += "PU" + std::to_string(x) + ",0;PD" + std::to_string(x) + ",160000;";
   return plot;
 }
 

@@ -249,7 +249,8 @@ TEST_F(ProgramExitTest, NyconvertRefusesOutputsItMustNotReplace) {
     const std::string kept = locked + "/kept." + format;
     WriteFile(kept, "kept");
     chmod(kept.c_str(), 0666);
-    cases.push_back({kept, "Cannot write " + kept + ": its folder " + locked + " takes no new file (Permission denied)"});
+    cases.push_back(
+        {kept, "Cannot write " + kept + ": its folder " + locked + " takes no new file (Permission denied)"});
   }
   chmod(locked.c_str(), 0555);
   for (const TCase& c : cases) {
