@@ -8,9 +8,9 @@
 # COUNT mutated plots (default 5000) from the plots in ../shared/corpus,
 # samples/ and tests/data/fuzz/interpreter (--plots: another folder), each
 # converted once with a timeout (default 30 s), at a picture size, turn and
-# stretch drawn at random as well. Every conversion has a
-# temporary folder and an output folder of its own, the output folder
-# holding an earlier file of the output's name. Counted:
+# stretch drawn at random as well. Every conversion has a temporary folder
+# and an output folder of its own, the output folder holding an earlier
+# file of the output's name. Counted:
 #
 #   crashes      ended by a signal (SIGSEGV, SIGABRT ...)
 #   timeouts     still running at the timeout
@@ -44,7 +44,7 @@ while [ $# -gt 0 ]; do
     --seed) seed=$2; shift 2 ;;
     --jobs) jobs=$2; shift 2 ;;
     --keep) keep=$2; shift 2 ;;
-    -h|--help) sed -n '2,27p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,29p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "mutation_run.sh: unknown option $1" >&2; exit 2 ;;
     *) count=$1; shift ;;
   esac
