@@ -1,28 +1,29 @@
 #include "app/batch_print.h"
 
-#include <signal.h>
-
-#include <csignal>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/command_line.h"
 #include "app/error_guard.h"
 #include "app/main_form.h"
 #include "app/pdf_file_name.h"
 #include "app/print_to_scale_job.h"
+#include "platform/exceptions.h"
 #include "platform/printer.h"
 #include "platform/regular_file.h"
 #include "platform/services.h"
+#include "platform/temp_files.h"
 #include "view/ny_plot.h"
+#include "view/open_failures.h"
 
 namespace nyplot {
 namespace {
-
-volatile std::sig_atomic_t interrupted = 0;
-
-void OnInterrupt(int) { interrupted = 1; }
 
 std::string CurrentFolder() {
   std::error_code error;
@@ -30,19 +31,173 @@ std::string CurrentFolder() {
   return error ? std::string(".") : folder.string();
 }
 
-std::string PagesText(int pages) { return pages == 1 ? "1 page" : std::to_string(pages) + " pages"; }
+std::string SheetsText(int64_t sheets) { return sheets == 1 ? "1 sheet" : std::to_string(sheets) + " sheets"; }
+
+// One page of the plot (the plot up to a "new page" command, or from one
+// to the next): read once by the interpreter and kept as an object file
+// until it is printed, so that every page prints from the drawing that
+// was measured.
+struct TPlotPage {
+  std::unique_ptr<TFileRemover> Remover;
+  std::string ObjectFile;
+  int64_t Sheets = 0;
+  int32_t NextOffset = 0;  // where the next page begins; 0 after the last
+};
+
+// Opens the page of `file` (a plot, or the object file of one of its
+// pages) that begins at `offset` in a view of its own and lays it out on
+// the printer at 1:`scale` as the print will, which turns the printer to
+// the orientation that takes fewer sheets. False when the interpreter
+// found nothing to draw there.
+bool LayOutOnPrinter(TNyPlot& view, const std::string& file, int32_t offset, double scale) {
+  view.SetOptions({goPrint, goOrigScale});
+  view.PrintScale = scale;
+  view.SetFileName(file);
+  view.SetOptionWord(offset);
+  // Opening resets the printer's settings instead of beginning a job.
+  view.SetPrinterOutput(false);
+  view.OpenPlot(&Printer());
+  if (!view.PlotOpen()) return false;
+  view.PageIndex = 0;
+  view.UpdateMapping();
+  view.NextPage();
+  return true;
+}
+
+std::optional<TPlotPage> ReadPlotPage(const std::string& plot, int32_t offset, double scale) {
+  TNyPlot view(nullptr);
+  if (!LayOutOnPrinter(view, plot, offset, scale)) return std::nullopt;
+  TPlotPage page;
+  page.ObjectFile = CreateTempFile("nyprint");
+  page.Remover = std::make_unique<TFileRemover>(page.ObjectFile);
+  view.SaveDrawing(page.ObjectFile);
+  page.Sheets = view.PageCount;
+  // The option word holds the next page's offset when there is one (a
+  // value above the mode words 0 to 2).
+  page.NextOffset = view.OptionWord() > 2 ? view.OptionWord() : 0;
+  return page;
+}
+
+// Every page of the plot; empty when it holds none, or when the reading
+// was stopped.
+std::vector<TPlotPage> ReadPlotPages(const std::string& plot, double scale, const std::function<bool()>& stop) {
+  std::vector<TPlotPage> pages;
+  int32_t offset = 0;
+  do {
+    if (stop()) return {};
+    std::optional<TPlotPage> page;
+    try {
+      page = ReadPlotPage(plot, offset, scale);
+    } catch (const ENoDrawing&) {
+      // A later page without a drawing (a "new page" command at the end)
+      // ends the plot; a first one is the plot's failure.
+      if (offset == 0) throw;
+    }
+    if (!page) break;
+    offset = page->NextOffset;
+    pages.push_back(std::move(*page));
+  } while (offset > 0);
+  return pages;
+}
+
+// One print run: the plot's pages read, their sheets counted against the
+// limit, then printed one after the other, and told on the way.
+class TPrintRun {
+ public:
+  TPrintRun(std::string source, std::ostream& out, std::ostream& err, bool progress,
+            std::function<bool()> stopRequested)
+      : source_(std::move(source)), out_(out), err_(err), progress_(progress), stop_(std::move(stopRequested)) {}
+
+  // True once every page is printed; false, said on `err`, when the run
+  // was stopped or the plot takes too many sheets. What the plot, the
+  // printer or a file refused raises its exception.
+  bool Print(TPrintSpec spec) {
+    const std::vector<TPlotPage> pages = ReadPlotPages(source_, spec.Scale, stop_);
+    if (stop_()) return Cancelled();
+    if (pages.empty()) throw ENoDrawing(NoDrawingText(source_));
+    int64_t sheets = 0;
+    for (const TPlotPage& page : pages) sheets += page.Sheets;
+    if (sheets > kPrintRunMaxSheets) {
+      err_ << "nyview: not printing " << source_ << ": at true size it takes " << SheetsText(sheets)
+           << ", more than the " << kPrintRunMaxSheets << " a print run prints\n";
+      return false;
+    }
+    severalPages_ = pages.size() > 1;
+    // Each page turns the printer from where the run found it.
+    const TPrinterOrientation orientation = Printer().Orientation();
+    for (const TPlotPage& page : pages) {
+      Printer().SetOrientation(orientation);
+      if (!PrintPage(page, spec)) return Cancelled();
+    }
+    return true;
+  }
+
+  // Ends the line the progress is shown on, if one is.
+  void EndProgressLine() {
+    if (progressShown_) err_ << '\n';
+    progressShown_ = false;
+  }
+
+ private:
+  // False when the run was stopped; nothing of the page is left then.
+  bool PrintPage(const TPlotPage& page, TPrintSpec& spec) {
+    TPrinter& printer = Printer();
+    const int number = static_cast<int>(pagesPrinted_) + 1;
+    std::unique_ptr<TPrintRunPdf> pdf;
+    if (printer.PrintsToFile()) {
+      pdf = std::make_unique<TPrintRunPdf>(source_, number, CurrentFolder());
+      printer.SetOutputFile(pdf->PrinterPath());
+    }
+    {
+      TNyPlot layout(nullptr);
+      LayOutOnPrinter(layout, page.ObjectFile, 0, spec.Scale);
+    }
+    spec.FileName = page.ObjectFile;
+    int printed = 0;
+    spec.Progress = [&](const TPrintProgress& sheet) {
+      if (stop_()) return false;
+      printed = sheet.Page - sheet.FirstPage + 1;
+      if (progress_) {
+        err_ << "\rPrinting " << (severalPages_ ? "page " + std::to_string(number) + ", " : std::string()) << "sheet "
+             << sheet.Page << " of " << sheet.LastPage << " ..." << std::flush;
+        progressShown_ = true;
+      }
+      return true;
+    };
+    const TPrintResult result = PrintPlotFile(source_, spec);
+    if (result == TPrintResult::Cancelled || stop_()) return false;
+    if (result == TPrintResult::NothingPrinted) throw ENoDrawing(NoDrawingText(source_));
+    EndProgressLine();
+    const std::string which = severalPages_ ? "page " + std::to_string(number) + " of " + source_ : source_;
+    out_ << "nyview: printed " << which << (pdf ? " to " + pdf->Claim() : " on " + printer.Name()) << " ("
+         << SheetsText(printed) << ")\n";
+    ++pagesPrinted_;
+    return true;
+  }
+
+  // What a print stopped part way has printed (the plot's earlier pages,
+  // whole) is said, and kept.
+  bool Cancelled() {
+    EndProgressLine();
+    err_ << "nyview: printing " << source_ << " was cancelled; "
+         << (pagesPrinted_ == 0   ? std::string("nothing was printed")
+             : pagesPrinted_ == 1 ? std::string("only its first page was printed")
+                                  : "only its first " + std::to_string(pagesPrinted_) + " pages were printed")
+         << "\n";
+    return false;
+  }
+
+  std::string source_;
+  std::ostream& out_;
+  std::ostream& err_;
+  bool progress_;
+  std::function<bool()> stop_;
+  bool severalPages_ = false;
+  bool progressShown_ = false;
+  std::size_t pagesPrinted_ = 0;
+};
 
 }  // namespace
-
-void StopPrintingOnInterrupt() {
-  struct sigaction action {};
-  action.sa_handler = OnInterrupt;
-  sigemptyset(&action.sa_mask);
-  // The second interrupt finds the default action back in place.
-  action.sa_flags = SA_RESETHAND;
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
-}
 
 std::string PrintRunPlot(const TCommandLine& commandLine, std::string& problem) {
   const std::string& typed = commandLine.Argument(commandLine.PlotArgument);
@@ -57,51 +212,20 @@ std::string PrintRunPlot(const TCommandLine& commandLine, std::string& problem) 
   return {};
 }
 
-bool BatchPrint(TMainForm& form, std::ostream& out, std::ostream& err, bool progress) {
-  const TCommandLine& commandLine = form.CommandLine();
+bool BatchPrint(TMainForm& form, std::ostream& out, std::ostream& err, bool progress,
+                const std::function<bool()>& stopRequested) {
   std::string problem;
-  const std::string source = PrintRunPlot(commandLine, problem);
+  const std::string source = PrintRunPlot(form.CommandLine(), problem);
   if (source.empty()) {
     Services().Beep();
     err << "nyview: " << problem << "\n";
     return false;
   }
-
-  TNyPlot& view = form.NyPlot1();
-  TPrinter& printer = Printer();
-  if (printer.PrintsToFile()) printer.SetOutputFile(UnusedPdfNameFor(source, CurrentFolder()));
+  TPrintRun run(source, out, err, progress, stopRequested);
   try {
-    // Measuring first turns the printer to the orientation that needs
-    // fewer sheets, as Print 1:1 in the window does.
-    int32_t widthMm = 0, heightMm = 0;
-    uint16_t pages = 0;
-    CountPrintPages(source, widthMm, heightMm, pages, view.ShrinkFactor());
-    TPrintSpec spec = PrintToScaleJob(view);
-    spec.FileName = source;
-    int printed = 0;
-    spec.Progress = [&](const TPrintProgress& page) {
-      if (interrupted) return false;
-      printed = page.Page - page.FirstPage + 1;
-      if (progress) err << "\rPrinting page " << page.Page << " of " << page.LastPage << " ..." << std::flush;
-      return true;
-    };
-    const TPrintResult result = PrintPlotFile(source, spec);
-    if (progress && printed > 0) err << '\n';
-    switch (result) {
-      case TPrintResult::Printed:
-        out << "nyview: printed " << source
-            << (printer.PrintsToFile() ? " to " + printer.OutputFile() : " on " + printer.Name()) << " ("
-            << PagesText(printed) << ")\n";
-        return true;
-      case TPrintResult::Cancelled:
-        err << "nyview: printing " << source << " was cancelled; nothing was printed\n";
-        return false;
-      case TPrintResult::NothingPrinted:
-        err << "nyview: nothing was printed: " << source << " holds no plot the interpreter could read\n";
-        return false;
-    }
+    return run.Print(PrintToScaleJob(form.NyPlot1()));
   } catch (...) {
-    if (progress) err << '\n';
+    run.EndProgressLine();
     err << "nyview: cannot print " << source << ": " << CurrentExceptionMessage() << '\n';
   }
   return false;

@@ -1,13 +1,15 @@
-// SIGINT, SIGTERM and SIGHUP end the window run the usual way: the work
-// under way is cancelled, the windows close (a box or dialog that opens
-// afterwards, during the start-up, closes at once), the settings are saved
-// as on any exit and the temporary files go with the view. The program
-// ends by the signal afterwards, so that whoever started it sees how.
+// SIGINT, SIGTERM, SIGHUP and SIGQUIT end the window run the usual way:
+// the work under way is cancelled, the windows close (a box or dialog that
+// opens afterwards closes at once, and a wait for the mail program stops),
+// the settings are saved as on any exit and the temporary files go with
+// the view. The program ends by the signal afterwards, so that whoever
+// started it sees how. A second signal ends it at once.
 #ifndef NYPLOT_APP_EXIT_ON_SIGNAL_H
 #define NYPLOT_APP_EXIT_ON_SIGNAL_H
 
 #include <QObject>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include "app/window_background_wait.h"
 #include "platform/termination_signals.h"
@@ -27,10 +29,13 @@ class TExitOnSignal final : public QObject {
 
  private:
   void Take();
+  // Closes the windows and quits the event loop.
+  void EndRun();
 
   TWindowBackgroundWait& wait_;
   TTerminationSignalPipe pipe_;
   QSocketNotifier notifier_;
+  QTimer retry_;
   int signal_ = 0;
 };
 

@@ -71,9 +71,15 @@ int LabelRun(const TCommandLine& commandLine) {
 }
 
 // The print run: the window and its settings exist, because they decide
-// how the plot prints, but nothing is shown; Qt draws without a display,
-// so that the run works from a terminal or a script.
+// how the plot prints, but nothing is shown and no dialog ever opens; Qt
+// draws without a display, so that the run works from a terminal or a
+// script.
 int PrintRun(int argc, char** argv, const TCommandLine& commandLine) {
+  // Before any thread: a signal stops the interpreter or the print at the
+  // next sheet, and the program ends by it once nothing of the print is
+  // left.
+  TTerminationSignalWait endingSignals;
+  const TScopedBackgroundWait waitForSignals(endingSignals);
   // Said before any window or printer is set up for nothing.
   std::string problem;
   if (PrintRunPlot(commandLine, problem).empty()) {
@@ -82,22 +88,28 @@ int PrintRun(int argc, char** argv, const TCommandLine& commandLine) {
     return kFailure;
   }
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication application(argc, argv);
-  QApplication::setApplicationName("nyview");
-  QApplication::setApplicationDisplayName(kApplicationTitle);
-  QApplication::setApplicationVersion(kGraphVersion);
-  TQtPrinter printer;
-  TScopedPrinter current(printer);
-  StopPrintingOnInterrupt();
   bool printed = false;
-  Guarded([&] {
-    auto form = std::make_unique<TMainForm>(commandLine);
+  {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("nyview");
+    QApplication::setApplicationDisplayName(kApplicationTitle);
+    QApplication::setApplicationVersion(kGraphVersion);
+    TQtPrinter printer;
+    TScopedPrinter current(printer);
+    Guarded([&] {
+      auto form = std::make_unique<TMainForm>(commandLine);
+      // Nobody is there to choose a plot file.
+      form->ChoosePlotFile = [] { return QString(); };
 #ifdef NYPLOT_HAVE_SETTINGS
-    std::unique_ptr<QDialog> settings = CreateSettingsDialog(*form);
-    form->SetSettingsDialog(settings.get());
+      std::unique_ptr<QDialog> settings = CreateSettingsDialog(*form);
+      form->SetSettingsDialog(settings.get());
 #endif
-    printed = BatchPrint(*form, std::cout, std::cerr, isatty(STDERR_FILENO) != 0);
-  });
+      printed = BatchPrint(*form, std::cout, std::cerr, isatty(STDERR_FILENO) != 0,
+                           [&endingSignals] { return endingSignals.CaughtSignal() != 0; });
+    });
+  }
+  std::cout.flush();
+  endingSignals.Release();
   return printed ? kSuccess : kFailure;
 }
 

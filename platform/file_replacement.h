@@ -47,10 +47,12 @@ inline constexpr TReplaceOptions kSettingsReplacement{true, true, true};
 // right one); when it returns, that file replaces `target`. A target that
 // is a symbolic link has the file it leads to replaced. An existing target
 // keeps its permissions, a new one gets the usual ones. EWriteFailed when
-// the folder takes no new file, the target is no plain file (a device or
-// FIFO is never waited on) or the replacement fails; the new file is
-// removed and the target is as it was whenever anything, `write` included,
-// fails.
+// the folder takes no new file (even where the target itself could be
+// written), the target is no plain file (a device or FIFO is never waited
+// on) or the replacement fails; the new file is removed and the target is
+// as it was whenever anything, `write` included, fails, and when a signal
+// ends the program meanwhile (termination_signals.h). A failure of
+// `write` that names the new file is told with the target's name.
 void WriteReplacing(const std::string& target, const std::function<void(const std::string& path)>& write,
                     const TReplaceOptions& options = {});
 

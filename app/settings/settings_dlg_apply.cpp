@@ -2,7 +2,6 @@
 // and the port component, and reads them back from there.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSlider>
@@ -15,6 +14,7 @@
 #include "app/settings/radio_group.h"
 #include "app/settings/settings_dlg.h"
 #include "app/settings/settings_target.h"
+#include "platform/regular_file.h"
 #include "port/ny_port.h"
 #include "view/ny_plot.h"
 
@@ -60,7 +60,8 @@ void TSettingsDlg::ApplyStartupActions() {
   if (cbActive->isChecked()) {
     target_.Activate();
     const std::string& file = target_.View().FullName();
-    if (file.empty() || !QFileInfo(QString::fromStdString(file)).isFile()) target_.FileOpen();
+    // File names are bytes: one that is no UTF-8 would not survive a QString.
+    if (!IsRegularFile(file)) target_.FileOpen();
   }
 }
 

@@ -7,9 +7,11 @@
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
+#include <memory>
 #include <random>
 
 #include "platform/device_file.h"
+#include "platform/termination_signals.h"
 
 namespace nyplot {
 namespace {
@@ -37,21 +39,30 @@ std::string UniqueSuffix() {
   return std::to_string(getpid()) + "-" + std::to_string(counter++) + "-" + std::to_string(random() % 1000000);
 }
 
-// A new file beside `path`, hidden while it is written; its descriptor is
-// closed again, the writer opens it by name. Empty, with the errno in
-// `error`, when the folder takes none.
-std::string CreateSibling(const fs::path& path, mode_t mode, int& error) {
+// A new file beside the target, hidden while it is written, that a
+// signal ending the program takes with it.
+struct TSibling {
+  std::string Path;
+  std::unique_ptr<TSignalRemovedFile> RemovedOnSignal;
+};
+
+// Creates the sibling of `path`; its descriptor is closed again, the
+// writer opens it by name. Empty, with the errno in `error`, when the
+// folder takes none.
+TSibling CreateSibling(const fs::path& path, mode_t mode, int& error) {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     const fs::path sibling =
         folder / ("." + path.stem().string() + ".part-" + UniqueSuffix() + path.extension().string());
+    // Guarded before it exists: a signal between the two would leave it.
+    auto removedOnSignal = std::make_unique<TSignalRemovedFile>(sibling.string());
     const int fd = ::open(sibling.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0) {
       // open leaves the umask's bits off; an existing target's own
       // permissions are given back whole.
       if (mode != kNewFileMode) ::fchmod(fd, mode);
       ::close(fd);
-      return sibling.string();
+      return {sibling.string(), std::move(removedOnSignal)};
     }
     if (errno != EEXIST) {
       error = errno;
@@ -60,6 +71,21 @@ std::string CreateSibling(const fs::path& path, mode_t mode, int& error) {
   }
   error = EEXIST;
   return {};
+}
+
+// Why the folder takes no new file. A target that may itself be written
+// is still not written in place: a write that failed half way would leave
+// neither the old file nor the new one.
+std::string FolderRefusal(const fs::path& target, int error) {
+  if (error != EACCES && error != EPERM) return SystemErrorText(error);
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  return "its folder " + folder.string() + " takes no new file (" + SystemErrorText(error) + ")";
+}
+
+std::string ReplacedAll(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
 }
 
 // 0 once what the writer left is on the disk, else the errno.
@@ -86,16 +112,23 @@ void WriteReplacing(const std::string& target, const std::function<void(const st
     mode = existing.st_mode & 07777;
   }
   int error = 0;
-  const std::string temporary = CreateSibling(fs::path(destination), mode, error);
+  const TSibling sibling = CreateSibling(fs::path(destination), mode, error);
+  const std::string& temporary = sibling.Path;
   if (temporary.empty()) {
     if (options.InPlaceWhenUnreplaceable) return write(destination);
-    Fail(target, error);
+    throw EWriteFailed(target, FolderRefusal(fs::path(destination), error));
   }
   try {
     write(temporary);
     if (options.Durable)
       if (const int syncError = SyncToDisk(temporary)) Fail(target, syncError);
     if (::rename(temporary.c_str(), destination.c_str()) != 0) Fail(target, errno);
+  } catch (const EInOutError& error) {
+    ::unlink(temporary.c_str());
+    // The user knows the file by the name they gave, not by its part's.
+    const std::string message = error.Message();
+    if (message.find(temporary) == std::string::npos) throw;
+    throw EInOutError(ReplacedAll(message, temporary, target));
   } catch (...) {
     // Whatever stopped the writing, the part goes and the target stays.
     ::unlink(temporary.c_str());

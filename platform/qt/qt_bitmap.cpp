@@ -8,6 +8,7 @@
 #include "platform/file_extension.h"
 #include "platform/png_file.h"
 #include "platform/qt/qt_color.h"
+#include "platform/qt/qt_vector_files.h"
 
 namespace nyplot {
 namespace {
@@ -21,6 +22,19 @@ constexpr int64_t kMaxPixels = 400'000'000;
 void SaveImageAsPng(const QImage& image, const std::string& path) {
   const QImage opaque = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
   WritePngFile({opaque.constBits(), opaque.width(), opaque.height(), opaque.bytesPerLine()}, path);
+}
+
+void WriteImageFile(const QImage& image, const std::string& path) {
+  const std::string extension = UpperExtension(path);
+  if (extension == ".PNG") return SaveImageAsPng(image, path);
+  if (extension != ".BMP") throw EInOutError("Unknown bitmap format: " + path);
+  TQtOutputFile file(path);
+  QImageWriter writer(&file, "BMP");
+  const bool written = writer.write(image);
+  // The file's own reason (a full disk) comes first: the writer's would
+  // only say that it failed.
+  file.Close();
+  if (!written) throw EInOutError("Cannot write " + path + ": " + writer.errorString().toStdString());
 }
 
 TQtBitmap::~TQtBitmap() { EndPainting(); }
@@ -51,17 +65,7 @@ const QImage& TQtBitmap::Image() const {
   return image_;
 }
 
-void TQtBitmap::SaveToFile(const std::string& path) const {
-  const std::string extension = UpperExtension(path);
-  if (extension == ".PNG") {
-    SaveImageAsPng(Image(), path);
-    return;
-  }
-  if (extension != ".BMP") throw EInOutError("Unknown bitmap format: " + path);
-  QImageWriter writer(QString::fromStdString(path), "BMP");
-  if (!writer.write(Image()))
-    throw EInOutError("Cannot write " + path + ": " + writer.errorString().toStdString());
-}
+void TQtBitmap::SaveToFile(const std::string& path) const { WriteImageFile(Image(), path); }
 
 void TQtBitmap::DrawOn(TCanvas& canvas, TPoint at) const {
   if (auto* qtCanvas = dynamic_cast<TQtCanvas*>(&canvas)) {

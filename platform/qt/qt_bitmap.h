@@ -23,6 +23,7 @@ class TQtBitmap final : public TBitmap {
 
   void SetSize(int32_t width, int32_t height, TColor background) override;
   TQtCanvas& Canvas() override { return canvas_; }
+  // Straight into `path`, as WriteImageFile.
   void SaveToFile(const std::string& path) const override;
   int32_t Width() const override { return image_.width(); }
   int32_t Height() const override { return image_.height(); }
@@ -43,6 +44,10 @@ class TQtBitmap final : public TBitmap {
 // Writes the picture as a PNG file (see platform/png_file.h). Pictures of
 // this program are opaque: an alpha channel is not kept.
 void SaveImageAsPng(const QImage& image, const std::string& path);
+// A PNG or BMP file by the extension (any case), written straight into
+// `path`; EInOutError naming the file when it cannot be written. Saving a
+// user's file goes through WriteReplacing (platform/file_replacement.h).
+void WriteImageFile(const QImage& image, const std::string& path);
 
 class TQtGraphics : public TGraphicsFactory {
  public:

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPaintEngine>
+#include <QPainterPath>
 #include <QPainter>
 #include <QRectF>
 #include <QVector>
@@ -23,6 +24,32 @@ namespace nyplot {
 namespace {
 
 constexpr int32_t kDefaultFontPixels = 12;
+
+// Beyond these a text is no longer legible; the font engine is spared
+// the numbers.
+constexpr int32_t kMaxSlant = 89;  // degrees
+constexpr double kMaxStretch = 10000;
+// Qt draws text from glyph images that the font engine renders at the
+// painter's whole transform while they stay small. A transform far from
+// an upright one (a label hundreds of times as wide as it is high, a
+// steep slant on a stretched one) overflows FreeType's rasterizer, and Qt
+// then copies a glyph image that was never made. Such text is filled as
+// outlines instead, which take any transform; the ratio of the longest to
+// the shortest axis of the transform is kept an order of magnitude below
+// where images began to fail.
+constexpr double kMaxGlyphImageDistortion = 16;
+constexpr int kOutlinePixels = 100;
+
+// Whether the glyph images of a text stretched along its line and slanted
+// by `shear` are safe to make: the ratio of the singular values of
+// [[stretch, stretch * shear], [0, 1]].
+bool GlyphImagesHold(double stretch, double shear) {
+  const double squares = stretch * stretch * (1 + shear * shear) + 1;
+  const double determinant = stretch;
+  const double root = std::sqrt(std::max(0.0, squares * squares - 4 * determinant * determinant));
+  const double smallest = squares - root;
+  return smallest > 0 && (squares + root) / smallest <= kMaxGlyphImageDistortion * kMaxGlyphImageDistortion;
+}
 
 // Dash lengths of the platform's thin styled pens, in pixels.
 QVector<qreal> DashPattern(TPenStyle style) {
@@ -342,25 +369,54 @@ void TQtCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
   QPainter& painter = Ready();
   Flush();
   const QFont font = QtFont();
-  const QFontMetricsF metrics(font);
   const QString unicode = FromWindows1252(text);
-  double stretch = 1.0;
-  if (Font.Width != 0 && metrics.averageCharWidth() > 0)
-    stretch = std::abs(Font.Width * scaleX_) / metrics.averageCharWidth();
+  const double slant = std::clamp(Font.Slant, -kMaxSlant, kMaxSlant) * std::numbers::pi / 180;
+  const double shear = Font.Slant != 0 ? -std::tan(slant) : 0;
+  const QFontMetricsF metrics(font);
+  const double stretch = TextStretch(metrics.averageCharWidth());
+  if (GlyphImagesHold(stretch, shear)) {
+    WriteText(painter, x, y, unicode, font, 1.0, stretch, shear);
+    return;
+  }
+  // The outlines are taken at a size the face draws well, however small
+  // the text; scaled down to the text's size they keep their shape.
+  QFont outlineFont = font;
+  outlineFont.setPixelSize(kOutlinePixels);
+  const double scale = static_cast<double>(font.pixelSize()) / kOutlinePixels;
+  const double outlineStretch = TextStretch(QFontMetricsF(outlineFont).averageCharWidth() * scale);
+  WriteText(painter, x, y, unicode, outlineFont, scale, outlineStretch, shear, true);
+}
+
+double TQtCanvas::TextStretch(double averageCharWidth) const {
+  if (Font.Width == 0 || !(averageCharWidth > 0)) return 1.0;
+  const double stretch = std::abs(Font.Width * scaleX_) / averageCharWidth;
+  return std::isfinite(stretch) ? std::clamp(stretch, 1 / kMaxStretch, kMaxStretch) : 1.0;
+}
+
+void TQtCanvas::WriteText(QPainter& painter, int32_t x, int32_t y, const QString& text, const QFont& font,
+                          double scale, double stretch, double shear, bool asOutlines) {
+  const QFontMetricsF metrics(font);
   painter.save();
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   painter.translate(ToPixels(x, y));
   painter.rotate(-Font.Escapement / 10.0);
-  painter.scale(stretch, 1.0);
+  painter.scale(stretch * scale, scale);
   // A slant leans the characters about their base line, which stays put.
   painter.translate(0, metrics.ascent());
-  if (Font.Slant != 0) painter.shear(-std::tan(std::clamp(Font.Slant, -89, 89) * std::numbers::pi / 180), 0);
+  if (shear != 0) painter.shear(shear, 0);
   painter.setFont(font);
   if (Brush.Style != TBrushStyle::bsClear)
-    painter.fillRect(QRectF(0, -metrics.ascent(), metrics.horizontalAdvance(unicode), metrics.height()),
+    painter.fillRect(QRectF(0, -metrics.ascent(), metrics.horizontalAdvance(text), metrics.height()),
                      ToQColor(Brush.Color));
-  painter.setPen(ToQColor(Font.Color));
-  painter.drawText(QPointF(0, 0), unicode);
+  if (asOutlines) {
+    QPainterPath outlines;
+    outlines.addText(0, 0, font, text);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.fillPath(outlines, ToQColor(Font.Color));
+  } else {
+    painter.setPen(ToQColor(Font.Color));
+    painter.drawText(QPointF(0, 0), text);
+  }
   painter.restore();
   // save/restore put the painter's pen and brush back; ours still stand.
 }

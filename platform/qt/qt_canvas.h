@@ -17,6 +17,7 @@
 
 class QImage;
 class QPainter;
+class QString;
 
 namespace nyplot {
 
@@ -65,6 +66,13 @@ class TQtCanvas : public TCanvas {
   void ApplyBrush();
   QBrush PatternBrush(const TBrushPattern& pattern) const;
   QFont QtFont() const;
+  // How much the text is widened along its line to the font's width, for
+  // a face whose average character is `averageCharWidth` pixels wide.
+  double TextStretch(double averageCharWidth) const;
+  // Writes the text in `font` scaled by `scale`, widened by `stretch` and
+  // slanted by `shear`; as filled outlines or through Qt's glyph images.
+  void WriteText(QPainter& painter, int32_t x, int32_t y, const QString& text, const QFont& font, double scale,
+                 double stretch, double shear, bool asOutlines = false);
   double FontPixels(int32_t logicalHeight) const;
   void DrawArcShape(bool pie, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
                     int32_t y4);

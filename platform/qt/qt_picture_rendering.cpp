@@ -1,13 +1,13 @@
 #include "platform/qt/qt_picture_rendering.h"
 
 #include <QBuffer>
-#include <QImageWriter>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <algorithm>
 
 #include "platform/exceptions.h"
 #include "platform/file_replacement.h"
+#include "platform/qt/qt_bitmap.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_vector_files.h"
 #include "platform/file_extension.h"
@@ -68,12 +68,8 @@ void SavePicturePdf(const TMetafile& picture, const std::string& path) {
 
 void SaveImage(const QImage& image, const std::string& path) {
   const std::string extension = UpperExtension(path);
-  const char* format = extension == ".BMP" ? "BMP" : extension == ".PNG" ? "PNG" : nullptr;
-  if (!format) throw EInOutError("Unknown bitmap format: " + path);
-  WriteReplacing(path, [&](const std::string& temporary) {
-    QImageWriter writer(QString::fromStdString(temporary), format);
-    if (!writer.write(image)) throw EInOutError("Cannot write " + path + ": " + writer.errorString().toStdString());
-  });
+  if (extension != ".BMP" && extension != ".PNG") throw EInOutError("Unknown bitmap format: " + path);
+  WriteReplacing(path, [&](const std::string& temporary) { WriteImageFile(image, temporary); });
 }
 
 }  // namespace nyplot

@@ -1,6 +1,5 @@
 #include "platform/qt/qt_vector_files.h"
 
-#include <QFileInfo>
 #include <QPageSize>
 
 #include "platform/exceptions.h"
@@ -9,16 +8,13 @@ namespace nyplot {
 namespace {
 
 constexpr int kSvgDpi = 96;
+// Generators write in small pieces; the disk gets them in large ones.
+constexpr std::size_t kOutputBufferBytes = 1 << 16;
 
-void CheckWritten(const std::string& path) {
-  const QFileInfo file(QString::fromStdString(path));
-  if (!file.exists() || file.size() == 0) throw EInOutError("Cannot write " + path);
-}
-
-std::unique_ptr<QSvgGenerator> SvgGenerator(const std::string& path, int32_t width, int32_t height,
+std::unique_ptr<QSvgGenerator> SvgGenerator(QIODevice& output, int32_t width, int32_t height,
                                             const std::string& title) {
   auto generator = std::make_unique<QSvgGenerator>();
-  generator->setFileName(QString::fromStdString(path));
+  generator->setOutputDevice(&output);
   generator->setSize(QSize(width, height));
   generator->setViewBox(QRect(0, 0, width, height));
   generator->setResolution(kSvgDpi);
@@ -26,9 +22,9 @@ std::unique_ptr<QSvgGenerator> SvgGenerator(const std::string& path, int32_t wid
   return generator;
 }
 
-std::unique_ptr<QPdfWriter> PdfWriter(const std::string& path, int32_t width, int32_t height, int dpi,
+std::unique_ptr<QPdfWriter> PdfWriter(QIODevice& output, int32_t width, int32_t height, int dpi,
                                       const std::string& title) {
-  auto writer = std::make_unique<QPdfWriter>(QString::fromStdString(path));
+  auto writer = std::make_unique<QPdfWriter>(&output);
   writer->setResolution(dpi);
   writer->setTitle(QString::fromStdString(title));
   writer->setCreator("NyPlot");
@@ -39,9 +35,46 @@ std::unique_ptr<QPdfWriter> PdfWriter(const std::string& path, int32_t width, in
 
 }  // namespace
 
-TQtFilePainter::TQtFilePainter(QPaintDevice& device, const std::string& path, int32_t width, int32_t height,
-                               int dpi)
-    : path_(path) {
+TQtOutputFile::TQtOutputFile(const std::string& path) : path_(path) {
+  // Opened by its bytes: a name that is no UTF-8 would not survive the
+  // way through a QString.
+  if (const int error = file_.Open(path, TDeviceAccess::WriteCreate))
+    throw EInOutError("Cannot create " + path + ": " + SystemErrorText(error));
+  open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+TQtOutputFile::~TQtOutputFile() {
+  if (file_.IsOpen()) (void)file_.Close();
+}
+
+qint64 TQtOutputFile::writeData(const char* data, qint64 size) {
+  if (error_ != 0) return -1;
+  const auto bytes = static_cast<std::size_t>(size);
+  if (buffer_.size() + bytes >= kOutputBufferBytes) WriteBuffer();
+  if (error_ == 0 && bytes >= kOutputBufferBytes)
+    error_ = file_.Write(data, bytes);
+  else
+    buffer_.append(data, bytes);
+  return error_ != 0 ? -1 : size;
+}
+
+void TQtOutputFile::WriteBuffer() {
+  if (error_ == 0 && !buffer_.empty()) error_ = file_.Write(buffer_.data(), buffer_.size());
+  buffer_.clear();
+}
+
+void TQtOutputFile::Close() {
+  if (!file_.IsOpen()) return;
+  WriteBuffer();
+  const int closeError = file_.Close();
+  if (error_ == 0) error_ = closeError;
+  QIODevice::close();
+  if (error_ != 0) throw EInOutError("Cannot write " + path_ + ": " + SystemErrorText(error_));
+}
+
+TQtFilePainter::TQtFilePainter(QPaintDevice& device, TQtOutputFile& file, const std::string& path, int32_t width,
+                               int32_t height, int dpi)
+    : file_(file) {
   if (!painter_.begin(&device)) throw EInOutError("Cannot create " + path);
   canvas_.Bind(&painter_, {0, 0, width, height}, dpi, dpi);
 }
@@ -60,13 +93,17 @@ void TQtFilePainter::Finish() {
   finished_ = true;
   canvas_.Unbind();
   painter_.end();
-  CheckWritten(path_);
+  file_.Close();
 }
 
 TQtSvgFile::TQtSvgFile(const std::string& path, int32_t width, int32_t height, const std::string& title)
-    : generator_(SvgGenerator(path, width, height, title)), painter_(*generator_, path, width, height, kSvgDpi) {}
+    : file_(path),
+      generator_(SvgGenerator(file_, width, height, title)),
+      painter_(*generator_, file_, path, width, height, kSvgDpi) {}
 
 TQtPdfFile::TQtPdfFile(const std::string& path, int32_t width, int32_t height, int dpi, const std::string& title)
-    : writer_(PdfWriter(path, width, height, dpi, title)), painter_(*writer_, path, width, height, dpi) {}
+    : file_(path),
+      writer_(PdfWriter(file_, width, height, dpi, title)),
+      painter_(*writer_, file_, path, width, height, dpi) {}
 
 }  // namespace nyplot

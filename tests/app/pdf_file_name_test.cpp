@@ -30,5 +30,32 @@ TEST(PdfFileNameTest, AFolderThatCannotBeWrittenSendsItToTheFallback) {
   ::chmod(plots.Path().c_str(), 0755);
 }
 
+// The print run's file is hidden until it is whole, then takes the first
+// free name; one never claimed leaves nothing. A folder whose name is no
+// UTF-8 is reached all the same.
+TEST(PdfFileNameTest, APrintRunsFileTakesTheFirstFreeNameOnceItIsWhole) {
+  TTempDir plots, fallback;
+  const std::string folder = plots.Path() + "plans\xfe/";
+  ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+  WriteFile(folder + "bridge-page2.pdf", "the drawing program's own");
+  const auto printInto = [](const TPrintRunPdf& pdf, const std::string& content) {
+    WriteFile(pdf.PrinterPath(), content);
+  };
+  {
+    TPrintRunPdf first(folder + "bridge.plt", 2, fallback.Path());
+    EXPECT_EQ(first.PrinterPath().rfind("/proc/self/fd/", 0), 0u) << first.PrinterPath();
+    TPrintRunPdf second(folder + "bridge.plt", 2, fallback.Path());
+    TPrintRunPdf abandoned(folder + "bridge.plt", 1, fallback.Path());
+    printInto(first, "first");
+    printInto(second, "second");
+    EXPECT_EQ(second.Claim(), folder + "bridge-page2-2.pdf");
+    EXPECT_EQ(first.Claim(), folder + "bridge-page2-3.pdf");
+  }
+  EXPECT_EQ(FilesIn(folder),
+            (std::vector<std::string>{"bridge-page2-2.pdf", "bridge-page2-3.pdf", "bridge-page2.pdf"}));
+  EXPECT_EQ(ReadFile(folder + "bridge-page2-3.pdf"), "first");
+  EXPECT_EQ(ReadFile(folder + "bridge-page2.pdf"), "the drawing program's own");
+}
+
 }  // namespace
 }  // namespace nyplot::testing

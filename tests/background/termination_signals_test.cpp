@@ -46,7 +46,7 @@ class TerminationSignalsTest : public ::testing::Test {
 }
 
 TEST_F(TerminationSignalsTest, AToolStopsItsWorkCleansUpAndThenEndsByTheSignal) {
-  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+  for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
     const std::string cleanedUp = dir.Path() + "cleaned" + std::to_string(signal);
     const std::string cancelled = dir.Path() + "cancelled" + std::to_string(signal);
     EXPECT_EXIT(ToolStoppedBy(signal, cleanedUp, cancelled), ::testing::KilledBySignal(signal), "");
@@ -81,15 +81,54 @@ TEST_F(TerminationSignalsTest, WithoutASignalTheToolGoesOn) {
   wait.Release();
 }
 
-TEST_F(TerminationSignalsTest, AWindowedProgramReadsItsSignalsFromThePipe) {
-  TTerminationSignalPipe pipe;
-  ASSERT_GE(pipe.ReadEnd(), 0);
-  EXPECT_EQ(pipe.TakeSignal(), 0);
-  raise(SIGTERM);
+// Once the tool has let the signals go, one ends it at once, but never
+// before the file it is writing is gone; a file written to the end stays.
+[[noreturn]] void SignalWhileWriting(const std::string& writing, const std::string& written) {
+  TTerminationSignalWait wait;
+  wait.Release();
+  {
+    const TSignalRemovedFile guard(written);
+    testing::WriteFile(written, "whole");
+  }
+  const TSignalRemovedFile guard(writing);
+  testing::WriteFile(writing, "half");
   raise(SIGHUP);
-  EXPECT_EQ(pipe.TakeSignal(), SIGTERM);
-  EXPECT_EQ(pipe.TakeSignal(), SIGHUP);
-  EXPECT_EQ(pipe.TakeSignal(), 0);
+  std::exit(0);
+}
+
+TEST_F(TerminationSignalsTest, ASignalAfterTheReleaseTakesTheFileBeingWritten) {
+  const std::string writing = dir.Path() + "picture.part.svg";
+  const std::string written = dir.Path() + "picture.svg";
+  EXPECT_EXIT(SignalWhileWriting(writing, written), ::testing::KilledBySignal(SIGHUP), "");
+  EXPECT_FALSE(testing::FileExists(writing));
+  EXPECT_TRUE(testing::FileExists(written));
+}
+
+[[noreturn]] void SecondSignalToAWindow(const std::string& writing, const std::string& read) {
+  TTerminationSignalPipe pipe;
+  const TSignalRemovedFile guard(writing);
+  testing::WriteFile(writing, "half");
+  raise(SIGTERM);
+  // The window takes its time to end: the user asks again.
+  testing::WriteFile(read, std::to_string(pipe.TakeSignal()));
+  raise(SIGINT);
+  std::exit(0);
+}
+
+TEST_F(TerminationSignalsTest, AWindowedProgramReadsTheFirstSignalAndEndsAtOnceOnTheSecond) {
+  {
+    TTerminationSignalPipe pipe;
+    ASSERT_GE(pipe.ReadEnd(), 0);
+    EXPECT_EQ(pipe.TakeSignal(), 0);
+    raise(SIGQUIT);
+    EXPECT_EQ(pipe.TakeSignal(), SIGQUIT);
+    EXPECT_EQ(pipe.TakeSignal(), 0);
+  }
+  const std::string writing = dir.Path() + "export.part.png";
+  const std::string read = dir.Path() + "read";
+  EXPECT_EXIT(SecondSignalToAWindow(writing, read), ::testing::KilledBySignal(SIGINT), "");
+  EXPECT_EQ(testing::ReadFile(read), std::to_string(SIGTERM));
+  EXPECT_FALSE(testing::FileExists(writing));
 }
 
 }  // namespace

@@ -275,6 +275,73 @@ TEST_F(QtCanvasTest, SlantLeansTheCharactersAboutTheirBaseLine) {
   EXPECT_NEAR(Ink().right(), upright.right() + 60, 2);  // a backward lean keeps the foot's right edge
 }
 
+// Labels far wider than high, or stretched and steeply slanted, made the
+// font engine fail on the glyph images and Qt crash on the missing image.
+// They are drawn, each on its line.
+TEST(QtCanvasText, TextFarFromUprightProportionsIsDrawnOnItsLine) {
+  const struct {
+    int32_t height;  // cell height in pixels
+    int32_t width;   // average character width in pixels
+    int32_t slant;   // degrees
+    bool inkShows;   // false: the first character alone reaches beyond the picture
+  } cases[] = {
+      {2, 4400, 0, true}, {1, 1024, 0, true},  {3, 256, 0, true},     {2, 512, 45, true},
+      {12, 16, 89, true}, {5, 128, 45, true},  {1, 16, 89, true},     {4, 1, 89, true},
+      {30, 16383, 0, false}, {1, 2000000000, 0, false}, {16384, 2000000000, -128, false},
+  };
+  TQtBitmap picture;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.height << " high, " << c.width << " wide, slant " << c.slant);
+    picture.SetSize(2400, 200, clWhite);
+    TQtCanvas& canvas = picture.Canvas();
+    canvas.Brush.Style = TBrushStyle::bsClear;
+    canvas.Font.Color = clBlack;
+    canvas.Font.Height = c.height;
+    canvas.Font.Width = c.width;
+    canvas.Font.Slant = c.slant;
+    canvas.TextOut(10, 100, "HHHH");
+    const QImage& image = picture.Image();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, y) != qRgb(255, 255, 255)) ink |= QRect(x, y, 1, 1);
+    if (!c.inkShows) continue;
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GE(ink.top(), 99);
+    EXPECT_LE(ink.bottom(), 100 + c.height + 1);
+    EXPECT_GE(ink.left(), 9);
+    // Four characters of that width, as far as the picture reaches.
+    EXPECT_GE(ink.right(), std::min(image.width() - 1, 10 + 2 * c.width));
+  }
+}
+
+// Text too distorted for glyph images is filled as outlines: it keeps the
+// size and place that the glyph images give a text just inside the limit.
+TEST(QtCanvasText, OutlinesKeepTheSizeOfGlyphImages) {
+  TQtBitmap wide;
+  auto inkWidthPerWidth = [&wide](int32_t width) {
+    wide.SetSize(1200, 60, clWhite);
+    TQtCanvas& canvas = wide.Canvas();
+    canvas.Brush.Style = TBrushStyle::bsClear;
+    canvas.Font.Color = clBlack;
+    canvas.Font.Height = 24;
+    canvas.Font.Width = width;
+    canvas.TextOut(0, 10, "HH");
+    const QImage& image = wide.Image();
+    int right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, y) != qRgb(255, 255, 255)) right = std::max(right, x), top = std::min(top, y),
+                                                       bottom = std::max(bottom, y);
+    return std::array<double, 3>{static_cast<double>(right) / width, double(top), double(bottom)};
+  };
+  const std::array<double, 3> images = inkWidthPerWidth(120);   // about twelve times the face's width
+  const std::array<double, 3> outlines = inkWidthPerWidth(250);  // about twenty-five times
+  EXPECT_NEAR(outlines[0], images[0], images[0] * 0.08);
+  EXPECT_NEAR(outlines[1], images[1], 1);
+  EXPECT_NEAR(outlines[2], images[2], 1);
+}
+
 TEST_F(QtCanvasTest, HiMetricIsHundredthsOfAMillimetreUpwards) {
   QImage image(200, 200, QImage::Format_RGB32);
   image.fill(Qt::white);

@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +19,7 @@
 
 #include "program_process.h"
 #include "dead_process.h"
+#include "scoped_environment.h"
 #include "scratch_files.h"
 
 namespace nyplot::testing {
@@ -127,29 +130,140 @@ TEST_F(ProgramExitTest, NydumpHelpIsItsOutputAndAWrongCallAnError) {
 }
 
 #ifdef NYPLOT_HAVE_NYCONVERT
-TEST_F(ProgramExitTest, NyconvertHoldsNoObjectFileWhileItDrawsAndEndsByTheSignal) {
-  WriteFile(File("many.plt"), ManyLines(20000));
-  // A named pipe as the picture, larger than the pipe holds: nyconvert
-  // waits there while it writes, and a reader sees the moment.
-  const std::string picture = File("picture.svg");
-  ASSERT_EQ(mkfifo(picture.c_str(), 0600), 0);
-  const int reader = open(picture.c_str(), O_RDONLY | O_NONBLOCK);
-  ASSERT_GE(reader, 0);
-  ASSERT_GT(fcntl(reader, F_SETPIPE_SZ, 4096), 0);
-  TProgramProcess convert("nyconvert", {File("many.plt"), picture}, environment);
-  char byte = 0;
-  int status = 0;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (read(reader, &byte, 1) != 1) {
-    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "nyconvert never wrote";
-    ASSERT_FALSE(convert.Wait(status, std::chrono::milliseconds(0))) << convert.Errors();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+// Lines from point to random point all over the plot: a drawing that
+// takes a while in every format.
+std::string RandomLines(int count) {
+  std::string plot = "IN;SP1;PU0,0;";
+  uint32_t random = 12345;
+  auto next = [&random](uint32_t range) {
+    random = random * 1103515245u + 12345u;
+    return (random >> 8) % range;
+  };
+  for (int i = 0; i < count; ++i) plot += "PD" + std::to_string(next(40000)) + "," + std::to_string(next(30000)) + ";";
+  return plot + "PU;";
+}
+
+// The picture is written beside the old one and takes its place once it
+// is whole. A signal meanwhile ends nyconvert by that signal, with the old
+// picture as it was and nothing of the new one or of the plot's object
+// file (which is gone by the time drawing starts) left behind.
+TEST_F(ProgramExitTest, NyconvertEndsByASignalWhileItDrawsAndLeavesTheOldPicture) {
+  WriteFile(File("many.plt"), RandomLines(400000));
+  for (const char* format : {"svg", "pdf"}) {
+    SCOPED_TRACE(format);
+    const std::string folder = File(format);
+    std::filesystem::create_directory(folder);
+    const std::string picture = folder + "/picture." + format;
+    WriteFile(picture, "the picture of yesterday");
+    // Told the moment the new picture's part is made, to stop nyconvert
+    // right there, in the middle of its drawing.
+    const int watch = inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, folder.c_str(), IN_CREATE), 0);
+    TProgramProcess convert("nyconvert", {File("many.plt"), picture}, environment);
+    pollfd created{watch, POLLIN, 0};
+    ASSERT_EQ(poll(&created, 1, 20000), 1) << "nyconvert never started its picture";
+    convert.Signal(SIGSTOP);
+    close(watch);
+    const std::vector<std::string> files = FilesIn(folder);
+    ASSERT_EQ(files.size(), 2u) << "the picture was done before nyconvert stopped: " << ::testing::PrintToString(files);
+    EXPECT_TRUE(TempFiles().empty()) << "the object file stayed while the picture was drawn";
+    convert.Signal(SIGTERM);
+    convert.Signal(SIGCONT);
+    int status = 0;
+    ASSERT_TRUE(convert.Wait(status));
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{std::string("picture.") + format}) << "the part stayed";
+    EXPECT_EQ(ReadFile(picture), "the picture of yesterday");
+    EXPECT_TRUE(TempFiles().empty());
   }
-  EXPECT_TRUE(TempFiles().empty()) << "the object file stayed while the picture was written";
-  convert.Signal(SIGTERM);
-  close(reader);
-  ASSERT_TRUE(convert.Wait(status));
-  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+}
+#endif
+
+#ifdef NYPLOT_HAVE_NYCONVERT
+// A plot of a few hundred lines and two labels of every character: a
+// small object file, while every picture of it comes to more than 12 KiB.
+std::string GridWithLabels() {
+  std::string plot = "IN;SP1;";
+  for (int i = 0; i < 300; ++i)
+    plot += "PU" + std::to_string(i * 13) + ",0;PD" + std::to_string(i * 13 + 500) + ",4000;SP" +
+            std::to_string(1 + i % 6) + ";";
+  plot += "PU100,100;SI0.2,0.3;LB";
+  for (int c = 33; c < 127; ++c) plot += static_cast<char>(c);
+  plot += "\x03PU100,2000;LB";
+  for (int c = 161; c < 256; ++c) plot += static_cast<char>(c);
+  return plot + "\x03";
+}
+
+// A picture that cannot be written whole (here the disk is full beyond
+// 12 KiB) is an error, and the picture of before stays as it was.
+TEST_F(ProgramExitTest, NyconvertKeepsTheEarlierPictureWhenTheNewOneCannotBeWritten) {
+  WriteFile(File("grid.plt"), GridWithLabels());
+  std::filesystem::create_directory(File("out"));
+  TProgramEnvironment fullDisk = environment;
+  fullDisk.FileSizeLimit = 12 * 1024;
+  for (const char* format : {"png", "bmp", "svg", "pdf", "emf", "wmf"}) {
+    SCOPED_TRACE(format);
+    const std::string picture = File("out/grid.") + format;
+    WriteFile(picture, "the picture of yesterday");
+    TProgramProcess convert("nyconvert", {File("grid.plt"), picture}, fullDisk);
+    int status = 0;
+    ASSERT_TRUE(convert.Wait(status));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_EQ(convert.Errors(), "nyconvert: Cannot write " + picture + ": File too large\n");
+    EXPECT_EQ(ReadFile(picture), "the picture of yesterday");
+    EXPECT_EQ(FilesIn(File("out")).size(), 1u) << ::testing::PrintToString(FilesIn(File("out")));
+    std::filesystem::remove(picture);
+  }
+  EXPECT_TRUE(TempFiles().empty());
+}
+
+// Outputs that no picture may replace are refused at once, whatever the
+// format: a named pipe (which would keep nyconvert waiting), the plot
+// itself under any name, a file that may be written in a folder that
+// takes no new file (where a failure half way would lose it).
+TEST_F(ProgramExitTest, NyconvertRefusesOutputsItMustNotReplace) {
+  const std::string plot = File("notes.txt");
+  WriteFile(plot, GridWithLabels());
+  std::filesystem::create_symlink(plot, File("link.png"));
+  std::filesystem::create_hard_link(plot, File("twin.svg"));
+  const std::string locked = File("locked");
+  std::filesystem::create_directory(locked);
+  // Root writes into any folder: the program runs as nobody then.
+  TProgramEnvironment asUser = environment;
+  asUser.User = 65534;
+  if (geteuid() == 0) chmod(scratch.Path().c_str(), 0755);
+  struct TCase {
+    std::string output;
+    std::string error;
+  };
+  std::vector<TCase> cases = {
+      {plot, "File cannot be copied onto itself"},
+      {File("link.png"), "File cannot be copied onto itself"},
+      {File("twin.svg"), "File cannot be copied onto itself"},
+  };
+  for (const char* format : {"png", "bmp", "svg", "pdf", "emf", "wmf", "dat", "txt"}) {
+    const std::string fifo = File(std::string("pipe.") + format);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+    cases.push_back({fifo, "Cannot write " + fifo + ": it is not a plain file"});
+    const std::string kept = locked + "/kept." + format;
+    WriteFile(kept, "kept");
+    chmod(kept.c_str(), 0666);
+    cases.push_back(
+        {kept, "Cannot write " + kept + ": its folder " + locked + " takes no new file (Permission denied)"});
+  }
+  chmod(locked.c_str(), 0555);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.output);
+    TProgramProcess convert("nyconvert", {plot, c.output}, asUser);
+    int status = 0;
+    ASSERT_TRUE(convert.Wait(status)) << "it hangs";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_EQ(convert.Errors(), "nyconvert: " + c.error + "\n");
+  }
+  chmod(locked.c_str(), 0755);
+  EXPECT_EQ(ReadFile(plot), GridWithLabels());
+  for (const std::string& name : FilesIn(locked)) EXPECT_EQ(ReadFile(locked + "/" + name), "kept") << name;
   EXPECT_TRUE(TempFiles().empty());
 }
 #endif
@@ -207,6 +321,37 @@ TEST_F(ProgramExitTest, NyviewEndsByASignalAlsoWhileItsStartUpWaitsForTheUser) {
   int status = 0;
   ASSERT_TRUE(view.Wait(status)) << "still waiting for the user";
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status << " " << view.Errors();
+  EXPECT_TRUE(TempFiles().empty());
+}
+
+// File names are bytes: a plot whose name is no UTF-8 is the plot the
+// window shows and the print run prints, and neither opens a dialog for it.
+TEST_F(ProgramExitTest, NyviewOpensAndPrintsAPlotWhoseNameIsNoUtf8) {
+  const std::string plot = File("plan\xff.plt");
+  WriteFile(plot, ManyLines(100));
+  {
+    TProgramProcess view("nyview", {plot}, environment);
+    const std::string objectFile = "nyview-" + std::to_string(view.Pid()) + "-plt";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    int status = 0;
+    for (;;) {
+      const std::vector<std::string> files = TempFiles();
+      if (std::any_of(files.begin(), files.end(), [&](const std::string& f) { return f.rfind(objectFile, 0) == 0; }))
+        break;
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the plot never opened";
+      ASSERT_FALSE(view.Wait(status, std::chrono::milliseconds(0))) << view.Errors();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    view.Signal(SIGTERM);
+    ASSERT_TRUE(view.Wait(status));
+  }
+  TScopedEnvironment noPrinter;
+  noPrinter.Set("CUPS_SERVER", scratch.Path() + "no-scheduler.sock");
+  TProgramProcess print("nyview", {"/P", plot}, environment);
+  int status = 0;
+  ASSERT_TRUE(print.Wait(status)) << "the print run waits for a dialog";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << " " << print.Errors();
+  EXPECT_TRUE(FileExists(File("plan\xff.pdf")));
   EXPECT_TRUE(TempFiles().empty());
 }
 #endif

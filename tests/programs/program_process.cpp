@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,19 +41,59 @@ std::vector<std::string> EnvironmentFor(const TProgramEnvironment& environment) 
   return result;
 }
 
+// The limit and the signal that a write beyond it raises (ignored: the
+// write fails instead) for the processes started while it lives; the test
+// process itself writes nothing meanwhile.
+class TInheritedFileSizeLimit {
+ public:
+  explicit TInheritedFileSizeLimit(uint64_t bytes) : active_(bytes > 0) {
+    if (!active_) return;
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGXFSZ, &ignore, &previousAction_);
+    const rlimit limited{bytes, previous_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~TInheritedFileSizeLimit() {
+    if (!active_) return;
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    sigaction(SIGXFSZ, &previousAction_, nullptr);
+  }
+  TInheritedFileSizeLimit(const TInheritedFileSizeLimit&) = delete;
+  TInheritedFileSizeLimit& operator=(const TInheritedFileSizeLimit&) = delete;
+
+ private:
+  bool active_;
+  rlimit previous_{};
+  struct sigaction previousAction_ {};
+};
+
 }  // namespace
 
 TProgramProcess::TProgramProcess(const std::string& program, const std::vector<std::string>& arguments,
                                  const TProgramEnvironment& environment, bool readOutput)
     : errorFile_(environment.Home + "/" + program + ".stderr") {
   std::filesystem::create_directories(environment.Home);
-  const std::string path = std::string(NYPLOT_BIN_DIR) + "/" + program;
+  std::vector<std::string> environmentStrings = EnvironmentFor(environment);
+  std::string path = std::string(NYPLOT_BIN_DIR) + "/" + program;
   std::vector<std::string> argumentStrings{path};
+  if (environment.User >= 0 && geteuid() == 0) {
+    // Its own folders are the user's, as they would be.
+    for (const std::string& folder : {environment.Home, environment.TempDir}) {
+      lchown(folder.c_str(), environment.User, environment.User);
+      for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        lchown(entry.path().c_str(), environment.User, environment.User);
+    }
+    const std::string id = std::to_string(environment.User);
+    argumentStrings = {"/usr/bin/setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups", path};
+    path = argumentStrings.front();
+  }
   argumentStrings.insert(argumentStrings.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& argument : argumentStrings) argv.push_back(argument.data());
   argv.push_back(nullptr);
-  std::vector<std::string> environmentStrings = EnvironmentFor(environment);
   std::vector<char*> envp;
   for (std::string& variable : environmentStrings) envp.push_back(variable.data());
   envp.push_back(nullptr);
@@ -69,7 +110,11 @@ TProgramProcess::TProgramProcess(const std::string& program, const std::vector<s
   }
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  const int failed = posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv.data(), envp.data());
+  int failed = 0;
+  {
+    const TInheritedFileSizeLimit limit(environment.FileSizeLimit);
+    failed = posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv.data(), envp.data());
+  }
   posix_spawn_file_actions_destroy(&actions);
   if (readOutput) {
     close(pipeEnds[1]);

@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,12 @@ namespace nyplot::testing {
 struct TProgramEnvironment {
   std::string TempDir;  // $TMPDIR
   std::string Home;     // $HOME, $XDG_CONFIG_HOME and $XDG_RUNTIME_DIR below it
+  // Files the program writes grow no larger than this many bytes (0: as
+  // large as they get); a write beyond fails as on a full disk.
+  uint64_t FileSizeLimit = 0;
+  // The user the program runs as, when the tests run as root (for whom
+  // every folder takes a new file); -1: the tests' own.
+  int User = -1;
 };
 
 class TProgramProcess {

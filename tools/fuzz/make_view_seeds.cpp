@@ -2,7 +2,7 @@
 // named on the command line, as the interpreter makes it, and a few object
 // files of the kinds no interpreter writes (counts beyond the data, runs
 // that never close, coordinates at the integer limits, labels without a
-// terminating zero).
+// terminating zero, labels distorted beyond legibility).
 //
 //   make_view_seeds OUTPUT_DIR [PLOT_FILE...]
 #include <cstdint>
@@ -99,6 +99,31 @@ std::string label_without_zero() {
   return bytes;
 }
 
+// Labels whose characters are far wider than high, or stretched and
+// steeply slanted: they once made the font engine fail and Qt crash, at
+// any picture size.
+std::string distorted_labels() {
+  ObjectHeader h = header(0, 0, 1000, 1000);
+  h.labelCount = 3;
+  std::string bytes;
+  append(bytes, h);
+  const struct {
+    int32_t width, height;
+    int8_t slant;
+  } labels[] = {{4000, 10, 0}, {400, 100, 89}, {42900, 4, -60}};
+  int32_t y = 100;
+  for (const auto& l : labels) {
+    LabelRecord label{};
+    label.prefix.pen = 1;
+    label.prefix.fill = static_cast<uint8_t>(l.slant);
+    label.origin = 1, label.x = 10, label.y = y, label.charWidth = l.width, label.charHeight = l.height;
+    std::strcpy(label.text, "AyWg");
+    append(bytes, label);
+    y += 300;
+  }
+  return bytes;
+}
+
 bool write_synthetic(const std::filesystem::path& dir) {
   std::string cut = integer_limits();
   cut.resize(cut.size() - 100);
@@ -106,6 +131,7 @@ bool write_synthetic(const std::filesystem::path& dir) {
          write(dir / "open_polygon_run.dat", open_polygon_run()) &&
          write(dir / "integer_limits.dat", integer_limits()) && write(dir / "truncated_label.dat", cut) &&
          write(dir / "label_without_zero.dat", label_without_zero()) &&
+         write(dir / "distorted_labels.dat", distorted_labels()) &&
          write(dir / "short_header.dat", counts_beyond_the_data().substr(0, 700));
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "fitted_object_file.h"
 #include "fuzz_files.h"
 #include "platform/testing/fake_display.h"
 #include "platform/testing/fake_printer.h"
@@ -139,31 +140,8 @@ void show(const std::string& path, const Scenario& scenario, TFakePrinter& print
   view->ClosePlot();
 }
 
-// The view refuses an object file whose size is not what its header
-// counts; the input as it came is opened once for that. To reach the
-// drawing, the counts are then fitted to the records the input holds.
-std::string fitted_to_its_records(const uint8_t* data, std::size_t size) {
-  std::string bytes(reinterpret_cast<const char*>(data), size);
-  if (bytes.size() < sizeof(ObjectHeader)) bytes.resize(sizeof(ObjectHeader), '\0');
-  ObjectHeader header;
-  std::memcpy(&header, bytes.data(), sizeof header);
-  std::size_t left = bytes.size() - sizeof header;
-  const auto fit = [&left](int32_t& count, std::size_t record) {
-    const std::size_t wanted = count < 0 ? 0 : static_cast<std::size_t>(count);
-    const std::size_t taken = std::min(wanted, left / record);
-    count = static_cast<int32_t>(taken);
-    left -= taken * record;
-  };
-  fit(header.rectCount, sizeof(RectRecord));
-  fit(header.wedgeCount, sizeof(WedgeRecord));
-  fit(header.circleCount, sizeof(CircleRecord));
-  fit(header.lineCount, sizeof(LineRecord));
-  fit(header.labelCount, sizeof(LabelRecord));
-  std::memcpy(bytes.data(), &header, sizeof header);
-  bytes.resize(bytes.size() - left);
-  return bytes;
-}
-
+// The input as it came: refused when its size is not what its header
+// counts, and then not left open.
 void open_as_it_came(const std::string& path) {
   Window window;
   TNyPlot view(&window.form);

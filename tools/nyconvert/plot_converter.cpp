@@ -1,7 +1,6 @@
 #include "plot_converter.h"
 
 #include <QImage>
-#include <QImageWriter>
 #include <QPainter>
 #include <filesystem>
 #include <future>
@@ -9,11 +8,13 @@
 #include <system_error>
 
 #include "export_output.h"
+#include "platform/device_file.h"
 #include "platform/display.h"
+#include "platform/file_replacement.h"
 #include "platform/regular_file.h"
-#include "platform/qt/qt_bitmap.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_color.h"
+#include "platform/qt/qt_picture_rendering.h"
 #include "platform/qt/qt_vector_files.h"
 #include "platform/temp_files.h"
 #include "view/ny_plot.h"
@@ -112,6 +113,9 @@ std::future<QImage> BlankPicture(const TConvertOptions& options) {
 
 void ConvertPlot(const TConvertOptions& options, const std::function<void()>& loaded) {
   const std::string plot = FindPlot(options.Plot);
+  // Every format replaces the output: an output that is the plot under
+  // any name (the same one, a link to it) would lose the plot.
+  if (IsSameFile(plot, options.Output)) throw EInOutError("File cannot be copied onto itself");
   if (options.Format == TOutputFormat::Txt) {
     TConvertOptions labels = options;
     labels.Plot = plot;
@@ -135,27 +139,23 @@ void ConvertPlot(const TConvertOptions& options, const std::function<void()>& lo
         QPainter painter(&image);
         Draw(*view, paintBox, painter, options, &image);
       }
-      if (options.Format == TOutputFormat::Png) {
-        SaveImageAsPng(image, options.Output);
-        break;
-      }
-      QImageWriter writer(QString::fromStdString(options.Output), "BMP");
-      if (!writer.write(image))
-        throw EInOutError("Cannot write " + options.Output + ": " + writer.errorString().toStdString());
+      SaveImage(image, options.Output);
       break;
     }
-    case TOutputFormat::Svg: {
-      TQtSvgFile file(options.Output, options.Width, options.Height, view->GraphName());
-      Draw(*view, paintBox, *file.Canvas().Painter(), options, nullptr);
-      file.Finish();
+    case TOutputFormat::Svg:
+      WriteReplacing(options.Output, [&](const std::string& part) {
+        TQtSvgFile file(part, options.Width, options.Height, view->GraphName());
+        Draw(*view, paintBox, *file.Canvas().Painter(), options, nullptr);
+        file.Finish();
+      });
       break;
-    }
-    case TOutputFormat::Pdf: {
-      TQtPdfFile file(options.Output, options.Width, options.Height, kPictureDpi, view->GraphName());
-      Draw(*view, paintBox, *file.Canvas().Painter(), options, nullptr);
-      file.Finish();
+    case TOutputFormat::Pdf:
+      WriteReplacing(options.Output, [&](const std::string& part) {
+        TQtPdfFile file(part, options.Width, options.Height, kPictureDpi, view->GraphName());
+        Draw(*view, paintBox, *file.Canvas().Painter(), options, nullptr);
+        file.Finish();
+      });
       break;
-    }
     case TOutputFormat::Emf:
     case TOutputFormat::Wmf:
     case TOutputFormat::Dat:
