@@ -23,6 +23,7 @@
 #include "app/window_placement.h"
 #include "platform/qt/qt_color.h"
 #include "platform/qt/qt_paint_box.h"
+#include "platform/regular_file.h"
 #include "platform/services.h"
 #include "port/ny_port.h"
 #include "view/ny_plot.h"
@@ -81,6 +82,7 @@ TMainForm::TMainForm(const TCommandLine& commandLine, QWidget* parent)
   CreateSpeedBar(client);
   CreatePanPad(client);
   CreateMenus();
+  CreateStatusBar();
   CreateDialogs();
   ChoosePlotFile = [this] { return RunOpenDialog(); };
   WriteAttachment = [this](const std::string& fileName) { SaveOrCopy(false, fileName); };
@@ -246,7 +248,16 @@ void TMainForm::UpdateControls() {
   IsoAniso->setChecked(NyPlot1().MapMode() == mmAnisotropic);
   moIsotropic->setChecked(!IsoAniso->isChecked());
   moAnisotropic->setChecked(IsoAniso->isChecked());
-  mActivate->setText(Paint->isChecked() ? "De&activate" : "&Activate");
+  moActivate->setChecked(Paint->isChecked());
+  moDeactivate->setChecked(!Paint->isChecked());
+  EnablePlotCommands(IsRegularFile(NyPlot1().GraphPath()));
+}
+
+void TMainForm::EnablePlotCommands(bool enabled) {
+  for (QAction* item : {moSave, moCopy->menuAction(), moCoBmp, moCoMeta, moCoEnhanced, moSendMail->menuAction(),
+                        moMaBmp, moMaMeta, moMaEnhanced, moMaPlot, FilePrintItem, moPlot, moHardCopy, moPlotinfo})
+    item->setEnabled(enabled);
+  for (TSpeedButton* button : {print, Plot, hardcopy, Mail, Plotinfo, SaveAS}) button->setEnabled(enabled);
 }
 
 void TMainForm::UpdateCaption() {
@@ -266,7 +277,11 @@ void TMainForm::RefreshView() {
 
 void TMainForm::PaintClick() {
   UpdateControls();
+  const bool wasActive = NyPlot1().Active();
   NyPlot1().SetActive(Paint->isChecked());
+  if (NyPlot1().Active() != wasActive)
+    ShowStatus(NyPlot1().Active() ? "Activated: the drawing is shown."
+                                  : "Deactivated: the drawing is not drawn. Enter or Activate shows it again.");
   if (NyPlot1().Active()) RefreshView();
 }
 
@@ -314,11 +329,22 @@ void TMainForm::FileOpen() {
 
 void TMainForm::OpenPlotFile(const QString& path) {
   TNyPlot& view = NyPlot1();
-  const bool wasActive = view.Active();
+  const bool shown = Paint->isChecked();
   view.SetActive(false);
   view.ClosePlot();
   view.SetFileName(path.toStdString());
-  if (wasActive) view.SetActive(true);
+  // Whoever opens a file wants to see it, also after Esc switched the
+  // view off.
+  if (shown) {
+    view.SetActive(true);
+  } else {
+    Paint->setChecked(true);
+    PaintClick();
+  }
+  UpdateControls();
+  // The caption names the plot once it is open; until then no longer the
+  // one before.
+  UpdateCaption();
   if (!Autosize || IsoAniso->isChecked()) return;
   // Fitting needs the plot: an inactive view opens it now, as a render
   // for the paint box would.

@@ -102,7 +102,11 @@ class TMainForm : public QMainWindow, public TComponent {
   QAction* moHardCopy = nullptr;
   QAction* FilePrintSetupItem = nullptr;
   QAction* FileExitItem = nullptr;
-  QAction* mActivate = nullptr;
+  // Activation is a menu of its own: a menu word that switched at a click
+  // would act before the user saw what it does.
+  QMenu* mActivate = nullptr;
+  QAction* moActivate = nullptr;
+  QAction* moDeactivate = nullptr;
   QAction* moSettings = nullptr;
   QMenu* Ansicht = nullptr;
   QAction* moZoomIn = nullptr;
@@ -165,6 +169,9 @@ class TMainForm : public QMainWindow, public TComponent {
   void ShowMainWindow();
   void UpdateControls();
   void UpdateCaption();
+  // A short note in the status bar: what a key did, errors that need no box.
+  void ShowStatus(const QString& text);
+  QString StatusText() const;
   void RefreshView();
   void FileOpen();
   // Opens `path` as the open dialog would: the view keeps its activation.
@@ -238,6 +245,9 @@ class TMainForm : public QMainWindow, public TComponent {
  private:
   void FormCreate();
   void PlaceForFirstStart();
+  void CreateStatusBar();
+  // Commands that act on a plot can be used only while there is one.
+  void EnablePlotCommands(bool enabled);
   void CreatePaintBox(QWidget* client);
   void CreateSpeedBar(QWidget* client);
   void CreatePanPad(QWidget* client);

@@ -1,5 +1,6 @@
 // The tool bar, the pan pad and the main menu of the main window.
 #include <QAction>
+#include <QActionGroup>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -171,9 +172,22 @@ QAction* AddSeparator(QMenu* menu, const char* name) {
 void TMainForm::CreateMenus() {
   menuBar()->setObjectName("MainMenu");
   CreateFileMenu();
-  mActivate = menuBar()->addAction("&Activate");
+  mActivate = menuBar()->addMenu("&Activate");
   mActivate->setObjectName("mActivate");
-  ConnectGuarded(mActivate, &QAction::triggered, this, [this] { mActivateClick(); });
+  mActivate->menuAction()->setObjectName("mActivateItem");
+  // The keys go through the window's own key handling, so the menu only
+  // names them.
+  moActivate = AddItem(mActivate, "moActivate", "&Activate\tEnter", "Draw the plot and follow every change");
+  moDeactivate = AddItem(mActivate, "moDeactivate", "De&activate\tEsc", "Stop drawing the plot");
+  auto* activation = new QActionGroup(mActivate);
+  for (QAction* item : {moActivate, moDeactivate}) {
+    item->setCheckable(true);
+    activation->addAction(item);
+    ConnectGuarded(item, &QAction::triggered, this, [this, item] {
+      if (Paint->isChecked() != (item == moActivate)) mActivateClick();
+    });
+  }
+  moDeactivate->setChecked(true);
   moSettings = menuBar()->addAction("&Options");
   moSettings->setObjectName("moSettings");
   moSettings->setStatusTip("Invoke options dialog");
@@ -186,9 +200,9 @@ void TMainForm::CreateFileMenu() {
   FileMenu = menuBar()->addMenu("&File");
   FileMenu->setObjectName("FileMenu");
   FileMenu->setToolTipsVisible(true);
-  FileOpenItem = AddItem(FileMenu, "FileOpenItem", "&Open..", "Open existing file");
+  FileOpenItem = AddItem(FileMenu, "FileOpenItem", "&Open…", "Open existing file");
   ConnectGuarded(FileOpenItem, &QAction::triggered, this, [this] { FileOpen(); });
-  moSave = AddItem(FileMenu, "moSave", "Sa&ve as..", "Save draft as...");
+  moSave = AddItem(FileMenu, "moSave", "Sa&ve as…", "Save draft as...");
   ConnectGuarded(moSave, &QAction::triggered, this, [this] { FileSave(); });
 
   moCopy = AddSubMenu(FileMenu, "moCopy", "&Copy", "Copy to Clipboard");
@@ -208,15 +222,15 @@ void TMainForm::CreateFileMenu() {
     ConnectGuarded(item, &QAction::triggered, this, [this, item] { SendMail(item); });
 
   AddSeparator(FileMenu, "N1");
-  FilePrintItem = AddItem(FileMenu, "FilePrintItem", "&Print 1:1 ...", "Print to scale");
+  FilePrintItem = AddItem(FileMenu, "FilePrintItem", "&Print 1:1…", "Print to scale");
   ConnectGuarded(FilePrintItem, &QAction::triggered, this, [this] { FilePrint(); });
-  moPlot = AddItem(FileMenu, "moPlot", "Send to P&lotter...", "Send original file to plotter");
+  moPlot = AddItem(FileMenu, "moPlot", "Send to P&lotter…", "Send original file to plotter");
   ConnectGuarded(moPlot, &QAction::triggered, this, [this] { moPlotClick(); });
   // The tool bar's hardcopy button prints the window contents; the menu
   // item does the same rather than nothing.
   moHardCopy = AddItem(FileMenu, "moHardCopy", "&HardCopy", "Print window contents");
   ConnectGuarded(moHardCopy, &QAction::triggered, this, [this] { HardcopyClick(); });
-  FilePrintSetupItem = AddItem(FileMenu, "FilePrintSetupItem", "Printer &Setup...", "Invoke printer setup dialog");
+  FilePrintSetupItem = AddItem(FileMenu, "FilePrintSetupItem", "Printer &Setup…", "Invoke printer setup dialog");
   ConnectGuarded(FilePrintSetupItem, &QAction::triggered, this, [this] { FilePrintSetup(); });
   AddSeparator(FileMenu, "N4");
   FileExitItem = AddItem(FileMenu, "FileExitItem", "E&xit", "Exit application");
@@ -238,12 +252,21 @@ void TMainForm::CreateViewMenu() {
   morot_90 = AddItem(moRotate, "morot_90", "  90°");
   morot_180 = AddItem(moRotate, "morot_180", "180°");
   morot_270 = AddItem(moRotate, "morot_270", "270°");
-  for (QAction* item : {morot_0, morot_90, morot_180, morot_270})
+  // The menu marks the angle the drawing is turned by.
+  auto* angles = new QActionGroup(moRotate);
+  for (QAction* item : {morot_0, morot_90, morot_180, morot_270}) {
+    item->setCheckable(true);
+    angles->addAction(item);
     ConnectGuarded(item, &QAction::triggered, this, [this, item] { RotClick(item); });
+  }
+  morot_0->setChecked(true);
   moIsotropic = AddItem(Ansicht, "moIsotropic", "&Isotropic", "Maintain aspect ratio");
   moAnisotropic = AddItem(Ansicht, "moAnisotropic", "&Anisotropic", "Size to fit");
+  // One mapping mode or the other, never both or neither.
+  auto* mappingModes = new QActionGroup(Ansicht);
   for (QAction* item : {moIsotropic, moAnisotropic}) {
     item->setCheckable(true);
+    mappingModes->addAction(item);
     ConnectGuarded(item, &QAction::triggered, this, [this, item] { moIsotropicClick(item); });
   }
   moIsotropic->setChecked(true);

@@ -35,7 +35,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: return FilterKey(watched, event);
-    case QEvent::ToolTip: {
+    case QEvent::ToolTip:
+    case QEvent::StatusTip: {
       auto* widget = qobject_cast<QWidget*>(watched);
       return !showHints_ && widget && widget->window() == this;
     }

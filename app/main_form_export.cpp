@@ -75,7 +75,7 @@ void TMainForm::FileSave() {
 
 QString TMainForm::RunSaveDialog() {
   if (!SaveDialog) {
-    SaveDialog = new QFileDialog(this, "Save to Disk..");
+    SaveDialog = new QFileDialog(this, "Save to Disk…");
     SaveDialog->setObjectName("SaveDialog");
     SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
     SaveDialog->setNameFilters(kSaveFilters);

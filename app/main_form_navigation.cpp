@@ -159,6 +159,7 @@ void TMainForm::RotClick(QObject* sender) {
   // The items' leading blanks line the degrees up in the menu; in the
   // caption one blank parts word and angle.
   moRotate->setTitle("&Rotation " + item->text().trimmed());
+  item->setChecked(true);
   if (angle == NyPlot1().Rotation) return;
   NyPlot1().SetRotation(angle);
   RefreshView();

@@ -54,8 +54,8 @@ void TMainForm::moPlotClick() {
     TNyPort& port;
     ~TAfterSending() {
       port.OnProgress = nullptr;
-      form.moPlot->setEnabled(true);
       form.SpeedBar->setEnabled(true);
+      form.UpdateControls();
     }
   } afterSending{*this, port};
   // Gone before the controls come back: a second click on Plot while the

@@ -113,7 +113,7 @@ void TSettingsDlg::ApplyPrintSettings() {
   const int scale = cboScale->currentIndex();
   if (scale >= 0) {
     view.PrintScale = ScaleFactor(scale);
-    target_.SetPrintItemCaption("Print 1:" + GeneralFloatText(ScaleFactor(scale)));
+    target_.SetPrintItemCaption("&Print 1:" + GeneralFloatText(ScaleFactor(scale)) + "…");
   }
   const int vertical = cbVertAl->currentIndex();
   if (vertical >= 0) view.Align().SetVertical(static_cast<TVertAlignment>(vertical));

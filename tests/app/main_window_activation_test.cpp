@@ -19,7 +19,8 @@ namespace {
 void ExpectActive(TMainForm& form, bool active) {
   EXPECT_EQ(form.NyPlot1().Active(), active);
   EXPECT_EQ(form.Paint->isChecked(), active);
-  EXPECT_EQ(form.mActivate->text(), active ? "De&activate" : "&Activate");
+  EXPECT_EQ(form.moActivate->isChecked(), active);
+  EXPECT_EQ(form.moDeactivate->isChecked(), !active);
 }
 
 TEST_F(MainWindowTest, PaintButtonSwitchesTheViewAndOpensThePlot) {
@@ -36,18 +37,30 @@ TEST_F(MainWindowTest, PaintButtonSwitchesTheViewAndOpensThePlot) {
   EXPECT_EQ(form.windowTitle(), "NyPlot [house.plt]");
 }
 
-TEST_F(MainWindowTest, MenuItemSwitchesTheViewLikeTheButton) {
+// The menu word opens a menu; its items switch the view and name their keys.
+TEST_F(MainWindowTest, ActivateMenuSwitchesTheViewLikeTheButton) {
   TMainForm& form = Create({PlotFile("house.plt")});
-  form.mActivate->trigger();
+  EXPECT_EQ(form.mActivate->menuAction()->menu(), form.mActivate);
+  EXPECT_EQ(form.moActivate->text(), "&Activate\tEnter");
+  EXPECT_EQ(form.moDeactivate->text(), "De&activate\tEsc");
+  form.moActivate->trigger();
   ExpectActive(form, true);
-  form.mActivate->trigger();
+  form.moActivate->trigger();
+  ExpectActive(form, true);
+  form.moDeactivate->trigger();
   ExpectActive(form, false);
+  EXPECT_TRUE(form.StatusText().startsWith("Deactivated"));
 }
 
 TEST_F(MainWindowTest, EnterActivatesThenZoomsAllAndEscDeactivates) {
   TMainForm& form = Create({PlotFile("house.plt")});
+  KeyUp(Qt::Key_Return);
+  ExpectActive(form, true);
+  EXPECT_TRUE(form.StatusText().startsWith("Activated"));
   KeyUp(Qt::Key_Escape);
   ExpectActive(form, false);
+  // Esc says what it did, and how to undo it.
+  EXPECT_EQ(form.StatusText(), "Deactivated: the drawing is not drawn. Enter or Activate shows it again.");
   KeyUp(Qt::Key_Return);
   ExpectActive(form, true);
   form.ZoomIn->click();
@@ -79,6 +92,19 @@ TEST_F(MainWindowTest, KeyReleasedHereAfterAPressElsewhereDoesNothing) {
   // A key pressed and released here still counts.
   KeyUp(Qt::Key_Escape);
   ExpectActive(form, false);
+}
+
+// After Esc, a file opened is shown all the same, under its own name.
+TEST_F(MainWindowTest, OpeningAFileAfterEscShowsIt) {
+  TMainForm& form = CreateWithOpenPlot();
+  KeyUp(Qt::Key_Escape);
+  ExpectActive(form, false);
+  const QString other = QString::fromStdString(PlotFile("other.plt"));
+  form.ChoosePlotFile = [&other] { return other; };
+  form.open->click();
+  ExpectActive(form, true);
+  QTRY_VERIFY(form.NyPlot1().PlotOpen());
+  QTRY_COMPARE(form.windowTitle(), QString("NyPlot [other.plt]"));
 }
 
 TEST_F(MainWindowTest, CaptionSaysWhetherTheViewIsActive) {

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "app/error_guard.h"
 #include "main_window_fixture.h"
 #include "platform/metafile/emf_reader.h"
 #include "platform/metafile/wmf_reader.h"
@@ -107,7 +108,7 @@ TEST_F(MainWindowExportTest, TheSaveDialogAsDesignedAndCancelled) {
   AnswerModal([](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->windowTitle(), "Save to Disk..");
+    EXPECT_EQ(dialog->windowTitle(), "Save to Disk…");
     EXPECT_EQ(dialog->defaultSuffix(), "BMP");
     EXPECT_EQ(dialog->nameFilters().size(), 8);
     EXPECT_EQ(dialog->nameFilters().first(), "Windows Bitmap (*.BMP *.bmp)");
@@ -121,7 +122,10 @@ TEST_F(MainWindowExportTest, TheSaveDialogAsDesignedAndCancelled) {
 TEST_F(MainWindowExportTest, WithoutAnOpenPlotTheObjectFileIsNotThere) {
   TMainForm& form = Create();
   form.ChooseSaveFile = [this] { return QString::fromStdString(target_.Path() + "x.dat"); };
-  form.moSave->trigger();
+  // The command is disabled without a plot; called all the same, it says why
+  // it wrote nothing.
+  EXPECT_FALSE(form.moSave->isEnabled());
+  Guarded([&form] { form.FileSave(); });
   ASSERT_EQ(services_.messages.size(), 1u);
   EXPECT_NE(services_.messages[0].text.find("No plot is open"), std::string::npos);
   EXPECT_TRUE(target_.Files().empty());

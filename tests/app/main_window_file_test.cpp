@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
@@ -48,12 +49,50 @@ TEST_F(MainWindowTest, CancelledOpenDialogKeepsThePlot) {
   EXPECT_TRUE(form.NyPlot1().PlotOpen());
 }
 
-TEST_F(MainWindowTest, InactiveViewTakesTheFileAndOpensItWhenActivated) {
-  TMainForm& form = Create();
-  form.OpenPlotFile(QString::fromStdString(PlotFile("later.plt")));
-  EXPECT_FALSE(form.NyPlot1().PlotOpen());
-  form.Paint->click();
-  EXPECT_EQ(form.windowTitle(), "NyPlot [later.plt]");
+// Save, Copy, Mail, Print, HardCopy, Send to Plotter and Plot info have
+// nothing to act on until a plot file is there; opening one enables them.
+TEST_F(MainWindowTest, CommandsThatNeedAPlotAreDisabledWithoutOne) {
+  const auto commands = [](TMainForm& form) {
+    return std::vector<std::pair<const char*, QObject*>>{
+        {"Save as", form.moSave},       {"Copy", form.moCopy->menuAction()},
+        {"Copy Bitmap", form.moCoBmp},  {"Send Mail", form.moSendMail->menuAction()},
+        {"Mail Original", form.moMaPlot}, {"Print 1:1", form.FilePrintItem},
+        {"Send to Plotter", form.moPlot}, {"HardCopy", form.moHardCopy},
+        {"Plot info", form.moPlotinfo}, {"print button", form.print},
+        {"Plot button", form.Plot},     {"hardcopy button", form.hardcopy},
+        {"Mail button", form.Mail},     {"Plotinfo button", form.Plotinfo},
+        {"SaveAS button", form.SaveAS}};
+  };
+  const auto expectEnabled = [&commands](TMainForm& form, bool enabled) {
+    for (const auto& [name, command] : commands(form)) {
+      const bool isEnabled = command->property("enabled").toBool();
+      EXPECT_EQ(isEnabled, enabled) << name;
+    }
+  };
+  {
+    SCOPED_TRACE("a plot file named but not there, the open dialog cancelled");
+    TMainForm& form = Create({plots_.Path() + "missing.plt"});
+    form.ChoosePlotFile = [] { return QString(); };
+    form.FileOpen();
+    expectEnabled(form, false);
+    int attachmentsWritten = 0;
+    form.WriteAttachment = [&attachmentsWritten](const std::string&) { ++attachmentsWritten; };
+    form.Mail->click();
+    EXPECT_EQ(attachmentsWritten, 0);
+    // Opening and leaving need no plot.
+    EXPECT_TRUE(form.FileOpenItem->isEnabled());
+    EXPECT_TRUE(form.FilePrintSetupItem->isEnabled());
+    EXPECT_TRUE(form.Quit->isEnabled());
+
+    const QString plot = QString::fromStdString(PlotFile("house.plt"));
+    form.ChoosePlotFile = [&plot] { return plot; };
+    form.FileOpen();
+    expectEnabled(form, true);
+  }
+  {
+    SCOPED_TRACE("no plot file at all");
+    expectEnabled(Create(), false);
+  }
 }
 
 TEST_F(MainWindowTest, AutosizeFitsTheWindowToAnIsotropicDrawing) {

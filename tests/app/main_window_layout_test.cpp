@@ -113,8 +113,8 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndHints) {
     const char* Hint;
   };
   const TItem items[] = {
-      {"FileOpenItem", "&Open..", "Open existing file"},
-      {"moSave", "Sa&ve as..", "Save draft as..."},
+      {"FileOpenItem", "&Open…", "Open existing file"},
+      {"moSave", "Sa&ve as…", "Save draft as..."},
       {"moCoBmp", "Bitmap", ""},
       {"moCoMeta", "WMF", ""},
       {"moCoEnhanced", "EMF", ""},
@@ -122,12 +122,13 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndHints) {
       {"moMaMeta", "WMF", ""},
       {"moMaEnhanced", "EMF", ""},
       {"moMaPlot", "Original", ""},
-      {"FilePrintItem", "&Print 1:1 ...", "Print to scale"},
-      {"moPlot", "Send to P&lotter...", "Send original file to plotter"},
+      {"FilePrintItem", "&Print 1:1…", "Print to scale"},
+      {"moPlot", "Send to P&lotter…", "Send original file to plotter"},
       {"moHardCopy", "&HardCopy", "Print window contents"},
-      {"FilePrintSetupItem", "Printer &Setup...", "Invoke printer setup dialog"},
+      {"FilePrintSetupItem", "Printer &Setup…", "Invoke printer setup dialog"},
       {"FileExitItem", "E&xit", "Exit application"},
-      {"mActivate", "&Activate", ""},
+      {"moActivate", "&Activate\tEnter", "Draw the plot and follow every change"},
+      {"moDeactivate", "De&activate\tEsc", "Stop drawing the plot"},
       {"moSettings", "&Options", "Invoke options dialog"},
       {"moZoomIn", "&Zoom In", ""},
       {"moZoomOut", "Zoom &Out", ""},
@@ -154,7 +155,7 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndHints) {
   }
   const std::pair<const char*, const char*> menus[] = {
       {"FileMenu", "&File"},        {"moCopy", "&Copy"}, {"moSendMail", "Send &Mail"},
-      {"Ansicht", "&View"},         {"mInfo", "&Info"},  {"moRotate", "&Rotation 0°"},
+      {"Ansicht", "&View"},         {"mActivate", "&Activate"},         {"mInfo", "&Info"},  {"moRotate", "&Rotation 0°"},
   };
   for (const auto& [name, caption] : menus) {
     auto* menu = form.findChild<QMenu*>(name);

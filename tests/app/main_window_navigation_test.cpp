@@ -1,6 +1,7 @@
 // Zoom, pan, rotation, mapping mode and resizing, each compared with the
 // view's own operation that it must amount to.
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -9,6 +10,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
+#include <map>
 
 #include "app/pan_pad.h"
 #include "app/speed_button.h"
@@ -156,10 +158,14 @@ TEST_F(NavigationTest, ArrowKeysPanLikeThePanPad) {
 TEST_F(NavigationTest, AltArrowsRotateAndRewriteTheMenuCaption) {
   const std::pair<int, double> turns[] = {
       {Qt::Key_Left, 90}, {Qt::Key_Down, 180}, {Qt::Key_Right, 270}, {Qt::Key_Up, 0}};
+  const std::map<double, QAction*> items = {
+      {0, form_->morot_0}, {90, form_->morot_90}, {180, form_->morot_180}, {270, form_->morot_270}};
   for (const auto& [key, angle] : turns) {
     KeyUp(key, Qt::AltModifier);
     EXPECT_EQ(View().Rotation, angle);
     EXPECT_FALSE(View().Panned);
+    // The menu marks the angle the drawing is turned by, and no other.
+    for (const auto& [itemAngle, item] : items) EXPECT_EQ(item->isChecked(), itemAngle == angle) << itemAngle;
   }
   EXPECT_EQ(form_->moRotate->title(), QString::fromUtf8("&Rotation 0°"));
   KeyUp(Qt::Key_Left, Qt::AltModifier);
@@ -241,6 +247,14 @@ TEST_F(NavigationTest, MappingModeFromButtonAndMenu) {
   EXPECT_TRUE(form_->moIsotropic->isChecked());
   form_->moAnisotropic->trigger();
   EXPECT_TRUE(form_->IsoAniso->isChecked());
+  EXPECT_EQ(View().MapMode(), mmAnisotropic);
+  // One choice of two, shown as such: choosing the checked one again
+  // keeps it.
+  ASSERT_NE(form_->moIsotropic->actionGroup(), nullptr);
+  EXPECT_EQ(form_->moIsotropic->actionGroup(), form_->moAnisotropic->actionGroup());
+  EXPECT_TRUE(form_->moIsotropic->actionGroup()->isExclusive());
+  form_->moAnisotropic->trigger();
+  EXPECT_TRUE(form_->moAnisotropic->isChecked());
   EXPECT_EQ(View().MapMode(), mmAnisotropic);
 }
 

@@ -83,10 +83,10 @@ TEST_F(MainWindowPlotterTest, FailuresAreShownAndTheControlsComeBack) {
     SCOPED_TRACE("no plot file chosen");
     services_.messages.clear();
     TMainForm& form = Create();
-    form.moPlot->trigger();
+    form.moPlotClick();
     ASSERT_EQ(services_.messages.size(), 1u);
     EXPECT_EQ(services_.messages[0].text, "There is no plot file to send: open one first.");
-    EXPECT_TRUE(ControlsEnabled(form));
+    EXPECT_TRUE(form.SpeedBar->isEnabled());
   }
 }
 

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <chrono>
+#include <cstdio>
 
 #include "app/progress_dlg.h"
 #include "main_window_fixture.h"
@@ -82,12 +83,15 @@ TEST_F(MainWindowPrintTest, TheShrinkFactorPrintsOnFewerPagesAndShowsInThePlotIn
   EXPECT_EQ(printer_.Pages.size(), 1u);
 }
 
+// The commands are disabled without a plot; a plot file that went away
+// after it was opened is said so.
 TEST_F(MainWindowPrintTest, WithoutAPlotThePrintCommandsSaySo) {
-  TMainForm& form = Create();
+  TMainForm& form = Create({PlotFile("gone.plt")});
+  std::remove((plots_.Path() + "gone.plt").c_str());
   bool asked = false;
   form.PrintDialog = [&asked](TPrintRange&) { return asked = true; };
-  form.print->click();
-  form.hardcopy->click();
+  form.FilePrint();
+  form.HardcopyClick();
   EXPECT_FALSE(asked);
   EXPECT_EQ(printer_.JobsBegun, 0);
   ASSERT_EQ(services_.messages.size(), 2u);

@@ -59,7 +59,7 @@ class TFakeSettingsTarget : public TSettingsTarget {
   TWindowPos pos{100, 50, 504, 380};
   QFont font{"Arial"};
   TColor Color = clSilver;
-  std::string PrintItemCaption = "&Print 1:1 ...";
+  std::string PrintItemCaption = "&Print 1:1…";
   bool EnableButtonItemShown = false;
   bool FileOpenFails = false;
   std::vector<std::string> Calls;

@@ -66,7 +66,7 @@ TEST_F(MainFormSettingsTest, SettingsSurviveTheEndOfTheProgramAndTheNextStart) {
     EXPECT_EQ(form.ZoomStep, 25);
     EXPECT_FALSE(form.DragPanel->isHidden());
     EXPECT_TRUE(form.SpeedBar->isHidden());
-    EXPECT_EQ(form.FilePrintItem->text(), "Print 1:2.5");
+    EXPECT_EQ(form.FilePrintItem->text(), "&Print 1:2.5…");
     form.move(40, 30);
     form.resize(600, 400);
     dialog.reset();  // the end of the program
@@ -80,7 +80,7 @@ TEST_F(MainFormSettingsTest, SettingsSurviveTheEndOfTheProgramAndTheNextStart) {
   EXPECT_TRUE(form.SpeedBar->isHidden());
   EXPECT_TRUE(form.Mail->isHidden());
   EXPECT_FALSE(form.Quit->isHidden());
-  EXPECT_EQ(form.FilePrintItem->text(), "Print 1:2.5");
+  EXPECT_EQ(form.FilePrintItem->text(), "&Print 1:2.5…");
   EXPECT_EQ(form.width(), 600);
   EXPECT_EQ(form.height(), 400);
   EXPECT_EQ(Dialog(dialog).seZoom->value(), 25);

@@ -120,7 +120,7 @@ TEST_F(SettingsDlgTest, WithoutAFileTheDefaultsAreAppliedAndTheStartUpActionsRun
   EXPECT_FALSE(target_->Port().DirecttoPort());
   EXPECT_EQ(view.BackgroundColor, ResolveColor(clBtnFace));
   EXPECT_EQ(target_->Color, ResolveColor(clBtnFace));
-  EXPECT_EQ(target_->PrintItemCaption, "Print 1:1");
+  EXPECT_EQ(target_->PrintItemCaption, "&Print 1:1…");
   EXPECT_EQ(target_->Calls, (std::vector<std::string>{"Rotate 0", "SetWindowPos", "Activate", "FileOpen",
                                                       "ShowWindow"}));
   EXPECT_EQ(dialog->edInifile->text().toStdString(), ini_);
@@ -321,7 +321,7 @@ TEST_F(SettingsDlgTest, ShrinkIndex3PrintsAt2Point5) {
   auto dialog = Create();
   dialog->cboScale->setCurrentIndex(3);
   dialog->OKBtnClick();
-  EXPECT_EQ(target_->PrintItemCaption, "Print 1:2.5");
+  EXPECT_EQ(target_->PrintItemCaption, "&Print 1:2.5…");
   EXPECT_DOUBLE_EQ(target_->View().PrintScale, 2.5);
   // The screen keeps its own zoom.
   EXPECT_DOUBLE_EQ(target_->View().Zoom(), 1.0);
@@ -451,7 +451,7 @@ TEST_F(SettingsDlgTest, SettingsSurviveTheEndAndTheNextStart) {
   EXPECT_TRUE(Called(*target_, "StartAnisotropic"));
   EXPECT_EQ(target_->View().PenColor(3), clBlue);
   EXPECT_EQ(target_->View().WidthCorrection, 12);
-  EXPECT_EQ(target_->PrintItemCaption, "Print 1:3");
+  EXPECT_EQ(target_->PrintItemCaption, "&Print 1:3…");
   EXPECT_EQ(target_->Port().Prefix(), "\x1b" "E");
   EXPECT_EQ(target_->Port().Destination(), "/tmp/x.plt");
   EXPECT_EQ(target_->Port().ParityBits(), TParityBits::pbEven);
