@@ -250,7 +250,9 @@ void TMainForm::UpdateControls() {
   moAnisotropic->setChecked(IsoAniso->isChecked());
   moActivate->setChecked(Paint->isChecked());
   moDeactivate->setChecked(!Paint->isChecked());
-  EnablePlotCommands(IsRegularFile(NyPlot1().GraphPath()));
+  // A plot the interpreter made no drawing of leaves the view without a
+  // name to open: there is nothing to save, print or send then either.
+  EnablePlotCommands(!NyPlot1().FullName().empty() && IsRegularFile(NyPlot1().GraphPath()));
 }
 
 void TMainForm::EnablePlotCommands(bool enabled) {
@@ -294,6 +296,7 @@ void TMainForm::NyPlot1Activate() { PaintBox1Display().Repaint(); }
 
 void TMainForm::NyPlot1Fileopen() {
   UpdateCaption();
+  UpdateControls();
   const int32_t word = NyPlot1().OptionWord();
   NyPlot1().SetOptionWord(0);
   if (word <= 2) return;

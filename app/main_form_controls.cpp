@@ -200,6 +200,8 @@ void TMainForm::CreateFileMenu() {
   FileMenu = menuBar()->addMenu("&File");
   FileMenu->setObjectName("FileMenu");
   FileMenu->setToolTipsVisible(true);
+  // A plot file may have gone since the commands were last looked at.
+  ConnectGuarded(FileMenu, &QMenu::aboutToShow, this, [this] { UpdateControls(); });
   FileOpenItem = AddItem(FileMenu, "FileOpenItem", "&Open…", "Open existing file");
   ConnectGuarded(FileOpenItem, &QAction::triggered, this, [this] { FileOpen(); });
   moSave = AddItem(FileMenu, "moSave", "Sa&ve as…", "Save draft as...");

@@ -95,6 +95,26 @@ TEST_F(MainWindowTest, CommandsThatNeedAPlotAreDisabledWithoutOne) {
   }
 }
 
+// A text file that happens to be called .plt is no drawing, and the
+// window says so, also when Esc had switched the view off; the commands
+// that need a drawing are disabled then.
+TEST_F(MainWindowTest, ATextFileNamedAsAPlotSaysItHoldsNoDrawing) {
+  TMainForm& form = CreateWithOpenPlot();
+  KeyUp(Qt::Key_Escape);
+  const std::string text = PlotFile("notes.plt", "These are notes, not a plot.\nSecond line.\n");
+  form.OpenPlotFile(QString::fromStdString(text));
+  QTRY_COMPARE(services_.messages.size(), std::size_t{1});
+  EXPECT_EQ(services_.messages[0].text,
+            "No drawing in " + text + ": it holds no plotter data the interpreter can draw");
+  EXPECT_FALSE(form.NyPlot1().PlotOpen());
+  EXPECT_EQ(form.windowTitle(), "NyPlot (active)");
+
+  // Nothing to save, print, mail or measure.
+  QTRY_VERIFY(!form.moPlotinfo->isEnabled());
+  EXPECT_FALSE(form.moSave->isEnabled());
+  EXPECT_FALSE(form.print->isEnabled());
+}
+
 TEST_F(MainWindowTest, AutosizeFitsTheWindowToAnIsotropicDrawing) {
   TMainForm& form = CreateWithOpenPlot();
   form.Autosize = true;
