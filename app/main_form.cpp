@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +17,7 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "app/dialog_popups.h"
 #include "app/error_guard.h"
 #include "app/mail_attachments.h"
 #include "app/pan_pad.h"
@@ -321,7 +323,10 @@ void TMainForm::AskForNextPage(int32_t offset) {
 }
 
 QString TMainForm::RunOpenDialog() {
-  if (OpenDialog->exec() != QDialog::Accepted || OpenDialog->selectedFiles().isEmpty()) return {};
+  // The dialog starts where the plot on view is.
+  const QString graphDir = QString::fromStdString(NyPlot1().GraphDir());
+  if (!graphDir.isEmpty() && QFileInfo(graphDir).isDir()) OpenDialog->setDirectory(graphDir);
+  if (ExecDialog(*OpenDialog) != QDialog::Accepted || OpenDialog->selectedFiles().isEmpty()) return {};
   return OpenDialog->selectedFiles().first();
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QMimeData>
 #include <QTest>
@@ -111,12 +112,35 @@ TEST_F(MainWindowExportTest, TheSaveDialogAsDesignedAndCancelled) {
     EXPECT_EQ(dialog->windowTitle(), "Save to Disk…");
     EXPECT_EQ(dialog->defaultSuffix(), "BMP");
     EXPECT_EQ(dialog->nameFilters().size(), 8);
-    EXPECT_EQ(dialog->nameFilters().first(), "Windows Bitmap (*.BMP *.bmp)");
+    EXPECT_EQ(dialog->nameFilters().first(), "Windows Bitmap (*.bmp *.BMP)");
     dialog->reject();
   });
   form.SaveAS->click();
   EXPECT_TRUE(services_.messages.empty());
   EXPECT_TRUE(target_.Files().empty());
+}
+
+// The dialog proposes the plot's own name in the plot's folder, with the
+// extension of the format chosen.
+TEST_F(MainWindowExportTest, TheSaveDialogProposesThePlotsNameInItsFolder) {
+  TMainForm& form = CreateWithOpenPlot();
+  form.ChooseSaveFile = nullptr;
+  QString folder, proposed, afterEmf;
+  AnswerModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    folder = dialog->directory().absolutePath() + "/";
+    proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+    const QString emf = dialog->nameFilters().at(1);
+    dialog->selectNameFilter(emf);
+    afterEmf = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+    dialog->reject();
+  });
+  form.SaveAS->click();
+  EXPECT_EQ(folder, QString::fromStdString(plots_.Path()));
+  EXPECT_EQ(proposed, "house.bmp");
+  EXPECT_EQ(afterEmf, "house.emf");
 }
 
 TEST_F(MainWindowExportTest, WithoutAnOpenPlotTheObjectFileIsNotThere) {

@@ -6,6 +6,9 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QCompleter>
+#include <QAbstractItemView>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -38,6 +41,42 @@ TEST_F(MainWindowTest, OpenCommandChangesThePlotOfAnActiveView) {
   form.FileOpenItem->trigger();
   EXPECT_EQ(form.NyPlot1().GraphName(), "other.plt");
   EXPECT_TRUE(form.NyPlot1().PlotOpen());
+}
+
+// The open dialog starts in the folder of the plot on view, and typing a
+// name that the dialog completes leaves no list of names behind: it would
+// float over the drawing and take the next click and the arrow keys.
+TEST_F(MainWindowTest, OpenDialogStartsAtThePlotAndLeavesNoCompletionOpen) {
+  TMainForm& form = Create();
+  TTempDir elsewhere;
+  const std::string first = elsewhere.Path() + "first.plt";
+  WriteFile(first, kOnePagePlot);
+  WriteFile(elsewhere.Path() + "second.plt", kOnePagePlot);
+  form.OpenPlotFile(QString::fromStdString(first));
+  form.OpenDialog->setOption(QFileDialog::DontUseNativeDialog);
+  QString startFolder;
+  bool completionShown = false;
+  AnswerModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    startFolder = dialog->directory().absolutePath() + "/";
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    QTest::keyClicks(name, QString::fromStdString(elsewhere.Path() + "sec"));
+    auto* completer = name->completer();
+    ASSERT_NE(completer, nullptr);
+    completionShown = QTest::qWaitFor([completer] { return completer->popup()->isVisible(); });
+    QTest::keyClicks(name, "ond.plt");
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  form.FileOpenItem->trigger();
+  EXPECT_EQ(startFolder, QString::fromStdString(elsewhere.Path()));
+  EXPECT_TRUE(completionShown) << "the dialog showed no completion to begin with";
+  EXPECT_EQ(form.NyPlot1().GraphName(), "second.plt");
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  for (QWidget* window : QApplication::topLevelWidgets())
+    EXPECT_FALSE(window->isVisible() && window->windowType() == Qt::Popup) << window->metaObject()->className();
 }
 
 TEST_F(MainWindowTest, CancelledOpenDialogKeepsThePlot) {
