@@ -246,6 +246,20 @@ void TMainForm::SetColor(TColor color) {
   DragPanel->setPalette(buttonFace);
 }
 
+void TMainForm::SetPenPalette(const TPenColors& colors, const TPenWidths& widths) {
+  userPens_ = TUserPens{colors, widths};
+  ApplyUserPens();
+}
+
+void TMainForm::ApplyUserPens() {
+  if (!userPens_) return;
+  for (int pen = 1; pen <= 255; ++pen) {
+    const auto index = static_cast<std::size_t>(pen);
+    NyPlot1().SetPenColor(pen, userPens_->Colors[index]);
+    NyPlot1().SetPenWidth(pen, userPens_->Widths[index]);
+  }
+}
+
 void TMainForm::UpdateControls() {
   IsoAniso->setChecked(NyPlot1().MapMode() == mmAnisotropic);
   moIsotropic->setChecked(!IsoAniso->isChecked());
@@ -299,6 +313,9 @@ void TMainForm::NyPlot1Activate() { PaintBox1Display().Repaint(); }
 void TMainForm::NyPlot1Fileopen() {
   UpdateCaption();
   UpdateControls();
+  // Opening put the fixed palette back, under the plot's own colours if it
+  // has any; without, the user's pens are the ones to draw with.
+  if (userPens_ && !NyPlot1().LoadPalette()) ApplyUserPens();
   const int32_t word = NyPlot1().OptionWord();
   NyPlot1().SetOptionWord(0);
   if (word <= 2) return;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/command_line.h"
@@ -137,6 +138,12 @@ class TMainForm : public QMainWindow, public TComponent {
   int PanStep = 10;            // percent
   TColor Color() const { return color_; }
   void SetColor(TColor color);
+  // The user's pen colours and widths (1/100 mm), pens 1..255 (entry 0
+  // unused). A plot that defines no colours is drawn with them: opening a
+  // plot puts the view's fixed palette back first.
+  using TPenColors = std::array<TColor, 256>;
+  using TPenWidths = std::array<uint8_t, 256>;
+  void SetPenPalette(const TPenColors& colors, const TPenWidths& widths);
   bool ShowHints() const { return showHints_; }
   void SetShowHints(bool show) { showHints_ = show; }
 
@@ -296,6 +303,12 @@ class TMainForm : public QMainWindow, public TComponent {
   std::unique_ptr<TMailAttachments> mailAttachments_;
   TSpeedButton* popupTarget_ = nullptr;
   TColor color_ = clSilver;
+  struct TUserPens {
+    TPenColors Colors;
+    TPenWidths Widths;
+  };
+  std::optional<TUserPens> userPens_;
+  void ApplyUserPens();
   bool showHints_ = true;
   // The keys whose press this window held back, each with whether Alt was
   // down with it.

@@ -102,6 +102,10 @@ void TMainFormSettingsTarget::ShowWindow() {
 
 void TMainFormSettingsTarget::SetColor(TColor color) { form_.SetColor(color); }
 
+void TMainFormSettingsTarget::SetPenPalette(const TPenPalette& palette) {
+  form_.SetPenPalette(palette.Colors, palette.Widths);
+}
+
 QFont TMainFormSettingsTarget::LabelFont() const { return form_.PaintBox1->font(); }
 
 void TMainFormSettingsTarget::SetLabelFont(const QFont& font) { form_.PaintBox1->setFont(font); }

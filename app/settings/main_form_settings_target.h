@@ -29,6 +29,7 @@ class TMainFormSettingsTarget : public TSettingsTarget {
   void CenterOnScreen() override;
   void ShowWindow() override;
   void SetColor(TColor color) override;
+  void SetPenPalette(const TPenPalette& palette) override;
   QFont LabelFont() const override;
   void SetLabelFont(const QFont& font) override;
   void SetPrintItemCaption(const std::string& caption) override;

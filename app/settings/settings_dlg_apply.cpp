@@ -84,10 +84,9 @@ void TSettingsDlg::ApplyPortSettings() {
 void TSettingsDlg::ApplyPenSettings() {
   TNyPlot& view = target_.View();
   StorePenPanels();
-  for (int n = 1; n <= kPenCount; ++n) {
-    view.SetPenColor(n, ResolveColor(palette_.Colors[static_cast<std::size_t>(n)]));
-    view.SetPenWidth(n, palette_.Widths[static_cast<std::size_t>(n)]);
-  }
+  TPenPalette resolved = palette_;
+  for (TColor& color : resolved.Colors) color = ResolveColor(color);
+  target_.SetPenPalette(resolved);
   const TColor background = ResolveColor(PanelBkGnd->Color());
   target_.SetColor(background);
   view.BackgroundColor = background;

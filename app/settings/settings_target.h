@@ -54,6 +54,9 @@ class TSettingsTarget {
   virtual void CenterOnScreen() = 0;
   virtual void ShowWindow() = 0;
   virtual void SetColor(TColor color) = 0;
+  // The user's pen colours and widths: the view takes them now and again
+  // for every plot that brings no colours of its own.
+  virtual void SetPenPalette(const TPenPalette& palette) = 0;
 
   // The font the view uses for plot labels (PaintBox1's).
   virtual QFont LabelFont() const = 0;

@@ -42,6 +42,12 @@ class TFakeSettingsTarget : public TSettingsTarget {
   void CenterOnScreen() override { Calls.push_back("CenterOnScreen"); }
   void ShowWindow() override { Calls.push_back("ShowWindow"); }
   void SetColor(TColor value) override { Color = value; }
+  void SetPenPalette(const TPenPalette& palette) override {
+    for (int n = 1; n <= kPenCount; ++n) {
+      view_.SetPenColor(n, palette.Colors[static_cast<std::size_t>(n)]);
+      view_.SetPenWidth(n, palette.Widths[static_cast<std::size_t>(n)]);
+    }
+  }
   QFont LabelFont() const override { return font; }
   void SetLabelFont(const QFont& value) override { font = value; }
   void SetPrintItemCaption(const std::string& caption) override { PrintItemCaption = caption; }

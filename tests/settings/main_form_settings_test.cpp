@@ -11,10 +11,13 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
+#include <QImage>
+#include <QTest>
 
 #include "app/help_window.h"
 #include "app/main_form.h"
 #include "app/pan_pad.h"
+#include "app/settings/color_panel.h"
 #include "app/settings/ini_file.h"
 #include "app/settings/settings_dialog_factory.h"
 #include "app/settings/settings_dlg.h"
@@ -108,6 +111,32 @@ TEST_F(MainFormSettingsTest, AnisotropicStartAndBackground) {
   EXPECT_TRUE(form.IsoAniso->isChecked());
   EXPECT_EQ(form.Color(), clBlue);
   EXPECT_EQ(form.NyPlot1().BackgroundColor, clBlue);
+}
+
+// A palette saved on exit is the one the next start draws with and shows
+// on the Pens page, though opening the plot puts the fixed palette back.
+TEST_F(MainFormSettingsTest, SavedPaletteIsDrawnAfterARestart) {
+  const std::string plot = dir_.File("teal.plt");
+  WriteFile(plot, "IN;SP4;PU0,0;PD8000,0,8000,6000,0,6000,0,0;");
+  WriteFile(ini_, "[Desktop]\nSave=1\nSavePal=1\n[Startup]\nActive=1\n[Pen]\n4=$00A0A000\n");
+  commandLine_.Arguments = {plot};
+  commandLine_.PlotArgument = 1;
+  TMainForm form(commandLine_);
+  std::unique_ptr<QDialog> dialog = CreateSettingsDialog(form);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  QTRY_VERIFY(form.NyPlot1().PlotOpen());
+  EXPECT_EQ(form.NyPlot1().PenColor(4), TColor(0x00A0A000));
+  const QImage drawing = form.PaintBox1->grab().toImage();
+  int teal = 0;
+  for (int y = 0; y < drawing.height(); ++y)
+    for (int x = 0; x < drawing.width(); ++x) teal += drawing.pixelColor(x, y) == QColor(0, 0xA0, 0xA0);
+  EXPECT_GT(teal, 100) << "the frame is not drawn in the saved colour";
+
+  TSettingsDlg& settings = Dialog(dialog);
+  QTimer::singleShot(0, &settings, [&settings] { settings.CancelBtn->click(); });
+  form.SetSettingsDialog(dialog.get());
+  form.moSettings->trigger();
+  EXPECT_EQ(settings.Panels[3]->Color(), TColor(0x00A0A000));
 }
 
 // Help on a page of the dialog shows that page's topic, not a neighbour's.
