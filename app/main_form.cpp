@@ -297,7 +297,8 @@ void TMainForm::PaintClick() {
   UpdateControls();
   const bool wasActive = NyPlot1().Active();
   NyPlot1().SetActive(Paint->isChecked());
-  if (NyPlot1().Active() != wasActive)
+  // At start-up the settings switch the view on: nothing the user did.
+  if (NyPlot1().Active() != wasActive && isVisible())
     ShowStatus(NyPlot1().Active() ? "Activated: the drawing is shown."
                                   : "Deactivated: the drawing is not drawn. Enter or Activate shows it again.");
   if (NyPlot1().Active()) RefreshView();

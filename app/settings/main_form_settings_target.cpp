@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
+#include <cstdio>
 
 #include "app/main_form.h"
 #include "app/pan_pad.h"
@@ -129,5 +130,10 @@ void TMainFormSettingsTarget::Activate() { form_.mActivateClick(); }
 void TMainFormSettingsTarget::FileOpen() { form_.FileOpen(); }
 
 void TMainFormSettingsTarget::ShowHelp(int context) { form_.ShowHelp(context); }
+
+void TMainFormSettingsTarget::ReportProblem(const std::string& text) {
+  form_.ShowStatus(QString::fromStdString(text));
+  std::fprintf(stderr, "nyview: %s\n", text.c_str());
+}
 
 }  // namespace nyplot

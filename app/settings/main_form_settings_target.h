@@ -38,6 +38,7 @@ class TMainFormSettingsTarget : public TSettingsTarget {
   void Activate() override;
   void FileOpen() override;
   void ShowHelp(int context) override;
+  void ReportProblem(const std::string& text) override;
 
  private:
   TMainForm& form_;

@@ -84,14 +84,18 @@ void TSettingsDlg::FormCreate() {
       Dialog.saveOnExitAtStart_ = Dialog.cbSaveSet->isChecked();
     }
   } finish{*this};
-  if (ReadSettings(target_.IniFileName())) {
-    ShowPenPanels();
-    OKBtnClick();
-    ApplyStartup();
-  } else {
-    // The settings stay as they were; the window still comes up.
-    target_.ShowWindow();
-  }
+  // A value that cannot be read takes its default alone: the others, the
+  // plot and the start-up actions are not lost for it.
+  const TUnreadableKeys unreadable = ReadSettings(target_.IniFileName());
+  iniFileState_ = TFileState{Settings(), windowPos_};
+  ShowPenPanels();
+  OKBtnClick();
+  ApplyStartup();
+  ReportUnreadable(target_.IniFileName(), unreadable);
+}
+
+void TSettingsDlg::ReportUnreadable(const std::string& file, const TUnreadableKeys& keys) {
+  if (!keys.empty()) target_.ReportProblem(UnreadableKeysText(file, keys));
 }
 
 TReadContext TSettingsDlg::ReadContextFor(const std::string& file) const {
@@ -105,23 +109,28 @@ TReadContext TSettingsDlg::ReadContextFor(const std::string& file) const {
 
 TWriteContext TSettingsDlg::WriteContext() const { return {target_.Screen(), target_.WindowPos()}; }
 
-bool TSettingsDlg::ReadSettings(const std::string& file) {
+TUnreadableKeys TSettingsDlg::ReadSettings(const std::string& file) {
   TSettings settings = Settings();
-  const bool complete = nyplot::ReadSettings(file, settings, ReadContextFor(file));
-  // The tool bar and the save lock take effect at once, even when the
-  // reading stopped later on.
+  TUnreadableKeys unreadable = nyplot::ReadSettings(file, settings, ReadContextFor(file));
+  // The tool bar and the save lock take effect at once.
   target_.SetToolbar(settings.Toolbar);
   ShowSettings(settings);
-  return complete;
+  return unreadable;
 }
 
 void TSettingsDlg::WriteSettings(const std::string& file) {
-  nyplot::WriteSettings(file, Settings(), WriteContext());
+  TWriteContext context = WriteContext();
+  const TSettings settings = Settings();
+  // Only the program's own file is known; a snapshot is written whole.
+  const bool iniFile = file == target_.IniFileName();
+  if (iniFile && iniFileState_) context.Known = &*iniFileState_;
+  nyplot::WriteSettings(file, settings, context);
+  if (iniFile) iniFileState_ = TFileState{settings, context.CurrentWindow};
 }
 
 void TSettingsDlg::WriteSaveFlag(const std::string& file) { nyplot::WriteSaveFlag(file, Settings()); }
 
-void TSettingsDlg::ReadPalette(const std::string& file) { nyplot::ReadPalette(file, palette_); }
+TUnreadableKeys TSettingsDlg::ReadPalette(const std::string& file) { return nyplot::ReadPalette(file, palette_); }
 
 void TSettingsDlg::SaveOnExit() {
   if (cbSaveSet->isChecked())

@@ -48,11 +48,12 @@ class TSettingsDlg : public QDialog {
   // runs the start-up actions.
   void FormCreate();
 
-  // The configuration file operations on the controls.
-  bool ReadSettings(const std::string& file);
+  // The configuration file operations on the controls. The reads give the
+  // keys whose values could not be read (each took its default).
+  TUnreadableKeys ReadSettings(const std::string& file);
   void WriteSettings(const std::string& file);
   void WriteSaveFlag(const std::string& file);
-  void ReadPalette(const std::string& file);
+  TUnreadableKeys ReadPalette(const std::string& file);
 
   // At program end: the settings when saving on exit is on, else the save
   // flag when it was on at start-up.
@@ -224,6 +225,8 @@ class TSettingsDlg : public QDialog {
   void ResetPrintPage();
   void ResetPortsPage();
   TReadContext ReadContextFor(const std::string& file) const;
+  // Says which keys of `file` could not be read, if any.
+  void ReportUnreadable(const std::string& file, const TUnreadableKeys& keys);
   TWriteContext WriteContext() const;
   void ShowPortSettings(const TPortSettings& port);
   TPortSettings PortSettings() const;
@@ -232,6 +235,8 @@ class TSettingsDlg : public QDialog {
   TPenPalette palette_;
   TWindowPos windowPos_;
   bool saveOnExitAtStart_ = false;
+  // What the configuration file held when it was last read or written.
+  std::optional<TFileState> iniFileState_;
   QFont printFont_;
   TSnapshotIniFile snapshot_;
 };

@@ -70,6 +70,8 @@ class TSettingsTarget {
   virtual void Activate() = 0;
   virtual void FileOpen() = 0;
   virtual void ShowHelp(int context) = 0;
+  // A problem that needs no box: in the status bar and on standard error.
+  virtual void ReportProblem(const std::string& text) = 0;
 };
 
 }  // namespace nyplot

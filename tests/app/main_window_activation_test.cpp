@@ -12,6 +12,7 @@
 #include "app/speed_button.h"
 #include "main_window_fixture.h"
 #include "view/ny_plot.h"
+#include "qt_waits.h"
 
 namespace nyplot::testing {
 namespace {
@@ -85,7 +86,7 @@ TEST_F(MainWindowTest, KeyReleasedHereAfterAPressElsewhereDoesNothing) {
     QWidget* other = open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(other));
     QTest::keyPress(other, Qt::Key_Escape);
-    QTRY_VERIFY(!other->isVisible());
+    ASSERT_EVENTUALLY(!other->isVisible());
     QTest::keyRelease(form.PaintBox1, Qt::Key_Escape);
     ExpectActive(form, true);
   }
@@ -103,8 +104,8 @@ TEST_F(MainWindowTest, OpeningAFileAfterEscShowsIt) {
   form.ChoosePlotFile = [&other] { return other; };
   form.open->click();
   ExpectActive(form, true);
-  QTRY_VERIFY(form.NyPlot1().PlotOpen());
-  QTRY_COMPARE(form.windowTitle(), QString("NyPlot [other.plt]"));
+  ASSERT_EVENTUALLY(form.NyPlot1().PlotOpen());
+  ASSERT_EVENTUALLY(form.windowTitle() == QString("NyPlot [other.plt]"));
 }
 
 TEST_F(MainWindowTest, CaptionSaysWhetherTheViewIsActive) {
@@ -128,7 +129,7 @@ TEST_F(MainWindowTest, SecondPageOffersAFurtherInstance) {
   });
   form.Paint->click();
   EXPECT_EQ(form.NyPlot1().OptionWord(), 0);
-  QTRY_COMPARE(started_.size(), std::size_t{1});
+  ASSERT_EVENTUALLY(started_.size() == std::size_t{1});
   EXPECT_EQ(question,
             "A \"new PaGe\" command occurred in plotfile, should a new instance of viewer be started to display "
             "next page ?");
@@ -152,7 +153,7 @@ TEST_F(MainWindowTest, CancelStartsNoFurtherInstance) {
     qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Cancel)->click();
   });
   form.Paint->click();
-  QTRY_VERIFY(asked);
+  ASSERT_EVENTUALLY(asked);
   QApplication::processEvents();
   EXPECT_TRUE(started_.empty());
   EXPECT_EQ(form.NyPlot1().OptionWord(), 0);

@@ -23,6 +23,7 @@
 #include "app/speed_button.h"
 #include "main_window_fixture.h"
 #include "view/ny_plot.h"
+#include "qt_waits.h"
 
 namespace nyplot::testing {
 namespace {
@@ -36,7 +37,7 @@ TEST_F(MainWindowTest, OpenCommandChangesThePlotOfAnActiveView) {
   form.open->click();
   EXPECT_EQ(form.NyPlot1().GraphName(), "other.plt");
   EXPECT_TRUE(form.NyPlot1().Active());
-  QTRY_COMPARE(form.windowTitle(), QString("NyPlot [other.plt]"));
+  ASSERT_EVENTUALLY(form.windowTitle() == QString("NyPlot [other.plt]"));
   form.ChoosePlotFile = [] { return QString(); };
   form.FileOpenItem->trigger();
   EXPECT_EQ(form.NyPlot1().GraphName(), "other.plt");
@@ -142,14 +143,14 @@ TEST_F(MainWindowTest, ATextFileNamedAsAPlotSaysItHoldsNoDrawing) {
   KeyUp(Qt::Key_Escape);
   const std::string text = PlotFile("notes.plt", "These are notes, not a plot.\nSecond line.\n");
   form.OpenPlotFile(QString::fromStdString(text));
-  QTRY_COMPARE(services_.messages.size(), std::size_t{1});
+  ASSERT_EVENTUALLY(services_.messages.size() == std::size_t{1});
   EXPECT_EQ(services_.messages[0].text,
             "No drawing in " + text + ": it holds no plotter data the interpreter can draw");
   EXPECT_FALSE(form.NyPlot1().PlotOpen());
   EXPECT_EQ(form.windowTitle(), "NyPlot (active)");
 
   // Nothing to save, print, mail or measure.
-  QTRY_VERIFY(!form.moPlotinfo->isEnabled());
+  ASSERT_EVENTUALLY(!form.moPlotinfo->isEnabled());
   EXPECT_FALSE(form.moSave->isEnabled());
   EXPECT_FALSE(form.print->isEnabled());
 }
@@ -191,7 +192,7 @@ TEST_F(MainWindowTest, DroppedPlotFileOpensLikeTheOpenCommand) {
   QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&form, &drop);
   EXPECT_EQ(form.NyPlot1().GraphName(), "dropped.plt");
-  QTRY_COMPARE(form.windowTitle(), QString("NyPlot [dropped.plt]"));
+  ASSERT_EVENTUALLY(form.windowTitle() == QString("NyPlot [dropped.plt]"));
 
   QMimeData text;
   text.setText("no file");

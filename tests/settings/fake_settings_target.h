@@ -59,6 +59,7 @@ class TFakeSettingsTarget : public TSettingsTarget {
     if (FileOpenFails) throw Exception("no file");
   }
   void ShowHelp(int context) override { HelpContexts.push_back(context); }
+  void ReportProblem(const std::string& text) override { Problems.push_back(text); }
 
   TMainWindowFlags flags;
   TToolbarSettings toolbar;
@@ -70,6 +71,7 @@ class TFakeSettingsTarget : public TSettingsTarget {
   bool FileOpenFails = false;
   std::vector<std::string> Calls;
   std::vector<int> HelpContexts;
+  std::vector<std::string> Problems;
 
  private:
   std::string iniFileName_;

@@ -24,6 +24,7 @@
 #include "app/speed_button.h"
 #include "scratch_files.h"
 #include "view/ny_plot.h"
+#include "qt_waits.h"
 
 namespace nyplot {
 namespace {
@@ -124,7 +125,7 @@ TEST_F(MainFormSettingsTest, SavedPaletteIsDrawnAfterARestart) {
   TMainForm form(commandLine_);
   std::unique_ptr<QDialog> dialog = CreateSettingsDialog(form);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  QTRY_VERIFY(form.NyPlot1().PlotOpen());
+  ASSERT_EVENTUALLY(form.NyPlot1().PlotOpen());
   EXPECT_EQ(form.NyPlot1().PenColor(4), TColor(0x00A0A000));
   const QImage drawing = form.PaintBox1->grab().toImage();
   int teal = 0;
@@ -137,6 +138,34 @@ TEST_F(MainFormSettingsTest, SavedPaletteIsDrawnAfterARestart) {
   form.SetSettingsDialog(dialog.get());
   form.moSettings->trigger();
   EXPECT_EQ(settings.Panels[3]->Color(), TColor(0x00A0A000));
+}
+
+// One bad value in the file: the rest of the settings, the plot and the
+// start-up actions are there all the same, the status bar names the key,
+// and the end of the program leaves the keys it did not change as they
+// were.
+TEST_F(MainFormSettingsTest, OneBadValueCostsNothingElse) {
+  const std::string plot = dir_.File("house.plt");
+  WriteFile(plot, "IN;SP1;PU0,0;PD8000,0,8000,6000,0,6000,0,0;");
+  WriteFile(ini_,
+            "[Desktop]\nSave=1\n[Startup]\nActive=1\n[Pen]\nBkGnd=ZZZZ\n[Print]\nDither=222\nFontSize=55\n"
+            "[Port]\nDest=/dev/mine\n");
+  commandLine_.Arguments = {plot};
+  commandLine_.PlotArgument = 1;
+  {
+    TMainForm form(commandLine_);
+    std::unique_ptr<QDialog> dialog = CreateSettingsDialog(form);
+    ASSERT_EVENTUALLY(form.NyPlot1().PlotOpen());
+    EXPECT_EQ(form.NyPlot1().FillOffset, 122);
+    EXPECT_EQ(form.StatusText(),
+              QString::fromStdString("The value of BkGnd in [Pen] of " + ini_ + " cannot be read; its default is used."));
+    dialog.reset();  // the end of the program
+  }
+  const TIniFile ini(ini_);
+  EXPECT_EQ(ini.ReadValue("Pen", "BkGnd"), "ZZZZ");
+  EXPECT_EQ(ini.ReadValue("Print", "Dither"), "222");
+  EXPECT_EQ(ini.ReadValue("Print", "FontSize"), "55");
+  EXPECT_EQ(ini.ReadValue("Port", "Dest"), "/dev/mine");
 }
 
 // Help on a page of the dialog shows that page's topic, not a neighbour's.

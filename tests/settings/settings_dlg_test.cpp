@@ -129,11 +129,14 @@ TEST_F(SettingsDlgTest, WithoutAFileTheDefaultsAreAppliedAndTheStartUpActionsRun
   EXPECT_EQ(dialog->lbPorts->currentItem()->text(), "LPT1");
 }
 
-TEST_F(SettingsDlgTest, AnUnreadableFileAppliesNothingButShowsTheWindow) {
+// An unreadable value is said, and everything else is applied and done.
+TEST_F(SettingsDlgTest, AnUnreadableValueIsSaidAndTheRestApplied) {
   auto dialog = Create("[Desktop]\nZoomStep=20\n[Pen]\nBkGnd=blue\n");
-  EXPECT_EQ(target_->Calls, std::vector<std::string>{"ShowWindow"});
-  EXPECT_EQ(target_->flags.ZoomStep, 10);
-  EXPECT_EQ(dialog->seZoom->value(), 20);
+  EXPECT_EQ(target_->Calls, (std::vector<std::string>{"Rotate 0", "SetWindowPos", "Activate", "FileOpen",
+                                                      "ShowWindow"}));
+  EXPECT_EQ(target_->flags.ZoomStep, 20);
+  EXPECT_EQ(target_->Problems,
+            std::vector<std::string>{"The value of BkGnd in [Pen] of " + ini_ + " cannot be read; its default is used."});
 }
 
 TEST_F(SettingsDlgTest, AnErrorInTheStartUpActionsStillShowsTheWindowAndKeepsTheSaveFlag) {
