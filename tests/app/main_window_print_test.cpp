@@ -16,6 +16,7 @@
 #include "platform/qt/qt_print_dialogs.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/testing/fake_printer.h"
+#include "print_test_support.h"
 #include "view/ny_plot.h"
 
 namespace nyplot::testing {
@@ -180,7 +181,8 @@ TEST_F(MainWindowPdfPrintTest, PrinterSetupTakesPaperAndOrientation) {
   TPrinterSetupDialog dialog(printer_, nullptr);
   EXPECT_EQ(dialog.cbPrinter->currentText(), TQtPrinter::kPdfPrinterName);
   EXPECT_EQ(dialog.cbPaper->currentData().toString(), "A4");
-  EXPECT_TRUE(dialog.rbPortrait->isChecked());
+  // Until the user chooses, Print 1:1 takes the fewest sheets.
+  EXPECT_TRUE(dialog.rbAutomatic->isChecked());
   dialog.cbPaper->setCurrentIndex(dialog.cbPaper->findData("A3"));
   dialog.rbLandscape->setChecked(true);
   dialog.accept();
@@ -188,6 +190,45 @@ TEST_F(MainWindowPdfPrintTest, PrinterSetupTakesPaperAndOrientation) {
   EXPECT_EQ(printer_.Orientation(), TPrinterOrientation::poLandscape);
   // 420 mm across at 600 dots per inch, less the margins.
   EXPECT_GT(printer_.PageWidth(), 9000);
+}
+
+// Landscape chosen in the printer set-up holds: the dialog shows it again,
+// and Print 1:1 and HardCopy print landscape pages, also for a plot that
+// would need fewer sheets in portrait (180 x 250 mm: one sheet upright,
+// two across).
+TEST_F(MainWindowPdfPrintTest, TheOrientationChosenInPrinterSetupHoldsForEveryPrint) {
+  if (!HavePoppler()) GTEST_SKIP() << "poppler-utils (pdfinfo) is not installed";
+  TMainForm& form = CreateWithOpenPlot(FramePlot(180, 250), "tall.plt");
+  printer_.QtPrinter().setPageSize(QPageSize(QPageSize::A4));
+  form.PrintSetupDialog = [this] {
+    TPrinterSetupDialog dialog(printer_, nullptr);
+    dialog.rbLandscape->setChecked(true);
+    dialog.accept();
+    return true;
+  };
+  form.PSetup->click();
+  {
+    TPrinterSetupDialog again(printer_, nullptr);
+    EXPECT_TRUE(again.rbLandscape->isChecked()) << "the dialog forgot the choice";
+  }
+  const std::string sheets = plots_.Path() + "to scale.pdf";
+  form.PrintDialog = [this, &sheets](TPrintRange& range) {
+    EXPECT_EQ(range.MaxPage, 2) << "not laid out in landscape";
+    printer_.SetOutputFile(sheets);
+    return true;
+  };
+  form.print->click();
+  const std::string window = plots_.Path() + "window.pdf";
+  form.ChoosePrintFile = [&window](const QString&) { return QString::fromStdString(window); };
+  form.hardcopy->click();
+  for (const std::string& pdf : {sheets, window}) {
+    SCOPED_TRACE(pdf);
+    const TPdfInfo info = ReadPdfInfo(pdf);
+    ASSERT_GT(info.Pages, 0);
+    EXPECT_GT(info.PageSizePoints.width(), info.PageSizePoints.height());
+  }
+  EXPECT_EQ(ReadPdfInfo(sheets).Pages, 2);
+  EXPECT_TRUE(services_.messages.empty()) << services_.messages.front().text;
 }
 
 }  // namespace
