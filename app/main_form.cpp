@@ -115,9 +115,21 @@ TMainForm::~TMainForm() {
 void TMainForm::PlaceForFirstStart() {
   const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
   if (!where) return;
-  const QRect placed = FirstStartGeometry(where->availableGeometry());
+  const QRect placed = FirstStartGeometry(where->availableGeometry(), minimumSizeHint());
   resize(placed.size());
   move(placed.topLeft());
+}
+
+QRect TMainForm::NormalPlace() const {
+  if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) || normalGeometry().isEmpty())
+    return {pos(), size()};
+  return {normalGeometry().topLeft() - normalFrameOffset_, normalGeometry().size()};
+}
+
+void TMainForm::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+    normalFrameOffset_ = geometry().topLeft() - pos();
 }
 
 void TMainForm::ShowMainWindow() {

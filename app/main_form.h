@@ -174,6 +174,10 @@ class TMainForm : public QMainWindow, public TComponent {
   void ApplyCommandLine();
   // Shows the window; an instance for a later page first moves aside.
   void ShowMainWindow();
+  // The window's top left corner (of its frame) and client size as they
+  // are, or while it is maximized or minimized as they are when it is not.
+  QRect NormalPlace() const;
+  bool Maximized() const { return isMaximized(); }
   void UpdateControls();
   void UpdateCaption();
   // A short note in the status bar: what a key did, errors that need no box.
@@ -245,6 +249,7 @@ class TMainForm : public QMainWindow, public TComponent {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -315,6 +320,9 @@ class TMainForm : public QMainWindow, public TComponent {
   std::map<int, bool> heldKeys_;
   bool destroyed_ = false;
   bool shownOnce_ = false;
+  // How far the client area lies from the frame's corner when the window
+  // is neither maximized nor minimized.
+  QPoint normalFrameOffset_;
 };
 
 }  // namespace nyplot

@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <iterator>
 
 #include "app/guarded_connection.h"
 #include "app/help_pages.h"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr int kSpeedBarHeight = 32;
 constexpr int kButtonTop = 4;
+// Room right of the last button, as left of the first.
+constexpr int kSpeedBarMargin = 6;
 
 struct TToolButtonPlace {
   const char* Name;
@@ -73,6 +76,10 @@ void TMainForm::CreateSpeedBar(QWidget* client) {
       {"SaveAS", 416, "Save as", 25},
       {"Quit", 472, "Exit", 25},
   };
+  // The window is never narrower than its tool bar: a cut bar would hide
+  // Exit and the buttons beside it.
+  const TToolButtonPlace& last = *std::prev(std::end(places));
+  SpeedBar->setMinimumWidth(last.Left + last.Width + kSpeedBarMargin);
   TSpeedButton** fields[] = {&open,     &Paint,   &print,   &Plot,     &hardcopy, &Mail,   &PSetup,
                              &ZoomIn,   &ZoomOut, &ZoomAll, &IsoAniso, &Plotinfo, &SaveAS, &Quit};
   for (std::size_t i = 0; i < std::size(places); ++i) {

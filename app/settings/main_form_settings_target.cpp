@@ -9,6 +9,7 @@
 #include "app/main_form.h"
 #include "app/pan_pad.h"
 #include "app/speed_button.h"
+#include "app/window_placement.h"
 
 namespace nyplot {
 
@@ -74,12 +75,21 @@ void TMainFormSettingsTarget::SetToolbar(const TToolbarSettings& toolbar) {
 }
 
 TWindowPos TMainFormSettingsTarget::WindowPos() const {
-  return {form_.x(), form_.y(), form_.width(), form_.height()};
+  const QRect place = form_.NormalPlace();
+  return {place.left(), place.top(), place.width(), place.height()};
 }
 
 void TMainFormSettingsTarget::SetWindowPos(const TWindowPos& pos) {
-  form_.move(pos.Left, pos.Top);
-  form_.resize(pos.Width, pos.Height);
+  const QScreen* screen = form_.screen() ? form_.screen() : QGuiApplication::primaryScreen();
+  QRect place(pos.Left, pos.Top, pos.Width, pos.Height);
+  if (screen) place = FitOnScreen(place, screen->availableGeometry());
+  form_.move(place.topLeft());
+  form_.resize(place.size());
+}
+
+TWindowMemory TMainFormSettingsTarget::WindowMemory() const {
+  const QRect place = form_.NormalPlace();
+  return {place.width(), place.height(), form_.Maximized()};
 }
 
 TScreenSize TMainFormSettingsTarget::Screen() const {

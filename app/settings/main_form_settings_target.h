@@ -23,6 +23,7 @@ class TMainFormSettingsTarget : public TSettingsTarget {
   void SetToolbar(const TToolbarSettings& toolbar) override;
   TWindowPos WindowPos() const override;
   void SetWindowPos(const TWindowPos& pos) override;
+  TWindowMemory WindowMemory() const override;
   TScreenSize Screen() const override;
   void Maximize() override;
   void Minimize() override;

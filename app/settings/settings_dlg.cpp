@@ -82,12 +82,14 @@ void TSettingsDlg::FormCreate() {
     ~TFinish() {
       Dialog.ShowSystemInfo();
       Dialog.saveOnExitAtStart_ = Dialog.cbSaveSet->isChecked();
+      Dialog.startWindow_ = Dialog.target_.WindowMemory();
     }
   } finish{*this};
   // A value that cannot be read takes its default alone: the others, the
   // plot and the start-up actions are not lost for it.
   const TUnreadableKeys unreadable = ReadSettings(target_.IniFileName());
   iniFileState_ = TFileState{Settings(), windowPos_};
+  iniFileState_->Settings.Desktop.LastWindow = lastWindow_;
   ShowPenPanels();
   OKBtnClick();
   ApplyStartup();
@@ -111,6 +113,8 @@ TWriteContext TSettingsDlg::WriteContext() const { return {target_.Screen(), tar
 
 TUnreadableKeys TSettingsDlg::ReadSettings(const std::string& file) {
   TSettings settings = Settings();
+  // What the file says of the window, or nothing: not the window as it is.
+  settings.Desktop.LastWindow = {};
   TUnreadableKeys unreadable = nyplot::ReadSettings(file, settings, ReadContextFor(file));
   // The tool bar and the save lock take effect at once.
   target_.SetToolbar(settings.Toolbar);
@@ -133,11 +137,17 @@ void TSettingsDlg::WriteSaveFlag(const std::string& file) { nyplot::WriteSaveFla
 TUnreadableKeys TSettingsDlg::ReadPalette(const std::string& file) { return nyplot::ReadPalette(file, palette_); }
 
 void TSettingsDlg::SaveOnExit() {
-  if (cbSaveSet->isChecked())
+  if (cbSaveSet->isChecked()) {
     WriteSettings(target_.IniFileName());
-  else if (saveOnExitAtStart_)
-    // Turning saving off must stick.
-    WriteSaveFlag(target_.IniFileName());
+    return;
+  }
+  // Turning saving off must stick.
+  if (saveOnExitAtStart_) WriteSaveFlag(target_.IniFileName());
+  // The window opens as it was left, whatever the save options say; a
+  // file that denies writing is left alone, and a window as it opened
+  // needs nothing written.
+  if (cbSaveSet->isEnabled() && target_.WindowMemory() != startWindow_)
+    nyplot::WriteWindowMemory(target_.IniFileName(), Settings());
 }
 
 void TSettingsDlg::showEvent(QShowEvent* event) {

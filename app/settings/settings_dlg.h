@@ -237,6 +237,10 @@ class TSettingsDlg : public QDialog {
   bool saveOnExitAtStart_ = false;
   // What the configuration file held when it was last read or written.
   std::optional<TFileState> iniFileState_;
+  // The window's size and state as read, and as the start left them.
+  TWindowMemory lastWindow_;
+  TWindowMemory startWindow_;
+  void PlaceWindow();
   QFont printFont_;
   TSnapshotIniFile snapshot_;
 };

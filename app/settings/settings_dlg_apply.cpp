@@ -46,13 +46,7 @@ void TSettingsDlg::ApplyStartup() {
 void TSettingsDlg::ApplyStartupActions() {
   const int orientation = cboOrient->currentIndex();
   if (orientation >= 0) target_.Rotate(orientation);
-  switch (rgstartstate->ItemIndex()) {
-    case ssPosition: target_.SetWindowPos(windowPos_); break;
-    case ssMaximized: target_.Maximize(); break;
-    case ssMinimized: target_.Minimize(); break;
-    case ssCentered: target_.CenterOnScreen(); break;
-    default: break;
-  }
+  PlaceWindow();
   if (!cbIsoAnIso->isChecked()) target_.StartAnisotropic();
   TMainWindowFlags flags = target_.Flags();
   flags.Autosize = cbAutosize->isChecked();
@@ -61,6 +55,33 @@ void TSettingsDlg::ApplyStartupActions() {
     target_.Activate();
     const std::string& file = target_.View().FullName();
     if (file.empty() || !QFileInfo(QString::fromStdString(file)).isFile()) target_.FileOpen();
+  }
+}
+
+void TSettingsDlg::PlaceWindow() {
+  const int state = rgstartstate->ItemIndex();
+  if (state == kNoSelection) return;
+  // The position the user asked to keep is kept; otherwise the window
+  // takes the size it was left in, centred as on a first start.
+  const bool keepPosition = state == ssPosition && (cbSavePos->isChecked() || lastWindow_.Width <= 0);
+  if (keepPosition) {
+    target_.SetWindowPos(windowPos_);
+  } else if (lastWindow_.Width > 0) {
+    TWindowPos place = target_.WindowPos();
+    place.Width = lastWindow_.Width;
+    place.Height = lastWindow_.Height;
+    target_.SetWindowPos(place);
+    target_.CenterOnScreen();
+  }
+  switch (state) {
+    case ssPosition:
+    case ssCentered:
+      if (state == ssCentered) target_.CenterOnScreen();
+      if (lastWindow_.Maximized) target_.Maximize();
+      break;
+    case ssMaximized: target_.Maximize(); break;
+    case ssMinimized: target_.Minimize(); break;
+    default: break;
   }
 }
 

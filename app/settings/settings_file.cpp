@@ -114,6 +114,21 @@ void ReadWindowPos(const TKeyReader& in, TDesktopSettings& desktop, const TReadC
   desktop.WindowPos = pos;
 }
 
+void ReadWindowMemory(const TKeyReader& in, TWindowMemory& memory) {
+  TWindowMemory read;
+  in.Integer(kDesktop, "LastWidth", read.Width);
+  in.Integer(kDesktop, "LastHeight", read.Height);
+  in.Bool(kDesktop, "LastMaximized", read.Maximized);
+  if (read.Width > 0 && read.Height > 0) memory = read;
+}
+
+void WriteWindowMemoryKeys(TIniValues& out, const TWindowMemory& memory) {
+  if (memory.Width <= 0 || memory.Height <= 0) return;
+  out.WriteInteger(kDesktop, "LastWidth", memory.Width);
+  out.WriteInteger(kDesktop, "LastHeight", memory.Height);
+  out.WriteBool(kDesktop, "LastMaximized", memory.Maximized);
+}
+
 void ReadDesktop(const TKeyReader& in, TDesktopSettings& desktop) {
   in.Bool(kDesktop, "TB", desktop.ShowToolbar);
   in.Bool(kDesktop, "NAV", desktop.ShowNavigator);
@@ -123,6 +138,7 @@ void ReadDesktop(const TKeyReader& in, TDesktopSettings& desktop) {
   in.Bool(kDesktop, "PanLog", desktop.PanOrder);
   in.Clamped(kDesktop, "ZoomStep", desktop.ZoomStep, 5, 40);
   in.Clamped(kDesktop, "PanStep", desktop.PanStep, 5, 100);
+  ReadWindowMemory(in, desktop.LastWindow);
 }
 
 void ReadToolbar(const TKeyReader& in, TToolbarSettings& toolbar, const TReadContext& context) {
@@ -215,6 +231,7 @@ void WriteDesktop(TIniValues& out, const TSettings& settings, const TWriteContex
   out.WriteBool(kDesktop, "PanLog", desktop.PanOrder);
   out.WriteInteger(kDesktop, "ZoomStep", desktop.ZoomStep);
   out.WriteInteger(kDesktop, "PanStep", desktop.PanStep);
+  WriteWindowMemoryKeys(out, desktop.LastWindow);
 }
 
 void WriteToolbar(TIniValues& out, const TSettings& settings) {
@@ -341,6 +358,12 @@ void WriteSettings(const std::string& file, const TSettings& settings, const TWr
 
 void WriteSaveFlag(const std::string& file, const TSettings& settings) {
   TIniFile(file).WriteBool(kDesktop, "Save", settings.Desktop.SaveOnExit);
+}
+
+void WriteWindowMemory(const std::string& file, const TSettings& settings) {
+  TIniDocument out = TIniDocument::Load(file);
+  WriteWindowMemoryKeys(out, settings.Desktop.LastWindow);
+  out.Save(file);
 }
 
 std::string UnreadableKeysText(const std::string& file, const TUnreadableKeys& keys) {

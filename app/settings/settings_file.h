@@ -55,6 +55,8 @@ TUnreadableKeys ReadSettings(const std::string& file, TSettings& settings, const
 void WriteSettings(const std::string& file, const TSettings& settings, const TWriteContext& context);
 // [Desktop] Save only.
 void WriteSaveFlag(const std::string& file, const TSettings& settings);
+// The window's size and state of settings.Desktop.LastWindow only.
+void WriteWindowMemory(const std::string& file, const TSettings& settings);
 // Pen colours 1..255 and widths W1..W255 (kept modulo 256).
 TUnreadableKeys ReadPalette(const std::string& file, TPenPalette& palette);
 

@@ -45,9 +45,13 @@ class TSettingsTarget {
   virtual TToolbarSettings Toolbar() const = 0;
   virtual void SetToolbar(const TToolbarSettings& toolbar) = 0;
 
-  // Left, top, client width and height of the main window.
+  // Left, top, client width and height of the main window; while it is
+  // maximized, those it has when it is not.
   virtual TWindowPos WindowPos() const = 0;
-  virtual void SetWindowPos(const TWindowPos& pos) = 0;
+  // Kept on the screen.
+  
+virtual void SetWindowPos(const TWindowPos& pos) = 0;
+  virtual TWindowMemory WindowMemory() const = 0;
   virtual TScreenSize Screen() const = 0;
   virtual void Maximize() = 0;
   virtual void Minimize() = 0;

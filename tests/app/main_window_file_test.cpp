@@ -168,9 +168,12 @@ TEST_F(MainWindowTest, AutosizeFitsTheWindowToAnIsotropicDrawing) {
   form.OpenPlotFile(QString::fromStdString(wide));
   QApplication::processEvents();
   EXPECT_EQ(form.PaintBox1->size(), QSize(504, 256));
+  // A drawing narrower than the tool bar leaves the window as wide as the
+  // bar, so that every button stays in sight.
   form.OpenPlotFile(QString::fromStdString(PlotFile("high.plt", "IN;PU0,0;PD4000,0,4000,8000,0,8000,0,0;")));
   QApplication::processEvents();
-  EXPECT_EQ(form.PaintBox1->size(), QSize(132, 256));
+  EXPECT_EQ(form.PaintBox1->size(), QSize(form.SpeedBar->minimumWidth(), 256));
+  EXPECT_GE(form.SpeedBar->minimumWidth(), form.Quit->geometry().right());
   EXPECT_FALSE(form.NyPlot1().Zoomed);
 
   // Anisotropic drawings keep the window as it is.

@@ -36,8 +36,12 @@ class TFakeSettingsTarget : public TSettingsTarget {
     pos = value;
     Calls.push_back("SetWindowPos");
   }
+  TWindowMemory WindowMemory() const override { return {pos.Width, pos.Height, Maximized}; }
   TScreenSize Screen() const override { return {1024, 768}; }
-  void Maximize() override { Calls.push_back("Maximize"); }
+  void Maximize() override {
+    Maximized = true;
+    Calls.push_back("Maximize");
+  }
   void Minimize() override { Calls.push_back("Minimize"); }
   void CenterOnScreen() override { Calls.push_back("CenterOnScreen"); }
   void ShowWindow() override { Calls.push_back("ShowWindow"); }
@@ -69,6 +73,7 @@ class TFakeSettingsTarget : public TSettingsTarget {
   std::string PrintItemCaption = "&Print 1:1…";
   bool EnableButtonItemShown = false;
   bool FileOpenFails = false;
+  bool Maximized = false;
   std::vector<std::string> Calls;
   std::vector<int> HelpContexts;
   std::vector<std::string> Problems;

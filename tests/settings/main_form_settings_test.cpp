@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QImage>
+#include <QScreen>
 #include <QTest>
 
 #include "app/help_window.h"
@@ -166,6 +167,32 @@ TEST_F(MainFormSettingsTest, OneBadValueCostsNothingElse) {
   EXPECT_EQ(ini.ReadValue("Print", "Dither"), "222");
   EXPECT_EQ(ini.ReadValue("Print", "FontSize"), "55");
   EXPECT_EQ(ini.ReadValue("Port", "Dest"), "/dev/mine");
+}
+
+// Without any save option on, a maximized window opens maximized at the
+// next start, and goes back to the size it had before, on the screen.
+TEST_F(MainFormSettingsTest, AMaximizedWindowOpensMaximizedAndKeepsItsNormalSize) {
+  WriteFile(ini_, "[Startup]\nActive=0\n");
+  QSize normal;
+  {
+    TMainForm form(commandLine_);
+    std::unique_ptr<QDialog> dialog = CreateSettingsDialog(form);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.resize(640, 420);
+    QApplication::processEvents();
+    normal = form.size();
+    form.showMaximized();
+    ASSERT_EVENTUALLY(form.isMaximized());
+    dialog.reset();  // the end of the program
+  }
+  TMainForm form(commandLine_);
+  std::unique_ptr<QDialog> dialog = CreateSettingsDialog(form);
+  ASSERT_EVENTUALLY(form.isMaximized());
+  EXPECT_EQ(form.NormalPlace().size(), normal);
+  form.showNormal();
+  ASSERT_EVENTUALLY(!form.isMaximized());
+  EXPECT_EQ(form.size(), normal);
+  EXPECT_TRUE(form.screen()->availableGeometry().contains(form.geometry())) << "the window is off the screen";
 }
 
 // Help on a page of the dialog shows that page's topic, not a neighbour's.

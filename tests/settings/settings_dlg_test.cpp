@@ -27,6 +27,7 @@
 namespace nyplot {
 namespace {
 
+using testing::ReadFile;
 using testing::TFakeSettingsTarget;
 using testing::TTempDir;
 using testing::WriteFile;
@@ -153,6 +154,49 @@ TEST_F(SettingsDlgTest, AnErrorInTheStartUpActionsStillShowsTheWindowAndKeepsThe
 TEST_F(SettingsDlgTest, StartStateAndOrientationReachTheWindow) {
   auto dialog = Create("[Startup]\nMaximize=3\nOrient=1\nMapMode=0\nActive=0\n");
   EXPECT_EQ(target_->Calls, (std::vector<std::string>{"Rotate 1", "CenterOnScreen", "StartAnisotropic", "ShowWindow"}));
+}
+
+// The window opens as it was left: in its size, centred, and maximized
+// when it was; the position the user asked to keep beats the centre.
+TEST_F(SettingsDlgTest, TheWindowOpensInTheSizeAndStateItWasLeftIn) {
+  {
+    auto dialog = Create("[Desktop]\nLastWidth=800\nLastHeight=600\nLastMaximized=1\n[Startup]\nActive=0\n");
+    EXPECT_EQ(target_->Calls,
+              (std::vector<std::string>{"Rotate 0", "SetWindowPos", "CenterOnScreen", "Maximize", "ShowWindow"}));
+    EXPECT_EQ(target_->pos.Width, 800);
+    EXPECT_EQ(target_->pos.Height, 600);
+  }
+  {
+    auto dialog = Create(
+        "[Desktop]\nSavePos=1\nTop=20\nLeft=30\nBottom=500\nRight=700\nLastWidth=700\nLastHeight=500\n"
+        "[Startup]\nActive=0\n");
+    EXPECT_EQ(target_->Calls, (std::vector<std::string>{"Rotate 0", "SetWindowPos", "ShowWindow"}));
+    EXPECT_EQ(target_->pos, (TWindowPos{30, 20, 700, 500}));
+  }
+}
+
+// Nothing is written for a window left as it opened; one resized or
+// maximized is kept though saving on exit is off, unless the file denies
+// writing.
+TEST_F(SettingsDlgTest, TheWindowsSizeAndStateAreKeptWithoutSavingOnExit) {
+  {
+    auto dialog = Create("[Startup]\nActive=0\n");
+    dialog->SaveOnExit();
+    EXPECT_EQ(ReadFile(ini_), "[Startup]\nActive=0\n");
+    target_->pos.Width = 900;
+    target_->Maximized = true;
+    dialog->SaveOnExit();
+    const TIniFile ini(ini_);
+    EXPECT_EQ(ini.ReadValue("Desktop", "LastWidth"), "900");
+    EXPECT_EQ(ini.ReadValue("Desktop", "LastMaximized"), "1");
+    EXPECT_EQ(ini.ReadValue("Desktop", "Save"), std::nullopt);
+  }
+  {
+    auto dialog = Create("[Startup]\nActive=0\nDenyWrite=1\n");
+    target_->pos.Width = 910;
+    dialog->SaveOnExit();
+    EXPECT_EQ(ReadFile(ini_), "[Startup]\nActive=0\nDenyWrite=1\n");
+  }
 }
 
 TEST_F(SettingsDlgTest, DenyWriteLocksSavingOnExitButItStillSaves) {
