@@ -14,6 +14,7 @@
 #include <QRubberBand>
 #include <QScreen>
 #include <QTimer>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <filesystem>
 
@@ -166,7 +167,14 @@ void TMainForm::CreatePaintBox(QWidget* client) {
   PaintBox1->setFocusPolicy(Qt::StrongFocus);
   PaintBox1->setFocus();
   PaintBox1->installEventFilter(this);
-  client->layout()->addWidget(PaintBox1);
+  drawingRow_ = new QWidget(client);
+  drawingRow_->setObjectName("DrawingRow");
+  auto* row = new QHBoxLayout(drawingRow_);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  PaintBox1->setParent(drawingRow_);
+  row->addWidget(PaintBox1);
+  client->layout()->addWidget(drawingRow_);
   zoomFrame_ = new QRubberBand(QRubberBand::Rectangle, PaintBox1);
   zoomFrame_->setObjectName("ZoomFrame");
   zoomFrame_->hide();

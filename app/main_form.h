@@ -33,6 +33,7 @@ class QRubberBand;
 namespace nyplot {
 
 class TDragPanel;
+class TPanPadStrip;
 class THelpWindow;
 class TMailAttachments;
 enum class TMailSender;
@@ -75,6 +76,12 @@ class TMainForm : public QMainWindow, public TComponent {
   TSpeedButton* Quit = nullptr;
 
   TDragPanel* DragPanel = nullptr;
+  // Beside the paint box, left or right, while the pan pad shows.
+  TPanPadStrip* PanPadStrip = nullptr;
+  // The pan pad beside the drawing on the left or the right, `top` pixels
+  // down (kept on the strip).
+  void PlacePanPad(bool left, int top);
+  bool PanPadOnTheLeft() const;
   QFrame* Panpad = nullptr;
   TSpeedButton* btC = nullptr;
   TSpeedButton* btUL = nullptr;
@@ -290,6 +297,8 @@ class TMainForm : public QMainWindow, public TComponent {
   // The components go before the widgets: the view lets go of the paint
   // box while it still exists.
   std::unique_ptr<TDisplay> paintBox_;
+  // The paint box and the pan pad's strip side by side.
+  QWidget* drawingRow_ = nullptr;
   TDisplay* paintBox1Display_ = nullptr;
   std::unique_ptr<TNyPlot> nyPlot1_;
   std::unique_ptr<TNyPort> nyPort1_;

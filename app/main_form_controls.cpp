@@ -116,14 +116,19 @@ void TMainForm::CreateSpeedBar(QWidget* client) {
   ConnectGuarded(moEnableBtn, &QAction::triggered, this, [this] { moEnableBtnClick(); });
 }
 
-void TMainForm::CreatePanPad(QWidget* client) {
-  DragPanel = new TDragPanel(client);
+void TMainForm::CreatePanPad(QWidget*) {
+  PanPadStrip = new TPanPadStrip(drawingRow_);
+  PanPadStrip->setObjectName("PanPadStrip");
+  drawingRow_->layout()->addWidget(PanPadStrip);
+  DragPanel = new TDragPanel(PanPadStrip);
   DragPanel->setObjectName("DragPanel");
-  DragPanel->setGeometry(1, 1, 120, 120);
+  DragPanel->resize(120, 120);
   DragPanel->setToolTip("Drag me");
   DragPanel->OnMouseDown = [this](QPoint at) { Guarded([this, at] { DragPanelMouseDown(at); }); };
   DragPanel->OnDrop = [this](QPoint at) { Guarded([this, at] { DropNav(at); }); };
   DragPanel->hide();
+  PanPadStrip->Hold(DragPanel);
+  PlacePanPad(true, TPanPadStrip::kMargin);
 
   Panpad = new QFrame(DragPanel);
   Panpad->setObjectName("Panpad");

@@ -56,7 +56,7 @@ void TMainFormSettingsTarget::SetFlags(const TMainWindowFlags& flags) {
   form_.PanStep = flags.PanStep;
 }
 
-void TMainFormSettingsTarget::MovePanPadHome() { form_.DragPanel->move(1, 1); }
+void TMainFormSettingsTarget::MovePanPadHome() { form_.PlacePanPad(true, TPanPadStrip::kMargin); }
 
 void TMainFormSettingsTarget::ShowEnableButtonItem() { form_.moEnableBtn->setVisible(true); }
 
