@@ -154,6 +154,10 @@ class TMainForm : public QMainWindow, public TComponent {
   bool ShowHints() const { return showHints_; }
   void SetShowHints(bool show) { showHints_ = show; }
 
+  // Shows the settings dialog at its Ports page, when there is a dialog:
+  // Send to Plotter asks there where to send when nothing is set up.
+  std::function<void()> ShowPortSettings;
+
   // The configuration file of this run.
   std::string IniFileName;
   const TCommandLine& CommandLine() const { return commandLine_; }

@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QGuiApplication>
 #include <QScreen>
@@ -36,6 +37,12 @@ std::optional<TColor> RunColorDialog(QWidget* parent, TColor initial) {
   return FromQColor(chosen);
 }
 
+std::optional<QString> RunDestinationDialog(QWidget* parent, const QString& current) {
+  const QString chosen = QFileDialog::getSaveFileName(parent, "Send to File", current, "All files (*)");
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen;
+}
+
 std::optional<QFont> RunFontDialog(QWidget* parent, const QFont& initial) {
   bool ok = false;
   const QFont chosen = QFontDialog::getFont(&ok, initial, parent, QString(), QFontDialog::ScalableFonts);
@@ -53,6 +60,7 @@ TSettingsDlg::TSettingsDlg(TSettingsTarget& target, QWidget* parent) : QDialog(p
   printFont_.setPixelSize(11);
   ChooseColor = [this](TColor initial) { return RunColorDialog(this, initial); };
   ChooseFont = [this](const QFont& initial) { return RunFontDialog(this, initial); };
+  ChooseDestination = [this](const QString& current) { return RunDestinationDialog(this, current); };
   CreateButtons();
   ConnectHandlers();
   InstallKeyPreview();

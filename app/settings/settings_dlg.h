@@ -71,6 +71,7 @@ class TSettingsDlg : public QDialog {
   void ScanBtnClick();
   void rgSendToClick();
   void PCLBtnClick();
+  void BrowseBtnClick();
   void KillBtnClick();
   void FontBtnClick();
   void PlotPalBtnClick();
@@ -122,6 +123,8 @@ class TSettingsDlg : public QDialog {
   // The colour and font dialogs; replaceable, so that tests answer them.
   std::function<std::optional<TColor>(TColor initial)> ChooseColor;
   std::function<std::optional<QFont>(const QFont& initial)> ChooseFont;
+  // The file dialog of the Ports page's Browse, given the file shown.
+  std::function<std::optional<QString>(const QString& current)> ChooseDestination;
 
   // Controls, named as their objectName.
   QTabWidget* Notebook = nullptr;
@@ -187,6 +190,7 @@ class TSettingsDlg : public QDialog {
   QListWidget* lbPorts = nullptr;
   QPushButton* ScanBtn = nullptr;
   QPushButton* PCLBtn = nullptr;
+  QPushButton* BrowseBtn = nullptr;
   QComboBox* cboBaud = nullptr;
   QComboBox* cboData = nullptr;
   QComboBox* cboParity = nullptr;

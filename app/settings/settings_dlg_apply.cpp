@@ -87,8 +87,19 @@ void TSettingsDlg::PlaceWindow() {
 
 void TSettingsDlg::ApplyPortSettings() {
   TNyPort& port = target_.Port();
-  if (QListWidgetItem* item = lbPorts->currentItem()) port.SetPortName(item->text().toStdString());
-  const int sendTo = rgSendto->ItemIndex();
+  // "None" chosen is no port at all, not the one named before.
+  if (QListWidgetItem* item = lbPorts->currentItem()) {
+    if (item->text().toStdString() == kNoPort)
+      port.SetPort(0);
+    else
+      port.SetPortName(item->text().toStdString());
+  }
+  int sendTo = rgSendto->ItemIndex();
+  // "File" without a file is nothing set up: it would reach the printer.
+  if (sendTo == stFile && Destination->text().trimmed().isEmpty()) {
+    sendTo = kNoSelection;
+    port.SetPort(0);
+  }
   port.SetDirecttoPort(sendTo == stFile || sendTo == stPrinter);
   if (sendTo == stFile) port.SetDestination(Destination->text().toStdString());
   if (sendTo == stPrinter) port.SetDestination("");

@@ -23,6 +23,7 @@
 #include "app/settings/settings_dialog_factory.h"
 #include "app/settings/settings_dlg.h"
 #include "app/speed_button.h"
+#include "platform/testing/recording_services.h"
 #include "scratch_files.h"
 #include "view/ny_plot.h"
 #include "qt_waits.h"
@@ -193,6 +194,28 @@ TEST_F(MainFormSettingsTest, AMaximizedWindowOpensMaximizedAndKeepsItsNormalSize
   ASSERT_EVENTUALLY(!form.isMaximized());
   EXPECT_EQ(form.size(), normal);
   EXPECT_TRUE(form.screen()->availableGeometry().contains(form.geometry())) << "the window is off the screen";
+}
+
+// On a first start nothing says where Send to Plotter sends: it opens the
+// settings at their Ports page rather than failing on a port nobody chose.
+TEST_F(MainFormSettingsTest, SendToPlotterWithNothingSetUpOpensThePortsPage) {
+  TScopedRecordingServices services;
+  const std::string plot = dir_.File("house.plt");
+  WriteFile(plot, "IN;SP1;PU0,0;PD8000,0,8000,6000,0,6000,0,0;");
+  commandLine_.Arguments = {plot};
+  commandLine_.PlotArgument = 1;
+  TMainForm form(commandLine_);
+  std::unique_ptr<QDialog> dialog = CreateSettingsDialog(form);
+  form.SetSettingsDialog(dialog.get());
+  TSettingsDlg& settings = Dialog(dialog);
+  int page = -1;
+  QTimer::singleShot(0, &settings, [&settings, &page] {
+    page = settings.Notebook->currentIndex();
+    settings.CancelBtn->click();
+  });
+  form.Plot->click();
+  EXPECT_EQ(page, spPorts);
+  EXPECT_TRUE(services.messages.empty()) << services.messages.front().text;
 }
 
 // Help on a page of the dialog shows that page's topic, not a neighbour's.

@@ -199,6 +199,35 @@ TEST_F(SettingsDlgTest, TheWindowsSizeAndStateAreKeptWithoutSavingOnExit) {
   }
 }
 
+// "None" and "File" without a file leave nothing to send to, rather than
+// the port of before or the printer; Browse fills in the file.
+TEST_F(SettingsDlgTest, NoPortAndNoFileLeaveNothingToSendTo) {
+  auto dialog = Create("[Startup]\nActive=0\n[Port]\nPort=None\n");
+  EXPECT_EQ(target_->Port().PortName(), "");
+  EXPECT_FALSE(target_->Port().DirecttoPort());
+
+  dialog->rgSendto->SetItemIndex(stFile);
+  dialog->Destination->clear();
+  dialog->OKBtnClick();
+  EXPECT_FALSE(target_->Port().DirecttoPort());
+  EXPECT_EQ(target_->Port().PortName(), "");
+
+  QString shown;
+  dialog->ChooseDestination = [&shown](const QString& current) {
+    shown = current;
+    return std::optional<QString>("/tmp/plotter.out");
+  };
+  EXPECT_TRUE(dialog->BrowseBtn->isEnabled());
+  dialog->BrowseBtn->click();
+  EXPECT_EQ(dialog->Destination->text(), "/tmp/plotter.out");
+  dialog->OKBtnClick();
+  EXPECT_TRUE(target_->Port().DirecttoPort());
+  EXPECT_EQ(target_->Port().Destination(), "/tmp/plotter.out");
+  dialog->ChooseDestination = [](const QString&) { return std::optional<QString>(); };
+  dialog->BrowseBtn->click();
+  EXPECT_EQ(dialog->Destination->text(), "/tmp/plotter.out") << "a cancelled dialog changed the file";
+}
+
 TEST_F(SettingsDlgTest, DenyWriteLocksSavingOnExitButItStillSaves) {
   auto dialog = Create("[Desktop]\nSave=1\nZoomStep=15\n[Startup]\nDenyWrite=1\n");
   EXPECT_TRUE(dialog->cbSaveSet->isChecked());
