@@ -180,6 +180,9 @@ class TMainForm : public QMainWindow, public TComponent {
   std::function<bool(TPrintRange& range)> PrintDialog;
   std::function<bool()> PrintSetupDialog;
   std::function<QString(const QString& proposal)> ChoosePrintFile;
+  // Asks whether a print of many sheets is meant (the text says how many);
+  // true to print. By default a question box; replaceable for tests.
+  std::function<bool(const QString& question)> ConfirmManySheets;
 
   // Methods and handlers.
   void ApplyCommandLine();

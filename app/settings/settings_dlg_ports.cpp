@@ -73,7 +73,10 @@ void TSettingsDlg::PCLBtnClick() {
 }
 
 void TSettingsDlg::BrowseBtnClick() {
-  if (const auto chosen = ChooseDestination(Destination->text())) Destination->setText(*chosen);
+  // Without a file yet, the dialog starts in the plot's folder.
+  const QString start =
+      Destination->text().isEmpty() ? QString::fromStdString(target_.View().GraphDir()) : Destination->text();
+  if (const auto chosen = ChooseDestination(start)) Destination->setText(*chosen);
 }
 
 void TSettingsDlg::ShowVersions() {

@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 #include <algorithm>
@@ -63,11 +64,17 @@ TEST_F(MainWindowTest, OpenDialogStartsAtThePlotAndLeavesNoCompletionOpen) {
     startFolder = dialog->directory().absolutePath() + "/";
     auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
     ASSERT_NE(name, nullptr);
-    QTest::keyClicks(name, QString::fromStdString(elsewhere.Path() + "sec"));
+    // Should Enter not close it, the test fails rather than waits for ever.
+    QTimer::singleShot(5000, dialog, [dialog] { dialog->reject(); });
     auto* completer = name->completer();
     ASSERT_NE(completer, nullptr);
-    completionShown = QTest::qWaitFor([completer] { return completer->popup()->isVisible(); });
+    const auto listShows = [completer] { return completer->popup()->isVisible(); };
+    // The dialog reads the folder in the background; the list shows once
+    // it has.
+    QTest::keyClicks(name, QString::fromStdString(elsewhere.Path() + "sec"));
+    completionShown = QTest::qWaitFor(listShows);
     QTest::keyClicks(name, "ond.plt");
+    completionShown = completionShown && QTest::qWaitFor(listShows);
     QTest::keyClick(name, Qt::Key_Return);
   });
   form.FileOpenItem->trigger();

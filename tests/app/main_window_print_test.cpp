@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPageSize>
 #include <QPushButton>
 #include <QRadioButton>
@@ -62,6 +63,56 @@ TEST_F(MainWindowPrintTest, PrintToScaleOffersTheMeasuredPagesAndPrintsTheRangeC
   form.PrintDialog = [](TPrintRange&) { return false; };
   form.print->click();
   EXPECT_EQ(printer_.JobsBegun, 2);
+}
+
+// A print of many sheets is asked about first, naming the count; a few
+// sheets, or a short range of a large plot, print without a question.
+TEST_F(MainWindowPrintTest, APrintOfManySheetsAsksFirst) {
+  // 3 x 3 m: more than a hundred sheets of 203 x 279 mm.
+  TMainForm& form = CreateWithOpenPlot("IN;SP1;PU0,0;PD120000,0,120000,120000,0,120000,0,0;", "site.plt");
+  int offered = 0;
+  form.PrintDialog = [&offered](TPrintRange& range) {
+    offered = range.MaxPage;
+    return true;
+  };
+  std::vector<QString> questions;
+  bool answer = false;
+  form.ConfirmManySheets = [&](const QString& question) {
+    questions.push_back(question);
+    return answer;
+  };
+  form.print->click();
+  ASSERT_GT(offered, 100);
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(questions[0], QString("Printing \"site.plt\" at true size takes %1 sheets of paper.\n\nPrint %1 sheets?")
+                              .arg(QLocale().toString(offered)));
+  EXPECT_EQ(printer_.JobsBegun, 0) << "printed though the answer was no";
+
+  answer = true;
+  form.print->click();
+  EXPECT_EQ(printer_.Pages.size(), static_cast<std::size_t>(offered));
+
+  form.PrintDialog = [](TPrintRange& range) {
+    range.All = false;
+    range.FromPage = 2;
+    range.ToPage = 4;
+    return true;
+  };
+  form.print->click();
+  EXPECT_EQ(questions.size(), 2u) << "a print of three sheets was asked about";
+  EXPECT_EQ(printer_.Pages.size(), 3u);
+
+  // 25 km across: more sheets than are counted, and more than a print of
+  // all pages takes.
+  form.OpenPlotFile(QString::fromStdString(PlotFile("map.plt", "IN;SP1;PU0,0;PD1000000000,0,1000000000,1000;")));
+  QApplication::processEvents();
+  form.PrintDialog = [](TPrintRange&) { return true; };
+  answer = false;
+  form.print->click();
+  ASSERT_EQ(questions.size(), 2u + 1u);
+  EXPECT_EQ(questions.back(), QString("Printing \"map.plt\" at true size takes %1 or more sheets of paper. A print of "
+                                      "all pages stops after page %2.\n\nPrint %2 sheets?")
+                                  .arg(QLocale().toString(65535), QLocale().toString(9999)));
 }
 
 TEST_F(MainWindowPrintTest, TheShrinkFactorPrintsOnFewerPagesAndShowsInThePlotInformation) {
