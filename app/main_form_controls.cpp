@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <initializer_list>
 #include <iterator>
 
 #include "app/guarded_connection.h"
@@ -173,6 +174,17 @@ QMenu* AddSubMenu(QMenu* menu, const char* name, const QString& caption, const Q
   return sub;
 }
 
+// Makes `items` one choice: exactly one of them is checked, `checked` to
+// begin with.
+void MakeChoice(QObject* owner, std::initializer_list<QAction*> items, QAction* checked) {
+  auto* group = new QActionGroup(owner);
+  for (QAction* item : items) {
+    item->setCheckable(true);
+    group->addAction(item);
+  }
+  checked->setChecked(true);
+}
+
 QAction* AddSeparator(QMenu* menu, const char* name) {
   QAction* separator = menu->addSeparator();
   separator->setObjectName(name);
@@ -191,15 +203,11 @@ void TMainForm::CreateMenus() {
   // names them.
   moActivate = AddItem(mActivate, "moActivate", "&Activate\tEnter", "Draw the plot and follow every change");
   moDeactivate = AddItem(mActivate, "moDeactivate", "De&activate\tEsc", "Stop drawing the plot");
-  auto* activation = new QActionGroup(mActivate);
-  for (QAction* item : {moActivate, moDeactivate}) {
-    item->setCheckable(true);
-    activation->addAction(item);
+  MakeChoice(mActivate, {moActivate, moDeactivate}, moDeactivate);
+  for (QAction* item : {moActivate, moDeactivate})
     ConnectGuarded(item, &QAction::triggered, this, [this, item] {
       if (Paint->isChecked() != (item == moActivate)) mActivateClick();
     });
-  }
-  moDeactivate->setChecked(true);
   moSettings = menuBar()->addAction("&Options");
   moSettings->setObjectName("moSettings");
   moSettings->setStatusTip("Invoke options dialog");
@@ -267,23 +275,15 @@ void TMainForm::CreateViewMenu() {
   morot_180 = AddItem(moRotate, "morot_180", "180°");
   morot_270 = AddItem(moRotate, "morot_270", "270°");
   // The menu marks the angle the drawing is turned by.
-  auto* angles = new QActionGroup(moRotate);
-  for (QAction* item : {morot_0, morot_90, morot_180, morot_270}) {
-    item->setCheckable(true);
-    angles->addAction(item);
+  MakeChoice(moRotate, {morot_0, morot_90, morot_180, morot_270}, morot_0);
+  for (QAction* item : {morot_0, morot_90, morot_180, morot_270})
     ConnectGuarded(item, &QAction::triggered, this, [this, item] { RotClick(item); });
-  }
-  morot_0->setChecked(true);
   moIsotropic = AddItem(Ansicht, "moIsotropic", "&Isotropic", "Maintain aspect ratio");
   moAnisotropic = AddItem(Ansicht, "moAnisotropic", "&Anisotropic", "Size to fit");
   // One mapping mode or the other, never both or neither.
-  auto* mappingModes = new QActionGroup(Ansicht);
-  for (QAction* item : {moIsotropic, moAnisotropic}) {
-    item->setCheckable(true);
-    mappingModes->addAction(item);
+  MakeChoice(Ansicht, {moIsotropic, moAnisotropic}, moIsotropic);
+  for (QAction* item : {moIsotropic, moAnisotropic})
     ConnectGuarded(item, &QAction::triggered, this, [this, item] { moIsotropicClick(item); });
-  }
-  moIsotropic->setChecked(true);
 }
 
 void TMainForm::CreateInfoMenu() {

@@ -32,17 +32,10 @@ start_nyview() {
   sleep 0.5
 }
 
-# File | Exit, and the program ends by it.
+# File | Exit, and the program ends by it within ten seconds.
 exit_nyview() {
   xdotool windowfocus --sync "$window" key --clearmodifiers alt+f x
-  for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$pid" 2>/dev/null; then
-    kill "$pid"
-    fail "nyview did not end on File | Exit"
-  fi
+  timeout 10 tail --pid="$pid" -f /dev/null || { kill "$pid"; fail "nyview did not end on File | Exit"; }
   wait "$pid" || fail "nyview ended with status $?"
 }
 
