@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -14,7 +15,6 @@
 #include <QRubberBand>
 #include <QScreen>
 #include <QTimer>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <filesystem>
 
