@@ -18,9 +18,9 @@ const std::vector<THelpPage>& HelpPages() {
        "</ul>"},
       {kHelpMainWindow, "The main window",
        "<h2>The main window</h2>"
-       "<p>Open a plot file with <b>File | Open..</b>, the first tool bar button, or by dropping it on the "
-       "window. The drawing appears once the view is active: press the eye button, choose "
-       "<b>Activate</b> in the menu or press Enter. Esc deactivates the view.</p>"
+       "<p>Open a plot file with <b>File | Open…</b>, the first tool bar button, or by dropping it on the "
+       "window; the plot opened is shown. The eye button, the <b>Activate</b> menu and the keys Enter "
+       "and Esc switch the view on and off; the status bar at the bottom says what they did.</p>"
        "<p>The caption shows the plot's name once it is open. When a plot holds further pages, NyPlot "
        "offers to start another window for the next page.</p>"
        "<p>The tool bar buttons, from the left: Open, Activate, Print to Scale, Send to Plotter, "
@@ -43,7 +43,8 @@ const std::vector<THelpPage>& HelpPages() {
        "<tr><td>Esc</td><td>Deactivate</td></tr>"
        "</table>"
        "<p>The pan pad (turned on in the settings) pans with its eight arrows; its centre button zooms "
-       "all. Move the pad by dragging its rim.</p>"},
+       "all. It sits beside the drawing; drag it by its rim up or down, or over the other half of the "
+       "window to move it to that side.</p>"},
       // The text that --help prints, so that the two never tell different
       // stories.
       {1420, "The command line",
@@ -57,7 +58,8 @@ const std::vector<THelpPage>& HelpPages() {
        "<a href='help:180'>Ports</a> and <a href='help:190'>About</a>. OK applies the settings; "
        "Cancel keeps the old ones; Standard restores the page's defaults; Help shows the page's topic.</p>"
        "<p>This page sets what is saved on exit (the palette, the window position, the tool bar "
-       "buttons), the tool bar and pan pad, hints, automatic stretching of the drawing when the window "
+       "buttons; the window's size and whether it was maximized are kept in any case), the tool bar "
+       "and pan pad, hints, automatic stretching of the drawing when the window "
        "is resized, the page frames of the preview, the pan direction and the zoom and pan steps in "
        "percent.</p>"},
       {150, "Settings: Startup",
@@ -76,8 +78,9 @@ const std::vector<THelpPage>& HelpPages() {
        "font and size, black printing, the fill density and the alignment on the page.</p>"},
       {180, "Settings: Ports",
        "<h2>Settings: Ports</h2><p>Where <b>Send to Plotter</b> sends the plot file: a serial or "
-       "parallel port, a file or device, or the printer; the serial parameters and the prefix and "
-       "suffix sent before and after the file.</p>"},
+       "parallel port, a file or device (<b>Browse…</b> chooses it), or the printer; the serial "
+       "parameters and the prefix and suffix sent before and after the file. With nothing chosen here, "
+       "Send to Plotter opens this page.</p>"},
       {190, "Settings: About",
        "<h2>Settings: About</h2><p>The versions of the viewer and of the interpreter library. "
        "<b>Kill DLL</b> unloads the interpreter library and loads it again.</p>"},

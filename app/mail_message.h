@@ -33,12 +33,17 @@ struct TMailMessage {
 std::string MailAttachmentExtension(TMailSender sender, bool readThroughInterpreter);
 
 // `graphName` with its extension replaced by `extension` (DRAWING.PLT sent
-// as a bitmap shows as DRAWING.BMP); a name without one gets it added.
+// as a bitmap shows as DRAWING.BMP); a name without one gets it added. The
+// plot itself (".PLT") keeps its own name and extension.
 std::string MailAttachmentName(const std::string& graphName, const std::string& extension);
 
-// Sending Draft "NAME" attached as :  using NyPlot
+// What the note calls the attachment of `extension`: "Bitmap", "WMF",
+// "EMF", or "Original" for the plot itself.
+std::string MailAttachmentFormat(const std::string& extension);
+
+// Sending Draft "NAME" attached as : FORMAT using NyPlot
 TMailMessage BuildMailMessage(const std::string& graphName, const std::string& attachmentPath,
-                              const std::string& attachmentName);
+                              const std::string& attachmentName, const std::string& format);
 
 }  // namespace nyplot
 

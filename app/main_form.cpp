@@ -5,7 +5,9 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -16,6 +18,7 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "app/dialog_popups.h"
 #include "app/error_guard.h"
 #include "app/mail_attachments.h"
 #include "app/pan_pad.h"
@@ -23,6 +26,7 @@
 #include "app/window_placement.h"
 #include "platform/qt/qt_color.h"
 #include "platform/qt/qt_paint_box.h"
+#include "platform/regular_file.h"
 #include "platform/services.h"
 #include "port/ny_port.h"
 #include "view/ny_plot.h"
@@ -81,6 +85,7 @@ TMainForm::TMainForm(const TCommandLine& commandLine, QWidget* parent)
   CreateSpeedBar(client);
   CreatePanPad(client);
   CreateMenus();
+  CreateStatusBar();
   CreateDialogs();
   ChoosePlotFile = [this] { return RunOpenDialog(); };
   WriteAttachment = [this](const std::string& fileName) { SaveOrCopy(false, fileName); };
@@ -111,9 +116,21 @@ TMainForm::~TMainForm() {
 void TMainForm::PlaceForFirstStart() {
   const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
   if (!where) return;
-  const QRect placed = FirstStartGeometry(where->availableGeometry());
+  const QRect placed = FirstStartGeometry(where->availableGeometry(), minimumSizeHint());
   resize(placed.size());
   move(placed.topLeft());
+}
+
+QRect TMainForm::NormalPlace() const {
+  if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) || normalGeometry().isEmpty())
+    return {pos(), size()};
+  return {normalGeometry().topLeft() - normalFrameOffset_, normalGeometry().size()};
+}
+
+void TMainForm::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+    normalFrameOffset_ = geometry().topLeft() - pos();
 }
 
 void TMainForm::ShowMainWindow() {
@@ -150,7 +167,14 @@ void TMainForm::CreatePaintBox(QWidget* client) {
   PaintBox1->setFocusPolicy(Qt::StrongFocus);
   PaintBox1->setFocus();
   PaintBox1->installEventFilter(this);
-  client->layout()->addWidget(PaintBox1);
+  drawingRow_ = new QWidget(client);
+  drawingRow_->setObjectName("DrawingRow");
+  auto* row = new QHBoxLayout(drawingRow_);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  PaintBox1->setParent(drawingRow_);
+  row->addWidget(PaintBox1);
+  client->layout()->addWidget(drawingRow_);
   zoomFrame_ = new QRubberBand(QRubberBand::Rectangle, PaintBox1);
   zoomFrame_->setObjectName("ZoomFrame");
   zoomFrame_->hide();
@@ -242,11 +266,36 @@ void TMainForm::SetColor(TColor color) {
   DragPanel->setPalette(buttonFace);
 }
 
+void TMainForm::SetPenPalette(const TPenColors& colors, const TPenWidths& widths) {
+  userPens_ = TUserPens{colors, widths};
+  ApplyUserPens();
+}
+
+void TMainForm::ApplyUserPens() {
+  if (!userPens_) return;
+  for (int pen = 1; pen <= 255; ++pen) {
+    const auto index = static_cast<std::size_t>(pen);
+    NyPlot1().SetPenColor(pen, userPens_->Colors[index]);
+    NyPlot1().SetPenWidth(pen, userPens_->Widths[index]);
+  }
+}
+
 void TMainForm::UpdateControls() {
   IsoAniso->setChecked(NyPlot1().MapMode() == mmAnisotropic);
   moIsotropic->setChecked(!IsoAniso->isChecked());
   moAnisotropic->setChecked(IsoAniso->isChecked());
-  mActivate->setText(Paint->isChecked() ? "De&activate" : "&Activate");
+  moActivate->setChecked(Paint->isChecked());
+  moDeactivate->setChecked(!Paint->isChecked());
+  // A plot the interpreter made no drawing of leaves the view without a
+  // name to open: there is nothing to save, print or send then either.
+  EnablePlotCommands(!NyPlot1().FullName().empty() && IsRegularFile(NyPlot1().GraphPath()));
+}
+
+void TMainForm::EnablePlotCommands(bool enabled) {
+  for (QAction* item : {moSave, moCopy->menuAction(), moCoBmp, moCoMeta, moCoEnhanced, moSendMail->menuAction(),
+                        moMaBmp, moMaMeta, moMaEnhanced, moMaPlot, FilePrintItem, moPlot, moHardCopy, moPlotinfo})
+    item->setEnabled(enabled);
+  for (TSpeedButton* button : {print, Plot, hardcopy, Mail, Plotinfo, SaveAS}) button->setEnabled(enabled);
 }
 
 void TMainForm::UpdateCaption() {
@@ -266,7 +315,12 @@ void TMainForm::RefreshView() {
 
 void TMainForm::PaintClick() {
   UpdateControls();
+  const bool wasActive = NyPlot1().Active();
   NyPlot1().SetActive(Paint->isChecked());
+  // At start-up the settings switch the view on: nothing the user did.
+  if (NyPlot1().Active() != wasActive && isVisible())
+    ShowStatus(NyPlot1().Active() ? "Activated: the drawing is shown."
+                                  : "Deactivated: the drawing is not drawn. Enter or Activate shows it again.");
   if (NyPlot1().Active()) RefreshView();
 }
 
@@ -279,6 +333,10 @@ void TMainForm::NyPlot1Activate() { PaintBox1Display().Repaint(); }
 
 void TMainForm::NyPlot1Fileopen() {
   UpdateCaption();
+  UpdateControls();
+  // Opening put the fixed palette back, under the plot's own colours if it
+  // has any; without, the user's pens are the ones to draw with.
+  if (userPens_ && !NyPlot1().LoadPalette()) ApplyUserPens();
   const int32_t word = NyPlot1().OptionWord();
   NyPlot1().SetOptionWord(0);
   if (word <= 2) return;
@@ -303,7 +361,10 @@ void TMainForm::AskForNextPage(int32_t offset) {
 }
 
 QString TMainForm::RunOpenDialog() {
-  if (OpenDialog->exec() != QDialog::Accepted || OpenDialog->selectedFiles().isEmpty()) return {};
+  // The dialog starts where the plot on view is.
+  const QString graphDir = QString::fromStdString(NyPlot1().GraphDir());
+  if (!graphDir.isEmpty() && QFileInfo(graphDir).isDir()) OpenDialog->setDirectory(graphDir);
+  if (ExecDialog(*OpenDialog) != QDialog::Accepted || OpenDialog->selectedFiles().isEmpty()) return {};
   return OpenDialog->selectedFiles().first();
 }
 
@@ -314,11 +375,22 @@ void TMainForm::FileOpen() {
 
 void TMainForm::OpenPlotFile(const QString& path) {
   TNyPlot& view = NyPlot1();
-  const bool wasActive = view.Active();
+  const bool shown = Paint->isChecked();
   view.SetActive(false);
   view.ClosePlot();
   view.SetFileName(path.toStdString());
-  if (wasActive) view.SetActive(true);
+  // Whoever opens a file wants to see it, also after Esc switched the
+  // view off.
+  if (shown) {
+    view.SetActive(true);
+  } else {
+    Paint->setChecked(true);
+    PaintClick();
+  }
+  UpdateControls();
+  // The caption names the plot once it is open; until then no longer the
+  // one before.
+  UpdateCaption();
   if (!Autosize || IsoAniso->isChecked()) return;
   // Fitting needs the plot: an inactive view opens it now, as a render
   // for the paint box would.

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/command_line.h"
@@ -32,6 +33,7 @@ class QRubberBand;
 namespace nyplot {
 
 class TDragPanel;
+class TPanPadStrip;
 class THelpWindow;
 class TMailAttachments;
 enum class TMailSender;
@@ -74,6 +76,12 @@ class TMainForm : public QMainWindow, public TComponent {
   TSpeedButton* Quit = nullptr;
 
   TDragPanel* DragPanel = nullptr;
+  // Beside the paint box, left or right, while the pan pad shows.
+  TPanPadStrip* PanPadStrip = nullptr;
+  // The pan pad beside the drawing on the left or the right, `top` pixels
+  // down (kept on the strip).
+  void PlacePanPad(bool left, int top);
+  bool PanPadOnTheLeft() const;
   QFrame* Panpad = nullptr;
   TSpeedButton* btC = nullptr;
   TSpeedButton* btUL = nullptr;
@@ -102,7 +110,11 @@ class TMainForm : public QMainWindow, public TComponent {
   QAction* moHardCopy = nullptr;
   QAction* FilePrintSetupItem = nullptr;
   QAction* FileExitItem = nullptr;
-  QAction* mActivate = nullptr;
+  // Activation is a menu of its own: a menu word that switched at a click
+  // would act before the user saw what it does.
+  QMenu* mActivate = nullptr;
+  QAction* moActivate = nullptr;
+  QAction* moDeactivate = nullptr;
   QAction* moSettings = nullptr;
   QMenu* Ansicht = nullptr;
   QAction* moZoomIn = nullptr;
@@ -133,8 +145,18 @@ class TMainForm : public QMainWindow, public TComponent {
   int PanStep = 10;            // percent
   TColor Color() const { return color_; }
   void SetColor(TColor color);
+  // The user's pen colours and widths (1/100 mm), pens 1..255 (entry 0
+  // unused). A plot that defines no colours is drawn with them: opening a
+  // plot puts the view's fixed palette back first.
+  using TPenColors = std::array<TColor, 256>;
+  using TPenWidths = std::array<uint8_t, 256>;
+  void SetPenPalette(const TPenColors& colors, const TPenWidths& widths);
   bool ShowHints() const { return showHints_; }
   void SetShowHints(bool show) { showHints_ = show; }
+
+  // Shows the settings dialog at its Ports page, when there is a dialog:
+  // Send to Plotter asks there where to send when nothing is set up.
+  std::function<void()> ShowPortSettings;
 
   // The configuration file of this run.
   std::string IniFileName;
@@ -158,13 +180,23 @@ class TMainForm : public QMainWindow, public TComponent {
   std::function<bool(TPrintRange& range)> PrintDialog;
   std::function<bool()> PrintSetupDialog;
   std::function<QString(const QString& proposal)> ChoosePrintFile;
+  // Asks whether a print of many sheets is meant (the text says how many);
+  // true to print. By default a question box; replaceable for tests.
+  std::function<bool(const QString& question)> ConfirmManySheets;
 
   // Methods and handlers.
   void ApplyCommandLine();
   // Shows the window; an instance for a later page first moves aside.
   void ShowMainWindow();
+  // The window's top left corner (of its frame) and client size as they
+  // are, or while it is maximized or minimized as they are when it is not.
+  QRect NormalPlace() const;
+  bool Maximized() const { return isMaximized(); }
   void UpdateControls();
   void UpdateCaption();
+  // A short note in the status bar: what a key did, errors that need no box.
+  void ShowStatus(const QString& text);
+  QString StatusText() const;
   void RefreshView();
   void FileOpen();
   // Opens `path` as the open dialog would: the view keeps its activation.
@@ -231,6 +263,7 @@ class TMainForm : public QMainWindow, public TComponent {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -238,6 +271,9 @@ class TMainForm : public QMainWindow, public TComponent {
  private:
   void FormCreate();
   void PlaceForFirstStart();
+  void CreateStatusBar();
+  // Commands that act on a plot can be used only while there is one.
+  void EnablePlotCommands(bool enabled);
   void CreatePaintBox(QWidget* client);
   void CreateSpeedBar(QWidget* client);
   void CreatePanPad(QWidget* client);
@@ -268,6 +304,8 @@ class TMainForm : public QMainWindow, public TComponent {
   // The components go before the widgets: the view lets go of the paint
   // box while it still exists.
   std::unique_ptr<TDisplay> paintBox_;
+  // The paint box and the pan pad's strip side by side.
+  QWidget* drawingRow_ = nullptr;
   TDisplay* paintBox1Display_ = nullptr;
   std::unique_ptr<TNyPlot> nyPlot1_;
   std::unique_ptr<TNyPort> nyPort1_;
@@ -286,12 +324,21 @@ class TMainForm : public QMainWindow, public TComponent {
   std::unique_ptr<TMailAttachments> mailAttachments_;
   TSpeedButton* popupTarget_ = nullptr;
   TColor color_ = clSilver;
+  struct TUserPens {
+    TPenColors Colors;
+    TPenWidths Widths;
+  };
+  std::optional<TUserPens> userPens_;
+  void ApplyUserPens();
   bool showHints_ = true;
   // The keys whose press this window held back, each with whether Alt was
   // down with it.
   std::map<int, bool> heldKeys_;
   bool destroyed_ = false;
   bool shownOnce_ = false;
+  // How far the client area lies from the frame's corner when the window
+  // is neither maximized nor minimized.
+  QPoint normalFrameOffset_;
 };
 
 }  // namespace nyplot

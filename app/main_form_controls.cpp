@@ -1,10 +1,13 @@
 // The tool bar, the pan pad and the main menu of the main window.
 #include <QAction>
+#include <QActionGroup>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <initializer_list>
+#include <iterator>
 
 #include "app/guarded_connection.h"
 #include "app/help_pages.h"
@@ -18,6 +21,8 @@ namespace {
 
 constexpr int kSpeedBarHeight = 32;
 constexpr int kButtonTop = 4;
+// Room right of the last button, as left of the first.
+constexpr int kSpeedBarMargin = 6;
 
 struct TToolButtonPlace {
   const char* Name;
@@ -72,6 +77,10 @@ void TMainForm::CreateSpeedBar(QWidget* client) {
       {"SaveAS", 416, "Save as", 25},
       {"Quit", 472, "Exit", 25},
   };
+  // The window is never narrower than its tool bar: a cut bar would hide
+  // Exit and the buttons beside it.
+  const TToolButtonPlace& last = *std::prev(std::end(places));
+  SpeedBar->setMinimumWidth(last.Left + last.Width + kSpeedBarMargin);
   TSpeedButton** fields[] = {&open,     &Paint,   &print,   &Plot,     &hardcopy, &Mail,   &PSetup,
                              &ZoomIn,   &ZoomOut, &ZoomAll, &IsoAniso, &Plotinfo, &SaveAS, &Quit};
   for (std::size_t i = 0; i < std::size(places); ++i) {
@@ -108,14 +117,19 @@ void TMainForm::CreateSpeedBar(QWidget* client) {
   ConnectGuarded(moEnableBtn, &QAction::triggered, this, [this] { moEnableBtnClick(); });
 }
 
-void TMainForm::CreatePanPad(QWidget* client) {
-  DragPanel = new TDragPanel(client);
+void TMainForm::CreatePanPad(QWidget*) {
+  PanPadStrip = new TPanPadStrip(drawingRow_);
+  PanPadStrip->setObjectName("PanPadStrip");
+  drawingRow_->layout()->addWidget(PanPadStrip);
+  DragPanel = new TDragPanel(PanPadStrip);
   DragPanel->setObjectName("DragPanel");
-  DragPanel->setGeometry(1, 1, 120, 120);
+  DragPanel->resize(120, 120);
   DragPanel->setToolTip("Drag me");
   DragPanel->OnMouseDown = [this](QPoint at) { Guarded([this, at] { DragPanelMouseDown(at); }); };
   DragPanel->OnDrop = [this](QPoint at) { Guarded([this, at] { DropNav(at); }); };
   DragPanel->hide();
+  PanPadStrip->Hold(DragPanel);
+  PlacePanPad(true, TPanPadStrip::kMargin);
 
   Panpad = new QFrame(DragPanel);
   Panpad->setObjectName("Panpad");
@@ -160,6 +174,17 @@ QMenu* AddSubMenu(QMenu* menu, const char* name, const QString& caption, const Q
   return sub;
 }
 
+// Makes `items` one choice: exactly one of them is checked, `checked` to
+// begin with.
+void MakeChoice(QObject* owner, std::initializer_list<QAction*> items, QAction* checked) {
+  auto* group = new QActionGroup(owner);
+  for (QAction* item : items) {
+    item->setCheckable(true);
+    group->addAction(item);
+  }
+  checked->setChecked(true);
+}
+
 QAction* AddSeparator(QMenu* menu, const char* name) {
   QAction* separator = menu->addSeparator();
   separator->setObjectName(name);
@@ -171,9 +196,18 @@ QAction* AddSeparator(QMenu* menu, const char* name) {
 void TMainForm::CreateMenus() {
   menuBar()->setObjectName("MainMenu");
   CreateFileMenu();
-  mActivate = menuBar()->addAction("&Activate");
+  mActivate = menuBar()->addMenu("&Activate");
   mActivate->setObjectName("mActivate");
-  ConnectGuarded(mActivate, &QAction::triggered, this, [this] { mActivateClick(); });
+  mActivate->menuAction()->setObjectName("mActivateItem");
+  // The keys go through the window's own key handling, so the menu only
+  // names them.
+  moActivate = AddItem(mActivate, "moActivate", "&Activate\tEnter", "Draw the plot and follow every change");
+  moDeactivate = AddItem(mActivate, "moDeactivate", "De&activate\tEsc", "Stop drawing the plot");
+  MakeChoice(mActivate, {moActivate, moDeactivate}, moDeactivate);
+  for (QAction* item : {moActivate, moDeactivate})
+    ConnectGuarded(item, &QAction::triggered, this, [this, item] {
+      if (Paint->isChecked() != (item == moActivate)) mActivateClick();
+    });
   moSettings = menuBar()->addAction("&Options");
   moSettings->setObjectName("moSettings");
   moSettings->setStatusTip("Invoke options dialog");
@@ -186,9 +220,11 @@ void TMainForm::CreateFileMenu() {
   FileMenu = menuBar()->addMenu("&File");
   FileMenu->setObjectName("FileMenu");
   FileMenu->setToolTipsVisible(true);
-  FileOpenItem = AddItem(FileMenu, "FileOpenItem", "&Open..", "Open existing file");
+  // A plot file may have gone since the commands were last looked at.
+  ConnectGuarded(FileMenu, &QMenu::aboutToShow, this, [this] { UpdateControls(); });
+  FileOpenItem = AddItem(FileMenu, "FileOpenItem", "&Open…", "Open existing file");
   ConnectGuarded(FileOpenItem, &QAction::triggered, this, [this] { FileOpen(); });
-  moSave = AddItem(FileMenu, "moSave", "Sa&ve as..", "Save draft as...");
+  moSave = AddItem(FileMenu, "moSave", "Sa&ve as…", "Save draft as...");
   ConnectGuarded(moSave, &QAction::triggered, this, [this] { FileSave(); });
 
   moCopy = AddSubMenu(FileMenu, "moCopy", "&Copy", "Copy to Clipboard");
@@ -208,15 +244,15 @@ void TMainForm::CreateFileMenu() {
     ConnectGuarded(item, &QAction::triggered, this, [this, item] { SendMail(item); });
 
   AddSeparator(FileMenu, "N1");
-  FilePrintItem = AddItem(FileMenu, "FilePrintItem", "&Print 1:1 ...", "Print to scale");
+  FilePrintItem = AddItem(FileMenu, "FilePrintItem", "&Print 1:1…", "Print to scale");
   ConnectGuarded(FilePrintItem, &QAction::triggered, this, [this] { FilePrint(); });
-  moPlot = AddItem(FileMenu, "moPlot", "Send to P&lotter...", "Send original file to plotter");
+  moPlot = AddItem(FileMenu, "moPlot", "Send to P&lotter…", "Send original file to plotter");
   ConnectGuarded(moPlot, &QAction::triggered, this, [this] { moPlotClick(); });
   // The tool bar's hardcopy button prints the window contents; the menu
   // item does the same rather than nothing.
   moHardCopy = AddItem(FileMenu, "moHardCopy", "&HardCopy", "Print window contents");
   ConnectGuarded(moHardCopy, &QAction::triggered, this, [this] { HardcopyClick(); });
-  FilePrintSetupItem = AddItem(FileMenu, "FilePrintSetupItem", "Printer &Setup...", "Invoke printer setup dialog");
+  FilePrintSetupItem = AddItem(FileMenu, "FilePrintSetupItem", "Printer &Setup…", "Invoke printer setup dialog");
   ConnectGuarded(FilePrintSetupItem, &QAction::triggered, this, [this] { FilePrintSetup(); });
   AddSeparator(FileMenu, "N4");
   FileExitItem = AddItem(FileMenu, "FileExitItem", "E&xit", "Exit application");
@@ -238,15 +274,16 @@ void TMainForm::CreateViewMenu() {
   morot_90 = AddItem(moRotate, "morot_90", "  90°");
   morot_180 = AddItem(moRotate, "morot_180", "180°");
   morot_270 = AddItem(moRotate, "morot_270", "270°");
+  // The menu marks the angle the drawing is turned by.
+  MakeChoice(moRotate, {morot_0, morot_90, morot_180, morot_270}, morot_0);
   for (QAction* item : {morot_0, morot_90, morot_180, morot_270})
     ConnectGuarded(item, &QAction::triggered, this, [this, item] { RotClick(item); });
   moIsotropic = AddItem(Ansicht, "moIsotropic", "&Isotropic", "Maintain aspect ratio");
   moAnisotropic = AddItem(Ansicht, "moAnisotropic", "&Anisotropic", "Size to fit");
-  for (QAction* item : {moIsotropic, moAnisotropic}) {
-    item->setCheckable(true);
+  // One mapping mode or the other, never both or neither.
+  MakeChoice(Ansicht, {moIsotropic, moAnisotropic}, moIsotropic);
+  for (QAction* item : {moIsotropic, moAnisotropic})
     ConnectGuarded(item, &QAction::triggered, this, [this, item] { moIsotropicClick(item); });
-  }
-  moIsotropic->setChecked(true);
 }
 
 void TMainForm::CreateInfoMenu() {

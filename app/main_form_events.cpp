@@ -9,12 +9,14 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QUrl>
 #include <QWheelEvent>
 
 #include "app/error_guard.h"
 #include "app/main_form.h"
 #include "app/speed_button.h"
+#include "view/ny_plot.h"
 
 namespace nyplot {
 namespace {
@@ -35,7 +37,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: return FilterKey(watched, event);
-    case QEvent::ToolTip: {
+    case QEvent::ToolTip:
+    case QEvent::StatusTip: {
       auto* widget = qobject_cast<QWidget*>(watched);
       return !showHints_ && widget && widget->window() == this;
     }
@@ -106,6 +109,12 @@ bool TMainForm::FilterPaintBox(QEvent* event) {
       return true;
     }
     case QEvent::Resize: Guarded([this] { FormResize(); }); return false;
+    case QEvent::Paint:
+      // This paint opens the plot; whether it had a drawing shows once the
+      // paint is over.
+      if (NyPlot1().Active() && !NyPlot1().PlotOpen())
+        QTimer::singleShot(0, this, [this] { Guarded([this] { UpdateControls(); }); });
+      return false;
     default: return false;
   }
 }

@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <filesystem>
 
+#include "app/dialog_popups.h"
 #include "app/error_guard.h"
 #include "app/main_form.h"
 #include "app/pan_pad.h"
@@ -26,11 +27,29 @@ namespace {
 constexpr char kClipboardPrefix[] = "PLT";
 const char* const kClipboardExtensions[] = {".WMF", ".EMF", ".BMP"};
 
+// The lower-case pattern first: the dialog gives a proposed name the first
+// pattern's extension when another filter is chosen.
 const QStringList kSaveFilters = {
-    "Windows Bitmap (*.BMP *.bmp)",   "Windows Enhanced Meta File (*.EMF *.emf)",
-    "Windows Meta File (Aldus) (*.WMF *.wmf)", "NyPlot metafile (*.DAT *.dat)",
-    "Labels (ASCII) (*.TXT *.txt)",   "PNG image (*.PNG *.png)",
-    "SVG drawing (*.SVG *.svg)",      "PDF document (*.PDF *.pdf)"};
+    "Windows Bitmap (*.bmp *.BMP)",   "Windows Enhanced Meta File (*.emf *.EMF)",
+    "Windows Meta File (Aldus) (*.wmf *.WMF)", "NyPlot metafile (*.dat *.DAT)",
+    "Labels (ASCII) (*.txt *.TXT)",   "PNG image (*.png *.PNG)",
+    "SVG drawing (*.svg *.SVG)",      "PDF document (*.pdf *.PDF)"};
+
+// The extension a filter line of the save dialog stands for, as written
+// first in it: "Windows Bitmap (*.BMP *.bmp)" stands for BMP.
+QString FilterExtension(const QString& filter) {
+  const qsizetype star = filter.indexOf("(*.");
+  if (star < 0) return {};
+  const qsizetype end = filter.indexOf(' ', star);
+  return filter.mid(star + 3, end < 0 ? -1 : end - star - 3).remove(')');
+}
+
+// The plot's name with the extension of the chosen filter: the proposal
+// of the save dialog.
+QString ProposedSaveName(const QString& plotName, const QString& filter) {
+  const QString stem = plotName.isEmpty() ? QStringLiteral("drawing") : QFileInfo(plotName).completeBaseName();
+  return stem + "." + FilterExtension(filter);
+}
 
 // The clipboard file's name with another extension.
 std::string WithExtension(const std::string& file, const char* extension) {
@@ -75,16 +94,22 @@ void TMainForm::FileSave() {
 
 QString TMainForm::RunSaveDialog() {
   if (!SaveDialog) {
-    SaveDialog = new QFileDialog(this, "Save to Disk..");
+    SaveDialog = new QFileDialog(this, "Save to Disk…");
     SaveDialog->setObjectName("SaveDialog");
     SaveDialog->setAcceptMode(QFileDialog::AcceptSave);
     SaveDialog->setNameFilters(kSaveFilters);
     SaveDialog->setDefaultSuffix("BMP");
+    // Another format chosen, a name typed without extension gets its one
+    // (the dialog itself changes the extension of a name it shows).
+    connect(SaveDialog, &QFileDialog::filterSelected, this,
+            [this](const QString& filter) { SaveDialog->setDefaultSuffix(FilterExtension(filter).toUpper()); });
   }
   const QString graphDir = QString::fromStdString(NyPlot1().GraphDir());
   SaveDialog->setDirectory(graphDir.isEmpty() ? QDir::currentPath() : graphDir);
+  SaveDialog->selectFile(
+      ProposedSaveName(QString::fromStdString(NyPlot1().GraphName()), SaveDialog->selectedNameFilter()));
   for (;;) {
-    if (SaveDialog->exec() != QDialog::Accepted || SaveDialog->selectedFiles().isEmpty()) return {};
+    if (ExecDialog(*SaveDialog) != QDialog::Accepted || SaveDialog->selectedFiles().isEmpty()) return {};
     const QString file = SaveDialog->selectedFiles().first();
     const QFileInfo info(file);
     if (!info.exists() || info.isWritable()) return file;

@@ -8,6 +8,7 @@
 #include "app/main_form.h"
 #include "app/progress_dlg.h"
 #include "app/speed_button.h"
+#include "platform/exceptions.h"
 #include "platform/services.h"
 #include "view/ny_plot.h"
 
@@ -36,8 +37,17 @@ void TMainForm::SendMail(QObject* sender) {
   // program names the attachment after the file.
   const std::string folder = mailAttachments_->NewFolder();
   const std::string attachment = folder + shownName;
-  WriteAttachment(attachment);
+  // The writer goes by the extension: the plot itself is written under
+  // ".PLT" and then takes its own name.
+  const bool original = extension == ".PLT";
+  const std::string writtenAs =
+      original ? folder + std::filesystem::path(shownName).stem().string() + ".PLT" : attachment;
+  WriteAttachment(writtenAs);
   std::error_code error;
+  if (writtenAs != attachment && std::filesystem::exists(writtenAs, error)) {
+    std::filesystem::rename(writtenAs, attachment, error);
+    if (error) throw EInOutError("Cannot name the attachment " + attachment + ": " + error.message());
+  }
   if (!std::filesystem::exists(attachment, error)) {
     mailAttachments_->ForgetIfEmpty(folder);
     return;
@@ -49,7 +59,7 @@ void TMainForm::SendMail(QObject* sender) {
   waiting.setObjectName("MailWait");
   const QString text = QStringLiteral("The mail with %1 is open in the mail program.\nWaiting until it is done...")
                            .arg(QString::fromStdString(shownName));
-  const TMailMessage message = BuildMailMessage(graphName, attachment, shownName);
+  const TMailMessage message = BuildMailMessage(graphName, attachment, shownName, MailAttachmentFormat(extension));
   const int result = MailBinding().SendMail(message, kMailDialogFlags, [&] { return waiting.Step(text, 0, 0); });
   if (result != 0) Services().MessageBox("Error sending mail", kApplicationTitle, TMessageIcon::Error);
 }

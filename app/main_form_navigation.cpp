@@ -2,6 +2,7 @@
 // keyboard and menu; and the user's choice of tool bar buttons.
 #include <QAction>
 #include <QCursor>
+#include <QBoxLayout>
 #include <QFrame>
 #include <QMenu>
 #include <QRubberBand>
@@ -90,7 +91,22 @@ void TMainForm::btArrowClick(QObject* sender) {
 
 void TMainForm::DragPanelMouseDown(QPoint at) { grabOffset_ = TPoint{at.x(), at.y()}; }
 
-void TMainForm::DropNav(QPoint at) { DragPanel->move(at.x() - grabOffset_.X, at.y() - grabOffset_.Y); }
+void TMainForm::DropNav(QPoint at) {
+  // Dropped over either half of the window, the pad goes to that side of
+  // the drawing, at the height it was dropped.
+  const QPoint inClient = PanPadStrip->mapTo(centralWidget(), at);
+  PlacePanPad(inClient.x() < centralWidget()->width() / 2, inClient.y() - grabOffset_.Y);
+}
+
+void TMainForm::PlacePanPad(bool left, int top) {
+  auto* row = static_cast<QBoxLayout*>(drawingRow_->layout());
+  row->removeWidget(PanPadStrip);
+  row->insertWidget(left ? 0 : 1, PanPadStrip);
+  row->activate();
+  PanPadStrip->PlacePad(top);
+}
+
+bool TMainForm::PanPadOnTheLeft() const { return drawingRow_->layout()->indexOf(PanPadStrip) == 0; }
 
 bool TMainForm::HandlesKey(int key, Qt::KeyboardModifiers modifiers) const {
   const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
@@ -159,6 +175,7 @@ void TMainForm::RotClick(QObject* sender) {
   // The items' leading blanks line the degrees up in the menu; in the
   // caption one blank parts word and angle.
   moRotate->setTitle("&Rotation " + item->text().trimmed());
+  item->setChecked(true);
   if (angle == NyPlot1().Rotation) return;
   NyPlot1().SetRotation(angle);
   RefreshView();

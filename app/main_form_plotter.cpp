@@ -39,6 +39,17 @@ void TMainForm::moPlotClick() {
                           TMessageIcon::Information);
     return;
   }
+  TNyPort& port = NyPort1();
+  if (!port.DirecttoPort() && port.PortName().empty()) {
+    // Nothing to send to yet: the place to say where is the Ports page.
+    ShowStatus("Send to Plotter: no port or file is set up yet. Choose one on the Ports page of the settings.");
+    if (ShowPortSettings)
+      ShowPortSettings();
+    else
+      Services().MessageBox("No plotter port or file is set up to send to.", kApplicationTitle,
+                            TMessageIcon::Information);
+    return;
+  }
   // The plot file itself, whether the view has it open or not.
   const std::string file = view.GraphPath();
 
@@ -48,14 +59,13 @@ void TMainForm::moPlotClick() {
   // back however the sending ends.
   moPlot->setEnabled(false);
   SpeedBar->setEnabled(false);
-  TNyPort& port = NyPort1();
   struct TAfterSending {
     TMainForm& form;
     TNyPort& port;
     ~TAfterSending() {
       port.OnProgress = nullptr;
-      form.moPlot->setEnabled(true);
       form.SpeedBar->setEnabled(true);
+      form.UpdateControls();
     }
   } afterSending{*this, port};
   // Gone before the controls come back: a second click on Plot while the
@@ -69,6 +79,10 @@ void TMainForm::moPlotClick() {
     cancel = !progress.Step(text, sent, total);
   };
   port.SendFile(file);
+  if (progress.Stopped())
+    ShowStatus(QStringLiteral("Sending %1 to %2 was cancelled.").arg(plot, target));
+  else
+    ShowStatus(QStringLiteral("Sent %1 to %2.").arg(plot, target));
 }
 
 }  // namespace nyplot

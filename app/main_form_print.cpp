@@ -1,11 +1,15 @@
 // Print commands: print to scale, printer set-up, hardcopy and the plot information.
 #include <QDir>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QFileDialog>
 #include <QProgressBar>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/main_form.h"
@@ -94,6 +98,44 @@ std::string PensList(const TPlotInfo& info) {
   return pens;
 }
 
+// A print of more sheets than this is asked about first: a plot of some
+// metres, or of kilometres by a mistake in its units, would otherwise fill
+// the printer with paper nobody wanted.
+constexpr int64_t kSheetsWithoutAsking = 100;
+// The measured page count stops here; there may be more.
+constexpr uint16_t kMeasuredPagesLimit = 65535;
+// A print of all pages stops after this one.
+constexpr int64_t kLastPageOfAll = 9999;
+
+// The question for a print of `range` of a plot measured at `pages`, or
+// nothing for a print of few sheets.
+std::optional<QString> ManySheetsQuestion(const QString& plotName, const TPrintRange& range, uint16_t pages) {
+  const QLocale locale;
+  const bool atLeast = pages >= kMeasuredPagesLimit;
+  const QString measured = locale.toString(pages) + (atLeast ? QStringLiteral(" or more") : QString());
+  if (range.All) {
+    const int64_t sheets = std::min<int64_t>(pages, kLastPageOfAll);
+    if (sheets <= kSheetsWithoutAsking) return std::nullopt;
+    QString text = QStringLiteral("Printing \"%1\" at true size takes %2 sheets of paper.").arg(plotName, measured);
+    if (atLeast || pages > kLastPageOfAll)
+      text += QStringLiteral(" A print of all pages stops after page %1.").arg(locale.toString(kLastPageOfAll));
+    return text + QStringLiteral("\n\nPrint %1 sheets?").arg(locale.toString(sheets));
+  }
+  const int64_t sheets = int64_t{range.ToPage} - range.FromPage + 1;
+  if (sheets <= kSheetsWithoutAsking) return std::nullopt;
+  return QStringLiteral("Pages %1 to %2 of \"%3\" take %4 sheets of paper.\n\nPrint %4 sheets?")
+      .arg(locale.toString(range.FromPage), locale.toString(range.ToPage), plotName, locale.toString(sheets));
+}
+
+bool AskAboutManySheets(QWidget* parent, const QString& question) {
+  QMessageBox box(QMessageBox::Question, "Print 1:1", question, QMessageBox::Cancel, parent);
+  box.setObjectName("ManySheetsQuestion");
+  QPushButton* print = box.addButton("&Print", QMessageBox::AcceptRole);
+  box.setDefaultButton(QMessageBox::Cancel);
+  box.exec();
+  return box.clickedButton() == print;
+}
+
 // A print command with no plot to print says so instead of printing
 // nothing; true when there is one.
 bool HasPlotToPrint(const TNyPlot& view) {
@@ -120,11 +162,15 @@ void TMainForm::FilePrint() {
     accepted = ExecPrintDialog(*qtPrinter, this, range);
   }
   if (!accepted) return;
+  const QString plotName = QString::fromStdString(view.GraphName());
+  if (const auto question = ManySheetsQuestion(plotName, range, pages)) {
+    const bool print = ConfirmManySheets ? ConfirmManySheets(*question) : AskAboutManySheets(this, *question);
+    if (!print) return;
+  }
 
   const TPaintButtonHold hold(*Paint);
   const TQueuedInputDrop dropClicksWhilePrinting;
   TPrintSpec spec = range.All ? PrintToScaleJob(view) : PrintToScaleJob(view, range.FromPage, range.ToPage);
-  const QString plotName = QString::fromStdString(view.GraphName());
   TProgressDlg progress(this, "Printing " + plotName, "Cancel", kShowPrintProgressAfter);
   spec.Progress = ShowPagesIn(progress, plotName);
   PrintPlotFile(view.GraphName(), spec);

@@ -9,7 +9,7 @@ NYPLOT_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libqt6svg6-dev libcups2-dev
-  xvfb xauth poppler-utils cups-daemon imagemagick xdotool xdg-utils libwmf-bin
+  xvfb xauth openbox x11-utils poppler-utils cups-daemon imagemagick xdotool xdg-utils libwmf-bin
   clang libclang-rt-14-dev
   lintian fakeroot
   zlib1g-dev libpng-dev hp2xx pngcheck

@@ -1,11 +1,16 @@
 #include "app/settings/ini_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <fstream>
 
 #include "app/settings/ini_integer.h"
+#include "platform/device_file.h"
 #include "platform/exceptions.h"
 #include "platform/file_replacement.h"
 #include "platform/regular_file.h"
@@ -120,6 +125,47 @@ void MakeMissingFolders(const std::string& fileName) {
   for (auto it = missing.rbegin(); it != missing.rend(); ++it) mkdir(it->c_str(), 0700);
 }
 
+// Writes `content` into `path` whole or not at all. Where no new file can
+// be made beside the configuration file, it is written in place; a full
+// disk must not cut it short there, so the room the content needs is
+// taken first, and what the file held stays when it cannot be had.
+void WriteWholeOrNothing(const std::string& path, std::string_view content) {
+  // A named pipe nobody reads would hold the save for ever: it is refused
+  // at once instead.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
+  if (fd < 0) throw EWriteFailed(path, SystemErrorText(errno));
+  struct TCloseAtEnd {
+    int Fd;
+    ~TCloseAtEnd() {
+      if (Fd >= 0) ::close(Fd);
+    }
+  } closeAtEnd{fd};
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) throw EWriteFailed(path, SystemErrorText(errno));
+  struct stat info {};
+  const bool plain = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  const auto size = static_cast<off_t>(content.size());
+  if (plain && size > 0) {
+    if (const int error = ::posix_fallocate(fd, 0, size)) {
+      // Where the file system has no reservation of its own, the C library
+      // writes the room out past the end; that goes again. The file's own
+      // bytes are untouched either way.
+      [[maybe_unused]] const int cutBack = ::ftruncate(fd, info.st_size);
+      throw EWriteFailed(path, SystemErrorText(error));
+    }
+  }
+  for (std::size_t done = 0; done < content.size();) {
+    const ssize_t written = ::write(fd, content.data() + done, content.size() - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) throw EWriteFailed(path, SystemErrorText(written < 0 ? errno : ENOSPC));
+    done += static_cast<std::size_t>(written);
+  }
+  if (plain && ::ftruncate(fd, size) != 0) throw EWriteFailed(path, SystemErrorText(errno));
+  if (plain && ::fsync(fd) != 0) throw EWriteFailed(path, SystemErrorText(errno));
+  closeAtEnd.Fd = -1;
+  if (::close(fd) != 0) throw EWriteFailed(path, SystemErrorText(errno));
+}
+
 }  // namespace
 
 TIniDocument TIniDocument::Load(const std::string& fileName) {
@@ -149,7 +195,8 @@ void TIniDocument::Save(const std::string& fileName) const {
   // A write that fails half way must not cost the user the settings the
   // file held.
   try {
-    WriteFileReplacing(fileName, content, kSettingsReplacement);
+    WriteReplacing(fileName, [&content](const std::string& path) { WriteWholeOrNothing(path, content); },
+                   kSettingsReplacement);
   } catch (const EWriteFailed& error) {
     throw EInOutError("Cannot write the configuration file \"" + fileName + "\". " + error.Reason());
   }

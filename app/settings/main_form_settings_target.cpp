@@ -4,10 +4,12 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
+#include <cstdio>
 
 #include "app/main_form.h"
 #include "app/pan_pad.h"
 #include "app/speed_button.h"
+#include "app/window_placement.h"
 
 namespace nyplot {
 
@@ -54,7 +56,7 @@ void TMainFormSettingsTarget::SetFlags(const TMainWindowFlags& flags) {
   form_.PanStep = flags.PanStep;
 }
 
-void TMainFormSettingsTarget::MovePanPadHome() { form_.DragPanel->move(1, 1); }
+void TMainFormSettingsTarget::MovePanPadHome() { form_.PlacePanPad(true, TPanPadStrip::kMargin); }
 
 void TMainFormSettingsTarget::ShowEnableButtonItem() { form_.moEnableBtn->setVisible(true); }
 
@@ -73,12 +75,21 @@ void TMainFormSettingsTarget::SetToolbar(const TToolbarSettings& toolbar) {
 }
 
 TWindowPos TMainFormSettingsTarget::WindowPos() const {
-  return {form_.x(), form_.y(), form_.width(), form_.height()};
+  const QRect place = form_.NormalPlace();
+  return {place.left(), place.top(), place.width(), place.height()};
 }
 
 void TMainFormSettingsTarget::SetWindowPos(const TWindowPos& pos) {
-  form_.move(pos.Left, pos.Top);
-  form_.resize(pos.Width, pos.Height);
+  const QScreen* screen = form_.screen() ? form_.screen() : QGuiApplication::primaryScreen();
+  QRect place(pos.Left, pos.Top, pos.Width, pos.Height);
+  if (screen) place = FitOnScreen(place, screen->availableGeometry());
+  form_.move(place.topLeft());
+  form_.resize(place.size());
+}
+
+TWindowMemory TMainFormSettingsTarget::WindowMemory() const {
+  const QRect place = form_.NormalPlace();
+  return {place.width(), place.height(), form_.Maximized()};
 }
 
 TScreenSize TMainFormSettingsTarget::Screen() const {
@@ -101,6 +112,10 @@ void TMainFormSettingsTarget::ShowWindow() {
 }
 
 void TMainFormSettingsTarget::SetColor(TColor color) { form_.SetColor(color); }
+
+void TMainFormSettingsTarget::SetPenPalette(const TPenPalette& palette) {
+  form_.SetPenPalette(palette.Colors, palette.Widths);
+}
 
 QFont TMainFormSettingsTarget::LabelFont() const { return form_.PaintBox1->font(); }
 
@@ -125,5 +140,10 @@ void TMainFormSettingsTarget::Activate() { form_.mActivateClick(); }
 void TMainFormSettingsTarget::FileOpen() { form_.FileOpen(); }
 
 void TMainFormSettingsTarget::ShowHelp(int context) { form_.ShowHelp(context); }
+
+void TMainFormSettingsTarget::ReportProblem(const std::string& text) {
+  form_.ShowStatus(QString::fromStdString(text));
+  std::fprintf(stderr, "nyview: %s\n", text.c_str());
+}
 
 }  // namespace nyplot

@@ -23,12 +23,14 @@ class TMainFormSettingsTarget : public TSettingsTarget {
   void SetToolbar(const TToolbarSettings& toolbar) override;
   TWindowPos WindowPos() const override;
   void SetWindowPos(const TWindowPos& pos) override;
+  TWindowMemory WindowMemory() const override;
   TScreenSize Screen() const override;
   void Maximize() override;
   void Minimize() override;
   void CenterOnScreen() override;
   void ShowWindow() override;
   void SetColor(TColor color) override;
+  void SetPenPalette(const TPenPalette& palette) override;
   QFont LabelFont() const override;
   void SetLabelFont(const QFont& font) override;
   void SetPrintItemCaption(const std::string& caption) override;
@@ -37,6 +39,7 @@ class TMainFormSettingsTarget : public TSettingsTarget {
   void Activate() override;
   void FileOpen() override;
   void ShowHelp(int context) override;
+  void ReportProblem(const std::string& text) override;
 
  private:
   TMainForm& form_;

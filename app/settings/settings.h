@@ -25,6 +25,16 @@ struct TWindowPos {
   friend bool operator==(const TWindowPos&, const TWindowPos&) = default;
 };
 
+// The window as the program last left it: its size in the normal state
+// and whether it was maximized. Kept whatever the save options say, so
+// that the window opens as it was left; a width of 0: nothing kept yet.
+struct TWindowMemory {
+  int32_t Width = 0;
+  int32_t Height = 0;
+  bool Maximized = false;
+  friend bool operator==(const TWindowMemory&, const TWindowMemory&) = default;
+};
+
 struct TScreenSize {
   int32_t Width = 0;
   int32_t Height = 0;
@@ -54,6 +64,8 @@ struct TDesktopSettings {
   bool SaveButtons = false;
   // The window position the start state "Position" uses.
   TWindowPos WindowPos;
+  // Filled from the main window when written, like the tool bar.
+  TWindowMemory LastWindow;
   bool ShowToolbar = true;
   bool ShowNavigator = false;
   // On by default: people enlarge the window to see more of the drawing.

@@ -1,5 +1,7 @@
 #include "app/settings/settings_dialog_factory.h"
 
+#include <QTabWidget>
+
 #include "app/error_guard.h"
 #include "app/main_form.h"
 #include "app/settings/main_form_settings_target.h"
@@ -18,13 +20,21 @@ struct TTargetHolder {
 class TProgramSettingsDlg : private TTargetHolder, public TSettingsDlg {
  public:
   explicit TProgramSettingsDlg(TMainForm& form)
-      : TTargetHolder{std::make_unique<TMainFormSettingsTarget>(form)}, TSettingsDlg(*Target) {
+      : TTargetHolder{std::make_unique<TMainFormSettingsTarget>(form)}, TSettingsDlg(*Target), form_(form) {
     // Not a child of the window: the program owns it and ends it first.
     setWindowModality(Qt::ApplicationModal);
+    form_.ShowPortSettings = [this] {
+      Notebook->setCurrentIndex(spPorts);
+      form_.DoSettingsDlg();
+    };
   }
   ~TProgramSettingsDlg() override {
+    form_.ShowPortSettings = nullptr;
     Guarded([this] { SaveOnExit(); });
   }
+
+ private:
+  TMainForm& form_;
 };
 
 }  // namespace

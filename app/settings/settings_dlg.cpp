@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QGuiApplication>
 #include <QScreen>
@@ -36,6 +37,12 @@ std::optional<TColor> RunColorDialog(QWidget* parent, TColor initial) {
   return FromQColor(chosen);
 }
 
+std::optional<QString> RunDestinationDialog(QWidget* parent, const QString& current) {
+  const QString chosen = QFileDialog::getSaveFileName(parent, "Send to File", current, "All files (*)");
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen;
+}
+
 std::optional<QFont> RunFontDialog(QWidget* parent, const QFont& initial) {
   bool ok = false;
   const QFont chosen = QFontDialog::getFont(&ok, initial, parent, QString(), QFontDialog::ScalableFonts);
@@ -53,6 +60,7 @@ TSettingsDlg::TSettingsDlg(TSettingsTarget& target, QWidget* parent) : QDialog(p
   printFont_.setPixelSize(11);
   ChooseColor = [this](TColor initial) { return RunColorDialog(this, initial); };
   ChooseFont = [this](const QFont& initial) { return RunFontDialog(this, initial); };
+  ChooseDestination = [this](const QString& current) { return RunDestinationDialog(this, current); };
   CreateButtons();
   ConnectHandlers();
   InstallKeyPreview();
@@ -82,16 +90,22 @@ void TSettingsDlg::FormCreate() {
     ~TFinish() {
       Dialog.ShowSystemInfo();
       Dialog.saveOnExitAtStart_ = Dialog.cbSaveSet->isChecked();
+      Dialog.startWindow_ = Dialog.target_.WindowMemory();
     }
   } finish{*this};
-  if (ReadSettings(target_.IniFileName())) {
-    ShowPenPanels();
-    OKBtnClick();
-    ApplyStartup();
-  } else {
-    // The settings stay as they were; the window still comes up.
-    target_.ShowWindow();
-  }
+  // A value that cannot be read takes its default alone: the others, the
+  // plot and the start-up actions are not lost for it.
+  const TUnreadableKeys unreadable = ReadSettings(target_.IniFileName());
+  iniFileState_ = TFileState{Settings(), windowPos_};
+  iniFileState_->Settings.Desktop.LastWindow = lastWindow_;
+  ShowPenPanels();
+  OKBtnClick();
+  ApplyStartup();
+  ReportUnreadable(target_.IniFileName(), unreadable);
+}
+
+void TSettingsDlg::ReportUnreadable(const std::string& file, const TUnreadableKeys& keys) {
+  if (!keys.empty()) target_.ReportProblem(UnreadableKeysText(file, keys));
 }
 
 TReadContext TSettingsDlg::ReadContextFor(const std::string& file) const {
@@ -105,30 +119,43 @@ TReadContext TSettingsDlg::ReadContextFor(const std::string& file) const {
 
 TWriteContext TSettingsDlg::WriteContext() const { return {target_.Screen(), target_.WindowPos()}; }
 
-bool TSettingsDlg::ReadSettings(const std::string& file) {
+TUnreadableKeys TSettingsDlg::ReadSettings(const std::string& file) {
   TSettings settings = Settings();
-  const bool complete = nyplot::ReadSettings(file, settings, ReadContextFor(file));
-  // The tool bar and the save lock take effect at once, even when the
-  // reading stopped later on.
+  // What the file says of the window, or nothing: not the window as it is.
+  settings.Desktop.LastWindow = {};
+  TUnreadableKeys unreadable = nyplot::ReadSettings(file, settings, ReadContextFor(file));
+  // The tool bar and the save lock take effect at once.
   target_.SetToolbar(settings.Toolbar);
   ShowSettings(settings);
-  return complete;
+  return unreadable;
 }
 
 void TSettingsDlg::WriteSettings(const std::string& file) {
-  nyplot::WriteSettings(file, Settings(), WriteContext());
+  TWriteContext context = WriteContext();
+  const TSettings settings = Settings();
+  // Only the program's own file is known; a snapshot is written whole.
+  const bool iniFile = file == target_.IniFileName();
+  if (iniFile && iniFileState_) context.Known = &*iniFileState_;
+  nyplot::WriteSettings(file, settings, context);
+  if (iniFile) iniFileState_ = TFileState{settings, context.CurrentWindow};
 }
 
 void TSettingsDlg::WriteSaveFlag(const std::string& file) { nyplot::WriteSaveFlag(file, Settings()); }
 
-void TSettingsDlg::ReadPalette(const std::string& file) { nyplot::ReadPalette(file, palette_); }
+TUnreadableKeys TSettingsDlg::ReadPalette(const std::string& file) { return nyplot::ReadPalette(file, palette_); }
 
 void TSettingsDlg::SaveOnExit() {
-  if (cbSaveSet->isChecked())
+  if (cbSaveSet->isChecked()) {
     WriteSettings(target_.IniFileName());
-  else if (saveOnExitAtStart_)
-    // Turning saving off must stick.
-    WriteSaveFlag(target_.IniFileName());
+    return;
+  }
+  // Turning saving off must stick.
+  if (saveOnExitAtStart_) WriteSaveFlag(target_.IniFileName());
+  // The window opens as it was left, whatever the save options say; a
+  // file that denies writing is left alone, and a window as it opened
+  // needs nothing written.
+  if (cbSaveSet->isEnabled() && target_.WindowMemory() != startWindow_)
+    nyplot::WriteWindowMemory(target_.IniFileName(), Settings());
 }
 
 void TSettingsDlg::showEvent(QShowEvent* event) {

@@ -48,11 +48,12 @@ class TSettingsDlg : public QDialog {
   // runs the start-up actions.
   void FormCreate();
 
-  // The configuration file operations on the controls.
-  bool ReadSettings(const std::string& file);
+  // The configuration file operations on the controls. The reads give the
+  // keys whose values could not be read (each took its default).
+  TUnreadableKeys ReadSettings(const std::string& file);
   void WriteSettings(const std::string& file);
   void WriteSaveFlag(const std::string& file);
-  void ReadPalette(const std::string& file);
+  TUnreadableKeys ReadPalette(const std::string& file);
 
   // At program end: the settings when saving on exit is on, else the save
   // flag when it was on at start-up.
@@ -70,6 +71,7 @@ class TSettingsDlg : public QDialog {
   void ScanBtnClick();
   void rgSendToClick();
   void PCLBtnClick();
+  void BrowseBtnClick();
   void KillBtnClick();
   void FontBtnClick();
   void PlotPalBtnClick();
@@ -121,6 +123,8 @@ class TSettingsDlg : public QDialog {
   // The colour and font dialogs; replaceable, so that tests answer them.
   std::function<std::optional<TColor>(TColor initial)> ChooseColor;
   std::function<std::optional<QFont>(const QFont& initial)> ChooseFont;
+  // The file dialog of the Ports page's Browse, given the file shown.
+  std::function<std::optional<QString>(const QString& current)> ChooseDestination;
 
   // Controls, named as their objectName.
   QTabWidget* Notebook = nullptr;
@@ -186,6 +190,7 @@ class TSettingsDlg : public QDialog {
   QListWidget* lbPorts = nullptr;
   QPushButton* ScanBtn = nullptr;
   QPushButton* PCLBtn = nullptr;
+  QPushButton* BrowseBtn = nullptr;
   QComboBox* cboBaud = nullptr;
   QComboBox* cboData = nullptr;
   QComboBox* cboParity = nullptr;
@@ -224,6 +229,8 @@ class TSettingsDlg : public QDialog {
   void ResetPrintPage();
   void ResetPortsPage();
   TReadContext ReadContextFor(const std::string& file) const;
+  // Says which keys of `file` could not be read, if any.
+  void ReportUnreadable(const std::string& file, const TUnreadableKeys& keys);
   TWriteContext WriteContext() const;
   void ShowPortSettings(const TPortSettings& port);
   TPortSettings PortSettings() const;
@@ -232,6 +239,12 @@ class TSettingsDlg : public QDialog {
   TPenPalette palette_;
   TWindowPos windowPos_;
   bool saveOnExitAtStart_ = false;
+  // What the configuration file held when it was last read or written.
+  std::optional<TFileState> iniFileState_;
+  // The window's size and state as read, and as the start left them.
+  TWindowMemory lastWindow_;
+  TWindowMemory startWindow_;
+  void PlaceWindow();
   QFont printFont_;
   TSnapshotIniFile snapshot_;
 };

@@ -46,13 +46,7 @@ void TSettingsDlg::ApplyStartup() {
 void TSettingsDlg::ApplyStartupActions() {
   const int orientation = cboOrient->currentIndex();
   if (orientation >= 0) target_.Rotate(orientation);
-  switch (rgstartstate->ItemIndex()) {
-    case ssPosition: target_.SetWindowPos(windowPos_); break;
-    case ssMaximized: target_.Maximize(); break;
-    case ssMinimized: target_.Minimize(); break;
-    case ssCentered: target_.CenterOnScreen(); break;
-    default: break;
-  }
+  PlaceWindow();
   if (!cbIsoAnIso->isChecked()) target_.StartAnisotropic();
   TMainWindowFlags flags = target_.Flags();
   flags.Autosize = cbAutosize->isChecked();
@@ -65,10 +59,48 @@ void TSettingsDlg::ApplyStartupActions() {
   }
 }
 
+void TSettingsDlg::PlaceWindow() {
+  const int state = rgstartstate->ItemIndex();
+  if (state == kNoSelection) return;
+  // The position the user asked to keep is kept; otherwise the window
+  // takes the size it was left in, centred as on a first start.
+  const bool keepPosition = state == ssPosition && (cbSavePos->isChecked() || lastWindow_.Width <= 0);
+  if (keepPosition) {
+    target_.SetWindowPos(windowPos_);
+  } else if (lastWindow_.Width > 0) {
+    TWindowPos place = target_.WindowPos();
+    place.Width = lastWindow_.Width;
+    place.Height = lastWindow_.Height;
+    target_.SetWindowPos(place);
+    target_.CenterOnScreen();
+  }
+  switch (state) {
+    case ssPosition:
+    case ssCentered:
+      if (state == ssCentered) target_.CenterOnScreen();
+      if (lastWindow_.Maximized) target_.Maximize();
+      break;
+    case ssMaximized: target_.Maximize(); break;
+    case ssMinimized: target_.Minimize(); break;
+    default: break;
+  }
+}
+
 void TSettingsDlg::ApplyPortSettings() {
   TNyPort& port = target_.Port();
-  if (QListWidgetItem* item = lbPorts->currentItem()) port.SetPortName(item->text().toStdString());
-  const int sendTo = rgSendto->ItemIndex();
+  // "None" chosen is no port at all, not the one named before.
+  if (QListWidgetItem* item = lbPorts->currentItem()) {
+    if (item->text().toStdString() == kNoPort)
+      port.SetPort(0);
+    else
+      port.SetPortName(item->text().toStdString());
+  }
+  int sendTo = rgSendto->ItemIndex();
+  // "File" without a file is nothing set up: it would reach the printer.
+  if (sendTo == stFile && Destination->text().trimmed().isEmpty()) {
+    sendTo = kNoSelection;
+    port.SetPort(0);
+  }
   port.SetDirecttoPort(sendTo == stFile || sendTo == stPrinter);
   if (sendTo == stFile) port.SetDestination(Destination->text().toStdString());
   if (sendTo == stPrinter) port.SetDestination("");
@@ -85,10 +117,9 @@ void TSettingsDlg::ApplyPortSettings() {
 void TSettingsDlg::ApplyPenSettings() {
   TNyPlot& view = target_.View();
   StorePenPanels();
-  for (int n = 1; n <= kPenCount; ++n) {
-    view.SetPenColor(n, ResolveColor(palette_.Colors[static_cast<std::size_t>(n)]));
-    view.SetPenWidth(n, palette_.Widths[static_cast<std::size_t>(n)]);
-  }
+  TPenPalette resolved = palette_;
+  for (TColor& color : resolved.Colors) color = ResolveColor(color);
+  target_.SetPenPalette(resolved);
   const TColor background = ResolveColor(PanelBkGnd->Color());
   target_.SetColor(background);
   view.BackgroundColor = background;
@@ -114,7 +145,7 @@ void TSettingsDlg::ApplyPrintSettings() {
   const int scale = cboScale->currentIndex();
   if (scale >= 0) {
     view.PrintScale = ScaleFactor(scale);
-    target_.SetPrintItemCaption("Print 1:" + GeneralFloatText(ScaleFactor(scale)));
+    target_.SetPrintItemCaption("&Print 1:" + GeneralFloatText(ScaleFactor(scale)) + "…");
   }
   const int vertical = cbVertAl->currentIndex();
   if (vertical >= 0) view.Align().SetVertical(static_cast<TVertAlignment>(vertical));

@@ -64,6 +64,7 @@ void TSettingsDlg::ConnectPortsHandlers() {
   rgSendto->OnClick = [this] { rgSendToClick(); };
   ConnectButton(ScanBtn, &TSettingsDlg::ScanBtnClick);
   ConnectButton(PCLBtn, &TSettingsDlg::PCLBtnClick);
+  ConnectButton(BrowseBtn, &TSettingsDlg::BrowseBtnClick);
 }
 
 void TSettingsDlg::reject() {

@@ -300,6 +300,8 @@ QWidget* TSettingsDlg::CreatePortsPage() {
   lbPorts = Named<QListWidget>("lbPorts");
   ScanBtn = Named<QPushButton>("ScanBtn", "Scan");
   PCLBtn = Named<QPushButton>("PCLBtn", "HP-PCL");
+  BrowseBtn = Named<QPushButton>("BrowseBtn", "Bro&wse…");
+  BrowseBtn->setToolTip("Choose the file Send to Plotter writes");
   cboBaud = ComboBox("cboBaud", kBaudRateTexts);
   cboData = ComboBox("cboData", kDataBitsTexts);
   cboParity = ComboBox("cboParity", kParityTexts);
@@ -314,7 +316,8 @@ QWidget* TSettingsDlg::CreatePortsPage() {
   grid->addWidget(PCLBtn, 0, 2);
   grid->addWidget(rgSendto, 2, 0, 1, 3);
   grid->addWidget(new QLabel("File"), 3, 0);
-  grid->addWidget(Destination, 3, 1, 1, 2);
+  grid->addWidget(Destination, 3, 1);
+  grid->addWidget(BrowseBtn, 3, 2);
   grid->addWidget(lbPorts, 4, 0, 5, 2);
   grid->addWidget(ScanBtn, 4, 2);
   auto* serial = new QGridLayout;

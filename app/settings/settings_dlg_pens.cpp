@@ -145,7 +145,7 @@ void TSettingsDlg::AcadPalBtnClick() {
 }
 
 void TSettingsDlg::iniPalBtnClick() {
-  ReadPalette(target_.IniFileName());
+  ReportUnreadable(target_.IniFileName(), ReadPalette(target_.IniFileName()));
   sePencol->setValue(9);
   ShowPenPanels();
 }

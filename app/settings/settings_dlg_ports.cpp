@@ -57,6 +57,7 @@ void TSettingsDlg::FillScaleCombo() {
 void TSettingsDlg::rgSendToClick() {
   const int sendTo = rgSendto->ItemIndex();
   Destination->setEnabled(sendTo == stFile);
+  BrowseBtn->setEnabled(sendTo == stFile);
   const bool toPort = sendTo == stPort;
   for (QWidget* control : std::initializer_list<QWidget*>{ScanBtn, lbPorts, cboBaud, cboData, cboParity, cboStop, cboFlow})
     control->setEnabled(toPort);
@@ -69,6 +70,13 @@ void TSettingsDlg::rgSendToClick() {
 void TSettingsDlg::PCLBtnClick() {
   edPraefix->setText(QString::fromUtf8(kPclPrefix.data(), static_cast<int>(kPclPrefix.size())));
   edSuffix->setText(QString::fromUtf8(kPclSuffix.data(), static_cast<int>(kPclSuffix.size())));
+}
+
+void TSettingsDlg::BrowseBtnClick() {
+  // Without a file yet, the dialog starts in the plot's folder.
+  const QString start =
+      Destination->text().isEmpty() ? QString::fromStdString(target_.View().GraphDir()) : Destination->text();
+  if (const auto chosen = ChooseDestination(start)) Destination->setText(*chosen);
 }
 
 void TSettingsDlg::ShowVersions() {

@@ -23,6 +23,7 @@ TSettings TSettingsDlg::Settings() const {
   desktop.SavePosition = cbSavePos->isChecked();
   desktop.SaveButtons = cbSaveBtns->isChecked();
   desktop.WindowPos = windowPos_;
+  desktop.LastWindow = target_.WindowMemory();
   desktop.ShowToolbar = cbShowTB->isChecked();
   desktop.ShowNavigator = cbShowNAV->isChecked();
   desktop.AutoStretch = cbAutoStretch->isChecked();
@@ -68,6 +69,7 @@ void TSettingsDlg::ShowSettings(const TSettings& settings) {
   cbSavePos->setChecked(desktop.SavePosition);
   cbSaveBtns->setChecked(desktop.SaveButtons);
   windowPos_ = desktop.WindowPos;
+  lastWindow_ = desktop.LastWindow;
   cbShowTB->setChecked(desktop.ShowToolbar);
   cbShowNAV->setChecked(desktop.ShowNavigator);
   cbAutoStretch->setChecked(desktop.AutoStretch);

@@ -1,8 +1,11 @@
 #include "app/settings/settings_file.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "app/settings/ini_file.h"
+#include "app/settings/ini_integer.h"
 
 namespace nyplot {
 
@@ -18,41 +21,78 @@ constexpr std::string_view kPort = "Port";
 std::string PenKey(int pen) { return std::to_string(pen); }
 std::string WidthKey(int pen) { return "W" + std::to_string(pen); }
 
-// Reads keys into settings that keep their value when the key is absent.
+// Reads keys into settings that keep their value when the key is absent,
+// and notes the keys whose value is no value of their kind: those keep
+// their setting too.
 class TKeyReader {
  public:
   explicit TKeyReader(const std::string& file) : ini_(TIniDocument::Load(file)) {}
 
   void Bool(std::string_view section, std::string_view key, bool& target) const {
-    target = ini_.ReadBool(section, key, target);
+    if (const auto value = Integer(section, key)) target = *value != 0;
   }
   void Integer(std::string_view section, std::string_view key, int32_t& target) const {
-    target = ini_.ReadInteger(section, key, target);
+    if (const auto value = Integer(section, key)) target = *value;
   }
   void Clamped(std::string_view section, std::string_view key, int32_t& target, int32_t low, int32_t high) const {
-    target = std::clamp(ini_.ReadInteger(section, key, target), low, high);
+    Integer(section, key, target);
+    target = std::clamp(target, low, high);
   }
   // A list index: a value the list does not hold selects nothing.
   void Index(std::string_view section, std::string_view key, int32_t& target, std::size_t count) const {
-    const int32_t value = ini_.ReadInteger(section, key, target);
+    int32_t value = target;
+    Integer(section, key, value);
     target = value >= 0 && static_cast<std::size_t>(value) < count ? value : kNoSelection;
   }
   void String(std::string_view section, std::string_view key, std::string& target) const {
     target = ini_.ReadString(section, key, target);
   }
-  // False when the value is no colour at all.
-  bool Color(std::string_view section, std::string_view key, TColor& target) const {
+  void Color(std::string_view section, std::string_view key, TColor& target) const {
     const auto text = ini_.ReadValue(section, key);
-    if (!text) return true;
+    if (!text) return;
     const auto color = StringToColor(*text);
-    if (!color) return false;
-    target = *color;
-    return true;
+    if (color)
+      target = *color;
+    else
+      NoteUnreadable(section, key);
   }
-  const TIniDocument& Ini() const { return ini_; }
+  // The integer the key holds; nothing when it is absent or unreadable.
+  std::optional<int32_t> Integer(std::string_view section, std::string_view key) const {
+    const auto text = ini_.ReadValue(section, key);
+    if (!text) return std::nullopt;
+    const auto value = ParseIniInteger(*text);
+    if (!value) NoteUnreadable(section, key);
+    return value;
+  }
+  TUnreadableKeys TakeUnreadable() const { return std::move(unreadable_); }
 
  private:
+  void NoteUnreadable(std::string_view section, std::string_view key) const {
+    unreadable_.push_back(std::string(key) + " in [" + std::string(section) + "]");
+  }
+
   TIniDocument ini_;
+  mutable TUnreadableKeys unreadable_;
+};
+
+// Writes only the keys whose value differs from the known one, or that
+// the file does not have.
+class TChangedKeysWriter final : public TIniValues {
+ public:
+  TChangedKeysWriter(TIniDocument& file, const TIniDocument& known) : file_(file), known_(known) {}
+
+  std::optional<std::string> ReadValue(std::string_view section, std::string_view key) const override {
+    return file_.ReadValue(section, key);
+  }
+  void WriteString(std::string_view section, std::string_view key, std::string_view value) override {
+    const auto known = known_.ReadValue(section, key);
+    if (known && *known == value && file_.ReadValue(section, key)) return;
+    file_.WriteString(section, key, value);
+  }
+
+ private:
+  TIniDocument& file_;
+  const TIniDocument& known_;
 };
 
 void ReadSaveOptions(const TKeyReader& in, TDesktopSettings& desktop) {
@@ -74,6 +114,21 @@ void ReadWindowPos(const TKeyReader& in, TDesktopSettings& desktop, const TReadC
   desktop.WindowPos = pos;
 }
 
+void ReadWindowMemory(const TKeyReader& in, TWindowMemory& memory) {
+  TWindowMemory read;
+  in.Integer(kDesktop, "LastWidth", read.Width);
+  in.Integer(kDesktop, "LastHeight", read.Height);
+  in.Bool(kDesktop, "LastMaximized", read.Maximized);
+  if (read.Width > 0 && read.Height > 0) memory = read;
+}
+
+void WriteWindowMemoryKeys(TIniValues& out, const TWindowMemory& memory) {
+  if (memory.Width <= 0 || memory.Height <= 0) return;
+  out.WriteInteger(kDesktop, "LastWidth", memory.Width);
+  out.WriteInteger(kDesktop, "LastHeight", memory.Height);
+  out.WriteBool(kDesktop, "LastMaximized", memory.Maximized);
+}
+
 void ReadDesktop(const TKeyReader& in, TDesktopSettings& desktop) {
   in.Bool(kDesktop, "TB", desktop.ShowToolbar);
   in.Bool(kDesktop, "NAV", desktop.ShowNavigator);
@@ -83,13 +138,16 @@ void ReadDesktop(const TKeyReader& in, TDesktopSettings& desktop) {
   in.Bool(kDesktop, "PanLog", desktop.PanOrder);
   in.Clamped(kDesktop, "ZoomStep", desktop.ZoomStep, 5, 40);
   in.Clamped(kDesktop, "PanStep", desktop.PanStep, 5, 100);
+  ReadWindowMemory(in, desktop.LastWindow);
 }
 
 void ReadToolbar(const TKeyReader& in, TToolbarSettings& toolbar, const TReadContext& context) {
-  toolbar.Fixed = in.Ini().ReadBool(kSpeedbar, "BtnFixed", false);
+  toolbar.Fixed = false;
+  in.Bool(kSpeedbar, "BtnFixed", toolbar.Fixed);
   for (int i = 0; i < kToolbarButtonCount; ++i) {
-    const bool fallback = i == kMailButton ? context.MailButtonVisible : true;
-    toolbar.Visible[static_cast<std::size_t>(i)] = in.Ini().ReadBool(kSpeedbar, kToolbarButtonKeys[static_cast<std::size_t>(i)], fallback);
+    const auto index = static_cast<std::size_t>(i);
+    toolbar.Visible[index] = i == kMailButton ? context.MailButtonVisible : true;
+    in.Bool(kSpeedbar, kToolbarButtonKeys[index], toolbar.Visible[index]);
   }
 }
 
@@ -101,24 +159,22 @@ void ReadStartup(const TKeyReader& in, TStartupSettings& startup) {
   in.Index(kStartup, "Orient", startup.Orientation, kOrientationTexts.size());
 }
 
-bool ReadPaletteKeys(const TKeyReader& in, TPenPalette& palette) {
+void ReadPaletteKeys(const TKeyReader& in, TPenPalette& palette) {
   for (int n = 1; n <= kPenCount; ++n) {
     const auto index = static_cast<std::size_t>(n);
-    if (!in.Color(kPen, PenKey(n), palette.Colors[index])) return false;
-    const int32_t width = in.Ini().ReadInteger(kPen, WidthKey(n), palette.Widths[index]);
-    palette.Widths[index] = static_cast<uint8_t>(static_cast<uint32_t>(width) & 0xFF);
+    in.Color(kPen, PenKey(n), palette.Colors[index]);
+    if (const auto width = in.Integer(kPen, WidthKey(n)))
+      palette.Widths[index] = static_cast<uint8_t>(static_cast<uint32_t>(*width) & 0xFF);
   }
-  return true;
 }
 
-bool ReadPen(const TKeyReader& in, TPenSettings& pen) {
+void ReadPen(const TKeyReader& in, TPenSettings& pen) {
   in.Clamped(kPen, "WidthCorr", pen.WidthCorrection, 0, 30);
   in.Bool(kPen, "Width", pen.IndividualWidths);
-  if (!in.Color(kPen, "BkGnd", pen.Background)) return false;
-  if (!ReadPaletteKeys(in, pen.Palette)) return false;
+  in.Color(kPen, "BkGnd", pen.Background);
+  ReadPaletteKeys(in, pen.Palette);
   in.Bool(kPen, "ZoomPen", pen.ZoomWidth);
   in.Bool(kPen, "KeepVisible", pen.KeepPensVisible);
-  return true;
 }
 
 void ReadPrint(const TKeyReader& in, TPrintSettings& print) {
@@ -131,14 +187,17 @@ void ReadPrint(const TKeyReader& in, TPrintSettings& print) {
   in.Bool(kPrint, "PageNum", print.PageNumbers);
   in.Bool(kPrint, "Black", print.BlackPrint);
   in.Bool(kPrint, "Transp", print.Transparency);
-  print.ScaleIndex = ScaleKeyToIndex(in.Ini().ReadInteger(kPrint, "Scale", 10));
+  int32_t scale = 10;
+  in.Integer(kPrint, "Scale", scale);
+  print.ScaleIndex = ScaleKeyToIndex(scale);
 }
 
 void ReadPort(const TKeyReader& in, TPortSettings& port) {
   in.String(kPort, "Dest", port.Destination);
   in.String(kPort, "Prefix", port.Prefix);
   in.String(kPort, "Sufix", port.Suffix);
-  const std::string name = in.Ini().ReadString(kPort, "Port", port.SelectedPort());
+  std::string name = port.SelectedPort();
+  in.String(kPort, "Port", name);
   const auto found = std::find(port.Ports.begin(), port.Ports.end(), name);
   if (found != port.Ports.end()) port.PortIndex = static_cast<int32_t>(found - port.Ports.begin());
   in.Clamped(kPort, "Direct", port.SendTo, kNoSelection, stPrinter);
@@ -149,7 +208,7 @@ void ReadPort(const TKeyReader& in, TPortSettings& port) {
   in.Index(kPort, "Flow", port.Flow, kFlowControlTexts.size());
 }
 
-void WriteDesktop(TIniDocument& out, const TSettings& settings, const TWriteContext& context) {
+void WriteDesktop(TIniValues& out, const TSettings& settings, const TWriteContext& context) {
   const TDesktopSettings& desktop = settings.Desktop;
   out.WriteBool(kDesktop, "Save", desktop.SaveOnExit);
   out.WriteBool(kDesktop, "SavePal", desktop.SavePalette);
@@ -172,15 +231,16 @@ void WriteDesktop(TIniDocument& out, const TSettings& settings, const TWriteCont
   out.WriteBool(kDesktop, "PanLog", desktop.PanOrder);
   out.WriteInteger(kDesktop, "ZoomStep", desktop.ZoomStep);
   out.WriteInteger(kDesktop, "PanStep", desktop.PanStep);
+  WriteWindowMemoryKeys(out, desktop.LastWindow);
 }
 
-void WriteToolbar(TIniDocument& out, const TSettings& settings) {
+void WriteToolbar(TIniValues& out, const TSettings& settings) {
   if (!settings.Desktop.SaveButtons) return;
   for (int i = 0; i < kToolbarButtonCount; ++i)
     out.WriteBool(kSpeedbar, kToolbarButtonKeys[static_cast<std::size_t>(i)], settings.Toolbar.Visible[static_cast<std::size_t>(i)]);
 }
 
-void WriteStartup(TIniDocument& out, const TStartupSettings& startup) {
+void WriteStartup(TIniValues& out, const TStartupSettings& startup) {
   out.WriteBool(kStartup, "MapMode", startup.Isotropic);
   out.WriteBool(kStartup, "Autosize", startup.Autosize);
   out.WriteBool(kStartup, "Active", startup.Active);
@@ -188,7 +248,7 @@ void WriteStartup(TIniDocument& out, const TStartupSettings& startup) {
   out.WriteInteger(kStartup, "Orient", startup.Orientation);
 }
 
-void WritePen(TIniDocument& out, const TSettings& settings) {
+void WritePen(TIniValues& out, const TSettings& settings) {
   const TPenSettings& pen = settings.Pen;
   out.WriteInteger(kPen, "WidthCorr", pen.WidthCorrection);
   out.WriteBool(kPen, "Width", pen.IndividualWidths);
@@ -203,7 +263,7 @@ void WritePen(TIniDocument& out, const TSettings& settings) {
   out.WriteBool(kPen, "KeepVisible", pen.KeepPensVisible);
 }
 
-void WritePrint(TIniDocument& out, const TPrintSettings& print) {
+void WritePrint(TIniValues& out, const TPrintSettings& print) {
   out.WriteInteger(kPrint, "Dither", print.FillDensity);
   out.WriteInteger(kPrint, "FontSize", print.LabelSize);
   out.WriteInteger(kPrint, "AlignV", print.AlignVertical);
@@ -216,7 +276,7 @@ void WritePrint(TIniDocument& out, const TPrintSettings& print) {
   out.WriteInteger(kPrint, "Scale", ScaleIndexToKey(print.ScaleIndex));
 }
 
-void WritePort(TIniDocument& out, const TPortSettings& port) {
+void WritePort(TIniValues& out, const TPortSettings& port) {
   out.WriteString(kPort, "Port", port.SelectedPort());
   out.WriteString(kPort, "Dest", port.Destination);
   out.WriteString(kPort, "Prefix", port.Prefix);
@@ -244,39 +304,77 @@ int32_t ScaleKeyToIndex(int32_t scale) {
 
 int32_t ScaleIndexToKey(int32_t index) { return 10 + 5 * index; }
 
-bool ReadSettings(const std::string& file, TSettings& settings, const TReadContext& context) {
+TUnreadableKeys ReadSettings(const std::string& file, TSettings& settings, const TReadContext& context) {
   const TKeyReader in(file);
   ReadSaveOptions(in, settings.Desktop);
   ReadWindowPos(in, settings.Desktop, context);
   ReadDesktop(in, settings.Desktop);
   ReadToolbar(in, settings.Toolbar, context);
-  if (context.IsIniFileName) settings.Desktop.SaveOnExitEnabled = !in.Ini().ReadBool(kStartup, "DenyWrite", false);
+  if (context.IsIniFileName) {
+    bool denyWrite = false;
+    in.Bool(kStartup, "DenyWrite", denyWrite);
+    settings.Desktop.SaveOnExitEnabled = !denyWrite;
+  }
   ReadStartup(in, settings.Startup);
-  if (!ReadPen(in, settings.Pen)) return false;
+  ReadPen(in, settings.Pen);
   ReadPrint(in, settings.Print);
   ReadPort(in, settings.Port);
-  return true;
+  return in.TakeUnreadable();
 }
 
-bool ReadPalette(const std::string& file, TPenPalette& palette) {
-  return ReadPaletteKeys(TKeyReader(file), palette);
+TUnreadableKeys ReadPalette(const std::string& file, TPenPalette& palette) {
+  const TKeyReader in(file);
+  ReadPaletteKeys(in, palette);
+  return in.TakeUnreadable();
 }
 
-void WriteSettings(const std::string& file, const TSettings& settings, const TWriteContext& context) {
-  // One rewrite of the file for all keys; the lines the settings do not
-  // own stay as they were.
-  TIniDocument out = TIniDocument::Load(file);
+namespace {
+
+void WriteAll(TIniValues& out, const TSettings& settings, const TWriteContext& context) {
   WriteDesktop(out, settings, context);
   WriteToolbar(out, settings);
   WriteStartup(out, settings.Startup);
   WritePen(out, settings);
   WritePrint(out, settings.Print);
   WritePort(out, settings.Port);
+}
+
+}  // namespace
+
+void WriteSettings(const std::string& file, const TSettings& settings, const TWriteContext& context) {
+  // One rewrite of the file for all keys; the lines the settings do not
+  // own stay as they were.
+  TIniDocument out = TIniDocument::Load(file);
+  if (context.Known) {
+    TIniDocument known;
+    WriteAll(known, context.Known->Settings, {context.Screen, context.Known->Window});
+    TChangedKeysWriter changed(out, known);
+    WriteAll(changed, settings, context);
+  } else {
+    WriteAll(out, settings, context);
+  }
   out.Save(file);
 }
 
 void WriteSaveFlag(const std::string& file, const TSettings& settings) {
   TIniFile(file).WriteBool(kDesktop, "Save", settings.Desktop.SaveOnExit);
+}
+
+void WriteWindowMemory(const std::string& file, const TSettings& settings) {
+  TIniDocument out = TIniDocument::Load(file);
+  WriteWindowMemoryKeys(out, settings.Desktop.LastWindow);
+  out.Save(file);
+}
+
+std::string UnreadableKeysText(const std::string& file, const TUnreadableKeys& keys) {
+  if (keys.empty()) return {};
+  std::string list;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (i > 0) list += i + 1 == keys.size() ? " and " : ", ";
+    list += keys[i];
+  }
+  if (keys.size() == 1) return "The value of " + list + " of " + file + " cannot be read; its default is used.";
+  return "The values of " + list + " of " + file + " cannot be read; their defaults are used.";
 }
 
 }  // namespace nyplot

@@ -45,15 +45,22 @@ class TSettingsTarget {
   virtual TToolbarSettings Toolbar() const = 0;
   virtual void SetToolbar(const TToolbarSettings& toolbar) = 0;
 
-  // Left, top, client width and height of the main window.
+  // Left, top, client width and height of the main window; while it is
+  // maximized, those it has when it is not.
   virtual TWindowPos WindowPos() const = 0;
-  virtual void SetWindowPos(const TWindowPos& pos) = 0;
+  // Kept on the screen.
+  
+virtual void SetWindowPos(const TWindowPos& pos) = 0;
+  virtual TWindowMemory WindowMemory() const = 0;
   virtual TScreenSize Screen() const = 0;
   virtual void Maximize() = 0;
   virtual void Minimize() = 0;
   virtual void CenterOnScreen() = 0;
   virtual void ShowWindow() = 0;
   virtual void SetColor(TColor color) = 0;
+  // The user's pen colours and widths: the view takes them now and again
+  // for every plot that brings no colours of its own.
+  virtual void SetPenPalette(const TPenPalette& palette) = 0;
 
   // The font the view uses for plot labels (PaintBox1's).
   virtual QFont LabelFont() const = 0;
@@ -67,6 +74,8 @@ class TSettingsTarget {
   virtual void Activate() = 0;
   virtual void FileOpen() = 0;
   virtual void ShowHelp(int context) = 0;
+  // A problem that needs no box: in the status bar and on standard error.
+  virtual void ReportProblem(const std::string& text) = 0;
 };
 
 }  // namespace nyplot

@@ -53,6 +53,10 @@ bool ExecPrintDialog(TQtPrinter& printer, QWidget* parent, TPrintRange& range) {
   dialog.setFromTo(range.FromPage, range.ToPage);
   dialog.setPrintRange(range.All ? QAbstractPrintDialog::AllPages : QAbstractPrintDialog::PageRange);
   if (dialog.exec() != QDialog::Accepted) return false;
+  // Turned in this dialog, the paper stays so: that is the user's latest
+  // choice.
+  if (const auto chosen = printer.ChosenOrientation(); chosen && printer.Orientation() != *chosen)
+    printer.ChooseOrientation(printer.Orientation());
   range.All = dialog.printRange() != QAbstractPrintDialog::PageRange;
   if (!range.All) {
     range.FromPage = dialog.fromPage();
@@ -83,11 +87,15 @@ TPrinterSetupDialog::TPrinterSetupDialog(TQtPrinter& printer, QWidget* parent) :
   paperForm->addRow("Si&ze:", cbPaper);
 
   auto* orientationBox = new QGroupBox("Orientation", this);
+  rbAutomatic = new QRadioButton("&Fewest sheets", orientationBox);
+  rbAutomatic->setObjectName("rbAutomatic");
+  rbAutomatic->setToolTip("Print 1:1 turns the paper the way that needs fewer sheets");
   rbPortrait = new QRadioButton("&Portrait", orientationBox);
   rbPortrait->setObjectName("rbPortrait");
   rbLandscape = new QRadioButton("&Landscape", orientationBox);
   rbLandscape->setObjectName("rbLandscape");
   auto* orientationLayout = new QVBoxLayout(orientationBox);
+  orientationLayout->addWidget(rbAutomatic);
   orientationLayout->addWidget(rbPortrait);
   orientationLayout->addWidget(rbLandscape);
 
@@ -106,7 +114,10 @@ TPrinterSetupDialog::TPrinterSetupDialog(TQtPrinter& printer, QWidget* parent) :
   cbPrinter->setCurrentText(QString::fromStdString(printer.Name()));
   ShowPrinter(cbPrinter->currentText());
   connect(cbPrinter, &QComboBox::currentTextChanged, this, &TPrinterSetupDialog::ShowPrinter);
-  (printer.Orientation() == TPrinterOrientation::poLandscape ? rbLandscape : rbPortrait)->setChecked(true);
+  const std::optional<TPrinterOrientation> chosen = printer.ChosenOrientation();
+  QRadioButton* shown = rbAutomatic;
+  if (chosen) shown = *chosen == TPrinterOrientation::poLandscape ? rbLandscape : rbPortrait;
+  shown->setChecked(true);
 }
 
 void TPrinterSetupDialog::ShowPrinter(const QString& name) {
@@ -125,8 +136,11 @@ void TPrinterSetupDialog::accept() {
   if (queue != QString::fromStdString(printer_.Name())) printer_.SelectQueue(queue);
   for (const QPageSize& size : PaperSizesOf(queue))
     if (size.key() == cbPaper->currentData().toString()) printer_.QtPrinter().setPageSize(size);
-  printer_.SetOrientation(rbLandscape->isChecked() ? TPrinterOrientation::poLandscape
-                                                   : TPrinterOrientation::poPortrait);
+  if (rbAutomatic->isChecked())
+    printer_.ChooseOrientation(std::nullopt);
+  else
+    printer_.ChooseOrientation(rbLandscape->isChecked() ? TPrinterOrientation::poLandscape
+                                                        : TPrinterOrientation::poPortrait);
   QDialog::accept();
 }
 

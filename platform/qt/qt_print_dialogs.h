@@ -35,6 +35,8 @@ class TPrinterSetupDialog final : public QDialog {
   QComboBox* cbPrinter = nullptr;
   QLabel* lbWhere = nullptr;
   QComboBox* cbPaper = nullptr;
+  // Fewest sheets: Print 1:1 takes the orientation that needs fewer.
+  QRadioButton* rbAutomatic = nullptr;
   QRadioButton* rbPortrait = nullptr;
   QRadioButton* rbLandscape = nullptr;
 

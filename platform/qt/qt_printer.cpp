@@ -88,6 +88,8 @@ void TQtPrinter::SelectQueue(const QString& name) {
   }
   printer_.setResolution(kResolution);
   printer_.setFullPage(false);
+  // Another printer takes the user's orientation along.
+  if (chosenOrientation_) SetOrientation(*chosenOrientation_);
 }
 
 void TQtPrinter::UsePdfPrinter() {
@@ -115,9 +117,14 @@ TPrinterOrientation TQtPrinter::Orientation() const {
 }
 
 void TQtPrinter::SetOrientation(TPrinterOrientation orientation) {
-  if (printing_) return;
+  if (printing_ || (chosenOrientation_ && orientation != *chosenOrientation_)) return;
   printer_.setPageOrientation(orientation == TPrinterOrientation::poLandscape ? QPageLayout::Landscape
                                                                                : QPageLayout::Portrait);
+}
+
+void TQtPrinter::ChooseOrientation(std::optional<TPrinterOrientation> orientation) {
+  chosenOrientation_ = orientation;
+  if (orientation) SetOrientation(*orientation);
 }
 
 const std::string& TQtPrinter::OutputFile() const {

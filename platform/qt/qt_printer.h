@@ -13,6 +13,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <string>
 
 #include "platform/printer.h"
@@ -44,7 +45,15 @@ class TQtPrinter final : public TPrinter {
   int PixelsPerInchX() const override { return printer_.resolution(); }
   int PixelsPerInchY() const override { return printer_.resolution(); }
   TPrinterOrientation Orientation() const override;
+  // Once the user has chosen an orientation (ChooseOrientation), another
+  // one asked for by the program is not taken: a print to scale, which
+  // tries both to find the one needing fewer sheets, then lays its pages
+  // out in the user's.
   void SetOrientation(TPrinterOrientation orientation) override;
+  // The user's choice, held until another one; nothing gives the choice
+  // back to the program.
+  void ChooseOrientation(std::optional<TPrinterOrientation> orientation);
+  std::optional<TPrinterOrientation> ChosenOrientation() const { return chosenOrientation_; }
 
   bool PrintsToFile() const override { return printer_.outputFormat() == QPrinter::PdfFormat; }
   const std::string& OutputFile() const override;
@@ -96,6 +105,7 @@ class TQtPrinter final : public TPrinter {
   mutable std::string outputFile_;
   std::string spoolFile_;  // the document of a queue's job while it is drawn
   bool printing_ = false;
+  std::optional<TPrinterOrientation> chosenOrientation_;
 };
 
 }  // namespace nyplot

@@ -17,9 +17,17 @@ namespace nyplot::testing {
 namespace {
 
 TEST(MailMessageTest, NoteTextAndTheNameTheRecipientSees) {
-  const TMailMessage message = BuildMailMessage("A.PLT", "/tmp/x/A.PLT", "A.PLT");
-  EXPECT_EQ(message.NoteText, "Sending Draft \"A.PLT\" attached as :  using NyPlot");
+  // The note names what comes with it; the attachment's place stays where
+  // a mail program that puts it into the text expects it.
+  const TMailMessage message = BuildMailMessage("A.PLT", "/tmp/x/A.BMP", "A.BMP", MailAttachmentFormat(".BMP"));
+  EXPECT_EQ(message.NoteText, "Sending Draft \"A.PLT\" attached as : Bitmap using NyPlot");
   EXPECT_EQ(message.NoteText.substr(0, message.Position), "Sending Draft \"A.PLT\" attached as : ");
+  const std::pair<const char*, const char*> formats[] = {
+      {".BMP", "Bitmap"}, {".WMF", "WMF"}, {".EMF", "EMF"}, {".PLT", "Original"}};
+  for (const auto& [extension, format] : formats) EXPECT_EQ(MailAttachmentFormat(extension), format);
+  // The plot itself keeps the name and extension its maker gave it.
+  for (const char* plot : {"house.plt", "drawing.hpgl", "noextension", "A.PLT"})
+    EXPECT_EQ(MailAttachmentName(plot, ".PLT"), plot);
 
   const struct {
     const char* plot;
@@ -40,7 +48,7 @@ class XdgEmailTest : public ::testing::Test {
   TMailMessage Message() {
     const std::string path = files_.Path() + "Zeichnung \xC3\xA4 1.BMP";
     WriteFile(path, "BM");
-    return BuildMailMessage("Zeichnung \xC3\xA4 1.plt", path, "Zeichnung \xC3\xA4 1.BMP");
+    return BuildMailMessage("Zeichnung \xC3\xA4 1.plt", path, "Zeichnung \xC3\xA4 1.BMP", "Bitmap");
   }
 
   TTempDir files_;

@@ -12,6 +12,7 @@
 #include "app/speed_button.h"
 #include "main_window_fixture.h"
 #include "view/ny_plot.h"
+#include "qt_waits.h"
 
 namespace nyplot::testing {
 namespace {
@@ -19,7 +20,8 @@ namespace {
 void ExpectActive(TMainForm& form, bool active) {
   EXPECT_EQ(form.NyPlot1().Active(), active);
   EXPECT_EQ(form.Paint->isChecked(), active);
-  EXPECT_EQ(form.mActivate->text(), active ? "De&activate" : "&Activate");
+  EXPECT_EQ(form.moActivate->isChecked(), active);
+  EXPECT_EQ(form.moDeactivate->isChecked(), !active);
 }
 
 TEST_F(MainWindowTest, PaintButtonSwitchesTheViewAndOpensThePlot) {
@@ -36,18 +38,30 @@ TEST_F(MainWindowTest, PaintButtonSwitchesTheViewAndOpensThePlot) {
   EXPECT_EQ(form.windowTitle(), "NyPlot [house.plt]");
 }
 
-TEST_F(MainWindowTest, MenuItemSwitchesTheViewLikeTheButton) {
+// The menu word opens a menu; its items switch the view and name their keys.
+TEST_F(MainWindowTest, ActivateMenuSwitchesTheViewLikeTheButton) {
   TMainForm& form = Create({PlotFile("house.plt")});
-  form.mActivate->trigger();
+  EXPECT_EQ(form.mActivate->menuAction()->menu(), form.mActivate);
+  EXPECT_EQ(form.moActivate->text(), "&Activate\tEnter");
+  EXPECT_EQ(form.moDeactivate->text(), "De&activate\tEsc");
+  form.moActivate->trigger();
   ExpectActive(form, true);
-  form.mActivate->trigger();
+  form.moActivate->trigger();
+  ExpectActive(form, true);
+  form.moDeactivate->trigger();
   ExpectActive(form, false);
+  EXPECT_TRUE(form.StatusText().startsWith("Deactivated"));
 }
 
 TEST_F(MainWindowTest, EnterActivatesThenZoomsAllAndEscDeactivates) {
   TMainForm& form = Create({PlotFile("house.plt")});
+  KeyUp(Qt::Key_Return);
+  ExpectActive(form, true);
+  EXPECT_TRUE(form.StatusText().startsWith("Activated"));
   KeyUp(Qt::Key_Escape);
   ExpectActive(form, false);
+  // Esc says what it did, and how to undo it.
+  EXPECT_EQ(form.StatusText(), "Deactivated: the drawing is not drawn. Enter or Activate shows it again.");
   KeyUp(Qt::Key_Return);
   ExpectActive(form, true);
   form.ZoomIn->click();
@@ -72,13 +86,26 @@ TEST_F(MainWindowTest, KeyReleasedHereAfterAPressElsewhereDoesNothing) {
     QWidget* other = open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(other));
     QTest::keyPress(other, Qt::Key_Escape);
-    QTRY_VERIFY(!other->isVisible());
+    ASSERT_EVENTUALLY(!other->isVisible());
     QTest::keyRelease(form.PaintBox1, Qt::Key_Escape);
     ExpectActive(form, true);
   }
   // A key pressed and released here still counts.
   KeyUp(Qt::Key_Escape);
   ExpectActive(form, false);
+}
+
+// After Esc, a file opened is shown all the same, under its own name.
+TEST_F(MainWindowTest, OpeningAFileAfterEscShowsIt) {
+  TMainForm& form = CreateWithOpenPlot();
+  KeyUp(Qt::Key_Escape);
+  ExpectActive(form, false);
+  const QString other = QString::fromStdString(PlotFile("other.plt"));
+  form.ChoosePlotFile = [&other] { return other; };
+  form.open->click();
+  ExpectActive(form, true);
+  ASSERT_EVENTUALLY(form.NyPlot1().PlotOpen());
+  ASSERT_EVENTUALLY(form.windowTitle() == QString("NyPlot [other.plt]"));
 }
 
 TEST_F(MainWindowTest, CaptionSaysWhetherTheViewIsActive) {
@@ -102,7 +129,7 @@ TEST_F(MainWindowTest, SecondPageOffersAFurtherInstance) {
   });
   form.Paint->click();
   EXPECT_EQ(form.NyPlot1().OptionWord(), 0);
-  QTRY_COMPARE(started_.size(), std::size_t{1});
+  ASSERT_EVENTUALLY(started_.size() == std::size_t{1});
   EXPECT_EQ(question,
             "A \"new PaGe\" command occurred in plotfile, should a new instance of viewer be started to display "
             "next page ?");
@@ -126,7 +153,7 @@ TEST_F(MainWindowTest, CancelStartsNoFurtherInstance) {
     qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Cancel)->click();
   });
   form.Paint->click();
-  QTRY_VERIFY(asked);
+  ASSERT_EVENTUALLY(asked);
   QApplication::processEvents();
   EXPECT_TRUE(started_.empty());
   EXPECT_EQ(form.NyPlot1().OptionWord(), 0);

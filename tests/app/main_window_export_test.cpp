@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QMimeData>
 #include <QTest>
 #include <filesystem>
 
+#include "app/error_guard.h"
 #include "main_window_fixture.h"
 #include "platform/metafile/emf_reader.h"
 #include "platform/metafile/wmf_reader.h"
@@ -107,10 +109,10 @@ TEST_F(MainWindowExportTest, TheSaveDialogAsDesignedAndCancelled) {
   AnswerModal([](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->windowTitle(), "Save to Disk..");
+    EXPECT_EQ(dialog->windowTitle(), "Save to Disk…");
     EXPECT_EQ(dialog->defaultSuffix(), "BMP");
     EXPECT_EQ(dialog->nameFilters().size(), 8);
-    EXPECT_EQ(dialog->nameFilters().first(), "Windows Bitmap (*.BMP *.bmp)");
+    EXPECT_EQ(dialog->nameFilters().first(), "Windows Bitmap (*.bmp *.BMP)");
     dialog->reject();
   });
   form.SaveAS->click();
@@ -118,10 +120,36 @@ TEST_F(MainWindowExportTest, TheSaveDialogAsDesignedAndCancelled) {
   EXPECT_TRUE(target_.Files().empty());
 }
 
+// The dialog proposes the plot's own name in the plot's folder, with the
+// extension of the format chosen.
+TEST_F(MainWindowExportTest, TheSaveDialogProposesThePlotsNameInItsFolder) {
+  TMainForm& form = CreateWithOpenPlot();
+  form.ChooseSaveFile = nullptr;
+  QString folder, proposed, afterEmf;
+  AnswerModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    folder = dialog->directory().absolutePath() + "/";
+    proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+    const QString emf = dialog->nameFilters().at(1);
+    dialog->selectNameFilter(emf);
+    afterEmf = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+    dialog->reject();
+  });
+  form.SaveAS->click();
+  EXPECT_EQ(folder, QString::fromStdString(plots_.Path()));
+  EXPECT_EQ(proposed, "house.bmp");
+  EXPECT_EQ(afterEmf, "house.emf");
+}
+
 TEST_F(MainWindowExportTest, WithoutAnOpenPlotTheObjectFileIsNotThere) {
   TMainForm& form = Create();
   form.ChooseSaveFile = [this] { return QString::fromStdString(target_.Path() + "x.dat"); };
-  form.moSave->trigger();
+  // The command is disabled without a plot; called all the same, it says why
+  // it wrote nothing.
+  EXPECT_FALSE(form.moSave->isEnabled());
+  Guarded([&form] { form.FileSave(); });
   ASSERT_EQ(services_.messages.size(), 1u);
   EXPECT_NE(services_.messages[0].text.find("No plot is open"), std::string::npos);
   EXPECT_TRUE(target_.Files().empty());

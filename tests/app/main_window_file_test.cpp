@@ -6,11 +6,16 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QCompleter>
+#include <QAbstractItemView>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 #include <algorithm>
@@ -19,6 +24,7 @@
 #include "app/speed_button.h"
 #include "main_window_fixture.h"
 #include "view/ny_plot.h"
+#include "qt_waits.h"
 
 namespace nyplot::testing {
 namespace {
@@ -32,11 +38,53 @@ TEST_F(MainWindowTest, OpenCommandChangesThePlotOfAnActiveView) {
   form.open->click();
   EXPECT_EQ(form.NyPlot1().GraphName(), "other.plt");
   EXPECT_TRUE(form.NyPlot1().Active());
-  QTRY_COMPARE(form.windowTitle(), QString("NyPlot [other.plt]"));
+  ASSERT_EVENTUALLY(form.windowTitle() == QString("NyPlot [other.plt]"));
   form.ChoosePlotFile = [] { return QString(); };
   form.FileOpenItem->trigger();
   EXPECT_EQ(form.NyPlot1().GraphName(), "other.plt");
   EXPECT_TRUE(form.NyPlot1().PlotOpen());
+}
+
+// The open dialog starts in the folder of the plot on view, and typing a
+// name that the dialog completes leaves no list of names behind: it would
+// float over the drawing and take the next click and the arrow keys.
+TEST_F(MainWindowTest, OpenDialogStartsAtThePlotAndLeavesNoCompletionOpen) {
+  TMainForm& form = Create();
+  TTempDir elsewhere;
+  const std::string first = elsewhere.Path() + "first.plt";
+  WriteFile(first, kOnePagePlot);
+  WriteFile(elsewhere.Path() + "second.plt", kOnePagePlot);
+  form.OpenPlotFile(QString::fromStdString(first));
+  form.OpenDialog->setOption(QFileDialog::DontUseNativeDialog);
+  QString startFolder;
+  bool completionShown = false;
+  AnswerModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    startFolder = dialog->directory().absolutePath() + "/";
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    // Should Enter not close it, the test fails rather than waits for ever.
+    QTimer::singleShot(5000, dialog, [dialog] { dialog->reject(); });
+    auto* completer = name->completer();
+    ASSERT_NE(completer, nullptr);
+    const auto listShows = [completer] { return completer->popup()->isVisible(); };
+    // The dialog reads the folder in the background; the list shows once
+    // it has.
+    QTest::keyClicks(name, QString::fromStdString(elsewhere.Path() + "sec"));
+    completionShown = QTest::qWaitFor(listShows);
+    QTest::keyClicks(name, "ond.plt");
+    completionShown = completionShown && QTest::qWaitFor(listShows);
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+  form.FileOpenItem->trigger();
+  EXPECT_EQ(startFolder, QString::fromStdString(elsewhere.Path()));
+  EXPECT_TRUE(completionShown) << "the dialog showed no completion to begin with";
+  EXPECT_EQ(form.NyPlot1().GraphName(), "second.plt");
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  for (QWidget* window : QApplication::topLevelWidgets())
+    EXPECT_FALSE(window->isVisible() && window->windowType() == Qt::Popup) << window->metaObject()->className();
 }
 
 TEST_F(MainWindowTest, CancelledOpenDialogKeepsThePlot) {
@@ -48,12 +96,70 @@ TEST_F(MainWindowTest, CancelledOpenDialogKeepsThePlot) {
   EXPECT_TRUE(form.NyPlot1().PlotOpen());
 }
 
-TEST_F(MainWindowTest, InactiveViewTakesTheFileAndOpensItWhenActivated) {
-  TMainForm& form = Create();
-  form.OpenPlotFile(QString::fromStdString(PlotFile("later.plt")));
+// Save, Copy, Mail, Print, HardCopy, Send to Plotter and Plot info have
+// nothing to act on until a plot file is there; opening one enables them.
+TEST_F(MainWindowTest, CommandsThatNeedAPlotAreDisabledWithoutOne) {
+  const auto commands = [](TMainForm& form) {
+    return std::vector<std::pair<const char*, QObject*>>{
+        {"Save as", form.moSave},       {"Copy", form.moCopy->menuAction()},
+        {"Copy Bitmap", form.moCoBmp},  {"Send Mail", form.moSendMail->menuAction()},
+        {"Mail Original", form.moMaPlot}, {"Print 1:1", form.FilePrintItem},
+        {"Send to Plotter", form.moPlot}, {"HardCopy", form.moHardCopy},
+        {"Plot info", form.moPlotinfo}, {"print button", form.print},
+        {"Plot button", form.Plot},     {"hardcopy button", form.hardcopy},
+        {"Mail button", form.Mail},     {"Plotinfo button", form.Plotinfo},
+        {"SaveAS button", form.SaveAS}};
+  };
+  const auto expectEnabled = [&commands](TMainForm& form, bool enabled) {
+    for (const auto& [name, command] : commands(form)) {
+      const bool isEnabled = command->property("enabled").toBool();
+      EXPECT_EQ(isEnabled, enabled) << name;
+    }
+  };
+  {
+    SCOPED_TRACE("a plot file named but not there, the open dialog cancelled");
+    TMainForm& form = Create({plots_.Path() + "missing.plt"});
+    form.ChoosePlotFile = [] { return QString(); };
+    form.FileOpen();
+    expectEnabled(form, false);
+    int attachmentsWritten = 0;
+    form.WriteAttachment = [&attachmentsWritten](const std::string&) { ++attachmentsWritten; };
+    form.Mail->click();
+    EXPECT_EQ(attachmentsWritten, 0);
+    // Opening and leaving need no plot.
+    EXPECT_TRUE(form.FileOpenItem->isEnabled());
+    EXPECT_TRUE(form.FilePrintSetupItem->isEnabled());
+    EXPECT_TRUE(form.Quit->isEnabled());
+
+    const QString plot = QString::fromStdString(PlotFile("house.plt"));
+    form.ChoosePlotFile = [&plot] { return plot; };
+    form.FileOpen();
+    expectEnabled(form, true);
+  }
+  {
+    SCOPED_TRACE("no plot file at all");
+    expectEnabled(Create(), false);
+  }
+}
+
+// A text file that happens to be called .plt is no drawing, and the
+// window says so, also when Esc had switched the view off; the commands
+// that need a drawing are disabled then.
+TEST_F(MainWindowTest, ATextFileNamedAsAPlotSaysItHoldsNoDrawing) {
+  TMainForm& form = CreateWithOpenPlot();
+  KeyUp(Qt::Key_Escape);
+  const std::string text = PlotFile("notes.plt", "These are notes, not a plot.\nSecond line.\n");
+  form.OpenPlotFile(QString::fromStdString(text));
+  ASSERT_EVENTUALLY(services_.messages.size() == std::size_t{1});
+  EXPECT_EQ(services_.messages[0].text,
+            "No drawing in " + text + ": it holds no plotter data the interpreter can draw");
   EXPECT_FALSE(form.NyPlot1().PlotOpen());
-  form.Paint->click();
-  EXPECT_EQ(form.windowTitle(), "NyPlot [later.plt]");
+  EXPECT_EQ(form.windowTitle(), "NyPlot (active)");
+
+  // Nothing to save, print, mail or measure.
+  ASSERT_EVENTUALLY(!form.moPlotinfo->isEnabled());
+  EXPECT_FALSE(form.moSave->isEnabled());
+  EXPECT_FALSE(form.print->isEnabled());
 }
 
 TEST_F(MainWindowTest, AutosizeFitsTheWindowToAnIsotropicDrawing) {
@@ -69,9 +175,12 @@ TEST_F(MainWindowTest, AutosizeFitsTheWindowToAnIsotropicDrawing) {
   form.OpenPlotFile(QString::fromStdString(wide));
   QApplication::processEvents();
   EXPECT_EQ(form.PaintBox1->size(), QSize(504, 256));
+  // A drawing narrower than the tool bar leaves the window as wide as the
+  // bar, so that every button stays in sight.
   form.OpenPlotFile(QString::fromStdString(PlotFile("high.plt", "IN;PU0,0;PD4000,0,4000,8000,0,8000,0,0;")));
   QApplication::processEvents();
-  EXPECT_EQ(form.PaintBox1->size(), QSize(132, 256));
+  EXPECT_EQ(form.PaintBox1->size(), QSize(form.SpeedBar->minimumWidth(), 256));
+  EXPECT_GE(form.SpeedBar->minimumWidth(), form.Quit->geometry().right());
   EXPECT_FALSE(form.NyPlot1().Zoomed);
 
   // Anisotropic drawings keep the window as it is.
@@ -93,7 +202,7 @@ TEST_F(MainWindowTest, DroppedPlotFileOpensLikeTheOpenCommand) {
   QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(&form, &drop);
   EXPECT_EQ(form.NyPlot1().GraphName(), "dropped.plt");
-  QTRY_COMPARE(form.windowTitle(), QString("NyPlot [dropped.plt]"));
+  ASSERT_EVENTUALLY(form.windowTitle() == QString("NyPlot [dropped.plt]"));
 
   QMimeData text;
   text.setText("no file");

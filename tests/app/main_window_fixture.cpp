@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
@@ -46,7 +47,7 @@ TMainForm& MainWindowTest::CreateAsPlaced(const std::vector<std::string>& argume
 
 TMainForm& MainWindowTest::Create(const std::vector<std::string>& arguments) {
   TMainForm& form = CreateAsPlaced(arguments);
-  form.resize(504, 299 + form.menuBar()->height());
+  form.resize(504, 299 + form.menuBar()->height() + form.statusBar()->height());
   QApplication::processEvents();
   EXPECT_EQ(form.centralWidget()->size(), QSize(504, 299));
   return form;

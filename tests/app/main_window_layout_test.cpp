@@ -4,10 +4,12 @@
 #include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
+#include <QApplication>
 #include <QScreen>
 
 #include "app/pan_pad.h"
 #include "app/speed_button.h"
+#include "app/window_placement.h"
 #include "main_window_fixture.h"
 #include "view/ny_plot.h"
 
@@ -24,6 +26,32 @@ TEST_F(MainWindowTest, FirstStartTakesTwoThirdsOfTheScreenCentred) {
   const QRect client = form.centralWidget()->rect();
   EXPECT_EQ(form.PaintBox1->geometry(), QRect(0, 0, client.width(), client.height() - 32));
   EXPECT_EQ(form.SpeedBar->geometry(), QRect(0, client.height() - 32, client.width(), 32));
+}
+
+// The first start takes two thirds of the screen, but never less than the
+// tool bar needs (a small or magnified screen: sizes are logical pixels),
+// and a saved place comes back onto the screen whole.
+TEST(WindowPlacementTest, FirstStartAndSavedPlacesStayOnTheScreen) {
+  const QRect screen(0, 0, 1200, 900);
+  EXPECT_EQ(FirstStartGeometry(screen, QSize(503, 100)), QRect(200, 150, 800, 600));
+  EXPECT_EQ(FirstStartGeometry(QRect(0, 0, 700, 500), QSize(503, 100)), QRect(98, 83, 503, 333));
+  EXPECT_EQ(FirstStartGeometry(QRect(0, 0, 400, 300), QSize(503, 100)), QRect(0, 50, 400, 200));
+  const std::pair<QRect, QRect> places[] = {
+      {QRect(100, 80, 600, 400), QRect(100, 80, 600, 400)},   // on the screen: unchanged
+      {QRect(0, 0, 1200, 900), QRect(0, 0, 1200, 900)},       // the whole screen
+      {QRect(-1, -1, 600, 400), QRect(0, 0, 600, 400)},       // a pixel off
+      {QRect(1100, 850, 600, 400), QRect(600, 500, 600, 400)},  // saved on a larger screen
+      {QRect(50, 50, 2000, 1500), QRect(0, 0, 1200, 900)},    // larger than the screen
+  };
+  for (const auto& [saved, fitted] : places) EXPECT_EQ(FitOnScreen(saved, screen), fitted) << saved.x() << "," << saved.y();
+}
+
+TEST_F(MainWindowTest, TheWindowIsNeverNarrowerThanItsToolBar) {
+  TMainForm& form = Create();
+  form.resize(200, 300);
+  QApplication::processEvents();
+  EXPECT_GE(form.SpeedBar->width(), form.Quit->geometry().right() + 1);
+  EXPECT_TRUE(form.Quit->isVisible());
 }
 
 TEST_F(MainWindowTest, OpensWithItsCaptionAndComponents) {
@@ -113,8 +141,8 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndHints) {
     const char* Hint;
   };
   const TItem items[] = {
-      {"FileOpenItem", "&Open..", "Open existing file"},
-      {"moSave", "Sa&ve as..", "Save draft as..."},
+      {"FileOpenItem", "&Open…", "Open existing file"},
+      {"moSave", "Sa&ve as…", "Save draft as..."},
       {"moCoBmp", "Bitmap", ""},
       {"moCoMeta", "WMF", ""},
       {"moCoEnhanced", "EMF", ""},
@@ -122,12 +150,13 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndHints) {
       {"moMaMeta", "WMF", ""},
       {"moMaEnhanced", "EMF", ""},
       {"moMaPlot", "Original", ""},
-      {"FilePrintItem", "&Print 1:1 ...", "Print to scale"},
-      {"moPlot", "Send to P&lotter...", "Send original file to plotter"},
+      {"FilePrintItem", "&Print 1:1…", "Print to scale"},
+      {"moPlot", "Send to P&lotter…", "Send original file to plotter"},
       {"moHardCopy", "&HardCopy", "Print window contents"},
-      {"FilePrintSetupItem", "Printer &Setup...", "Invoke printer setup dialog"},
+      {"FilePrintSetupItem", "Printer &Setup…", "Invoke printer setup dialog"},
       {"FileExitItem", "E&xit", "Exit application"},
-      {"mActivate", "&Activate", ""},
+      {"moActivate", "&Activate\tEnter", "Draw the plot and follow every change"},
+      {"moDeactivate", "De&activate\tEsc", "Stop drawing the plot"},
       {"moSettings", "&Options", "Invoke options dialog"},
       {"moZoomIn", "&Zoom In", ""},
       {"moZoomOut", "Zoom &Out", ""},
@@ -154,7 +183,7 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndHints) {
   }
   const std::pair<const char*, const char*> menus[] = {
       {"FileMenu", "&File"},        {"moCopy", "&Copy"}, {"moSendMail", "Send &Mail"},
-      {"Ansicht", "&View"},         {"mInfo", "&Info"},  {"moRotate", "&Rotation 0°"},
+      {"Ansicht", "&View"},         {"mActivate", "&Activate"},         {"mInfo", "&Info"},  {"moRotate", "&Rotation 0°"},
   };
   for (const auto& [name, caption] : menus) {
     auto* menu = form.findChild<QMenu*>(name);

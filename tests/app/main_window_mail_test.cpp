@@ -20,7 +20,9 @@
 namespace nyplot::testing {
 namespace {
 
-const char kHouseNote[] = "Sending Draft \"house.plt\" attached as :  using NyPlot";
+std::string HouseNote(const std::string& format) {
+  return "Sending Draft \"house.plt\" attached as : " + format + " using NyPlot";
+}
 
 class MainWindowMailTest : public MainWindowTest {
  protected:
@@ -42,17 +44,20 @@ class MainWindowMailTest : public MainWindowTest {
   struct TMailCommand {
     const char* name;
     std::function<void()> run;
-    const char* shown;  // the attachment's name for the plot house.plt
+    const char* shown;      // the attachment's name for the plot house.plt
+    const char* writtenAs;  // the extension the attachment is written by
+    const char* format;     // as the note names it
   };
   // The five ways to mail the plot house.plt, read through the interpreter.
   static std::vector<TMailCommand> MailCommands(TMainForm& form) {
     return {
-        {"Bitmap", [&form] { form.moMaBmp->trigger(); }, "house.BMP"},
-        {"WMF", [&form] { form.moMaMeta->trigger(); }, "house.WMF"},
-        {"EMF", [&form] { form.moMaEnhanced->trigger(); }, "house.EMF"},
-        {"Original", [&form] { form.moMaPlot->trigger(); }, "house.PLT"},
+        {"Bitmap", [&form] { form.moMaBmp->trigger(); }, "house.BMP", ".BMP", "Bitmap"},
+        {"WMF", [&form] { form.moMaMeta->trigger(); }, "house.WMF", ".WMF", "WMF"},
+        {"EMF", [&form] { form.moMaEnhanced->trigger(); }, "house.EMF", ".EMF", "EMF"},
+        // The plot itself, under its own name.
+        {"Original", [&form] { form.moMaPlot->trigger(); }, "house.plt", ".PLT", "Original"},
         // The plot was read through the interpreter: the button sends it.
-        {"tool bar button", [&form] { form.Mail->click(); }, "house.PLT"},
+        {"tool bar button", [&form] { form.Mail->click(); }, "house.plt", ".PLT", "Original"},
     };
   }
 
@@ -79,12 +84,13 @@ TEST_F(MainWindowMailTest, EachCommandMailsItsKindUnderTheRecipientsName) {
     ASSERT_NE(mailed, nullptr);
     const TRecordingMailBinding::TCall& call = *mailed;
     EXPECT_EQ(call.flags, 11u);
-    EXPECT_EQ(call.message.NoteText, kHouseNote);
-    EXPECT_EQ(call.message.Position, std::string(kHouseNote).find(" using"));
+    EXPECT_EQ(call.message.NoteText, HouseNote(c.format));
+    EXPECT_EQ(call.message.Position, HouseNote(c.format).find(c.format));
     EXPECT_EQ(call.message.AttachmentName, c.shown);
     EXPECT_EQ(std::filesystem::path(call.message.AttachmentPath).filename(), c.shown);
-    EXPECT_EQ(written_.back(), call.message.AttachmentPath);
-    EXPECT_EQ(call.attachment, "drawing as " + std::filesystem::path(c.shown).extension().string());
+    EXPECT_EQ(std::filesystem::path(written_.back()).parent_path(),
+              std::filesystem::path(call.message.AttachmentPath).parent_path());
+    EXPECT_EQ(call.attachment, std::string("drawing as ") + c.writtenAs);
     folders.push_back(FolderOf(call.message.AttachmentPath));
     struct stat info {};
     ASSERT_EQ(::stat(folders.back().c_str(), &info), 0);
@@ -123,7 +129,7 @@ TEST_F(MainWindowMailTest, TheWindowsOwnExportWritesEachAttachmentInItsFormat) {
     const TRecordingMailBinding::TCall& call = *mailed;
     EXPECT_EQ(std::filesystem::path(call.message.AttachmentPath).filename(), c.shown);
     ASSERT_TRUE(call.attachment.has_value()) << call.message.AttachmentPath;
-    EXPECT_TRUE(holds.at(std::filesystem::path(c.shown).extension().string())(*call.attachment))
+    EXPECT_TRUE(holds.at(c.writtenAs)(*call.attachment))
         << call.attachment->substr(0, 48);
   }
   EXPECT_TRUE(services_.messages.empty());
@@ -148,10 +154,22 @@ TEST_F(MainWindowMailTest, ObjectFileOpenedDirectlyMailsARealBitmapFromTheToolBa
   ASSERT_TRUE(mail_.calls[0].attachment.has_value());
   EXPECT_EQ(mail_.calls[0].attachment->substr(0, 2), "BM");
   // "Original" is the file that was opened: here the object file itself.
-  EXPECT_EQ(mail_.calls[1].message.AttachmentName, "house.PLT");
-  EXPECT_EQ(mail_.calls[1].message.NoteText, "Sending Draft \"house.dat\" attached as :  using NyPlot");
+  EXPECT_EQ(mail_.calls[1].message.AttachmentName, "house.dat");
+  EXPECT_EQ(mail_.calls[1].message.NoteText, "Sending Draft \"house.dat\" attached as : Original using NyPlot");
   EXPECT_EQ(mail_.calls[1].attachment, ReadFile(objectFile));
   EXPECT_TRUE(services_.messages.empty());
+}
+
+// A plot called drawing.hpgl reaches the recipient as drawing.hpgl, the
+// bytes it holds, not as drawing.PLT.
+TEST_F(MainWindowMailTest, TheOriginalKeepsItsOwnNameAndExtension) {
+  TMainForm& form = CreateWithOpenPlot(kOnePagePlot, "drawing.hpgl");
+  form.moMaPlot->trigger();
+  ASSERT_EQ(mail_.calls.size(), 1u);
+  EXPECT_EQ(mail_.calls[0].message.AttachmentName, "drawing.hpgl");
+  EXPECT_EQ(std::filesystem::path(mail_.calls[0].message.AttachmentPath).filename(), "drawing.hpgl");
+  EXPECT_EQ(mail_.calls[0].attachment, kOnePagePlot);
+  EXPECT_TRUE(services_.messages.empty()) << services_.messages.front().text;
 }
 
 TEST_F(MainWindowMailTest, NothingToMailAndFailuresOfTheMailProgram) {
@@ -193,7 +211,7 @@ TEST_F(MainWindowMailTest, RealXdgEmailOpensTheMailProgramWithTheAttachment) {
   form.moMaBmp->trigger();
 
   ASSERT_TRUE(mailer.WasCalled()) << "xdg-email did not reach the mail program";
-  EXPECT_EQ(mailer.Field("body"), kHouseNote);
+  EXPECT_EQ(mailer.Field("body"), HouseNote("Bitmap"));
   const std::string attachment = mailer.Field("attach");
   EXPECT_EQ(std::filesystem::path(attachment).filename(), "house.BMP");
   ASSERT_EQ(written_.size(), 1u);

@@ -1,6 +1,7 @@
 // Zoom, pan, rotation, mapping mode and resizing, each compared with the
 // view's own operation that it must amount to.
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -9,6 +10,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
+#include <map>
 
 #include "app/pan_pad.h"
 #include "app/speed_button.h"
@@ -156,10 +158,14 @@ TEST_F(NavigationTest, ArrowKeysPanLikeThePanPad) {
 TEST_F(NavigationTest, AltArrowsRotateAndRewriteTheMenuCaption) {
   const std::pair<int, double> turns[] = {
       {Qt::Key_Left, 90}, {Qt::Key_Down, 180}, {Qt::Key_Right, 270}, {Qt::Key_Up, 0}};
+  const std::map<double, QAction*> items = {
+      {0, form_->morot_0}, {90, form_->morot_90}, {180, form_->morot_180}, {270, form_->morot_270}};
   for (const auto& [key, angle] : turns) {
     KeyUp(key, Qt::AltModifier);
     EXPECT_EQ(View().Rotation, angle);
     EXPECT_FALSE(View().Panned);
+    // The menu marks the angle the drawing is turned by, and no other.
+    for (const auto& [itemAngle, item] : items) EXPECT_EQ(item->isChecked(), itemAngle == angle) << itemAngle;
   }
   EXPECT_EQ(form_->moRotate->title(), QString::fromUtf8("&Rotation 0°"));
   KeyUp(Qt::Key_Left, Qt::AltModifier);
@@ -242,6 +248,14 @@ TEST_F(NavigationTest, MappingModeFromButtonAndMenu) {
   form_->moAnisotropic->trigger();
   EXPECT_TRUE(form_->IsoAniso->isChecked());
   EXPECT_EQ(View().MapMode(), mmAnisotropic);
+  // One choice of two, shown as such: choosing the checked one again
+  // keeps it.
+  ASSERT_NE(form_->moIsotropic->actionGroup(), nullptr);
+  EXPECT_EQ(form_->moIsotropic->actionGroup(), form_->moAnisotropic->actionGroup());
+  EXPECT_TRUE(form_->moIsotropic->actionGroup()->isExclusive());
+  form_->moAnisotropic->trigger();
+  EXPECT_TRUE(form_->moAnisotropic->isChecked());
+  EXPECT_EQ(View().MapMode(), mmAnisotropic);
 }
 
 TEST_F(NavigationTest, ResizeRefitsOnlyWithStretchAndWithoutZoom) {
@@ -269,28 +283,52 @@ TEST_F(NavigationTest, ResizeRefitsOnlyWithStretchAndWithoutZoom) {
   EXPECT_DOUBLE_EQ(resized(width / 2, height / 2), smaller);
 }
 
-TEST_F(NavigationTest, PanPadMovesByItsRim) {
+// The pan pad sits in a strip beside the drawing, never over it; dragged
+// by its rim it moves up and down, and dropped over the other half of the
+// window it goes to that side.
+TEST_F(NavigationTest, PanPadSitsBesideTheDrawingAndMovesByItsRim) {
+  QWidget* client = form_->centralWidget();
+  const auto inClient = [client](QWidget* widget) { return QRect(widget->mapTo(client, QPoint()), widget->size()); };
+  const auto expectBeside = [&] {
+    QApplication::processEvents();
+    EXPECT_FALSE(inClient(form_->PaintBox1).intersects(inClient(form_->DragPanel)));
+    EXPECT_EQ(form_->PaintBox1->width(), client->width() - form_->PanPadStrip->width());
+  };
+  const int fullWidth = form_->PaintBox1->width();
   form_->DragPanel->show();
+  expectBeside();
+  EXPECT_TRUE(form_->PanPadOnTheLeft());
+  EXPECT_EQ(form_->DragPanel->pos(), QPoint(1, 1));
+
   // The pointer is given in the client area; the panel gets it in its own
   // coordinates, wherever it has moved to by then.
-  auto send = [this](QEvent::Type type, QPoint inClient, Qt::MouseButton button, Qt::MouseButtons buttons) {
-    const QPoint at = inClient - form_->DragPanel->pos();
-    QMouseEvent event(type, at, form_->DragPanel->mapToGlobal(at), button, buttons, Qt::NoModifier);
+  auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    const QPoint inPanel = at - inClient(form_->DragPanel).topLeft();
+    QMouseEvent event(type, inPanel, form_->DragPanel->mapToGlobal(inPanel), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(form_->DragPanel, &event);
   };
   const QPoint grab(6, 6);  // (5, 5) on the rim
   send(QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
   send(QEvent::MouseMove, grab + QPoint(1, 1), Qt::NoButton, Qt::LeftButton);
   EXPECT_EQ(form_->DragPanel->pos(), QPoint(1, 1));  // not yet a drag
-  send(QEvent::MouseMove, grab + QPoint(200, 100), Qt::NoButton, Qt::LeftButton);
-  send(QEvent::MouseButtonRelease, grab + QPoint(200, 100), Qt::LeftButton, Qt::NoButton);
-  EXPECT_EQ(form_->DragPanel->pos(), QPoint(201, 101));
+  send(QEvent::MouseMove, grab + QPoint(300, 100), Qt::NoButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, grab + QPoint(300, 100), Qt::LeftButton, Qt::NoButton);
+  EXPECT_FALSE(form_->PanPadOnTheLeft());
+  EXPECT_EQ(form_->DragPanel->y(), 101);
+  expectBeside();
+
   // Dropped outside the window: the pad goes back to where it was.
-  const QPoint rim = QPoint(201, 101) + QPoint(5, 5);
+  const QPoint rim = inClient(form_->DragPanel).topLeft() + QPoint(5, 5);
   send(QEvent::MouseButtonPress, rim, Qt::LeftButton, Qt::LeftButton);
-  send(QEvent::MouseMove, rim + QPoint(5000, 0), Qt::NoButton, Qt::LeftButton);
-  send(QEvent::MouseButtonRelease, rim + QPoint(5000, 0), Qt::LeftButton, Qt::NoButton);
-  EXPECT_EQ(form_->DragPanel->pos(), QPoint(201, 101));
+  send(QEvent::MouseMove, rim + QPoint(0, 5000), Qt::NoButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, rim + QPoint(0, 5000), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(form_->DragPanel->y(), 101);
+  EXPECT_FALSE(form_->PanPadOnTheLeft());
+
+  // Hidden, it leaves the whole width to the drawing.
+  form_->DragPanel->hide();
+  QApplication::processEvents();
+  EXPECT_EQ(form_->PaintBox1->width(), fullWidth);
 }
 
 }  // namespace

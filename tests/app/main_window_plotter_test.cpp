@@ -66,6 +66,21 @@ TEST_F(MainWindowPlotterTest, InactiveViewSendsItsPlotFileToTheDestinationFile) 
   form.moPlot->trigger();
   EXPECT_EQ(ReadFile(plots_.Path() + "plotter.out"), kPrefix + kOnePagePlot + kSuffix);
   EXPECT_TRUE(ControlsEnabled(form));
+  // Where it went is said.
+  EXPECT_EQ(form.StatusText(), QString::fromStdString("Sent house.plt to " + plots_.Path() + "plotter.out."));
+}
+
+// Nothing set up to send to: no error about a port nobody chose, the
+// question where to send instead.
+TEST_F(MainWindowPlotterTest, WithNothingSetUpSendToPlotterAsksWhereToSend) {
+  TMainForm& form = CreateWithOpenPlot();
+  form.NyPort1().SetPort(0);
+  int asked = 0;
+  form.ShowPortSettings = [&asked] { ++asked; };
+  form.Plot->click();
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(services_.messages.empty()) << services_.messages.front().text;
+  EXPECT_TRUE(form.StatusText().startsWith("Send to Plotter: no port or file is set up yet."));
 }
 
 TEST_F(MainWindowPlotterTest, FailuresAreShownAndTheControlsComeBack) {
@@ -83,10 +98,10 @@ TEST_F(MainWindowPlotterTest, FailuresAreShownAndTheControlsComeBack) {
     SCOPED_TRACE("no plot file chosen");
     services_.messages.clear();
     TMainForm& form = Create();
-    form.moPlot->trigger();
+    form.moPlotClick();
     ASSERT_EQ(services_.messages.size(), 1u);
     EXPECT_EQ(services_.messages[0].text, "There is no plot file to send: open one first.");
-    EXPECT_TRUE(ControlsEnabled(form));
+    EXPECT_TRUE(form.SpeedBar->isEnabled());
   }
 }
 

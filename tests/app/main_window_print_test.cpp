@@ -4,17 +4,20 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPageSize>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <chrono>
+#include <cstdio>
 
 #include "app/progress_dlg.h"
 #include "main_window_fixture.h"
 #include "platform/qt/qt_print_dialogs.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/testing/fake_printer.h"
+#include "print_test_support.h"
 #include "view/ny_plot.h"
 
 namespace nyplot::testing {
@@ -62,6 +65,56 @@ TEST_F(MainWindowPrintTest, PrintToScaleOffersTheMeasuredPagesAndPrintsTheRangeC
   EXPECT_EQ(printer_.JobsBegun, 2);
 }
 
+// A print of many sheets is asked about first, naming the count; a few
+// sheets, or a short range of a large plot, print without a question.
+TEST_F(MainWindowPrintTest, APrintOfManySheetsAsksFirst) {
+  // 3 x 3 m: more than a hundred sheets of 203 x 279 mm.
+  TMainForm& form = CreateWithOpenPlot("IN;SP1;PU0,0;PD120000,0,120000,120000,0,120000,0,0;", "site.plt");
+  int offered = 0;
+  form.PrintDialog = [&offered](TPrintRange& range) {
+    offered = range.MaxPage;
+    return true;
+  };
+  std::vector<QString> questions;
+  bool answer = false;
+  form.ConfirmManySheets = [&](const QString& question) {
+    questions.push_back(question);
+    return answer;
+  };
+  form.print->click();
+  ASSERT_GT(offered, 100);
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(questions[0], QString("Printing \"site.plt\" at true size takes %1 sheets of paper.\n\nPrint %1 sheets?")
+                              .arg(QLocale().toString(offered)));
+  EXPECT_EQ(printer_.JobsBegun, 0) << "printed though the answer was no";
+
+  answer = true;
+  form.print->click();
+  EXPECT_EQ(printer_.Pages.size(), static_cast<std::size_t>(offered));
+
+  form.PrintDialog = [](TPrintRange& range) {
+    range.All = false;
+    range.FromPage = 2;
+    range.ToPage = 4;
+    return true;
+  };
+  form.print->click();
+  EXPECT_EQ(questions.size(), 2u) << "a print of three sheets was asked about";
+  EXPECT_EQ(printer_.Pages.size(), 3u);
+
+  // 25 km across: more sheets than are counted, and more than a print of
+  // all pages takes.
+  form.OpenPlotFile(QString::fromStdString(PlotFile("map.plt", "IN;SP1;PU0,0;PD1000000000,0,1000000000,1000;")));
+  QApplication::processEvents();
+  form.PrintDialog = [](TPrintRange&) { return true; };
+  answer = false;
+  form.print->click();
+  ASSERT_EQ(questions.size(), 2u + 1u);
+  EXPECT_EQ(questions.back(), QString("Printing \"map.plt\" at true size takes %1 or more sheets of paper. A print of "
+                                      "all pages stops after page %2.\n\nPrint %2 sheets?")
+                                  .arg(QLocale().toString(65535), QLocale().toString(9999)));
+}
+
 TEST_F(MainWindowPrintTest, TheShrinkFactorPrintsOnFewerPagesAndShowsInThePlotInformation) {
   TMainForm& form = CreateWithOpenPlot(kPlan, "plan.plt");
   form.NyPlot1().PrintScale = 2.5;
@@ -82,12 +135,15 @@ TEST_F(MainWindowPrintTest, TheShrinkFactorPrintsOnFewerPagesAndShowsInThePlotIn
   EXPECT_EQ(printer_.Pages.size(), 1u);
 }
 
+// The commands are disabled without a plot; a plot file that went away
+// after it was opened is said so.
 TEST_F(MainWindowPrintTest, WithoutAPlotThePrintCommandsSaySo) {
-  TMainForm& form = Create();
+  TMainForm& form = Create({PlotFile("gone.plt")});
+  std::remove((plots_.Path() + "gone.plt").c_str());
   bool asked = false;
   form.PrintDialog = [&asked](TPrintRange&) { return asked = true; };
-  form.print->click();
-  form.hardcopy->click();
+  form.FilePrint();
+  form.HardcopyClick();
   EXPECT_FALSE(asked);
   EXPECT_EQ(printer_.JobsBegun, 0);
   ASSERT_EQ(services_.messages.size(), 2u);
@@ -176,7 +232,8 @@ TEST_F(MainWindowPdfPrintTest, PrinterSetupTakesPaperAndOrientation) {
   TPrinterSetupDialog dialog(printer_, nullptr);
   EXPECT_EQ(dialog.cbPrinter->currentText(), TQtPrinter::kPdfPrinterName);
   EXPECT_EQ(dialog.cbPaper->currentData().toString(), "A4");
-  EXPECT_TRUE(dialog.rbPortrait->isChecked());
+  // Until the user chooses, Print 1:1 takes the fewest sheets.
+  EXPECT_TRUE(dialog.rbAutomatic->isChecked());
   dialog.cbPaper->setCurrentIndex(dialog.cbPaper->findData("A3"));
   dialog.rbLandscape->setChecked(true);
   dialog.accept();
@@ -184,6 +241,45 @@ TEST_F(MainWindowPdfPrintTest, PrinterSetupTakesPaperAndOrientation) {
   EXPECT_EQ(printer_.Orientation(), TPrinterOrientation::poLandscape);
   // 420 mm across at 600 dots per inch, less the margins.
   EXPECT_GT(printer_.PageWidth(), 9000);
+}
+
+// Landscape chosen in the printer set-up holds: the dialog shows it again,
+// and Print 1:1 and HardCopy print landscape pages, also for a plot that
+// would need fewer sheets in portrait (180 x 250 mm: one sheet upright,
+// two across).
+TEST_F(MainWindowPdfPrintTest, TheOrientationChosenInPrinterSetupHoldsForEveryPrint) {
+  if (!HavePoppler()) GTEST_SKIP() << "poppler-utils (pdfinfo) is not installed";
+  TMainForm& form = CreateWithOpenPlot(FramePlot(180, 250), "tall.plt");
+  printer_.QtPrinter().setPageSize(QPageSize(QPageSize::A4));
+  form.PrintSetupDialog = [this] {
+    TPrinterSetupDialog dialog(printer_, nullptr);
+    dialog.rbLandscape->setChecked(true);
+    dialog.accept();
+    return true;
+  };
+  form.PSetup->click();
+  {
+    TPrinterSetupDialog again(printer_, nullptr);
+    EXPECT_TRUE(again.rbLandscape->isChecked()) << "the dialog forgot the choice";
+  }
+  const std::string sheets = plots_.Path() + "to scale.pdf";
+  form.PrintDialog = [this, &sheets](TPrintRange& range) {
+    EXPECT_EQ(range.MaxPage, 2) << "not laid out in landscape";
+    printer_.SetOutputFile(sheets);
+    return true;
+  };
+  form.print->click();
+  const std::string window = plots_.Path() + "window.pdf";
+  form.ChoosePrintFile = [&window](const QString&) { return QString::fromStdString(window); };
+  form.hardcopy->click();
+  for (const std::string& pdf : {sheets, window}) {
+    SCOPED_TRACE(pdf);
+    const TPdfInfo info = ReadPdfInfo(pdf);
+    ASSERT_GT(info.Pages, 0);
+    EXPECT_GT(info.PageSizePoints.width(), info.PageSizePoints.height());
+  }
+  EXPECT_EQ(ReadPdfInfo(sheets).Pages, 2);
+  EXPECT_TRUE(services_.messages.empty()) << services_.messages.front().text;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/testing/slow_interpreter.h"
 #include "view/interpreter_binding.h"
 #include "view/open_failures.h"
+#include "qt_waits.h"
 
 namespace nyplot::testing {
 namespace {
@@ -84,7 +85,7 @@ TEST_F(SlowOpeningTest, TheWindowStaysResponsiveAndShowsTheRunAfterAMoment) {
   const QSize before = form.PaintBox1->size();
   form.resize(form.width() + 80, form.height() + 40);
   form.PaintBox1->update();
-  QTRY_VERIFY_WITH_TIMEOUT(counter.Paints > 0 && form.PaintBox1->size() != before, kPatience);
+  ASSERT_EVENTUALLY_WITHIN(counter.Paints > 0 && form.PaintBox1->size() != before, kPatience);
 
   int chosen = 0;
   form.ChoosePlotFile = [&chosen] {
@@ -95,15 +96,15 @@ TEST_F(SlowOpeningTest, TheWindowStaysResponsiveAndShowsTheRunAfterAMoment) {
   QTest::keyClick(form.PaintBox1, Qt::Key_Plus);
   EXPECT_EQ(chosen, 0) << "clicks are turned away while the plot opens";
 
-  QTRY_VERIFY_WITH_TIMEOUT(ProgressBox() != nullptr, kPatience);
+  ASSERT_EVENTUALLY_WITHIN(ProgressBox() != nullptr, kPatience);
   const QString text = ProgressBox()->Shown();
   EXPECT_TRUE(text.contains(QString::fromStdString(PlotFile("house.plt")))) << text.toStdString();
   EXPECT_TRUE(text.contains("Interpreting")) << text.toStdString();
   EXPECT_TRUE(text.contains("Elapsed time: 0:0")) << text.toStdString();
 
   library_.Finish();
-  QTRY_VERIFY_WITH_TIMEOUT(form.NyPlot1().PlotOpen(), kPatience);
-  QTRY_VERIFY_WITH_TIMEOUT(ProgressBox() == nullptr, kPatience);
+  ASSERT_EVENTUALLY_WITHIN(form.NyPlot1().PlotOpen(), kPatience);
+  ASSERT_EVENTUALLY_WITHIN(ProgressBox() == nullptr, kPatience);
   EXPECT_EQ(services_.busyDepth, 0);
   EXPECT_EQ(form.windowTitle().toStdString(), "NyPlot [house.plt]");
   form.PaintBox1->removeEventFilter(&counter);
@@ -111,11 +112,11 @@ TEST_F(SlowOpeningTest, TheWindowStaysResponsiveAndShowsTheRunAfterAMoment) {
 
 TEST_F(SlowOpeningTest, CancelStopsTheRunQuietlyAndLeavesNoFile) {
   TMainForm& form = StartOpening();
-  QTRY_VERIFY_WITH_TIMEOUT(ProgressBox() != nullptr, kPatience);
+  ASSERT_EVENTUALLY_WITHIN(ProgressBox() != nullptr, kPatience);
   QTest::mouseClick(ProgressBox()->findChild<QPushButton*>("CancelBtn"), Qt::LeftButton);
   EXPECT_EQ(library_.Resets(), 1);
-  QTRY_VERIFY_WITH_TIMEOUT(!form.NyPlot1().Opening(), kPatience);
-  QTRY_VERIFY_WITH_TIMEOUT(ProgressBox() == nullptr, kPatience);
+  ASSERT_EVENTUALLY_WITHIN(!form.NyPlot1().Opening(), kPatience);
+  ASSERT_EVENTUALLY_WITHIN(ProgressBox() == nullptr, kPatience);
   EXPECT_FALSE(form.NyPlot1().PlotOpen());
   EXPECT_TRUE(services_.messages.empty()) << "the user asked for it";
   EXPECT_TRUE(temp_.Files().empty());
@@ -125,16 +126,16 @@ TEST_F(SlowOpeningTest, CancelStopsTheRunQuietlyAndLeavesNoFile) {
   library_.Finish();
   form.mActivateClick();
   form.mActivateClick();
-  QTRY_VERIFY_WITH_TIMEOUT(form.NyPlot1().PlotOpen(), kPatience);
+  ASSERT_EVENTUALLY_WITHIN(form.NyPlot1().PlotOpen(), kPatience);
   EXPECT_EQ(library_.Runs(), 2);
 }
 
 TEST_F(SlowOpeningTest, EscapeInTheBoxCancelsToo) {
   TMainForm& form = StartOpening();
-  QTRY_VERIFY_WITH_TIMEOUT(ProgressBox() != nullptr, kPatience);
+  ASSERT_EVENTUALLY_WITHIN(ProgressBox() != nullptr, kPatience);
   QTest::keyClick(ProgressBox(), Qt::Key_Escape);
   EXPECT_EQ(library_.Resets(), 1);
-  QTRY_VERIFY_WITH_TIMEOUT(!form.NyPlot1().Opening(), kPatience);
+  ASSERT_EVENTUALLY_WITHIN(!form.NyPlot1().Opening(), kPatience);
 }
 
 TEST_F(SlowOpeningTest, ClosingTheWindowStopsTheRunAndClosesOnceItEnded) {
@@ -142,7 +143,7 @@ TEST_F(SlowOpeningTest, ClosingTheWindowStopsTheRunAndClosesOnceItEnded) {
   // Also before any box shows: the close is what counts.
   EXPECT_FALSE(form.close());
   EXPECT_EQ(library_.Resets(), 1);
-  QTRY_VERIFY_WITH_TIMEOUT(!form.isVisible(), kPatience);
+  ASSERT_EVENTUALLY_WITHIN(!form.isVisible(), kPatience);
   EXPECT_FALSE(form.NyPlot1().Opening());
   EXPECT_TRUE(temp_.Files().empty());
   EXPECT_TRUE(services_.messages.empty());
@@ -168,7 +169,7 @@ class RealOpeningTest : public WindowBackgroundTest {};
 TEST_F(RealOpeningTest, APlotOpensAfterThePaintThatAskedForIt) {
   TMainForm& form = Create({PlotFile("house.plt")});
   form.Paint->click();
-  QTRY_VERIFY_WITH_TIMEOUT(form.NyPlot1().PlotOpen(), kPatience);
+  ASSERT_EVENTUALLY_WITHIN(form.NyPlot1().PlotOpen(), kPatience);
   EXPECT_FALSE(form.NyPlot1().Opening());
   EXPECT_EQ(form.windowTitle().toStdString(), "NyPlot [house.plt]");
   EXPECT_TRUE(services_.messages.empty());
@@ -178,7 +179,7 @@ TEST_F(RealOpeningTest, AFileWithoutPlotIsNamedInAMessage) {
   const std::string path = PlotFile("passwd", "root:x:0:0:root:/root:/bin/bash\n");
   TMainForm& form = Create({path});
   form.Paint->click();
-  QTRY_VERIFY_WITH_TIMEOUT(!services_.messages.empty(), kPatience);
+  ASSERT_EVENTUALLY_WITHIN(!services_.messages.empty(), kPatience);
   EXPECT_EQ(services_.messages.at(0).text, NoDrawingText(path));
   EXPECT_FALSE(form.NyPlot1().PlotOpen());
   EXPECT_TRUE(temp_.Files().empty());
@@ -209,7 +210,7 @@ TEST_F(RealOpeningTest, AnErrorBoxAfterTheRunDoesNotHoldUpQuitting) {
   TBoxThatAsksToQuit box(wait_.Wait());
   TMainForm& form = Create({PlotFile("passwd", "root:x:0:0:root:/root:/bin/bash\n")});
   form.Paint->click();
-  QTRY_VERIFY_WITH_TIMEOUT(!box.messages.empty(), kPatience);
+  ASSERT_EVENTUALLY_WITHIN(!box.messages.empty(), kPatience);
   EXPECT_TRUE(box.QuitRanDuringTheBox) << "the work was over when the box showed";
 }
 

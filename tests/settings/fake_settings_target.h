@@ -36,12 +36,22 @@ class TFakeSettingsTarget : public TSettingsTarget {
     pos = value;
     Calls.push_back("SetWindowPos");
   }
+  TWindowMemory WindowMemory() const override { return {pos.Width, pos.Height, Maximized}; }
   TScreenSize Screen() const override { return {1024, 768}; }
-  void Maximize() override { Calls.push_back("Maximize"); }
+  void Maximize() override {
+    Maximized = true;
+    Calls.push_back("Maximize");
+  }
   void Minimize() override { Calls.push_back("Minimize"); }
   void CenterOnScreen() override { Calls.push_back("CenterOnScreen"); }
   void ShowWindow() override { Calls.push_back("ShowWindow"); }
   void SetColor(TColor value) override { Color = value; }
+  void SetPenPalette(const TPenPalette& palette) override {
+    for (int n = 1; n <= kPenCount; ++n) {
+      view_.SetPenColor(n, palette.Colors[static_cast<std::size_t>(n)]);
+      view_.SetPenWidth(n, palette.Widths[static_cast<std::size_t>(n)]);
+    }
+  }
   QFont LabelFont() const override { return font; }
   void SetLabelFont(const QFont& value) override { font = value; }
   void SetPrintItemCaption(const std::string& caption) override { PrintItemCaption = caption; }
@@ -53,17 +63,20 @@ class TFakeSettingsTarget : public TSettingsTarget {
     if (FileOpenFails) throw Exception("no file");
   }
   void ShowHelp(int context) override { HelpContexts.push_back(context); }
+  void ReportProblem(const std::string& text) override { Problems.push_back(text); }
 
   TMainWindowFlags flags;
   TToolbarSettings toolbar;
   TWindowPos pos{100, 50, 504, 380};
   QFont font{"Arial"};
   TColor Color = clSilver;
-  std::string PrintItemCaption = "&Print 1:1 ...";
+  std::string PrintItemCaption = "&Print 1:1…";
   bool EnableButtonItemShown = false;
   bool FileOpenFails = false;
+  bool Maximized = false;
   std::vector<std::string> Calls;
   std::vector<int> HelpContexts;
+  std::vector<std::string> Problems;
 
  private:
   std::string iniFileName_;

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -187,6 +192,58 @@ TEST(IniFileTest, AWriteThatFailsHalfWayKeepsTheOldFile) {
   signal(SIGXFSZ, previousSignal);
   EXPECT_EQ(ReadFile(file), old);
   EXPECT_EQ(dir.Files().size(), 1u) << "a half file was left";
+}
+
+// Where no new file can be made beside the configuration file, it is
+// written in place; a full disk must leave it whole then, not cut it at
+// the limit. Run in a process of its own: the file size limit stands in
+// for the full disk, and a folder that takes no new file is a read-only
+// folder, or for root (whom permissions do not stop) a file system of its
+// own without a free inode.
+TEST(IniFileTest, WrittenInPlaceOnAFullDiskTheFileStaysWhole) {
+  TTempDir dir;
+  const std::string folder = dir.File("locked");
+  std::filesystem::create_directory(folder);
+  const std::string file = folder + "/NYPLOT.INI";
+  const std::string old = "[Pen]\nWidthCorr=7\n";
+  enum : int { kWhole = 0, kCut = 1, kNoError = 2, kNewFileFits = 3, kNoSetUp = 4 };
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (geteuid() == 0) {
+      if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+          mount("nyplot-test", folder.c_str(), "tmpfs", 0, "nr_inodes=2") != 0)
+        _exit(kNoSetUp);
+    }
+    WriteFile(file, old);
+    chmod(folder.c_str(), 0555);
+    // The folder really takes no new file now.
+    const std::string probe = folder + "/probe";
+    const int probeFd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (probeFd >= 0) _exit(kNewFileFits);
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limited{8192, 8192};
+    setrlimit(RLIMIT_FSIZE, &limited);
+    TIniDocument document = TIniDocument::Load(file);
+    document.WriteString("Port", "Prefix", std::string(20000, 'x'));
+    try {
+      document.Save(file);
+    } catch (const EInOutError&) {
+      _exit(ReadFile(file) == old ? kWhole : kCut);
+    }
+    _exit(kNoError);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  switch (WEXITSTATUS(status)) {
+    case kWhole: break;
+    case kCut: FAIL() << "the file was cut short"; break;
+    case kNoError: FAIL() << "the save reported no error"; break;
+    case kNewFileFits: GTEST_SKIP() << "no folder that refuses a new file could be made here"; break;
+    case kNoSetUp: GTEST_SKIP() << "no file system of the test's own could be mounted"; break;
+    default: FAIL() << "the test process ended with " << WEXITSTATUS(status);
+  }
 }
 
 // A configuration file that is a link stays one, and keeps its mode.

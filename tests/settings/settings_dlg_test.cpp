@@ -27,6 +27,7 @@
 namespace nyplot {
 namespace {
 
+using testing::ReadFile;
 using testing::TFakeSettingsTarget;
 using testing::TTempDir;
 using testing::WriteFile;
@@ -120,7 +121,7 @@ TEST_F(SettingsDlgTest, WithoutAFileTheDefaultsAreAppliedAndTheStartUpActionsRun
   EXPECT_FALSE(target_->Port().DirecttoPort());
   EXPECT_EQ(view.BackgroundColor, ResolveColor(clBtnFace));
   EXPECT_EQ(target_->Color, ResolveColor(clBtnFace));
-  EXPECT_EQ(target_->PrintItemCaption, "Print 1:1");
+  EXPECT_EQ(target_->PrintItemCaption, "&Print 1:1…");
   EXPECT_EQ(target_->Calls, (std::vector<std::string>{"Rotate 0", "SetWindowPos", "Activate", "FileOpen",
                                                       "ShowWindow"}));
   EXPECT_EQ(dialog->edInifile->text().toStdString(), ini_);
@@ -129,11 +130,14 @@ TEST_F(SettingsDlgTest, WithoutAFileTheDefaultsAreAppliedAndTheStartUpActionsRun
   EXPECT_EQ(dialog->lbPorts->currentItem()->text(), "LPT1");
 }
 
-TEST_F(SettingsDlgTest, AnUnreadableFileAppliesNothingButShowsTheWindow) {
+// An unreadable value is said, and everything else is applied and done.
+TEST_F(SettingsDlgTest, AnUnreadableValueIsSaidAndTheRestApplied) {
   auto dialog = Create("[Desktop]\nZoomStep=20\n[Pen]\nBkGnd=blue\n");
-  EXPECT_EQ(target_->Calls, std::vector<std::string>{"ShowWindow"});
-  EXPECT_EQ(target_->flags.ZoomStep, 10);
-  EXPECT_EQ(dialog->seZoom->value(), 20);
+  EXPECT_EQ(target_->Calls, (std::vector<std::string>{"Rotate 0", "SetWindowPos", "Activate", "FileOpen",
+                                                      "ShowWindow"}));
+  EXPECT_EQ(target_->flags.ZoomStep, 20);
+  EXPECT_EQ(target_->Problems,
+            std::vector<std::string>{"The value of BkGnd in [Pen] of " + ini_ + " cannot be read; its default is used."});
 }
 
 TEST_F(SettingsDlgTest, AnErrorInTheStartUpActionsStillShowsTheWindowAndKeepsTheSaveFlag) {
@@ -150,6 +154,78 @@ TEST_F(SettingsDlgTest, AnErrorInTheStartUpActionsStillShowsTheWindowAndKeepsThe
 TEST_F(SettingsDlgTest, StartStateAndOrientationReachTheWindow) {
   auto dialog = Create("[Startup]\nMaximize=3\nOrient=1\nMapMode=0\nActive=0\n");
   EXPECT_EQ(target_->Calls, (std::vector<std::string>{"Rotate 1", "CenterOnScreen", "StartAnisotropic", "ShowWindow"}));
+}
+
+// The window opens as it was left: in its size, centred, and maximized
+// when it was; the position the user asked to keep beats the centre.
+TEST_F(SettingsDlgTest, TheWindowOpensInTheSizeAndStateItWasLeftIn) {
+  {
+    auto dialog = Create("[Desktop]\nLastWidth=800\nLastHeight=600\nLastMaximized=1\n[Startup]\nActive=0\n");
+    EXPECT_EQ(target_->Calls,
+              (std::vector<std::string>{"Rotate 0", "SetWindowPos", "CenterOnScreen", "Maximize", "ShowWindow"}));
+    EXPECT_EQ(target_->pos.Width, 800);
+    EXPECT_EQ(target_->pos.Height, 600);
+  }
+  {
+    auto dialog = Create(
+        "[Desktop]\nSavePos=1\nTop=20\nLeft=30\nBottom=500\nRight=700\nLastWidth=700\nLastHeight=500\n"
+        "[Startup]\nActive=0\n");
+    EXPECT_EQ(target_->Calls, (std::vector<std::string>{"Rotate 0", "SetWindowPos", "ShowWindow"}));
+    EXPECT_EQ(target_->pos, (TWindowPos{30, 20, 700, 500}));
+  }
+}
+
+// Nothing is written for a window left as it opened; one resized or
+// maximized is kept though saving on exit is off, unless the file denies
+// writing.
+TEST_F(SettingsDlgTest, TheWindowsSizeAndStateAreKeptWithoutSavingOnExit) {
+  {
+    auto dialog = Create("[Startup]\nActive=0\n");
+    dialog->SaveOnExit();
+    EXPECT_EQ(ReadFile(ini_), "[Startup]\nActive=0\n");
+    target_->pos.Width = 900;
+    target_->Maximized = true;
+    dialog->SaveOnExit();
+    const TIniFile ini(ini_);
+    EXPECT_EQ(ini.ReadValue("Desktop", "LastWidth"), "900");
+    EXPECT_EQ(ini.ReadValue("Desktop", "LastMaximized"), "1");
+    EXPECT_EQ(ini.ReadValue("Desktop", "Save"), std::nullopt);
+  }
+  {
+    auto dialog = Create("[Startup]\nActive=0\nDenyWrite=1\n");
+    target_->pos.Width = 910;
+    dialog->SaveOnExit();
+    EXPECT_EQ(ReadFile(ini_), "[Startup]\nActive=0\nDenyWrite=1\n");
+  }
+}
+
+// "None" and "File" without a file leave nothing to send to, rather than
+// the port of before or the printer; Browse fills in the file.
+TEST_F(SettingsDlgTest, NoPortAndNoFileLeaveNothingToSendTo) {
+  auto dialog = Create("[Startup]\nActive=0\n[Port]\nPort=None\n");
+  EXPECT_EQ(target_->Port().PortName(), "");
+  EXPECT_FALSE(target_->Port().DirecttoPort());
+
+  dialog->rgSendto->SetItemIndex(stFile);
+  dialog->Destination->clear();
+  dialog->OKBtnClick();
+  EXPECT_FALSE(target_->Port().DirecttoPort());
+  EXPECT_EQ(target_->Port().PortName(), "");
+
+  QString shown;
+  dialog->ChooseDestination = [&shown](const QString& current) {
+    shown = current;
+    return std::optional<QString>("/tmp/plotter.out");
+  };
+  EXPECT_TRUE(dialog->BrowseBtn->isEnabled());
+  dialog->BrowseBtn->click();
+  EXPECT_EQ(dialog->Destination->text(), "/tmp/plotter.out");
+  dialog->OKBtnClick();
+  EXPECT_TRUE(target_->Port().DirecttoPort());
+  EXPECT_EQ(target_->Port().Destination(), "/tmp/plotter.out");
+  dialog->ChooseDestination = [](const QString&) { return std::optional<QString>(); };
+  dialog->BrowseBtn->click();
+  EXPECT_EQ(dialog->Destination->text(), "/tmp/plotter.out") << "a cancelled dialog changed the file";
 }
 
 TEST_F(SettingsDlgTest, DenyWriteLocksSavingOnExitButItStillSaves) {
@@ -321,7 +397,7 @@ TEST_F(SettingsDlgTest, ShrinkIndex3PrintsAt2Point5) {
   auto dialog = Create();
   dialog->cboScale->setCurrentIndex(3);
   dialog->OKBtnClick();
-  EXPECT_EQ(target_->PrintItemCaption, "Print 1:2.5");
+  EXPECT_EQ(target_->PrintItemCaption, "&Print 1:2.5…");
   EXPECT_DOUBLE_EQ(target_->View().PrintScale, 2.5);
   // The screen keeps its own zoom.
   EXPECT_DOUBLE_EQ(target_->View().Zoom(), 1.0);
@@ -451,7 +527,7 @@ TEST_F(SettingsDlgTest, SettingsSurviveTheEndAndTheNextStart) {
   EXPECT_TRUE(Called(*target_, "StartAnisotropic"));
   EXPECT_EQ(target_->View().PenColor(3), clBlue);
   EXPECT_EQ(target_->View().WidthCorrection, 12);
-  EXPECT_EQ(target_->PrintItemCaption, "Print 1:3");
+  EXPECT_EQ(target_->PrintItemCaption, "&Print 1:3…");
   EXPECT_EQ(target_->Port().Prefix(), "\x1b" "E");
   EXPECT_EQ(target_->Port().Destination(), "/tmp/x.plt");
   EXPECT_EQ(target_->Port().ParityBits(), TParityBits::pbEven);

@@ -26,11 +26,11 @@ TReadContext StartupContext() {
 class SettingsFileTest : public ::testing::Test {
  protected:
   // The settings after reading `content` into freshly made settings.
-  TSettings ReadFrom(const std::string& content, bool* complete = nullptr) {
+  TSettings ReadFrom(const std::string& content, TUnreadableKeys* unreadable = nullptr) {
     WriteFile(file_, content);
     TSettings settings;
-    const bool result = ReadSettings(file_, settings, StartupContext());
-    if (complete) *complete = result;
+    TUnreadableKeys keys = ReadSettings(file_, settings, StartupContext());
+    if (unreadable) *unreadable = std::move(keys);
     return settings;
   }
 
@@ -40,7 +40,7 @@ class SettingsFileTest : public ::testing::Test {
 
 TEST_F(SettingsFileTest, NoFileAtAllKeepsTheDefaults) {
   TSettings settings;
-  EXPECT_TRUE(ReadSettings(dir_.File("absent.ini"), settings, StartupContext()));
+  EXPECT_TRUE(ReadSettings(dir_.File("absent.ini"), settings, StartupContext()).empty());
   EXPECT_TRUE(settings.Desktop.ShowToolbar);
   EXPECT_TRUE(settings.Desktop.Hints);
   EXPECT_TRUE(settings.Startup.Isotropic);
@@ -138,24 +138,55 @@ TEST_F(SettingsFileTest, BackgroundAsHexadecimalOrIdentifierIsTheSameColour) {
   EXPECT_EQ(ReadFrom("[Pen]\nBkGnd=clBlue\n").Pen.Background, clBlue);
 }
 
-TEST_F(SettingsFileTest, AnUnreadableColourStopsTheReading) {
-  bool complete = true;
-  const TSettings settings =
-      ReadFrom("[Desktop]\nZoomStep=20\n[Pen]\nWidthCorr=7\nBkGnd=blue\nZoomPen=1\n[Print]\nBlack=0\n", &complete);
-  EXPECT_FALSE(complete);
-  EXPECT_EQ(settings.Desktop.ZoomStep, 20);  // read before the colour
+// One bad value costs the user that value only: it takes its default,
+// every other key is read, and the keys are named.
+TEST_F(SettingsFileTest, AnUnreadableValueFallsBackAloneAndIsNamed) {
+  TUnreadableKeys unreadable;
+  const TSettings settings = ReadFrom(
+      "[Desktop]\nZoomStep=20\nPanStep=x5\n[Pen]\nWidthCorr=7\nBkGnd=ZZZZ\n2=red\n3=clLime\nZoomPen=1\n"
+      "[Print]\nDither=222\nFontSize=55\nBlack=0\n[Port]\nDest=/dev/mine\n",
+      &unreadable);
+  EXPECT_EQ(unreadable, (TUnreadableKeys{"PanStep in [Desktop]", "BkGnd in [Pen]", "2 in [Pen]"}));
+  EXPECT_EQ(settings.Desktop.ZoomStep, 20);
+  EXPECT_EQ(settings.Desktop.PanStep, 10);
   EXPECT_EQ(settings.Pen.WidthCorrection, 7);
   EXPECT_EQ(settings.Pen.Background, clBtnFace);
-  EXPECT_FALSE(settings.Pen.ZoomWidth);  // after it: unchanged
-  EXPECT_TRUE(settings.Print.BlackPrint);
+  EXPECT_EQ(settings.Pen.Palette.Colors[2], 0u);
+  EXPECT_EQ(settings.Pen.Palette.Colors[3], clLime);
+  EXPECT_TRUE(settings.Pen.ZoomWidth);
+  EXPECT_EQ(settings.Print.FillDensity, 222);
+  EXPECT_EQ(settings.Print.LabelSize, 55);
+  EXPECT_FALSE(settings.Print.BlackPrint);
+  EXPECT_EQ(settings.Port.Destination, "/dev/mine");
+
+  EXPECT_EQ(UnreadableKeysText("/x/NYPLOT.INI", {"BkGnd in [Pen]"}),
+            "The value of BkGnd in [Pen] of /x/NYPLOT.INI cannot be read; its default is used.");
+  EXPECT_EQ(UnreadableKeysText("N.INI", unreadable),
+            "The values of PanStep in [Desktop], BkGnd in [Pen] and 2 in [Pen] of N.INI cannot be read; their "
+            "defaults are used.");
+  EXPECT_EQ(UnreadableKeysText("N.INI", {}), "");
 }
 
-TEST_F(SettingsFileTest, AnUnreadablePenColourStopsTheReadingToo) {
-  bool complete = true;
-  const TSettings settings = ReadFrom("[Pen]\n1=clRed\n2=red\n3=clLime\n", &complete);
-  EXPECT_FALSE(complete);
-  EXPECT_EQ(settings.Pen.Palette.Colors[1], clRed);
-  EXPECT_EQ(settings.Pen.Palette.Colors[3], 0u);
+// Written back, a key the program did not change keeps its line as the
+// file had it, an unreadable one included; changed keys and keys the file
+// lacked are written.
+TEST_F(SettingsFileTest, KeysTheProgramDidNotChangeAreWrittenBackAsTheyWere) {
+  const std::string content =
+      "[Desktop]\nSave=1\nZoomStep=$14\n; the user's note\n[Pen]\nBkGnd=ZZZZ\n[Port]\nDest=/dev/mine\n";
+  TSettings settings = ReadFrom(content);
+  const TFileState known{settings, kCurrentWindow};
+  settings.Desktop.PanStep = 35;
+  WriteSettings(file_, settings, {kScreen, kCurrentWindow, &known});
+  const std::string written = ReadFile(file_);
+  for (const char* line : {"ZoomStep=$14\n", "; the user's note\n", "BkGnd=ZZZZ\n", "Dest=/dev/mine\n", "PanStep=35\n",
+                           "TB=1\n"})
+    EXPECT_NE(written.find(line), std::string::npos) << line << " in\n" << written;
+
+  // A changed value is written whatever the file had.
+  TFileState after{settings, kCurrentWindow};
+  settings.Pen.Background = clBlue;
+  WriteSettings(file_, settings, {kScreen, kCurrentWindow, &after});
+  EXPECT_EQ(TIniFile(file_).ReadValue("Pen", "BkGnd"), "clBlue");
 }
 
 TEST_F(SettingsFileTest, DenyWriteCountsOnlyInTheProgramsOwnFile) {
@@ -163,11 +194,11 @@ TEST_F(SettingsFileTest, DenyWriteCountsOnlyInTheProgramsOwnFile) {
   TSettings snapshot;
   TReadContext context = StartupContext();
   context.IsIniFileName = false;
-  ASSERT_TRUE(ReadSettings(file_, snapshot, context));
+  ASSERT_TRUE(ReadSettings(file_, snapshot, context).empty());
   EXPECT_TRUE(snapshot.Desktop.SaveOnExitEnabled);
 
   TSettings settings;
-  ASSERT_TRUE(ReadSettings(file_, settings, StartupContext()));
+  ASSERT_TRUE(ReadSettings(file_, settings, StartupContext()).empty());
   EXPECT_TRUE(settings.Desktop.SaveOnExit);
   EXPECT_FALSE(settings.Desktop.SaveOnExitEnabled);
   // Writing leaves the key alone.
@@ -179,10 +210,10 @@ TEST_F(SettingsFileTest, ThePortKeySelectsAListedPortOnly) {
   WriteFile(file_, "[Port]\nPort=COM2\n");
   TSettings settings;
   settings.Port.Ports = {"None", "COM1", "COM2"};
-  ASSERT_TRUE(ReadSettings(file_, settings, StartupContext()));
+  ASSERT_TRUE(ReadSettings(file_, settings, StartupContext()).empty());
   EXPECT_EQ(settings.Port.PortIndex, 2);
   WriteFile(file_, "[Port]\nPort=LPT3\n");
-  ASSERT_TRUE(ReadSettings(file_, settings, StartupContext()));
+  ASSERT_TRUE(ReadSettings(file_, settings, StartupContext()).empty());
   EXPECT_EQ(settings.Port.PortIndex, 2);
 }
 
@@ -192,7 +223,7 @@ TEST_F(SettingsFileTest, ToolbarKeysDefaultToVisibleAndMailToItsCurrentState) {
   WriteFile(file_, "[Speedbar]\nBtnFixed=1\nZoomIn=0\n");
   TSettings settings;
   settings.Toolbar.Visible.fill(false);
-  ASSERT_TRUE(ReadSettings(file_, settings, context));
+  ASSERT_TRUE(ReadSettings(file_, settings, context).empty());
   EXPECT_TRUE(settings.Toolbar.Fixed);
   for (int i = 0; i < kToolbarButtonCount; ++i) {
     const bool expected = i != kMailButton && kToolbarButtonKeys[static_cast<std::size_t>(i)] != "ZoomIn";
@@ -236,7 +267,7 @@ TEST_F(SettingsFileTest, PositionKeysOfAnEarlierSaveStayAndAreStillRead) {
   settings.Desktop.SavePosition = false;
   WriteSettings(file_, settings, {kScreen, {99, 99, 99, 99}});
   TSettings again;
-  ASSERT_TRUE(ReadSettings(file_, again, StartupContext()));
+  ASSERT_TRUE(ReadSettings(file_, again, StartupContext()).empty());
   EXPECT_EQ(again.Desktop.WindowPos, (TWindowPos{10, 20, 300, 200}));
   EXPECT_FALSE(again.Desktop.SavePosition);
 }
@@ -263,6 +294,7 @@ TEST_F(SettingsFileTest, EverySettingRoundTrips) {
   settings.Desktop.PanOrder = true;
   settings.Desktop.ZoomStep = 25;
   settings.Desktop.PanStep = 35;
+  settings.Desktop.LastWindow = {812, 613, true};
   settings.Toolbar.Visible[3] = false;
   settings.Startup.Isotropic = false;
   settings.Startup.Autosize = true;
@@ -303,7 +335,7 @@ TEST_F(SettingsFileTest, EverySettingRoundTrips) {
 
   TSettings again;
   again.Port.Ports = settings.Port.Ports;
-  ASSERT_TRUE(ReadSettings(file_, again, StartupContext()));
+  ASSERT_TRUE(ReadSettings(file_, again, StartupContext()).empty());
   settings.Desktop.WindowPos = {5, 6, 700, 500};
   EXPECT_EQ(again, settings);
 }
