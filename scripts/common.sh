@@ -8,7 +8,7 @@ NYPLOT_JOBS=${NYPLOT_JOBS:-$(nproc 2>/dev/null || echo 2)}
 NYPLOT_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libqt6svg6-dev libcups2-dev
+  qt6-base-dev qt6-svg-dev libcups2-dev
   xvfb xauth openbox x11-utils poppler-utils cups-daemon imagemagick xdotool xdg-utils libwmf-bin
   clang libclang-rt-14-dev
   lintian fakeroot
