@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-#include "nyplot/object_file_size.h"
+#include "nyplot/object_file_io.h"
 #include "platform/device_file.h"
 #include "platform/exceptions.h"
 #include "platform/file_extension.h"

@@ -78,9 +78,9 @@ class PlotRenderingTest : public ::testing::Test {
 };
 
 TEST_F(PlotRenderingTest, FilledSquareDashedLineAndWedgeQuarter) {
-  plot.Rects.push_back({Prefix(2, 0, 1), 200, 200, 1000, 1000});
-  plot.Wedges.push_back({Prefix(3, 0, 1), 3000, 800, 500, 0, 90});
-  plot.Lines.push_back({Prefix(1, 1, 0), 0, 1500, 4000, 1500});
+  plot.rects.push_back({Prefix(2, 0, 1), 200, 200, 1000, 1000});
+  plot.wedges.push_back({Prefix(3, 0, 1), 3000, 800, 500, 0, 90});
+  plot.lines.push_back({Prefix(1, 1, 0), 0, 1500, 4000, 1500});
   Render();
   // The square, device (24, 284)-(104, 204), filled in pen 2's yellow.
   EXPECT_EQ(Pixel(64, 244), QColor(255, 255, 0));
@@ -99,7 +99,7 @@ TEST_F(PlotRenderingTest, FilledSquareDashedLineAndWedgeQuarter) {
 
 TEST_F(PlotRenderingTest, PatternFillAtFiftyPercent) {
   const RecordPrefix run = Prefix(5, 128, 50);
-  plot.Lines = {{run, 1500, 2000, 2500, 2000},
+  plot.lines = {{run, 1500, 2000, 2500, 2000},
            {run, 2500, 2000, 2500, 2800},
            {run, 2500, 2800, 1500, 2800},
            {Prefix(5, 0, 50), 1500, 2800, 0, 0}};
@@ -120,7 +120,7 @@ TEST_F(PlotRenderingTest, RotatedLabelStandsUpFromItsPoint) {
   label.charWidth = 150;
   label.charHeight = 250;
   std::strcpy(label.text, "HHHH");
-  plot.Labels.push_back(label);
+  plot.labels.push_back(label);
   Render();
   QRect ink;
   for (int y = 0; y < picture.height(); ++y)
@@ -133,7 +133,7 @@ TEST_F(PlotRenderingTest, RotatedLabelStandsUpFromItsPoint) {
 }
 
 TEST_F(PlotRenderingTest, ActiveViewDrawsInThePaintBoxWidget) {
-  plot.Rects.push_back({Prefix(2, 0, 1), 200, 200, 1000, 1000});
+  plot.rects.push_back({Prefix(2, 0, 1), 200, 200, 1000, 1000});
   const std::string file = WritePlot();
   TImageDisplay form(nullptr, TDisplayKind::dkForm, 640, 480);
   TQtPaintBox paintBox(&form, nullptr);

@@ -64,11 +64,11 @@ class ExportTest : public ::testing::Test {
 
   void SetUp() override {
     plot.Extents(0, 0, 4000, 2000);
-    plot.Rects.push_back(Rect(Prefix(1, 0, 1), 100, 1900, 900, 1100));
-    plot.Wedges.push_back(Wedge(Prefix(2, 0, 1), 2000, 1000, 500, 0, 90));
-    plot.Circles.push_back(Circle(Prefix(3, 0), 3000, 1000, 400));
-    plot.Lines.push_back(Line(Prefix(1, 0), 0, 0, 4000, 2000));
-    plot.Labels.push_back(Label(Prefix(1, 0), 100, 500, "Export"));
+    plot.rects.push_back(Rect(Prefix(1, 0, 1), 100, 1900, 900, 1100));
+    plot.wedges.push_back(Wedge(Prefix(2, 0, 1), 2000, 1000, 500, 0, 90));
+    plot.circles.push_back(Circle(Prefix(3, 0), 3000, 1000, 400));
+    plot.lines.push_back(Line(Prefix(1, 0), 0, 0, 4000, 2000));
+    plot.labels.push_back(Label(Prefix(1, 0), 100, 500, "Export"));
     view = std::make_unique<TNyPlot>(window.Form.get());
     view->SetDisplay(window.PaintBox.get());
   }

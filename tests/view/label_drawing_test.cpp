@@ -23,7 +23,7 @@ TEST(FilterTextTest, DropsControlCharactersOnly) {
 }
 
 TEST_F(DrawingTest, LabelsAreCleanedAndWrittenAtTheirPointInThePensColour) {
-  plot.Labels = {Label(Prefix(2, 0), 1000, 1000, "\r\n"), Label(Prefix(2, 0), 1000, 1000, "AB\n"),
+  plot.labels = {Label(Prefix(2, 0), 1000, 1000, "\r\n"), Label(Prefix(2, 0), 1000, 1000, "AB\n"),
                  Label(Prefix(3, 0), 2000, 500, "")};
   Paint();
   const auto texts = Drawn("TextOut");
@@ -48,7 +48,7 @@ TEST_F(DrawingTest, LabelOriginNamesThePointOnTheText) {
                                     {9, 0, 64, 104},   {7, 0, 64, 89},    {11, 0, 104, 89}, {0, 0, 104, 89},
                                     {1, 900, 89, 104}, {7, 900, 89, 144}, {3, 900, 104, 104}};
   for (const TCase& c : cases)
-    plot.Labels.push_back(Label(Prefix(1, 0), 1000, 1000, "ABCD", c.direction, 100, 150, c.origin));
+    plot.labels.push_back(Label(Prefix(1, 0), 1000, 1000, "ABCD", c.direction, 100, 150, c.origin));
   Paint();
   const auto texts = Drawn("TextOut");
   ASSERT_EQ(texts.size(), cases.size());
@@ -59,7 +59,7 @@ TEST_F(DrawingTest, LabelOriginNamesThePointOnTheText) {
 
 TEST_F(DrawingTest, DosCharsetTurnsOemIntoWindowsCharacters) {
   view->DosCharset = true;
-  plot.Labels = {Label(Prefix(1, 0), 1000, 1000, "\x81\x84\xe1\xc4")};
+  plot.labels = {Label(Prefix(1, 0), 1000, 1000, "\x81\x84\xe1\xc4")};
   Paint();
   const auto texts = Drawn("TextOut");
   ASSERT_EQ(texts.size(), 1u);
@@ -67,7 +67,7 @@ TEST_F(DrawingTest, DosCharsetTurnsOemIntoWindowsCharacters) {
 }
 
 TEST_F(DrawingTest, LabelDirectionTurnsWithTheView) {
-  plot.Labels = {Label(Prefix(1, 0), 1000, 1000, "up", 900)};
+  plot.labels = {Label(Prefix(1, 0), 1000, 1000, "up", 900)};
   Paint();
   ASSERT_EQ(Drawn("TextOut").size(), 1u);
   EXPECT_EQ(Drawn("TextOut")[0].Font.Escapement, 900);
@@ -82,7 +82,7 @@ TEST_F(DrawingTest, SlantComesFromTheFillByteAndEndsWithTheLabels) {
   RecordPrefix forward = Prefix(1, 0), backward = Prefix(1, 0);
   forward.fill = 22;
   backward.fill = static_cast<uint8_t>(-45);
-  plot.Labels = {Label(forward, 1000, 1000, "lean"), Label(backward, 1000, 2000, "back"),
+  plot.labels = {Label(forward, 1000, 1000, "lean"), Label(backward, 1000, 2000, "back"),
                  Label(Prefix(1, 0), 1000, 3000, "up")};
   Paint();
   const auto texts = Drawn("TextOut");
@@ -95,7 +95,7 @@ TEST_F(DrawingTest, SlantComesFromTheFillByteAndEndsWithTheLabels) {
 
 TEST_F(DrawingTest, TrueScaleLabelHeightIsOnTheHundredthMillimetreGrid) {
   view->SetMapMode(mmHiMetric);
-  plot.Labels = {Label(Prefix(1, 0), 1000, 1000, "mm", 0, 100, 188)};
+  plot.labels = {Label(Prefix(1, 0), 1000, 1000, "mm", 0, 100, 188)};
   Paint();
   ASSERT_EQ(Drawn("TextOut").size(), 1u);
   EXPECT_EQ(Drawn("TextOut")[0].Font.Height, 470);
@@ -103,7 +103,7 @@ TEST_F(DrawingTest, TrueScaleLabelHeightIsOnTheHundredthMillimetreGrid) {
 
 TEST_F(DrawingTest, ScreenHeightsOutOfRangeFallBack) {
   view->FontFactor = 1000;
-  plot.Labels = {Label(Prefix(1, 0), 1000, 1000, "big", 0, 100, 200)};
+  plot.labels = {Label(Prefix(1, 0), 1000, 1000, "big", 0, 100, 200)};
   Paint();
   ASSERT_EQ(Drawn("TextOut").size(), 1u);
   EXPECT_EQ(Drawn("TextOut")[0].Font.Height, 16384);
@@ -112,7 +112,7 @@ TEST_F(DrawingTest, ScreenHeightsOutOfRangeFallBack) {
 TEST_F(DrawingTest, FixedLabelSizeKeepsTheFontButFollowsTheDirection) {
   view->FixedLabelSize = true;
   Canvas().Font.Height = -11;
-  plot.Labels = {Label(Prefix(1, 0), 1000, 1000, "a", 450, 100, 150), Label(Prefix(1, 0), 1000, 1000, "b", 0, 50, 90)};
+  plot.labels = {Label(Prefix(1, 0), 1000, 1000, "a", 450, 100, 150), Label(Prefix(1, 0), 1000, 1000, "b", 0, 50, 90)};
   Paint();
   const auto texts = Drawn("TextOut");
   ASSERT_EQ(texts.size(), 2u);
@@ -123,7 +123,7 @@ TEST_F(DrawingTest, FixedLabelSizeKeepsTheFontButFollowsTheDirection) {
 }
 
 TEST_F(DrawingTest, SizeCacheMissesForSizesBeyondAByte) {
-  plot.Labels = {Label(Prefix(1, 0), 1000, 1000, "a", 0, 300, 300), Label(Prefix(1, 0), 1000, 1000, "b", 0, 44, 44)};
+  plot.labels = {Label(Prefix(1, 0), 1000, 1000, "a", 0, 300, 300), Label(Prefix(1, 0), 1000, 1000, "b", 0, 44, 44)};
   Paint();
   const auto texts = Drawn("TextOut");
   ASSERT_EQ(texts.size(), 2u);
@@ -147,7 +147,7 @@ class PrinterLabelTest : public DrawingTest {
 
 TEST_F(PrinterLabelTest, PrinterTakesCharacterHeightsWithItsOwnFallback) {
   view->FontFactor = 100;
-  plot.Labels = {Label(Prefix(1, 0), 1000, 1000, "huge", 300, 100, 150),
+  plot.labels = {Label(Prefix(1, 0), 1000, 1000, "huge", 300, 100, 150),
                  Label(Prefix(1, 0), 1000, 1000, "tiny", 300, 100, 1)};
   const auto texts = PrintedTexts();
   ASSERT_EQ(texts.size(), 2u);

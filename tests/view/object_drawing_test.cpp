@@ -35,7 +35,7 @@ TEST_F(DrawingTest, LineTypesSelectPenStyles) {
                                     {5, TPenStyle::psClear},      {63, TPenStyle::psClear},
                                     {0, TPenStyle::psSolid}};
   for (std::size_t i = 0; i < cases.size(); ++i)
-    plot.Lines.push_back(Line(Prefix(1, cases[i].lineType), 0, static_cast<int>(i) * 100, 1000,
+    plot.lines.push_back(Line(Prefix(1, cases[i].lineType), 0, static_cast<int>(i) * 100, 1000,
                               static_cast<int>(i) * 100));
   Paint();
   const auto lines = Drawn("LineTo");
@@ -45,8 +45,8 @@ TEST_F(DrawingTest, LineTypesSelectPenStyles) {
 }
 
 TEST_F(DrawingTest, SegmentsMapOntoTheDeviceAndRoundHalvesToEven) {
-  plot.Lines.push_back(Line(Prefix(2, 0), 0, 0, 4000, 2000));
-  plot.Lines.push_back(Line(Prefix(2, 0), 5, 15, 25, 35));  // 4.5 -> 4, 202.5 -> 202, 6.5 -> 6, 200.5 -> 200
+  plot.lines.push_back(Line(Prefix(2, 0), 0, 0, 4000, 2000));
+  plot.lines.push_back(Line(Prefix(2, 0), 5, 15, 25, 35));  // 4.5 -> 4, 202.5 -> 202, 6.5 -> 6, 200.5 -> 200
   Paint();
   const auto names = Canvas().CallNames();
   const auto moves = Drawn("MoveTo");
@@ -60,9 +60,9 @@ TEST_F(DrawingTest, SegmentsMapOntoTheDeviceAndRoundHalvesToEven) {
 }
 
 TEST_F(DrawingTest, CollapsedSegmentsDrawNothingButPenDotsDo) {
-  plot.Lines.push_back(Line(Prefix(1, 0), 100, 100, 103, 100));  // 14 and 14.3: one device point
-  plot.Lines.push_back(Line(Prefix(1, 0), 100, 500, 100, 500));  // the pen put down without moving
-  plot.Rects.push_back(Rect(Prefix(1, 0, 1), 100, 100, 102, 102));
+  plot.lines.push_back(Line(Prefix(1, 0), 100, 100, 103, 100));  // 14 and 14.3: one device point
+  plot.lines.push_back(Line(Prefix(1, 0), 100, 500, 100, 500));  // the pen put down without moving
+  plot.rects.push_back(Rect(Prefix(1, 0, 1), 100, 100, 102, 102));
   Paint();
   EXPECT_TRUE(Drawn("Rectangle").empty());
   const auto lines = Drawn("LineTo");
@@ -85,7 +85,7 @@ TEST_F(DrawingTest, RectangleFillsFollowPenAndLineType) {
                                     {12, 1, TBrushStyle::bsSolid, clSilver, TPenStyle::psDash}};
   view->BackgroundColor = clSilver;
   for (std::size_t i = 0; i < cases.size(); ++i)
-    plot.Rects.push_back(Rect(Prefix(cases[i].pen, cases[i].lineType, 1), 0, 0, 1000 + static_cast<int>(i), 1000));
+    plot.rects.push_back(Rect(Prefix(cases[i].pen, cases[i].lineType, 1), 0, 0, 1000 + static_cast<int>(i), 1000));
   Paint();
   const auto rects = Drawn("Rectangle");
   ASSERT_EQ(rects.size(), cases.size());
@@ -102,7 +102,7 @@ TEST_F(DrawingTest, RectangleFillsFollowPenAndLineType) {
 
 TEST_F(DrawingTest, PolygonRunIsFilledOutlinedAndItsFirstEdgeDrawnAgain) {
   const RecordPrefix run = Prefix(3, 255, 100);
-  plot.Lines = {Line(run, 0, 0, 1000, 0), Line(run, 1000, 0, 1000, 1000), Line(run, 1000, 1000, 0, 0),
+  plot.lines = {Line(run, 0, 0, 1000, 0), Line(run, 1000, 0, 1000, 1000), Line(run, 1000, 1000, 0, 0),
                 Line(Prefix(3, 0, 100), 0, 0, 0, 0), Line(Prefix(1, 0), 2000, 0, 3000, 0)};
   Paint();
   const auto polygons = Drawn("Polygon");
@@ -124,7 +124,7 @@ TEST_F(DrawingTest, PolygonRunIsFilledOutlinedAndItsFirstEdgeDrawnAgain) {
 
 TEST_F(DrawingTest, PolygonRunWithoutEdgesHasNoOutline) {
   const RecordPrefix run = Prefix(3, 128, 100);
-  plot.Lines = {Line(run, 0, 0, 1000, 0), Line(run, 1000, 0, 1000, 1000), Line(Prefix(3, 0, 100), 1000, 1000, 0, 0),
+  plot.lines = {Line(run, 0, 0, 1000, 0), Line(run, 1000, 0, 1000, 1000), Line(Prefix(3, 0, 100), 1000, 1000, 0, 0),
                 Line(Prefix(1, 0), 2000, 0, 3000, 0)};
   Paint();
   const auto polygons = Drawn("Polygon");
@@ -138,8 +138,8 @@ TEST_F(DrawingTest, PolygonRunWithoutEdgesHasNoOutline) {
 
 TEST_F(DrawingTest, LongPolygonRunIsCutAfter6000Vertices) {
   const RecordPrefix run = Prefix(2, 255, 100);
-  for (int i = 0; i < 6100; ++i) plot.Lines.push_back(Line(run, i % 2 ? 0 : 1000, i / 4, i % 2 ? 1000 : 0, i / 4));
-  plot.Lines.push_back(Line(Prefix(2, 0, 100), 0, 0, 0, 0));
+  for (int i = 0; i < 6100; ++i) plot.lines.push_back(Line(run, i % 2 ? 0 : 1000, i / 4, i % 2 ? 1000 : 0, i / 4));
+  plot.lines.push_back(Line(Prefix(2, 0, 100), 0, 0, 0, 0));
   Paint();
   const auto polygons = Drawn("Polygon");
   ASSERT_EQ(polygons.size(), 2u);
@@ -150,12 +150,12 @@ TEST_F(DrawingTest, LongPolygonRunIsCutAfter6000Vertices) {
 // Line records are read in blocks: a polygon run across the end of one,
 // the lines after it and the labels after the group all draw.
 TEST_F(DrawingTest, RecordsAcrossTheReadersBlocksAllDraw) {
-  for (int i = 0; i < 510; ++i) plot.Lines.push_back(Line(Prefix(1, 0), 0, i, 1000, i));
+  for (int i = 0; i < 510; ++i) plot.lines.push_back(Line(Prefix(1, 0), 0, i, 1000, i));
   const RecordPrefix run = Prefix(3, 255, 100);
-  for (int i = 0; i < 5; ++i) plot.Lines.push_back(Line(run, 100 * i, 1500, 100 * i + 100, 1500 + 50 * (i % 2)));
-  plot.Lines.push_back(Line(Prefix(3, 0, 100), 500, 1500, 0, 0));
-  for (int i = 0; i < 600; ++i) plot.Lines.push_back(Line(Prefix(2, 0), 2000, i * 2, 3000, i * 2));
-  plot.Labels.push_back(Label(Prefix(1, 0), 100, 1900, "after the lines"));
+  for (int i = 0; i < 5; ++i) plot.lines.push_back(Line(run, 100 * i, 1500, 100 * i + 100, 1500 + 50 * (i % 2)));
+  plot.lines.push_back(Line(Prefix(3, 0, 100), 500, 1500, 0, 0));
+  for (int i = 0; i < 600; ++i) plot.lines.push_back(Line(Prefix(2, 0), 2000, i * 2, 3000, i * 2));
+  plot.labels.push_back(Label(Prefix(1, 0), 100, 1900, "after the lines"));
   Paint();
   const auto polygons = Drawn("Polygon");
   ASSERT_EQ(polygons.size(), 1u);
@@ -187,14 +187,14 @@ TEST_F(DrawingTest, DitherPatternsKeepLevelTimes064Pixels) {
 
 TEST_F(DrawingTest, PlainFillAfterAPatternedPolygonHasNoPattern) {
   const RecordPrefix run = Prefix(4, 255, 50);
-  plot.Lines = {Line(run, 0, 0, 1000, 0), Line(run, 1000, 0, 1000, 1000), Line(Prefix(4, 0), 1000, 1000, 0, 0)};
+  plot.lines = {Line(run, 0, 0, 1000, 0), Line(run, 1000, 0, 1000, 1000), Line(Prefix(4, 0), 1000, 1000, 0, 0)};
   Paint();
   const auto polygons = Drawn("Polygon");
   ASSERT_EQ(polygons.size(), 1u);
   EXPECT_TRUE(polygons[0].Brush.Pattern);
   // Rectangles come first in a drawing; the canvas still holds the pattern
   // the polygon of the last drawing left.
-  plot.Rects.push_back(Rect(Prefix(4, 0, 1), 0, 0, 1000, 1000));
+  plot.rects.push_back(Rect(Prefix(4, 0, 1), 0, 0, 1000, 1000));
   view->ClosePlot();
   Canvas().Calls.clear();
   Paint();
@@ -205,7 +205,7 @@ TEST_F(DrawingTest, PlainFillAfterAPatternedPolygonHasNoPattern) {
 }
 
 TEST_F(DrawingTest, CirclesMapTheirRadiusAndSkipWhatCannotBeDrawn) {
-  plot.Circles = {Circle(Prefix(1, 0, 100), 1000, 1000, 300), Circle(Prefix(1, 0), 1000, 1000, 4),
+  plot.circles = {Circle(Prefix(1, 0, 100), 1000, 1000, 300), Circle(Prefix(1, 0), 1000, 1000, 4),
                   Circle(Prefix(1, 0), 400000, 1000, 300)};
   Paint();
   const auto arcs = Drawn("Arc");
@@ -217,7 +217,7 @@ TEST_F(DrawingTest, CirclesMapTheirRadiusAndSkipWhatCannotBeDrawn) {
 TEST_F(DrawingTest, TrueScaleCircleRadiusIsTwoAndAHalfUnitsPerPlotUnit) {
   view->SetMapMode(mmHiMetric);
   view->ZoomWidth = true;
-  plot.Circles = {Circle(Prefix(1, 0, 0, 50), 1000, 1000, 100)};
+  plot.circles = {Circle(Prefix(1, 0, 0, 50), 1000, 1000, 100)};
   Paint();
   const auto arcs = Drawn("Arc");
   ASSERT_EQ(arcs.size(), 1u);
@@ -227,7 +227,7 @@ TEST_F(DrawingTest, TrueScaleCircleRadiusIsTwoAndAHalfUnitsPerPlotUnit) {
 }
 
 TEST_F(DrawingTest, WedgeFromZeroToNinetyIsTheUpperRightQuarter) {
-  plot.Wedges = {Wedge(Prefix(2, 0, 1), 2000, 1000, 500, 0, 90)};
+  plot.wedges = {Wedge(Prefix(2, 0, 1), 2000, 1000, 500, 0, 90)};
   Paint();
   const auto pies = Drawn("Pie");
   ASSERT_EQ(pies.size(), 1u);
@@ -238,7 +238,7 @@ TEST_F(DrawingTest, WedgeFromZeroToNinetyIsTheUpperRightQuarter) {
 
 TEST_F(DrawingTest, TrueScaleWedgeKeepsItsQuarterWithYUpwards) {
   view->SetMapMode(mmHiMetric);
-  plot.Wedges = {Wedge(Prefix(2, 0, 1), 2000, 1000, 100, 0, 90)};
+  plot.wedges = {Wedge(Prefix(2, 0, 1), 2000, 1000, 100, 0, 90)};
   Paint();
   const auto pies = Drawn("Pie");
   ASSERT_EQ(pies.size(), 1u);
@@ -253,7 +253,7 @@ TEST_F(DrawingTest, TrueScaleWedgeKeepsItsQuarterWithYUpwards) {
 }
 
 TEST_F(DrawingTest, WedgeTurnsWithTheView) {
-  plot.Wedges = {Wedge(Prefix(2, 0, 1), 2000, 1000, 500, 0, 90)};
+  plot.wedges = {Wedge(Prefix(2, 0, 1), 2000, 1000, 500, 0, 90)};
   plot.Extents(0, 0, 4000, 4000);
   view->SetMapMode(mmAnisotropic);
   Paint();
@@ -272,7 +272,7 @@ TEST_F(DrawingTest, WedgeTurnsWithTheView) {
 }
 
 TEST_F(DrawingTest, PenWidthsFollowCorrectionTableAndZoom) {
-  plot.Lines = {Line(Prefix(3, 0, 0, 25), 0, 0, 1000, 0), Line(Prefix(3, 0, 0, 100), 0, 100, 1000, 100)};
+  plot.lines = {Line(Prefix(3, 0, 0, 25), 0, 0, 1000, 0), Line(Prefix(3, 0, 0, 100), 0, 100, 1000, 100)};
   Paint();
   auto lines = Drawn("LineTo");
   ASSERT_EQ(lines.size(), 2u);
@@ -300,8 +300,8 @@ TEST_F(DrawingTest, PenWidthsFollowCorrectionTableAndZoom) {
 
 TEST_F(DrawingTest, TransparencyPassesDrawOpaqueRecordsFirst) {
   view->TransparencyPasses = true;
-  plot.Header.transparencyFlag = 1;
-  plot.Lines = {Line(Prefix(1, 0, 0, 25, 0), 0, 0, 1000, 0), Line(Prefix(2, 0, 0, 25, 1), 0, 100, 1000, 100)};
+  plot.header.transparencyFlag = 1;
+  plot.lines = {Line(Prefix(1, 0, 0, 25, 0), 0, 0, 1000, 0), Line(Prefix(2, 0, 0, 25, 1), 0, 100, 1000, 100)};
   Paint();
   const auto lines = Drawn("LineTo");
   ASSERT_EQ(lines.size(), 2u);
@@ -310,9 +310,9 @@ TEST_F(DrawingTest, TransparencyPassesDrawOpaqueRecordsFirst) {
 }
 
 TEST_F(DrawingTest, FileShorterThanItsCountsIsRefusedAndDrawsNothing) {
-  plot.Lines = {Line(Prefix(1, 0), 0, 0, 1000, 0)};
-  plot.Header.lineCount = 5;
-  plot.Header.labelCount = 3;
+  plot.lines = {Line(Prefix(1, 0), 0, 0, 1000, 0)};
+  plot.header.lineCount = 5;
+  plot.header.labelCount = 3;
   EXPECT_THROW(Paint(), EInOutError);
   EXPECT_TRUE(Drawn("LineTo").empty());
   EXPECT_FALSE(view->PlotOpen());
@@ -334,8 +334,8 @@ class BlackPrintTest : public DrawingTest {
 TEST_F(BlackPrintTest, PensAndFillsPrintBlackButPatternsInTheirLevelsColour) {
   view->SetBlackPrint(true);
   const RecordPrefix run = Prefix(4, 255, 50);
-  plot.Rects = {Rect(Prefix(3, 0, 1), 0, 0, 1000, 1000)};
-  plot.Lines = {Line(Prefix(2, 0), 0, 0, 1000, 0), Line(run, 0, 0, 1000, 0), Line(run, 1000, 0, 1000, 1000),
+  plot.rects = {Rect(Prefix(3, 0, 1), 0, 0, 1000, 1000)};
+  plot.lines = {Line(Prefix(2, 0), 0, 0, 1000, 0), Line(run, 0, 0, 1000, 0), Line(run, 1000, 0, 1000, 1000),
                 Line(Prefix(4, 0), 1000, 1000, 0, 0)};
   PrintPlot();
   const auto& calls = printer.Canvas().Calls;

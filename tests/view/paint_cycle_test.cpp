@@ -21,7 +21,7 @@ class PaintCycleTest : public DrawingTest {
 
   void SetUp() override {
     DrawingTest::SetUp();
-    for (int i = 0; i < 10; ++i) plot.Lines.push_back(Line(Prefix(2, 0), 0, i * 100, 1000, i * 100));
+    for (int i = 0; i < 10; ++i) plot.lines.push_back(Line(Prefix(2, 0), 0, i * 100, 1000, i * 100));
     Canvas().Pen.Color = clNavy;
     Canvas().Brush.Color = clYellow;
   }

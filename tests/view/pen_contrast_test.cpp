@@ -59,20 +59,20 @@ class PenContrastDrawingTest : public DrawingTest {
     view->KeepPensVisible = true;
     PlotColours(clWhite);
     // A white line, a white filled rectangle, a white label and a red line.
-    plot.Lines = {Line(Prefix(1, 0), 0, 0, 1000, 0), Line(Prefix(2, 0), 0, 100, 1000, 100)};
-    plot.Rects = {Rect(Prefix(1, 0, 1), 0, 0, 1000, 1000)};
-    plot.Labels = {Label(Prefix(1, 0), 1000, 1000, "A")};
+    plot.lines = {Line(Prefix(1, 0), 0, 0, 1000, 0), Line(Prefix(2, 0), 0, 100, 1000, 100)};
+    plot.rects = {Rect(Prefix(1, 0, 1), 0, 0, 1000, 1000)};
+    plot.labels = {Label(Prefix(1, 0), 1000, 1000, "A")};
   }
 
   // The plot sets pen 1 to `first` and pen 2 to red, as PC does.
   void PlotColours(TColor first) {
-    plot.Header.penRed[0] = 1;
-    plot.Header.penGreen[0] = 2;
+    plot.header.penRed[0] = 1;
+    plot.header.penGreen[0] = 2;
     const TColor pens[] = {first, clRed};
     for (int pen = 1; pen <= 2; ++pen) {
-      plot.Header.penRed[pen] = GetRValue(pens[pen - 1]);
-      plot.Header.penGreen[pen] = GetGValue(pens[pen - 1]);
-      plot.Header.penBlue[pen] = GetBValue(pens[pen - 1]);
+      plot.header.penRed[pen] = GetRValue(pens[pen - 1]);
+      plot.header.penGreen[pen] = GetGValue(pens[pen - 1]);
+      plot.header.penBlue[pen] = GetBValue(pens[pen - 1]);
     }
   }
 

@@ -450,11 +450,11 @@ TEST_F(ObjectFileTest, ExtensionOfAFolderDoesNotCount) {
 
 TEST_F(ObjectFileTest, HeaderColoursReplaceThePalette) {
   TObjectFileBuilder builder;
-  builder.Header.penRed[0] = 1;
-  builder.Header.penGreen[0] = 2;  // two pens got colours
-  builder.Header.penRed[1] = 10, builder.Header.penGreen[1] = 20, builder.Header.penBlue[1] = 30;
-  builder.Header.penRed[2] = 40, builder.Header.penGreen[2] = 50, builder.Header.penBlue[2] = 60;
-  builder.Header.penWidths[3] = 70;
+  builder.header.penRed[0] = 1;
+  builder.header.penGreen[0] = 2;  // two pens got colours
+  builder.header.penRed[1] = 10, builder.header.penGreen[1] = 20, builder.header.penBlue[1] = 30;
+  builder.header.penRed[2] = 40, builder.header.penGreen[2] = 50, builder.header.penBlue[2] = 60;
+  builder.header.penWidths[3] = 70;
   Write("colours.dat", builder.Bytes());
   view->SetPenColor(2, clNavy);
   view->OpenPlot(nullptr);
@@ -476,10 +476,10 @@ TEST_F(ObjectFileTest, WithoutHeaderColoursTheFixedPalettesApply) {
 
 TEST_F(ObjectFileTest, FileWhoseSizeDoesNotMatchItsHeaderIsRefusedBeforeItIsRead) {
   TObjectFileBuilder builder;
-  builder.Rects.resize(2);
+  builder.rects.resize(2);
   const std::string whole = builder.Bytes();
   TObjectFileBuilder negative;
-  negative.Header.lineCount = -1;
+  negative.header.lineCount = -1;
   struct TCase {
     const char* what;
     std::string bytes;
@@ -524,8 +524,8 @@ TEST_F(ObjectFileTest, DamagedOutputOfTheLibraryIsRefusedAndRemoved) {
 
 TEST_F(ObjectFileTest, LabelTextEndsInsideItsRecord) {
   TObjectFileBuilder builder;
-  builder.Labels.resize(1);
-  std::memset(builder.Labels[0].text, 'A', sizeof builder.Labels[0].text);
+  builder.labels.resize(1);
+  std::memset(builder.labels[0].text, 'A', sizeof builder.labels[0].text);
   Write("label.dat", builder.Bytes());
   view->OpenPlot(nullptr);
   LabelRecord label{};

@@ -106,10 +106,10 @@ class PrintLargePageTest : public ::testing::Test {
     const int w = widthMm * kUnitsPerMm, h = heightMm * kUnitsPerMm;
     TObjectFileBuilder builder;
     builder.Extents(0, 0, w, h);
-    builder.Header.widthMm = widthMm;
-    builder.Header.heightMm = heightMm;
+    builder.header.widthMm = widthMm;
+    builder.header.heightMm = heightMm;
     const RecordPrefix pen = Prefix(1, 0);
-    builder.Lines = {Line(pen, 0, 0, w, 0), Line(pen, w, 0, w, h), Line(pen, w, h, 0, h), Line(pen, 0, h, 0, 0),
+    builder.lines = {Line(pen, 0, 0, w, 0), Line(pen, w, 0, w, h), Line(pen, w, h, 0, h), Line(pen, 0, h, 0, 0),
                      Line(pen, 0, h, w, 0)};
     const std::string path = tmp.Path() + "frame" + std::to_string(++plots_) + ".dat";
     builder.Write(path);
@@ -233,9 +233,9 @@ TEST_F(PrintLargePageTest, APlotThatFillsItsPagesStartsNearerTheEdgeInsteadOfLos
     const int w = static_cast<int>(c.widthMm * kUnitsPerMm), h = 100 * kUnitsPerMm;
     TObjectFileBuilder builder;
     builder.Extents(0, 0, w, h);
-    builder.Header.widthMm = static_cast<int32_t>(c.widthMm);
-    builder.Header.heightMm = 100;
-    builder.Lines = {Line(Prefix(1, 0), 0, h / 2, 0, h)};
+    builder.header.widthMm = static_cast<int32_t>(c.widthMm);
+    builder.header.heightMm = 100;
+    builder.lines = {Line(Prefix(1, 0), 0, h / 2, 0, h)};
     const std::string path = tmp.Path() + "wide.dat";
     builder.Write(path);
     ASSERT_EQ(PrintPlotFile("plot", ToScale(path)), TPrintResult::Printed);

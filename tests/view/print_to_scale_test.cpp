@@ -38,9 +38,9 @@ class PrintToScaleTest : public ::testing::Test {
   std::string Plot(int widthMm, int heightMm, std::vector<LineRecord> lines = {}) {
     TObjectFileBuilder builder;
     builder.Extents(0, 0, widthMm * kUnitsPerMm, heightMm * kUnitsPerMm);
-    builder.Header.widthMm = widthMm;
-    builder.Header.heightMm = heightMm;
-    builder.Lines = std::move(lines);
+    builder.header.widthMm = widthMm;
+    builder.header.heightMm = heightMm;
+    builder.lines = std::move(lines);
     const std::string path = tmp.Path() + "plot" + std::to_string(++plots_) + ".dat";
     builder.Write(path);
     return path;

@@ -37,7 +37,7 @@ class HardcopyTest : public DrawingTest {
 };
 
 TEST_F(HardcopyTest, TheWholePlotIsFittedOnOnePage) {
-  plot.Lines = {Line(Prefix(2, 0), 0, 0, 4000, 2000)};
+  plot.lines = {Line(Prefix(2, 0), 0, 0, 4000, 2000)};
   Paint();
   const std::string objectFile = view->FullName();
   EXPECT_EQ(view->Hardcopy(), TPrintResult::Printed);
@@ -55,7 +55,7 @@ TEST_F(HardcopyTest, TheWholePlotIsFittedOnOnePage) {
 }
 
 TEST_F(HardcopyTest, AZoomedAndPannedViewPrintsItsWindowAndStaysAsItWas) {
-  plot.Lines = {Line(Prefix(2, 0), 1500, 1000, 2500, 1500)};
+  plot.lines = {Line(Prefix(2, 0), 1500, 1000, 2500, 1500)};
   Paint();
   // The plot's x 1000..2000, y 1000..1500, then moved right by 500.
   view->ZoomToRect({104, 54, 204, 104});
@@ -92,7 +92,7 @@ TEST_F(HardcopyTest, AnA0SheetAt600DotsPerInchIsFilledToItsFarEdge) {
   // 1189 x 841 mm in landscape: 28087 x 19866 pixels, within 16 bits.
   TScopedFakePrinter a0{19866, 28087, 600};
   a0.SetOrientation(TPrinterOrientation::poLandscape);
-  plot.Lines = {Line(Prefix(2, 0), 0, 0, 4000, 2000)};
+  plot.lines = {Line(Prefix(2, 0), 0, 0, 4000, 2000)};
   Paint();
   ASSERT_EQ(view->Hardcopy(), TPrintResult::Printed);
   ASSERT_EQ(a0.Pages.size(), 1u);
@@ -103,7 +103,7 @@ TEST_F(HardcopyTest, AnA0SheetAt600DotsPerInchIsFilledToItsFarEdge) {
 TEST_F(HardcopyTest, ALandscapePageKeepsThePlotsShape) {
   printer.SetOrientation(TPrinterOrientation::poLandscape);
   plot.Extents(0, 0, 2000, 2000);
-  plot.Lines = {Line(Prefix(1, 0), 0, 0, 2000, 2000)};
+  plot.lines = {Line(Prefix(1, 0), 0, 0, 2000, 2000)};
   Paint();
   ASSERT_EQ(view->Hardcopy(), TPrintResult::Printed);
   ASSERT_EQ(printer.Pages.size(), 1u);
@@ -126,8 +126,8 @@ class PageFramesTest : public DrawingTest {
   // A plot of widthMm x heightMm, the size the layout counts.
   void Size(int widthMm, int heightMm) {
     plot.Extents(0, 0, widthMm * 40, heightMm * 40);
-    plot.Header.widthMm = widthMm;
-    plot.Header.heightMm = heightMm;
+    plot.header.widthMm = widthMm;
+    plot.header.heightMm = heightMm;
   }
 };
 
@@ -209,7 +209,7 @@ TEST_F(PageFramesTest, NoFramesOnAZoomedOrTurnedViewOrOnThePrinter) {
 TEST_F(PageFramesTest, ThePageLabelIsUprightWhateverThePlotsLabelsDo) {
   TScopedFakePrinter labelPrinter;
   Size(100, 50);
-  plot.Labels = {Label(Prefix(1, 0), 100, 100, "turned", 900)};
+  plot.labels = {Label(Prefix(1, 0), 100, 100, "turned", 900)};
   const std::string path = tmp.Path() + "plot.dat";
   plot.Write(path);
   TPrintSpec spec;
@@ -229,8 +229,8 @@ TEST_F(PageFramesTest, ThePageLabelIsUprightWhateverThePlotsLabelsDo) {
 
 TEST_F(PageFramesTest, PlotInformationIsMeasuredAtTheShrinkFactor) {
   Size(600, 200);
-  plot.Header.pensUsed[0] = 7;
-  for (int pen : {1, 2, 7}) plot.Header.pensUsed[pen] = 1;
+  plot.header.pensUsed[0] = 7;
+  for (int pen : {1, 2, 7}) plot.header.pensUsed[pen] = 1;
   Paint();
   TPlotInfo info;
   ASSERT_FALSE(view->GetPlotInfo(info));
