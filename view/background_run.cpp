@@ -5,6 +5,7 @@
 #include "platform/temp_files.h"
 #include "platform/text_case.h"
 #include "view/dll_errors.h"
+#include "view/memory_stream.h"
 #include "view/object_file_check.h"
 #include "view/open_failures.h"
 
@@ -72,16 +73,16 @@ void TOpenRun::Read(TBackgroundTask& task, const std::string& objectFile) {
   if (task.CancelRequested()) return;
   task.SetPhase("Reading");
   const std::size_t checkedSize = CheckObjectFile(objectFile);
-  auto stream = std::make_unique<TMemoryStream>();
-  stream->LoadFromFile(objectFile, checkedSize);
-  result_.Stream = std::move(stream);
+  TMemoryStream stream;
+  stream.LoadFromFile(objectFile, checkedSize);
+  result_.Document = TPlotDocument::FromBytes(stream.Bytes());
 }
 
 TOpenResult TOpenRun::TakeResult() {
   task_.RethrowFailure();
   if (task_.CancelRequested()) {
     RemoveObjectFile();
-    result_.Stream.reset();
+    result_.Document.reset();
     TOpenResult cancelled;
     cancelled.Cancelled = true;
     return cancelled;

@@ -55,9 +55,8 @@ int TNyPlot::SaveDrawing(const std::string& fileName) {
 }
 
 void TNyPlot::SaveObjectFile(const std::string& fileName) {
-  TMemoryStream* stream = ObjectStream();
-  if (!stream) throw Exception(kNoPlotOpen);
-  WriteFileReplacing(fileName, stream->Bytes());
+  if (!Document()) throw Exception(kNoPlotOpen);
+  WriteFileReplacing(fileName, Document()->Bytes());
 }
 
 const TMetafile& TNyPlot::RenderPicture() {
@@ -66,14 +65,14 @@ const TMetafile& TNyPlot::RenderPicture() {
   RenderToMetafile(Display());
   // Without a plot the metafile still holds an earlier picture, which
   // is not this plot's.
-  if (!ObjectStream()) throw Exception(kNoPlotOpen);
+  if (!Document()) throw Exception(kNoPlotOpen);
   if (clipboardFailure_) std::rethrow_exception(std::exchange(clipboardFailure_, nullptr));
   return *metafile_;
 }
 
 void TNyPlot::SaveBitmap(const std::string& fileName) {
   RenderToBitmap(Display());
-  if (!ObjectStream()) throw Exception(kNoPlotOpen);
+  if (!Document()) throw Exception(kNoPlotOpen);
   WriteReplacing(fileName, [this](const std::string& path) { memoryBitmap_->SaveToFile(path); });
 }
 

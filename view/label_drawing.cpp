@@ -115,9 +115,7 @@ void TNyPlot::DrawLabels() {
   } upright{canvas};
 
   SetLabelDirection(0);
-  LabelRecord record;
-  for (int32_t i = 0; i < Header().labelCount; ++i) {
-    if (ReadRecord(record)) break;
+  for (const LabelRecord& record : document_->Labels()) {
     if (!Drawable(record.prefix)) continue;
     std::string text = record.text;
     if (DosCharset) text = OemToAnsi(text);

@@ -35,12 +35,19 @@ void TNyPlot::SetZoom(double zoom) {
 
 bool TNyPlot::LoadPalette() {
   TGraph::LoadPalette();
-  if (header_.penRed[0] == 0) return false;
-  const int coloured = std::min<int>(header_.penGreen[0], 255);
-  for (int pen = 1; pen <= coloured; ++pen)
-    palette_[pen] = RGB(header_.penRed[pen], header_.penGreen[pen], header_.penBlue[pen]);
-  for (int pen = 1; pen <= 255; ++pen) widthTable_[pen] = header_.penWidths[pen];
+  if (!document_) return false;
+  TPenTable pens;
+  pens.Colors = palette_;
+  pens.Widths = widthTable_;
+  if (!document_->ApplyPlotPens(pens)) return false;
+  palette_ = pens.Colors;
+  widthTable_ = pens.Widths;
   return true;
+}
+
+const ObjectHeader& TNyPlot::Header() const {
+  static const ObjectHeader kNoPlot{};
+  return document_ ? document_->Header() : kNoPlot;
 }
 
 }  // namespace nyplot

@@ -18,13 +18,11 @@
 #include "platform/geometry.h"
 #include "platform/metafile.h"
 #include "view/graph.h"
-#include "view/memory_stream.h"
+#include "view/plot_document.h"
 #include "view/print_page_pieces.h"
 #include "view/print_job.h"
 
 namespace nyplot {
-
-enum class TRecordKind { Rect, Wedge, Circle, Line, Label };
 
 // The range of a device coordinate: 16 bits, as the canvases take them.
 inline constexpr double kDeviceMin = -32768;
@@ -123,17 +121,10 @@ class TNyPlot : public TGraph {
   // The top left corner of a label's text whose label origin lies at `at`.
   TPoint PlaceLabel(TPoint at, int32_t origin, std::size_t length, int32_t charWidth, int32_t charHeight);
 
-  // Loading and reading back the object file.
-  void ReadHeader();
-  // Fills the destination with the next record of its kind; true when
-  // fewer bytes were left, which ends the group.
-  bool ReadRecord(RectRecord& record);
-  bool ReadRecord(WedgeRecord& record);
-  bool ReadRecord(CircleRecord& record);
-  bool ReadRecord(LineRecord& record);
-  bool ReadRecord(LabelRecord& record);
-  const ObjectHeader& Header() const { return header_; }
-  TMemoryStream* ObjectStream() const { return objectStream_.get(); }
+  // The open plot's object file, or nullptr while none is open.
+  const TPlotDocument* Document() const { return document_ ? &*document_ : nullptr; }
+  // The open plot's header; all zero while none is open.
+  const ObjectHeader& Header() const;
   bool TemporaryObjectFile() const { return temporaryObjectFile_; }
   // A plot is being opened in the background.
   bool Opening() const { return openRun_ != nullptr; }
@@ -226,14 +217,15 @@ class TNyPlot : public TGraph {
   double TileBottom = 0;
 
  private:
-  bool ReadInto(void* record, std::size_t size);
   bool Drawable(const RecordPrefix& prefix) const;
   void SelectRecordFill(const RecordPrefix& prefix);
   // Each of the next `count` records of a filled kind that this pass
   // draws, its fill and pen selected, handed to `draw` with the canvas.
   template <class Record, class Draw>
-  void DrawFilledRecords(int32_t count, Draw draw);
-  bool DrawPolygon(const LineRecord& first, int32_t& index);
+  void DrawFilledRecords(std::span<const Record> records, Draw draw);
+  // The polygon run that starts at lines[first]; the index of the record
+  // that closed it, or of the last one when none did.
+  std::size_t DrawPolygon(std::span<const LineRecord> lines, std::size_t first);
   double ViewRotation() const;
   // Rotated and mapped, not yet rounded.
   void MapReal(double x, double y, double& mx, double& my) const;
@@ -267,8 +259,7 @@ class TNyPlot : public TGraph {
 
   std::shared_ptr<TOpenRun> openRun_;  // while a plot opens
   bool waitingForRun_ = false;
-  std::unique_ptr<TMemoryStream> objectStream_;
-  ObjectHeader header_{};
+  std::optional<TPlotDocument> document_;
   bool temporaryObjectFile_ = false;
   bool twoPassDrawing_ = false;
   bool labelSizeCached_ = false;

@@ -112,7 +112,7 @@ void TNyPlot::PaintPlot(TObject* sender) {
   SelectOutput(sender);
   // The first drawing request opens the plot; later ones draw from memory.
   if (!PlotOpen()) OpenPlot(sender);
-  if (!ObjectStream() || !OutputCanvas()) return;
+  if (!Document() || !OutputCanvas()) return;
   TBusyCursor busyCursor;
   TGraph::PaintPlot(sender);
   if (!OutputCanvas()) return;  // an event handler took the display away
@@ -143,7 +143,7 @@ void TNyPlot::RenderPlot(TObject* sender) {
   if (PaintBusy() || RegistryBusy()) return;
   SelectOutput(sender);
   if (!PlotOpen()) OpenPlot(sender);
-  if (!ObjectStream() || !OutputCanvas()) return;
+  if (!Document() || !OutputCanvas()) return;
   try {
     BeginOffscreen();
     SelectPageLayout();

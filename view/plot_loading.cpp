@@ -25,7 +25,7 @@ std::exception_ptr Refusal(const std::string& message) {
 }  // namespace
 
 void TNyPlot::OpenPlot(TObject*) {
-  if (PaintBusy() || openRun_ || GraphName().empty() || objectStream_) return;
+  if (PaintBusy() || openRun_ || GraphName().empty() || document_) return;
   // A plot file that is not there (under its name or with ".plt") leaves
   // nothing to open, as a folder does; a named pipe or a device is refused
   // by the run, since reading it would never end.
@@ -125,8 +125,8 @@ void TNyPlot::TakeOverRun(TOpenRun& run) {
     temporaryObjectFile_ = true;
     if (result.RevisionMismatch) throw EDLLProblem("NYPLOT32.DLL revision incompatible, see info");
   }
-  objectStream_ = std::move(result.Stream);
-  ReadHeader();
+  document_ = std::move(result.Document);
+  twoPassDrawing_ = TransparencyPasses && document_->UsesTransparency();
   LoadPalette();
   StartPrintJob();
   UpdateMapping();
@@ -152,7 +152,7 @@ void TNyPlot::ClosePlot() {
     openRun_->Task().Cancel();
   else
     openRun_.reset();
-  objectStream_.reset();
+  document_.reset();
   if (PaintBusy()) return;
   if (PrinterOutput() && OwnPrintJob) {
     try {
@@ -170,33 +170,6 @@ void TNyPlot::ClosePlot() {
     SetFullName(GraphPath());
   }
   SetPlotOpen(false);
-}
-
-void TNyPlot::ReadHeader() {
-  header_ = ObjectHeader{};
-  if (!objectStream_) return;
-  objectStream_->Seek(0);
-  // A file shorter than its header leaves the rest zero: the counts then
-  // end every group at once instead of holding garbage.
-  objectStream_->Read(&header_, sizeof header_);
-  twoPassDrawing_ = TransparencyPasses && header_.transparencyFlag > 0;
-}
-
-bool TNyPlot::ReadInto(void* record, std::size_t size) {
-  return !objectStream_ || objectStream_->Read(record, size) < size;
-}
-
-bool TNyPlot::ReadRecord(RectRecord& record) { return ReadInto(&record, sizeof record); }
-bool TNyPlot::ReadRecord(WedgeRecord& record) { return ReadInto(&record, sizeof record); }
-bool TNyPlot::ReadRecord(CircleRecord& record) { return ReadInto(&record, sizeof record); }
-bool TNyPlot::ReadRecord(LineRecord& record) { return ReadInto(&record, sizeof record); }
-
-bool TNyPlot::ReadRecord(LabelRecord& record) {
-  const bool end = ReadInto(&record, sizeof record);
-  // The text is used as a C string: a file without its NUL must not take
-  // the reader past the record.
-  record.text[sizeof record.text - 1] = '\0';
-  return end;
 }
 
 }  // namespace nyplot

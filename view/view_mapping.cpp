@@ -31,8 +31,8 @@ void TNyPlot::SetupRotation(double angle) {
     return std::pair{x * RotationMatrix[0][0] + y * RotationMatrix[1][0] + RotationMatrix[2][0],
                      x * RotationMatrix[0][1] + y * RotationMatrix[1][1] + RotationMatrix[2][1]};
   };
-  const auto [x1, y1] = rotate(header_.xMin, header_.yMin);
-  const auto [x2, y2] = rotate(header_.xMax, header_.yMax);
+  const auto [x1, y1] = rotate(Header().xMin, Header().yMin);
+  const auto [x2, y2] = rotate(Header().xMax, Header().yMax);
   OriginX = std::min(x1, x2);
   OriginY = std::min(y1, y2);
   FarX = std::max(x1, x2);
@@ -84,12 +84,12 @@ void TNyPlot::UpdateMapping() {
   if (RotationActive) {
     SetupRotation(Rotation);
   } else {
-    WindowWidth = static_cast<double>(header_.xMax) - header_.xMin;
-    WindowHeight = static_cast<double>(header_.yMax) - header_.yMin;
-    OriginX = header_.xMin;
-    OriginY = header_.yMin;
-    FarX = header_.xMax;
-    FarY = header_.yMax;
+    WindowWidth = static_cast<double>(Header().xMax) - Header().xMin;
+    WindowHeight = static_cast<double>(Header().yMax) - Header().yMin;
+    OriginX = Header().xMin;
+    OriginY = Header().yMin;
+    FarX = Header().xMax;
+    FarY = Header().yMax;
   }
   MeasureArea();
   FitToArea(WindowWidth, WindowHeight);

@@ -62,7 +62,7 @@ TEST_F(OpenRunTest, ACancelledRunLeavesNothingWhetherOrNotTheLibraryStopped) {
     run.Task().WaitFinished();
     const TOpenResult result = run.TakeResult();
     EXPECT_TRUE(result.Cancelled);
-    EXPECT_EQ(result.Stream, nullptr);
+    EXPECT_FALSE(result.Document);
     EXPECT_EQ(Left(), std::vector<std::string>{"house.plt"});
   }
   EXPECT_EQ(library.Resets(), 2);
@@ -85,8 +85,8 @@ TEST_F(OpenRunTest, AFinishedRunHandsOverTheObjectFileInMemory) {
   library.Finish();
   run.Task().WaitFinished();
   const TOpenResult result = run.TakeResult();
-  ASSERT_NE(result.Stream, nullptr);
-  EXPECT_EQ(result.Stream->Size(), sizeof(ObjectHeader));
+  ASSERT_TRUE(result.Document);
+  EXPECT_EQ(result.Document->Bytes().size(), sizeof(ObjectHeader));
   EXPECT_EQ(result.Reply.Name, library.Written().at(0));
   EXPECT_EQ(library.Resets(), 0);
 }

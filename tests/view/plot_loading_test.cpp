@@ -528,9 +528,9 @@ TEST_F(ObjectFileTest, LabelTextEndsInsideItsRecord) {
   std::memset(builder.labels[0].text, 'A', sizeof builder.labels[0].text);
   Write("label.dat", builder.Bytes());
   view->OpenPlot(nullptr);
-  LabelRecord label{};
-  EXPECT_FALSE(view->ReadRecord(label));
-  EXPECT_EQ(std::strlen(label.text), 255u);
+  ASSERT_TRUE(view->Document());
+  ASSERT_EQ(view->Document()->Labels().size(), 1u);
+  EXPECT_EQ(std::strlen(view->Document()->Labels()[0].text), 255u);
 }
 
 }  // namespace

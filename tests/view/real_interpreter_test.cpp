@@ -73,8 +73,8 @@ TEST_F(RealInterpreterTest, OpenCloseOpenLeavesNoObjectFile) {
   EXPECT_EQ(view->Header().xMax, 4000);
   EXPECT_EQ(view->Header().yMax, 1000);
   EXPECT_GT(view->Header().lineCount, 0);
-  LineRecord line{};
-  EXPECT_FALSE(view->ReadRecord(line));  // the line group follows the empty groups directly
+  ASSERT_TRUE(view->Document());
+  EXPECT_EQ(view->Document()->Lines().size(), static_cast<std::size_t>(view->Header().lineCount));
 
   view->ClosePlot();
   EXPECT_EQ(tmp.Files(), std::vector<std::string>{"box.plt"});
@@ -129,8 +129,8 @@ TEST_F(RealInterpreterTest, KillWithAPlotOpenKeepsItDrawable) {
   EXPECT_FALSE(InterpreterLoaded());
   EXPECT_FALSE(LibraryInProcess());
   EXPECT_TRUE(view->PlotOpen());
-  LineRecord line{};
-  EXPECT_FALSE(view->ReadRecord(line));
+  ASSERT_TRUE(view->Document());
+  EXPECT_FALSE(view->Document()->Lines().empty());
 
   view->ClosePlot();
   view->OpenPlot(nullptr);

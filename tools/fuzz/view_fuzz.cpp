@@ -52,35 +52,24 @@ void map_point(const TNyPlot& view, int32_t x, int32_t y) {
   (void)mapped;
 }
 
-// Walks the groups in file order as the drawing does: each group ends at
-// its count or at the first record that the data no longer holds.
-template <class Record, class Visit>
-void read_group(TNyPlot& view, int32_t count, Visit visit) {
-  for (int32_t i = 0; i < count; ++i) {
-    Record record{};
-    if (view.ReadRecord(record)) return;
-    visit(record);
-  }
-}
-
-void read_all_records(TNyPlot& view) {
-  if (view.ObjectStream() == nullptr) return;
-  view.ReadHeader();
-  const ObjectHeader& h = view.Header();
-  read_group<RectRecord>(view, h.rectCount, [&](const RectRecord& r) {
+// Every record of the document, as the drawing reads them.
+void read_all_records(const TNyPlot& view) {
+  const TPlotDocument* document = view.Document();
+  if (document == nullptr) return;
+  for (const RectRecord& r : document->Rects()) {
     map_point(view, r.x1, r.y1);
     map_point(view, r.x2, r.y2);
-  });
-  read_group<WedgeRecord>(view, h.wedgeCount, [&](const WedgeRecord& w) { map_point(view, w.x, w.y); });
-  read_group<CircleRecord>(view, h.circleCount, [&](const CircleRecord& c) { map_point(view, c.x, c.y); });
-  read_group<LineRecord>(view, h.lineCount, [&](const LineRecord& l) {
+  }
+  for (const WedgeRecord& w : document->Wedges()) map_point(view, w.x, w.y);
+  for (const CircleRecord& c : document->Circles()) map_point(view, c.x, c.y);
+  for (const LineRecord& l : document->Lines()) {
     map_point(view, l.x1, l.y1);
     map_point(view, l.x2, l.y2);
-  });
-  read_group<LabelRecord>(view, h.labelCount, [&](const LabelRecord& l) {
+  }
+  for (const LabelRecord& l : document->Labels()) {
     NYPLOT_FUZZ_CHECK(l.text[sizeof l.text - 1] == '\0', "a label text without its NUL");
     map_point(view, l.x, l.y);
-  });
+  }
 }
 
 // One paint as the display or the printer asks for it. Only the drawing
