@@ -159,8 +159,8 @@ void TMainForm::CreatePaintBox(QWidget* client) {
 void TMainForm::ConnectView() {
   TNyPlot& view = NyPlot1();
   view.SetActive(false);
-  view.Align().SetHorizontal(haLeft);
-  view.Align().SetVertical(vaBottom);
+  view.SetHorizontalAlignment(haLeft);
+  view.SetVerticalAlignment(vaBottom);
   view.SetPen1(clRed);
   view.SetPen2(clMaroon);
   view.SetPen3(clLime);

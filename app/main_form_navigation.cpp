@@ -159,7 +159,7 @@ void TMainForm::RotClick(QObject* sender) {
   // The items' leading blanks line the degrees up in the menu; in the
   // caption one blank parts word and angle.
   moRotate->setTitle("&Rotation " + item->text().trimmed());
-  if (angle == NyPlot1().Rotation) return;
+  if (angle == NyPlot1().Rotation()) return;
   NyPlot1().SetRotation(angle);
   RefreshView();
 }
@@ -176,7 +176,7 @@ void TMainForm::moIsotropicClick(QObject* sender) {
 }
 
 void TMainForm::FormResize() {
-  if (Stretch && !NyPlot1().Zoomed && !NyPlot1().Panned) NyPlot1().ZoomAll();
+  if (Stretch && !NyPlot1().Zoomed() && !NyPlot1().Panned()) NyPlot1().ZoomAll();
 }
 
 QPoint TMainForm::PopupPosition() const { return QCursor::pos() - QPoint(6, 6); }

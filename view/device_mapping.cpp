@@ -78,25 +78,19 @@ std::vector<TPoint> TNyPlot::CutToDeviceRange(const std::vector<std::array<doubl
   return points;
 }
 
-double TNyPlot::ViewRotation() const {
-  // A view that was never turned draws upright, whatever the construction
-  // value of Rotation is.
-  return RotationActive ? Rotation : 0.0;
-}
-
 bool TNyPlot::CircleOffPage(double x, double y, double r) const {
   return ClipSegment(x - r, y - r, x + r, y + r);
 }
 
 TPoint TNyPlot::MapPoint(double x, double y) const {
   double mx, my;
-  MapReal(x, y, mx, my);
+  transform_.Map(x, y, mx, my);
   return Rounded({mx, my});
 }
 
 bool TNyPlot::MapDot(double x, double y, TPoint& p) const {
   double mx, my;
-  MapReal(x, y, mx, my);
+  transform_.Map(x, y, mx, my);
   if (ClipSegment(mx, my, mx, my)) return false;
   p = Rounded({mx, my});
   return true;
@@ -104,8 +98,8 @@ bool TNyPlot::MapDot(double x, double y, TPoint& p) const {
 
 bool TNyPlot::MapCircle(double x, double y, double r, TPoint& centre, int32_t& radius) const {
   double mx, my;
-  MapReal(x, y, mx, my);
-  const double mr = r * (ScaleX + std::abs(ScaleY)) * 0.5;
+  transform_.Map(x, y, mx, my);
+  const double mr = r * (transform_.ScaleX() + std::abs(transform_.ScaleY())) * 0.5;
   if (PagedView() && CircleOffPage(mx, my, mr)) return false;
   bool clamped = false;
   centre = {ToDevice(mx, clamped), ToDevice(my, clamped)};
@@ -116,12 +110,12 @@ bool TNyPlot::MapCircle(double x, double y, double r, TPoint& centre, int32_t& r
 TNyPlot::TWedgeShape TNyPlot::WedgeGeometry(double x, double y, double radius, double startAngle,
                                             double endAngle) const {
   const TPoint centre = MapPoint(x, y);
-  const double rho = std::max(ScaleX, ScaleY) * radius;
+  const double rho = std::max(transform_.ScaleX(), transform_.ScaleY()) * radius;
   const double r = std::trunc(rho);
   // The angles are the plot's: they turn with the view, and a device whose
   // y grows upwards (true scale) takes the sine's sign as it is.
-  const double turn = ViewRotation();
-  const double ySign = ScaleY < 0 ? -1.0 : 1.0;
+  const double turn = transform_.TurnDegrees();
+  const double ySign = transform_.ScaleY() < 0 ? -1.0 : 1.0;
   auto onCircle = [&](double angle) {
     const double radians = (angle + turn) * std::numbers::pi / 180.0;
     const double dx = std::trunc(std::cos(radians) * rho);

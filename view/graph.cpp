@@ -23,8 +23,7 @@ bool ValidPen(int pen) { return pen >= kFirstPen && pen <= kLastPen; }
 
 }  // namespace
 
-TGraph::TGraph(TComponent* owner)
-    : TComponent(owner ? owner : MainForm()), align_(std::make_unique<TAlignment>(this)) {
+TGraph::TGraph(TComponent* owner) : TComponent(owner ? owner : MainForm()) {
   palette_.fill(0);
   widthTable_.fill(kDefaultPenWidth);
   // A new view has no plot yet, so the fixed palettes are all there is to
@@ -44,7 +43,6 @@ TGraph::~TGraph() {
   if (display_) RemoveFreeNotification(display_);
 }
 
-void TGraph::SetZoom(double zoom) { zoom_ = zoom; }
 void TGraph::OpenPlot(TObject*) {}
 void TGraph::ClosePlot() {}
 void TGraph::RenderPlot(TObject*) {}
@@ -167,7 +165,6 @@ void TGraph::ApplyOptionFlags() {
 
 void TGraph::SelectPageLayout() {
   if (options_.Contains(goOrigScale)) {
-    deviceMapMode_ = MM_HIMETRIC;
     pagedView_ = !options_.Contains(goScroll);
   } else {
     pagedView_ = false;
@@ -185,7 +182,7 @@ void TGraph::SetOptions(TGraphOptions value) {
 
 void TGraph::SetMapMode(TMapmode value) {
   SetOptions(value == mmHiMetric ? options_ + goOrigScale : options_ - goOrigScale);
-  mapMode_ = value;
+  transform_.SetMapMode(value);
   Changed = true;
 }
 
@@ -204,16 +201,29 @@ void TGraph::SetOptimizePlotSize(bool value) {
 }
 
 void TGraph::SetPlacement(const TRect& rect) {
-  placementRect_ = rect;
+  transform_.SetPlacement(rect);
   Changed = true;
 }
 
-void TGraph::SetAlign(const TAlignment& value) {
-  if (&value == align_.get()) return;
-  align_->SetHorizontal(value.Horizontal());
-  align_->SetVertical(value.Vertical());
+void TGraph::SetAlign(TAlignment value) {
+  SetHorizontalAlignment(value.Horizontal);
+  SetVerticalAlignment(value.Vertical);
   Changed = true;
   if (plotOpen_) UpdateMapping();
+}
+
+void TGraph::SetHorizontalAlignment(THorizAlignment value) {
+  if (value == transform_.Horizontal()) return;
+  transform_.SetAlignment(value, transform_.Vertical());
+  Changed = true;
+  UpdateMapping();
+}
+
+void TGraph::SetVerticalAlignment(TVertAlignment value) {
+  if (value == transform_.Vertical()) return;
+  transform_.SetAlignment(transform_.Horizontal(), value);
+  Changed = true;
+  UpdateMapping();
 }
 
 void TGraph::SetGraphName(const std::string& value) {

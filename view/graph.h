@@ -16,9 +16,9 @@
 #include "platform/component.h"
 #include "platform/display.h"
 #include "platform/geometry.h"
-#include "view/alignment.h"
 #include "view/graph_types.h"
 #include "view/scope_guards.h"
+#include "view/view_transform.h"
 
 namespace nyplot {
 
@@ -45,7 +45,6 @@ class TGraph : public TComponent {
   ~TGraph() override;
 
   // Drawing hooks, filled by TNyPlot.
-  virtual void SetZoom(double zoom);
   virtual void OpenPlot(TObject* sender);
   virtual void ClosePlot();
   virtual void PaintPlot(TObject* sender);
@@ -61,9 +60,12 @@ class TGraph : public TComponent {
   // Published properties.
   bool Active() const { return active_; }
   void SetActive(bool value);
-  TAlignment& Align() { return *align_; }
-  const TAlignment& Align() const { return *align_; }
-  virtual void SetAlign(const TAlignment& value);
+  TAlignment Align() const { return {transform_.Horizontal(), transform_.Vertical()}; }
+  // Both sides at once; an open plot is fitted again.
+  void SetAlign(TAlignment value);
+  // One side; a change marks the view changed and fits it again.
+  void SetHorizontalAlignment(THorizAlignment value);
+  void SetVerticalAlignment(TVertAlignment value);
   TColor Pen1() const { return palette_[1]; }
   TColor Pen2() const { return palette_[2]; }
   TColor Pen3() const { return palette_[3]; }
@@ -87,7 +89,7 @@ class TGraph : public TComponent {
   void SetOptions(TGraphOptions value);
   std::string Title;
   const std::string& Version() const { return version_; }
-  TMapmode MapMode() const { return mapMode_; }
+  TMapmode MapMode() const { return transform_.MapMode(); }
   void SetMapMode(TMapmode value);
   const std::string& GraphDir() const { return graphDir_; }
   void SetGraphDir(const std::string& value);
@@ -117,7 +119,7 @@ class TGraph : public TComponent {
   void SetBlackPrint(bool value);
   bool OptimizePlotSize() const { return optimizePlotSize_; }
   void SetOptimizePlotSize(bool value);
-  const TRect& PlacementRect() const { return placementRect_; }
+  const TRect& PlacementRect() const { return transform_.Placement(); }
   void SetPlacement(const TRect& rect);
 
   // Output selection and the display hook.
@@ -136,8 +138,10 @@ class TGraph : public TComponent {
   void SetPrinterOutput(bool value) { printerOutput_ = value; }
   bool PaintBusy() const { return paintBusy_; }
   bool PagedView() const { return pagedView_; }
-  int32_t DeviceMapMode() const { return deviceMapMode_; }
-  double Zoom() const { return zoom_; }
+  // What is shown of the plot and where it lands on the device.
+  const TViewTransform& Transform() const { return transform_; }
+  int32_t DeviceMapMode() const { return transform_.DeviceMapMode(); }
+  double Zoom() const { return transform_.Zoom(); }
   const std::string& ExportName() const { return exportName_; }
 
   // Settings other parts set directly.
@@ -160,16 +164,6 @@ class TGraph : public TComponent {
   // A setting that affects the drawing changed since the last complete paint.
   bool Changed = false;
 
-  // Mapping state (fitted by TNyPlot): device units unless noted.
-  TRect ImageRect{};
-  double FitMeanScale = 0;
-  double AreaWidth = 0;
-  double AreaHeight = 0;
-  int32_t MarginX = 4;
-  int32_t MarginY = 4;
-  int32_t OffsetX = 0;
-  int32_t OffsetY = 0;
-
  protected:
   void Loaded() override;
   void Notification(TComponent* component, TOperation operation) override;
@@ -183,11 +177,9 @@ class TGraph : public TComponent {
   void SetPlotOpen(bool open) { plotOpen_ = open; }
   // Paged for a while, whatever the layout (the outline of the pages).
   [[nodiscard]] TFlagScope HoldPagedView() { return TFlagScope(pagedView_); }
-  void SetDeviceMapMode(int32_t mode) { deviceMapMode_ = mode; }
   // The layout the options ask for: true scale draws in 0.01 mm and,
   // unless it scrolls, page by page; every other view is one page.
   void SelectPageLayout();
-  void SetZoomField(double zoom) { zoom_ = zoom; }
   void SetFullName(const std::string& name) { fullName_ = name; }
   // Off-screen drawing puts its own canvas in place for a while.
   void SetOutputCanvas(TCanvas* canvas) { outputCanvas_ = canvas; }
@@ -198,6 +190,7 @@ class TGraph : public TComponent {
   TNotifyEvent PaintMethod;
   TNotifyEvent SavedDisplayPaint;
 
+  TViewTransform transform_;
   std::array<TColor, 256> palette_{};     // [0] unused
   std::array<uint8_t, 256> widthTable_{};  // [0] unused
   // Only the hooking view of a display knows the handler that was there.
@@ -217,11 +210,7 @@ class TGraph : public TComponent {
   bool outputFromDisplay_ = false;
   TComponent* display_ = nullptr;
   TGraphOptions options_{};
-  TRect placementRect_{};
   std::array<int32_t, 2> optionBlock_{};
-  double zoom_ = 1.0;
-  int32_t deviceMapMode_ = MM_ANISOTROPIC;
-  TMapmode mapMode_ = mmIsotropic;
   bool pendingActive_ = false;
   bool plotOpen_ = false;
   bool active_ = false;
@@ -231,7 +220,6 @@ class TGraph : public TComponent {
   bool blackPrint_ = false;
   bool paintBusy_ = false;
   bool optimizePlotSize_ = true;
-  std::unique_ptr<TAlignment> align_;
 };
 
 }  // namespace nyplot

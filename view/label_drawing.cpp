@@ -40,8 +40,8 @@ TPoint TNyPlot::PlaceLabel(TPoint at, int32_t origin, std::size_t length, int32_
   const TOriginShare share = OriginShare(origin);
   if (share.alongText == 0 && share.upCell == 0) return at;
   const TFont& font = OutputCanvas()->Font;
-  double cell = FontFactor * charHeight * std::abs(ScaleY);
-  double advance = FontFactor * charWidth * std::abs(ScaleX);
+  double cell = FontFactor * charHeight * std::abs(transform_.ScaleY());
+  double advance = FontFactor * charWidth * std::abs(transform_.ScaleX());
   if (FixedLabelSize || !(cell >= 0 && cell <= kScreenMaxHeight)) {
     cell = std::abs(font.Height);
     advance = cell * 0.6;
@@ -49,7 +49,7 @@ TPoint TNyPlot::PlaceLabel(TPoint at, int32_t origin, std::size_t length, int32_
   const double textLength = static_cast<double>(length) * advance;
   const double radians = font.Escapement / 10.0 * std::numbers::pi / 180.0;
   // Device y grows downwards, except on the true-scale grid.
-  const double ySign = ScaleY < 0 ? -1.0 : 1.0;
+  const double ySign = transform_.ScaleY() < 0 ? -1.0 : 1.0;
   const double alongX = std::cos(radians), alongY = -ySign * std::sin(radians);
   const double upX = -std::sin(radians), upY = -ySign * std::cos(radians);
   const double dx = -share.alongText * textLength * alongX + share.upCell * cell * upX;
@@ -67,7 +67,7 @@ std::string TNyPlot::FilterText(const std::string& text) {
 }
 
 void TNyPlot::SetLabelDirection(double angle) {
-  double turned = std::nearbyint(angle + 10 * ViewRotation());
+  double turned = std::nearbyint(angle + 10 * transform_.TurnDegrees());
   // A direction at the edge of the integer range (only a damaged file has
   // one) turns the text as far as its remainder of whole turns does.
   if (!(std::fabs(turned) <= kMaxEscapement)) turned = std::nearbyint(std::fmod(turned, kFullTurn));
@@ -88,7 +88,7 @@ void TNyPlot::SetLabelSize(int32_t width, int32_t height) {
   if (FixedLabelSize) return;
 
   TFont& font = OutputCanvas()->Font;
-  const double value = FontFactor * height * std::abs(ScaleY);
+  const double value = FontFactor * height * std::abs(transform_.ScaleY());
   if (PrinterOutput()) {
     // Printers take the character height; the width is the face's.
     const bool outOfRange = !(value >= 0 && value <= kPrinterMaxHeight);
@@ -97,7 +97,7 @@ void TNyPlot::SetLabelSize(int32_t width, int32_t height) {
   }
   const bool outOfRange = !(value >= 0 && value <= kScreenMaxHeight);
   font.Height = outOfRange ? kScreenFallbackHeight : std::max(1, static_cast<int32_t>(std::nearbyint(value)));
-  const double averageWidth = std::trunc(FontFactor * width * ScaleX);
+  const double averageWidth = std::trunc(FontFactor * width * transform_.ScaleX());
   font.Width = std::isfinite(averageWidth) && std::abs(averageWidth) < kScreenFallbackHeight
                    ? static_cast<int32_t>(averageWidth)
                    : 0;

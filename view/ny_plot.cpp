@@ -8,12 +8,9 @@ namespace nyplot {
 
 TNyPlot::TNyPlot(TComponent* owner)
     : TGraph(owner), memoryBitmap_(Graphics().CreateBitmap()), metafile_(std::make_unique<TMetafile>()) {
-  SetDeviceMapMode(MM_ANISOTROPIC);
   FontFactor = 1.0;
   IndividualWidths = false;
   FillOffset = 0;
-  MarginX = 4;
-  MarginY = 4;
 }
 
 TNyPlot::~TNyPlot() {
@@ -27,10 +24,7 @@ TNyPlot::~TNyPlot() {
 void TNyPlot::SetZoom(double zoom) {
   if (zoom == Zoom()) return;
   Changed = true;
-  UpdateMapping();
-  ScaleX *= zoom;
-  ScaleY *= zoom;
-  SetZoomField(zoom);
+  transform_.SetZoom(zoom, Header(), FitTarget());
 }
 
 bool TNyPlot::LoadPalette() {

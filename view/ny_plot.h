@@ -36,7 +36,8 @@ class TNyPlot : public TGraph {
   explicit TNyPlot(TComponent* owner);
   ~TNyPlot() override;
 
-  void SetZoom(double zoom) override;
+  // The whole plot fitted, then drawn `zoom` times larger.
+  void SetZoom(double zoom);
   void OpenPlot(TObject* sender) override;
   void ClosePlot() override;
   void PaintPlot(TObject* sender) override;
@@ -132,11 +133,14 @@ class TNyPlot : public TGraph {
 
   // Mapping and navigation.
   void UpdateMapping() override;
-  void FitToArea(double& width, double& height);
-  double MapX(double x) const;
-  double MapY(double y) const;
-  void SetupRotation(double angle);
+  // Where the whole plot is fitted: the display, the printer's page or
+  // true scale, as the options say.
+  TFitTarget FitTarget() const;
   void SetRotation(double angle);
+  // The angle the view is turned by (0 until it is first turned).
+  double Rotation() const { return transform_.TurnDegrees(); }
+  bool Zoomed() const { return transform_.Zoomed(); }
+  bool Panned() const { return transform_.Panned(); }
   void ZoomAll();
   void ZoomToRect(TRect rect);
   void Pan(TPoint delta);
@@ -184,24 +188,6 @@ class TNyPlot : public TGraph {
   // on the printer (see pen_contrast.h).
   bool KeepPensVisible = true;
 
-  // Mapping state, plot units unless noted.
-  double FarX = 0;  // the visible window's far corner
-  double FarY = 0;
-  double OriginX = 0;
-  double OriginY = 0;
-  double ScaleX = 0;  // device units per plot unit
-  double ScaleY = 0;
-  double FitScaleX = 0;
-  double FitScaleY = 0;
-  double Rotation = 1.0;  // degrees; 1 so that a first rotation to 0 applies
-  double WindowWidth = 0;
-  double WindowHeight = 0;
-  std::array<std::array<double, 3>, 3> RotationMatrix{};
-  bool RotationActive = false;
-  bool QuarterTurn = false;
-  bool Zoomed = false;
-  bool Panned = false;
-
   // Page layout state.
   int32_t PageIndex = 0;
   int32_t PageColumn = 0;
@@ -211,8 +197,6 @@ class TNyPlot : public TGraph {
   int32_t PagesDown = 1;
   double PageWidthUnits = 0;
   double PageHeightUnits = 0;
-  double TileOffsetX = 0;
-  double TileOffsetY = 0;
   double TileRight = 0;
   double TileBottom = 0;
 
@@ -226,9 +210,6 @@ class TNyPlot : public TGraph {
   // The polygon run that starts at lines[first]; the index of the record
   // that closed it, or of the last one when none did.
   std::size_t DrawPolygon(std::span<const LineRecord> lines, std::size_t first);
-  double ViewRotation() const;
-  // Rotated and mapped, not yet rounded.
-  void MapReal(double x, double y, double& mx, double& my) const;
   // MapSegment, and with `cutToRange` MapLine.
   bool MapSegmentTo(double x1, double y1, double x2, double y2, TPoint& p1, TPoint& p2, bool cutToRange) const;
   void EndDrawing();
@@ -255,7 +236,6 @@ class TNyPlot : public TGraph {
   // Tells the printer where the piece being drawn lies on its page.
   void ShowPagePiece();
   bool ReportPrintPage();
-  void MeasureArea();
 
   std::shared_ptr<TOpenRun> openRun_;  // while a plot opens
   bool waitingForRun_ = false;
@@ -276,28 +256,6 @@ class TNyPlot : public TGraph {
   std::exception_ptr printFailure_;
   std::exception_ptr clipboardFailure_;
 };
-
-// The mapping every drawn point goes through, inline: a plot of a million
-// segments maps four million coordinates on each repaint.
-
-inline double TNyPlot::MapX(double x) const { return (x - OriginX - TileOffsetX) * ScaleX + OffsetX; }
-
-inline double TNyPlot::MapY(double y) const {
-  if (DeviceMapMode() == MM_HIMETRIC)
-    return (OriginY + AreaHeight + WindowHeight - y - TileOffsetY) * ScaleY - OffsetY;
-  return AreaHeight + OffsetY - (y - OriginY) * ScaleY;
-}
-
-inline void TNyPlot::MapReal(double x, double y, double& mx, double& my) const {
-  if (RotationActive) {
-    const auto& m = RotationMatrix;
-    const double rx = x * m[0][0] + y * m[1][0] + m[2][0];
-    y = x * m[0][1] + y * m[1][1] + m[2][1];
-    x = rx;
-  }
-  mx = MapX(x);
-  my = MapY(y);
-}
 
 inline int32_t TNyPlot::ToDevice(double value, bool& clamped) {
   // Also false for NaN.
@@ -322,8 +280,8 @@ inline bool TNyPlot::ClipSegment(double x1, double y1, double x2, double y2) con
 inline bool TNyPlot::MapSegmentTo(double x1, double y1, double x2, double y2, TPoint& p1, TPoint& p2,
                                   bool cutToRange) const {
   double mx1, my1, mx2, my2;
-  MapReal(x1, y1, mx1, my1);
-  MapReal(x2, y2, mx2, my2);
+  transform_.Map(x1, y1, mx1, my1);
+  transform_.Map(x2, y2, mx2, my2);
   if (ClipSegment(mx1, my1, mx2, my2)) return false;
   bool clamped = false;
   p1 = {ToDevice(mx1, clamped), ToDevice(my1, clamped)};

@@ -16,7 +16,7 @@ constexpr int32_t kFullLevel = 100;
 
 void TNyPlot::DrawObjects() {
   TCanvas& canvas = *OutputCanvas();
-  canvas.SetMapMode(DeviceMapMode());
+  canvas.SetMapMode(transform_.DeviceMapMode());
   if (TwoPassDrawing()) DrawPass(1);
   DrawPass(0);
 }
@@ -148,7 +148,7 @@ std::size_t TNyPlot::DrawPolygon(std::span<const LineRecord> lines, std::size_t 
   bool anyEdgeVisible = false;
   auto addRecord = [&](const LineRecord& record, bool isEdge) {
     double mx, my;
-    MapReal(record.x1, record.y1, mx, my);
+    transform_.Map(record.x1, record.y1, mx, my);
     mapped.push_back({mx, my});
     // The page test may skip the segment; its start point is a vertex all the same.
     bool clamped = false;

@@ -30,7 +30,7 @@ int32_t PictureSide(double area, int32_t offset) {
 }  // namespace
 
 TPoint TNyPlot::OffscreenSize() const {
-  return {PictureSide(AreaWidth, OffsetX), PictureSide(AreaHeight, OffsetY)};
+  return {PictureSide(transform_.AreaWidth(), transform_.OffsetX()), PictureSide(transform_.AreaHeight(), transform_.OffsetY())};
 }
 
 void TNyPlot::BeginOffscreen() {
@@ -58,7 +58,7 @@ void TNyPlot::BeginOffscreen() {
     SetOutputCanvas(&canvas);
   }
   CurrentPen = CurrentWidth = CurrentFill = 0;
-  OutputCanvas()->SetMapMode(DeviceMapMode());
+  OutputCanvas()->SetMapMode(transform_.DeviceMapMode());
 }
 
 void TNyPlot::EndMetafile() {

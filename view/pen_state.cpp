@@ -80,7 +80,7 @@ void TNyPlot::ApplyPenWidth(uint8_t pen, uint8_t width) {
     if (value == CurrentWidth) return;
   }
   CurrentWidth = value;
-  const double factor = ZoomWidth && FitMeanScale > 0 ? ((ScaleX + std::abs(ScaleY)) / 2) / FitMeanScale : 1.0;
+  const double factor = ZoomWidth && transform_.FitMeanScale() > 0 ? ((transform_.ScaleX() + std::abs(transform_.ScaleY())) / 2) / transform_.FitMeanScale() : 1.0;
   const double device = std::nearbyint(factor * value * WidthCorrection * 0.01);
   OutputCanvas()->Pen.Width = static_cast<int32_t>(std::clamp(device, 0.0, 32767.0));
 }

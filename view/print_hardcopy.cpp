@@ -7,7 +7,7 @@ namespace nyplot {
 
 TPrintResult TNyPlot::Hardcopy() {
   TPrinter& printer = Printer();
-  if (!Zoomed || !PlotOpen()) {
+  if (!transform_.Zoomed() || !PlotOpen()) {
     TPrintSpec spec;
     spec.FileName = FullName();
     spec.Printer = &printer;
@@ -21,7 +21,7 @@ TPrintResult TNyPlot::Hardcopy() {
     spec.ZoomWidth = ZoomWidth;
     spec.Scale = 1;
     spec.Options = Options() + goPrint;
-    spec.Alignment = &Align();
+    spec.Alignment = Align();
     spec.Placement = {0, 0, printer.PageWidth(), printer.PageHeight()};
     spec.Progress = OnPrintPage;
     return PrintPlotFile(GraphName(), spec);
@@ -49,18 +49,11 @@ void TNyPlot::PrintCurrentView() {
   TPrinter& printer = Printer();
   // The display goes on with its own mapping and the canvas state it
   // had; the printer's page starts from nothing cached.
-  const TRestored keptScaleX(ScaleX), keptScaleY(ScaleY), keptAreaWidth(AreaWidth), keptAreaHeight(AreaHeight);
-  const TRestored keptOffsetX(OffsetX), keptOffsetY(OffsetY);
-  const TRestored keptImageRect(ImageRect);
+  const TRestored keptTransform(transform_);
   const TRestored keptPen(CurrentPen), keptWidth(CurrentWidth), keptFill(CurrentFill), keptLineStyle(CurrentLineStyle),
       keptLabelWidth(LastLabelWidth), keptLabelHeight(LastLabelHeight);
   const TRestored keptLabelSize(labelSizeCached_), keptPasses(TransparencyPasses);
   const TRestored keptEscapement(EscapementCache);
-  struct TKeptZoom {
-    TNyPlot& View;
-    double Zoom;
-    ~TKeptZoom() { View.SetZoomField(Zoom); }
-  } keptZoom{*this, Zoom()};
 
   if (OwnPrintJob) {
     printer.SetTitle(Title.empty() ? GraphName() : Title);
@@ -76,11 +69,8 @@ void TNyPlot::PrintCurrentView() {
 
   // The window fitted into the page inside the margins, the same part of
   // the plot as on the display.
-  AreaWidth = static_cast<double>(printer.PageWidth()) - 2.0 * MarginX;
-  AreaHeight = static_cast<double>(printer.PageHeight()) - 2.0 * MarginY;
-  double width = WindowWidth;
-  double height = WindowHeight;
-  FitToArea(width, height);
+  transform_.FitWindowInto(static_cast<double>(printer.PageWidth()) - 2.0 * TViewTransform::kMargin,
+                           static_cast<double>(printer.PageHeight()) - 2.0 * TViewTransform::kMargin);
 
   TCanvas& canvas = *OutputCanvas();
   CurrentPen = CurrentWidth = CurrentFill = 0;
@@ -89,7 +79,7 @@ void TNyPlot::PrintCurrentView() {
   labelSizeCached_ = false;
   EscapementCache = 0;
   canvas.Font.Escapement = 0;
-  canvas.SetMapMode(DeviceMapMode());
+  canvas.SetMapMode(transform_.DeviceMapMode());
   // Every record once, whatever its transparency.
   TransparencyPasses = false;
   DrawPass(0);

@@ -7,10 +7,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/geometry.h"
-#include "view/alignment.h"
 #include "view/graph_types.h"
 
 namespace nyplot {
@@ -42,7 +42,7 @@ struct TPrintSpec {
   bool BlackPrint = false;
   bool ZoomWidth = false;
   TGraphOptions Options{};
-  const TAlignment* Alignment = nullptr;
+  std::optional<TAlignment> Alignment;  // the view's own when not given
   TRect Placement{};
   TPrintProgressEvent Progress;
 };

@@ -29,12 +29,12 @@ bool PrinterHasPage() {
 }  // namespace
 
 void TNyPlot::DrawPageFrames() {
-  if (!Options().Contains(goGrid) || Zoomed || RotationActive || PrinterOutput() || !PrinterHasPage()) return;
+  if (!Options().Contains(goGrid) || transform_.Zoomed() || transform_.RotationActive() || PrinterOutput() || !PrinterHasPage()) return;
   TCanvas& canvas = *OutputCanvas();
   bool clamped = false;
   const int32_t top =
-      TruncToDevice(AreaHeight) + OffsetY -
-      ToDevice((static_cast<double>(Header().yMax) - Header().yMin) * ScaleY, clamped);
+      TruncToDevice(transform_.AreaHeight()) + transform_.OffsetY() -
+      ToDevice((static_cast<double>(Header().yMax) - Header().yMin) * transform_.ScaleY(), clamped);
   TFlagScope paged = HoldPagedView();
   PageIndex = 0;
   const uint8_t keptPen = CurrentPen;
@@ -42,17 +42,17 @@ void TNyPlot::DrawPageFrames() {
   SelectLineStyle(kDottedLine);
   ApplyPenWidth(1, kDefaultWidth);
   while (NextPage()) {
-    const int32_t right = ToDevice(TileRight * ScaleX, clamped) + OffsetX;
-    const int32_t bottom = ToDevice(TileBottom * ScaleY, clamped) + top;
+    const int32_t right = ToDevice(TileRight * transform_.ScaleX(), clamped) + transform_.OffsetX();
+    const int32_t bottom = ToDevice(TileBottom * transform_.ScaleY(), clamped) + top;
     // Each page draws its right and lower edge; the first column and the
     // first row close the outline on the left and at the top.
     canvas.MoveTo(right, top);
     canvas.LineTo(right, bottom);
-    canvas.LineTo(OffsetX, bottom);
+    canvas.LineTo(transform_.OffsetX(), bottom);
     if (PageColumn == 0)
-      canvas.LineTo(OffsetX, top);
+      canvas.LineTo(transform_.OffsetX(), top);
     else
-      canvas.MoveTo(OffsetX, top);
+      canvas.MoveTo(transform_.OffsetX(), top);
     if (PageRow == 0) canvas.LineTo(right, top);
   }
   SelectLineStyle(kSolidLine);

@@ -67,7 +67,8 @@ double TNyPlot::ShrinkFactor() const {
 
 void TNyPlot::ComputePageLayout() {
   PageIndex = PageColumn = PageRow = 0;
-  TileOffsetX = TileOffsetY = TileRight = TileBottom = 0;
+  transform_.SetTileOffset(0, 0);
+  TileRight = TileBottom = 0;
   PageCount = PagesAcross = PagesDown = 1;
   pagePieces_ = {};
   pagePiece_ = 0;
@@ -78,8 +79,8 @@ void TNyPlot::ComputePageLayout() {
   PageClipLow = kDeviceMin;
   PageClipHigh = kDeviceMax;
   if (!PagedView()) {
-    PageWidthUnits = AreaWidth;
-    PageHeightUnits = AreaHeight;
+    PageWidthUnits = transform_.AreaWidth();
+    PageHeightUnits = transform_.AreaHeight();
     return;
   }
 
@@ -106,18 +107,18 @@ void TNyPlot::ComputePageLayout() {
   PageCount = ToInt32(chosen.Pages());
   PageWidthUnits = chosen.PageWidthMm * kPlotUnitsPerMm * shrink;
   PageHeightUnits = chosen.PageHeightMm * kPlotUnitsPerMm * shrink;
-  PageClipRight = PageWidthUnits * ScaleX;
-  const double pageDepth = PageHeightUnits * ScaleY;
-  if (DeviceMapMode() == MM_HIMETRIC) {
+  PageClipRight = PageWidthUnits * transform_.ScaleX();
+  const double pageDepth = PageHeightUnits * transform_.ScaleY();
+  if (transform_.DeviceMapMode() == MM_HIMETRIC) {
     PageClipLow = pageDepth;
     PageClipHigh = 0;
     // The plot begins 1 mm inside the page, unless that would push its far
     // edge off the pages it fills to within that millimetre.
-    const double plotWidth = (static_cast<double>(Header().xMax) - Header().xMin) * ScaleX;
-    const double plotDepth = (static_cast<double>(Header().yMax) - Header().yMin) * -ScaleY;
-    OffsetX = Inset(PagesAcross * PageClipRight - plotWidth, 25 * MarginX);
-    OffsetY = Inset(PagesDown * -PageClipLow - plotDepth, 25 * MarginY);
-    pageInset_ = {OffsetX, OffsetY};
+    const double plotWidth = (static_cast<double>(Header().xMax) - Header().xMin) * transform_.ScaleX();
+    const double plotDepth = (static_cast<double>(Header().yMax) - Header().yMin) * -transform_.ScaleY();
+    transform_.SetOffset(Inset(PagesAcross * PageClipRight - plotWidth, 25 * TViewTransform::kMargin),
+                         Inset(PagesDown * -PageClipLow - plotDepth, 25 * TViewTransform::kMargin));
+    pageInset_ = {transform_.OffsetX(), transform_.OffsetY()};
     // Only the printer's canvas can put its origin elsewhere; a page that
     // 16 bits do not reach from its corner is drawn around its middle or
     // in pieces there.
@@ -130,8 +131,7 @@ void TNyPlot::ComputePageLayout() {
 
 void TNyPlot::SelectPagePiece(int32_t piece) {
   pagePiece_ = piece;
-  TileOffsetX = PageWidthUnits * PageColumn;
-  TileOffsetY = PageHeightUnits * PageRow;
+  transform_.SetTileOffset(PageWidthUnits * PageColumn, PageHeightUnits * PageRow);
   if (!pagePieces_.Moved()) return;
   // The piece's origin becomes device (0, 0): the plot moves the other way
   // by as much, in whole device units so that a line on the piece's edge
@@ -139,8 +139,7 @@ void TNyPlot::SelectPagePiece(int32_t piece) {
   const TPoint origin = pagePieces_.Origin(piece);
   const int32_t column = piece % pagePieces_.Across.Count;
   const int32_t row = piece / pagePieces_.Across.Count;
-  OffsetX = pageInset_.X - origin.X;
-  OffsetY = pageInset_.Y - origin.Y;
+  transform_.SetOffset(pageInset_.X - origin.X, pageInset_.Y - origin.Y);
   PageClipLeft = pagePieces_.Across.Begin(column) - origin.X;
   PageClipRight = pagePieces_.Across.End(column) - origin.X;
   PageClipHigh = origin.Y - pagePieces_.Down.Begin(row);

@@ -38,8 +38,8 @@ TPrintResult PrintPlotFile(const std::string& title, const TPrintSpec& spec) {
   view->SetBlackPrint(spec.BlackPrint);
   view->SetPlacement(spec.Placement);
   if (spec.Alignment) {
-    view->Align().SetHorizontal(spec.Alignment->Horizontal());
-    view->Align().SetVertical(spec.Alignment->Vertical());
+    view->SetHorizontalAlignment(spec.Alignment->Horizontal);
+    view->SetVerticalAlignment(spec.Alignment->Vertical);
   }
   view->OnPrintPage = spec.Progress;
   view->SetActive(true);

@@ -116,9 +116,9 @@ void TSettingsDlg::ApplyPrintSettings() {
     target_.SetPrintItemCaption("Print 1:" + GeneralFloatText(ScaleFactor(scale)));
   }
   const int vertical = cbVertAl->currentIndex();
-  if (vertical >= 0) view.Align().SetVertical(static_cast<TVertAlignment>(vertical));
+  if (vertical >= 0) view.SetVerticalAlignment(static_cast<TVertAlignment>(vertical));
   const int horizontal = cbHorizAl->currentIndex();
-  if (horizontal >= 0) view.Align().SetHorizontal(static_cast<THorizAlignment>(horizontal));
+  if (horizontal >= 0) view.SetHorizontalAlignment(static_cast<THorizAlignment>(horizontal));
 }
 
 void TSettingsDlg::ApplyDesktopSettings() {
@@ -162,9 +162,9 @@ void TSettingsDlg::LoadPrintControls() {
   cbTransparency->setChecked(view.TransparencyPasses);
   slDither->setValue(view.FillOffset + 100);
   slFont->setValue(static_cast<int>(std::lround(view.FontFactor * 10)));
-  const int vertical = view.Align().Vertical();
+  const int vertical = view.Align().Vertical;
   cbVertAl->setCurrentIndex(vertical < cbVertAl->count() ? vertical : kNoSelection);
-  const int horizontal = view.Align().Horizontal();
+  const int horizontal = view.Align().Horizontal;
   cbHorizAl->setCurrentIndex(horizontal < cbHorizAl->count() ? horizontal : kNoSelection);
 }
 

@@ -72,7 +72,7 @@ TEST_F(MainWindowTest, AutosizeFitsTheWindowToAnIsotropicDrawing) {
   form.OpenPlotFile(QString::fromStdString(PlotFile("high.plt", "IN;PU0,0;PD4000,0,4000,8000,0,8000,0,0;")));
   QApplication::processEvents();
   EXPECT_EQ(form.PaintBox1->size(), QSize(132, 256));
-  EXPECT_FALSE(form.NyPlot1().Zoomed);
+  EXPECT_FALSE(form.NyPlot1().Zoomed());
 
   // Anisotropic drawings keep the window as it is.
   form.IsoAniso->click();

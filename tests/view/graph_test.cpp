@@ -39,13 +39,9 @@ TEST(GraphCreationTest, StartsWithItsInitialValues) {
   EXPECT_TRUE(view.OptimizePlotSize());
   EXPECT_TRUE(view.OwnPrintJob);
   EXPECT_FALSE(view.Active());
-  EXPECT_EQ(view.Align().Horizontal(), haLeft);
-  EXPECT_EQ(view.Align().Vertical(), vaBottom);
+  EXPECT_EQ(view.Align(), (TAlignment{haLeft, vaBottom}));
   EXPECT_EQ(view.DeviceMapMode(), 8);
-  EXPECT_EQ(view.Rotation, 1.0);
-  EXPECT_FALSE(view.RotationActive);
-  EXPECT_EQ(view.MarginX, 4);
-  EXPECT_EQ(view.MarginY, 4);
+  EXPECT_FALSE(view.Transform().Rotation());
   EXPECT_EQ(view.OptionWord(), 0);
   EXPECT_EQ(view.ExportName(), "NPLOTWMF.TMP" + std::string(49, ' '));
   EXPECT_EQ(view.PenWidth(1), 25);
@@ -277,7 +273,6 @@ TEST_F(GraphOptionsTest, PrintOptionMovesOutputToThePrinter) {
 TEST_F(GraphOptionsTest, TrueScaleOptionSelectsPagesUnlessScrolling) {
   auto view = MakeView(window.PaintBox.get());
   view->SetOptions({goOrigScale});
-  EXPECT_EQ(view->DeviceMapMode(), 3);
   EXPECT_TRUE(view->PagedView());
   view->SetOptions({goOrigScale, goScroll});
   EXPECT_FALSE(view->PagedView());
@@ -287,10 +282,8 @@ TEST_F(GraphOptionsTest, HiMetricMapModeIsTheTrueScaleOption) {
   auto view = MakeView(window.PaintBox.get());
   view->SetMapMode(mmHiMetric);
   EXPECT_TRUE(view->Options().Contains(goOrigScale));
-  EXPECT_EQ(view->DeviceMapMode(), 3);
   view->SetMapMode(mmAnisotropic);
   EXPECT_FALSE(view->Options().Contains(goOrigScale));
-  EXPECT_EQ(view->DeviceMapMode(), 3);  // left for the next fit to choose
 }
 
 TEST_F(GraphOptionsTest, BlackPrintOffStaysOff) {

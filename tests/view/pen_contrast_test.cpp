@@ -139,7 +139,7 @@ TEST_F(PenContrastDrawingTest, PrintingKeepsThePlotsColours) {
        [&] {
          Paint();
          view->ZoomToRect({0, 0, 408, 208});
-         ASSERT_TRUE(view->Zoomed);
+         ASSERT_TRUE(view->Zoomed());
          ASSERT_EQ(view->Hardcopy(), TPrintResult::Printed);
        }},
   };

@@ -51,7 +51,7 @@ TEST_F(HardcopyTest, TheWholePlotIsFittedOnOnePage) {
   EXPECT_TRUE(view->PlotOpen());
   EXPECT_EQ(view->FullName(), objectFile);
   EXPECT_TRUE(FileExists(objectFile));
-  EXPECT_DOUBLE_EQ(view->ScaleX, 0.1);
+  EXPECT_DOUBLE_EQ(view->Transform().ScaleX(), 0.1);
 }
 
 TEST_F(HardcopyTest, AZoomedAndPannedViewPrintsItsWindowAndStaysAsItWas) {
@@ -61,9 +61,9 @@ TEST_F(HardcopyTest, AZoomedAndPannedViewPrintsItsWindowAndStaysAsItWas) {
   view->ZoomToRect({104, 54, 204, 104});
   view->Pan({200, 0});  // 500 plot units at 0.4
   view->PaintPlot(window.PaintBox.get());
-  const double scaleX = view->ScaleX, scaleY = view->ScaleY, originX = view->OriginX;
-  const int32_t offsetX = view->OffsetX, offsetY = view->OffsetY;
-  const double area = view->AreaWidth;
+  const double scaleX = view->Transform().ScaleX(), scaleY = view->Transform().ScaleY(), originX = view->Transform().OriginX();
+  const int32_t offsetX = view->Transform().OffsetX(), offsetY = view->Transform().OffsetY();
+  const double area = view->Transform().AreaWidth();
   EXPECT_EQ(view->CurrentPen, 2);
 
   EXPECT_EQ(view->Hardcopy(), TPrintResult::Printed);
@@ -76,12 +76,12 @@ TEST_F(HardcopyTest, AZoomedAndPannedViewPrintsItsWindowAndStaysAsItWas) {
   // The pen the display had selected is selected on the printer too.
   EXPECT_EQ(lines[0].Pen.Color, view->PenColor(2));
 
-  EXPECT_DOUBLE_EQ(view->ScaleX, scaleX);
-  EXPECT_DOUBLE_EQ(view->ScaleY, scaleY);
-  EXPECT_DOUBLE_EQ(view->OriginX, originX);
-  EXPECT_DOUBLE_EQ(view->AreaWidth, area);
-  EXPECT_EQ(view->OffsetX, offsetX);
-  EXPECT_EQ(view->OffsetY, offsetY);
+  EXPECT_DOUBLE_EQ(view->Transform().ScaleX(), scaleX);
+  EXPECT_DOUBLE_EQ(view->Transform().ScaleY(), scaleY);
+  EXPECT_DOUBLE_EQ(view->Transform().OriginX(), originX);
+  EXPECT_DOUBLE_EQ(view->Transform().AreaWidth(), area);
+  EXPECT_EQ(view->Transform().OffsetX(), offsetX);
+  EXPECT_EQ(view->Transform().OffsetY(), offsetY);
   EXPECT_EQ(view->OutputCanvas(), &Canvas());
   EXPECT_FALSE(view->PrinterOutput());
   EXPECT_FALSE(view->PaintBusy());

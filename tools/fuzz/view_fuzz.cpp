@@ -48,7 +48,7 @@ struct Window {
 
 // Maps a point the way the drawing does; the result only has to exist.
 void map_point(const TNyPlot& view, int32_t x, int32_t y) {
-  volatile double mapped = view.MapX(x) + view.MapY(y);
+  volatile double mapped = view.Transform().MapX(x) + view.Transform().MapY(y);
   (void)mapped;
 }
 

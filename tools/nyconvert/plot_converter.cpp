@@ -59,8 +59,8 @@ std::unique_ptr<TNyPlot> OpenView(const TConvertOptions& options, const std::str
   view->BackgroundColor = options.Background;
   view->KeepPensVisible = !options.ExactColors;
   // Centred: a picture has no window around it to take the free space.
-  view->Align().SetHorizontal(haCenter);
-  view->Align().SetVertical(vaCenter);
+  view->SetHorizontalAlignment(haCenter);
+  view->SetVerticalAlignment(vaCenter);
   view->SetMapMode(options.Anisotropic ? mmAnisotropic : mmIsotropic);
   view->SetDisplay(&paintBox);
   view->SetFileName(std::filesystem::absolute(plot).string());
