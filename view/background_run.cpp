@@ -5,7 +5,6 @@
 #include "platform/temp_files.h"
 #include "platform/text_case.h"
 #include "view/dll_errors.h"
-#include "view/memory_stream.h"
 #include "view/object_file_check.h"
 #include "view/open_failures.h"
 
@@ -73,9 +72,7 @@ void TOpenRun::Read(TBackgroundTask& task, const std::string& objectFile) {
   if (task.CancelRequested()) return;
   task.SetPhase("Reading");
   const std::size_t checkedSize = CheckObjectFile(objectFile);
-  TMemoryStream stream;
-  stream.LoadFromFile(objectFile, checkedSize);
-  result_.Document = TPlotDocument::FromBytes(stream.Bytes());
+  result_.Document = ReadObjectFile(objectFile, checkedSize);
 }
 
 TOpenResult TOpenRun::TakeResult() {

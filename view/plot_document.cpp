@@ -7,7 +7,10 @@ namespace nyplot {
 
 TPlotDocument TPlotDocument::FromBytes(std::string_view bytes) { return TPlotDocument(parse_object_file(bytes)); }
 
-TPlotDocument::TPlotDocument(ObjectFile objects) : objects_(std::move(objects)) {}
+TPlotDocument::TPlotDocument(ObjectFile objects) : objects_(std::move(objects)) {
+  // Label texts are used as C strings, whatever the file held.
+  for (LabelRecord& label : objects_.labels) label.text[sizeof label.text - 1] = '\0';
+}
 
 bool TPlotDocument::ApplyPlotPens(TPenTable& pens) const {
   const ObjectHeader& header = objects_.header;
