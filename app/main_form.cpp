@@ -211,7 +211,7 @@ void TMainForm::FormCreate() {
   const QString graphDir = QString::fromStdString(NyPlot1().GraphDir());
   OpenDialog->setDirectory(graphDir.isEmpty() ? QDir::currentPath() : graphDir);
   OpenDialog->selectFile(QString::fromStdString(NyPlot1().GraphName()));
-  NyPlot1().BackgroundColor = color_;
+  NyPlot1().SetBackgroundColor(color_);
   UpdateControls();
   setEnabled(!commandLine_.PrintMode);
 }

@@ -9,27 +9,21 @@
 namespace nyplot {
 namespace {
 
-constexpr int kFirstPen = 1;
-constexpr int kLastPen = 255;
-constexpr uint8_t kDefaultPenWidth = 25;  // 0.25 mm
-
 // Calls a copy of the handler, which may be replaced while it runs.
 void CallCopy(const TNotifyEvent& handler, TObject* sender) {
   const TNotifyEvent copy = handler;
   copy(sender);
 }
 
-bool ValidPen(int pen) { return pen >= kFirstPen && pen <= kLastPen; }
-
 }  // namespace
 
 TGraph::TGraph(TComponent* owner) : TComponent(owner ? owner : MainForm()) {
-  palette_.fill(0);
-  widthTable_.fill(kDefaultPenWidth);
+  settings_.Pens.Colors.fill(0);
+  settings_.Pens.Widths.fill(kDefaultPenWidth);
   // A new view has no plot yet, so the fixed palettes are all there is to
   // load, whatever class the view is.
   TGraph::LoadPalette();
-  BackgroundColor = clWhite;
+  settings_.Background = clWhite;
   exportName_ = "NPLOTWMF.TMP" + std::string(49, ' ');
   SelectOwnerOutput();
 }
@@ -71,28 +65,28 @@ bool TGraph::LoadPalette() {
 }
 
 void TGraph::SetAcadPalette() {
-  std::copy(kAcadPalette.begin(), kAcadPalette.end(), palette_.begin() + kFirstPen);
+  ApplyAcadPalette(settings_.Pens);
   Changed = true;
 }
 
 void TGraph::SetSystemPalette() {
-  std::copy(kSystemPalette.begin(), kSystemPalette.end(), palette_.begin() + kFirstPen);
+  ApplySystemPalette(settings_.Pens);
   Changed = true;
 }
 
-TColor TGraph::PenColor(int pen) const { return ValidPen(pen) ? palette_[pen] : clBlack; }
+TColor TGraph::PenColor(int pen) const { return ValidPen(pen) ? settings_.Pens.Colors[pen] : clBlack; }
 
 void TGraph::SetPenColor(int pen, TColor color) {
   if (!ValidPen(pen)) return;
-  palette_[pen] = color;
+  settings_.Pens.Colors[pen] = color;
   Changed = true;
 }
 
-uint8_t TGraph::PenWidth(int pen) const { return ValidPen(pen) ? widthTable_[pen] : 0; }
+uint8_t TGraph::PenWidth(int pen) const { return ValidPen(pen) ? settings_.Pens.Widths[pen] : 0; }
 
 void TGraph::SetPenWidth(int pen, uint8_t width) {
   if (!ValidPen(pen)) return;
-  widthTable_[pen] = width;
+  settings_.Pens.Widths[pen] = width;
   Changed = true;
 }
 
@@ -275,7 +269,7 @@ void TGraph::SelectOwnerOutput() {
   if (TDisplay* form = DisplayWindow()) {
     outputCanvas_ = &form->Canvas();
     outputFromDisplay_ = true;
-    BackgroundColor = outputCanvas_->Brush.Color;
+    settings_.Background = outputCanvas_->Brush.Color;
   } else {
     outputCanvas_ = nullptr;
     outputFromDisplay_ = false;
@@ -287,7 +281,7 @@ void TGraph::SelectPrinterOutput() {
   printerOutput_ = true;
   outputCanvas_ = &Printer().Canvas();
   outputFromDisplay_ = false;
-  BackgroundColor = outputCanvas_->Brush.Color;
+  settings_.Background = outputCanvas_->Brush.Color;
 }
 
 void TGraph::SetDisplay(TComponent* value) {
@@ -303,7 +297,7 @@ void TGraph::SetDisplay(TComponent* value) {
   if (TDisplay* window = DisplayWindow()) {
     outputCanvas_ = &window->Canvas();
     outputFromDisplay_ = true;
-    outputCanvas_->Brush.Color = BackgroundColor;
+    outputCanvas_->Brush.Color = settings_.Background;
   } else {
     outputCanvas_ = nullptr;
     outputFromDisplay_ = false;

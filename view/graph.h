@@ -17,6 +17,7 @@
 #include "platform/display.h"
 #include "platform/geometry.h"
 #include "view/graph_types.h"
+#include "view/render_options.h"
 #include "view/scope_guards.h"
 #include "view/view_transform.h"
 
@@ -66,22 +67,22 @@ class TGraph : public TComponent {
   // One side; a change marks the view changed and fits it again.
   void SetHorizontalAlignment(THorizAlignment value);
   void SetVerticalAlignment(TVertAlignment value);
-  TColor Pen1() const { return palette_[1]; }
-  TColor Pen2() const { return palette_[2]; }
-  TColor Pen3() const { return palette_[3]; }
-  TColor Pen4() const { return palette_[4]; }
-  TColor Pen5() const { return palette_[5]; }
-  TColor Pen6() const { return palette_[6]; }
-  TColor Pen7() const { return palette_[7]; }
-  TColor Pen8() const { return palette_[8]; }
-  void SetPen1(TColor color) { palette_[1] = color; }
-  void SetPen2(TColor color) { palette_[2] = color; }
-  void SetPen3(TColor color) { palette_[3] = color; }
-  void SetPen4(TColor color) { palette_[4] = color; }
-  void SetPen5(TColor color) { palette_[5] = color; }
-  void SetPen6(TColor color) { palette_[6] = color; }
-  void SetPen7(TColor color) { palette_[7] = color; }
-  void SetPen8(TColor color) { palette_[8] = color; }
+  TColor Pen1() const { return settings_.Pens.Colors[1]; }
+  TColor Pen2() const { return settings_.Pens.Colors[2]; }
+  TColor Pen3() const { return settings_.Pens.Colors[3]; }
+  TColor Pen4() const { return settings_.Pens.Colors[4]; }
+  TColor Pen5() const { return settings_.Pens.Colors[5]; }
+  TColor Pen6() const { return settings_.Pens.Colors[6]; }
+  TColor Pen7() const { return settings_.Pens.Colors[7]; }
+  TColor Pen8() const { return settings_.Pens.Colors[8]; }
+  void SetPen1(TColor color) { settings_.Pens.Colors[1] = color; }
+  void SetPen2(TColor color) { settings_.Pens.Colors[2] = color; }
+  void SetPen3(TColor color) { settings_.Pens.Colors[3] = color; }
+  void SetPen4(TColor color) { settings_.Pens.Colors[4] = color; }
+  void SetPen5(TColor color) { settings_.Pens.Colors[5] = color; }
+  void SetPen6(TColor color) { settings_.Pens.Colors[6] = color; }
+  void SetPen7(TColor color) { settings_.Pens.Colors[7] = color; }
+  void SetPen8(TColor color) { settings_.Pens.Colors[8] = color; }
   uint16_t PrintCopies = 1;
   uint16_t StartPage = 1;
   uint16_t EndPage = 9999;
@@ -144,18 +145,34 @@ class TGraph : public TComponent {
   double Zoom() const { return transform_.Zoom(); }
   const std::string& ExportName() const { return exportName_; }
 
+  // The drawing settings, as the renderer takes them (render_options.h).
+  const TRenderOptions& DrawingSettings() const { return settings_; }
+  int32_t WidthCorrection() const { return settings_.WidthCorrection; }
+  void SetWidthCorrection(int32_t value) { settings_.WidthCorrection = value; }
+  int32_t FillOffset() const { return settings_.FillOffset; }
+  void SetFillOffset(int32_t value) { settings_.FillOffset = value; }
+  double FontFactor() const { return settings_.FontFactor; }
+  void SetFontFactor(double value) { settings_.FontFactor = value; }
+  TColor BackgroundColor() const { return settings_.Background; }
+  void SetBackgroundColor(TColor value) { settings_.Background = value; }
+  bool TransparencyPasses() const { return settings_.TransparencyPasses; }
+  void SetTransparencyPasses(bool value) { settings_.TransparencyPasses = value; }
+  bool ZoomWidth() const { return settings_.ZoomWidth; }
+  void SetZoomWidth(bool value) { settings_.ZoomWidth = value; }
+  bool IndividualWidths() const { return settings_.IndividualWidths; }
+  void SetIndividualWidths(bool value) { settings_.IndividualWidths = value; }
+  bool DosCharset() const { return settings_.DosCharset; }
+  void SetDosCharset(bool value) { settings_.DosCharset = value; }
+  bool FixedLabelSize() const { return settings_.FixedLabelSize; }
+  void SetFixedLabelSize(bool value) { settings_.FixedLabelSize = value; }
+  bool KeepPensVisible() const { return settings_.KeepPensVisible; }
+  void SetKeepPensVisible(bool value) { settings_.KeepPensVisible = value; }
+
   // Settings other parts set directly.
-  int32_t WidthCorrection = 4;
-  int32_t FillOffset = 0;
-  double FontFactor = 1.0;
-  TColor BackgroundColor = clWhite;
   bool OwnPrintJob = true;
   bool RecordMetafile = false;
   bool BitmapTarget = false;
   bool ClipboardCopy = false;
-  bool TransparencyPasses = false;
-  bool ZoomWidth = false;
-  bool IndividualWidths = false;
   bool SmoothRefresh = false;
   bool EnhancedMetafile = false;
   // Prints to scale draw at 1:PrintScale (the settings' shrink factor).
@@ -191,8 +208,8 @@ class TGraph : public TComponent {
   TNotifyEvent SavedDisplayPaint;
 
   TViewTransform transform_;
-  std::array<TColor, 256> palette_{};     // [0] unused
-  std::array<uint8_t, 256> widthTable_{};  // [0] unused
+  // The pens, the background and how the plot is drawn.
+  TRenderOptions settings_;
   // Only the hooking view of a display knows the handler that was there.
   friend void AttachGraph(TGraph& view, TDisplay& display);
   friend void DetachGraph(TGraph& view) noexcept;

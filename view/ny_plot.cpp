@@ -8,9 +8,6 @@ namespace nyplot {
 
 TNyPlot::TNyPlot(TComponent* owner)
     : TGraph(owner), memoryBitmap_(Graphics().CreateBitmap()), metafile_(std::make_unique<TMetafile>()) {
-  FontFactor = 1.0;
-  IndividualWidths = false;
-  FillOffset = 0;
 }
 
 TNyPlot::~TNyPlot() {
@@ -30,13 +27,7 @@ void TNyPlot::SetZoom(double zoom) {
 bool TNyPlot::LoadPalette() {
   TGraph::LoadPalette();
   if (!document_) return false;
-  TPenTable pens;
-  pens.Colors = palette_;
-  pens.Widths = widthTable_;
-  if (!document_->ApplyPlotPens(pens)) return false;
-  palette_ = pens.Colors;
-  widthTable_ = pens.Widths;
-  return true;
+  return document_->ApplyPlotPens(settings_.Pens);
 }
 
 const ObjectHeader& TNyPlot::Header() const {

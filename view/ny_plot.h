@@ -17,16 +17,13 @@
 #include "platform/canvas.h"
 #include "platform/geometry.h"
 #include "platform/metafile.h"
+#include "view/device_mapping.h"
 #include "view/graph.h"
 #include "view/plot_document.h"
 #include "view/print_page_pieces.h"
 #include "view/print_job.h"
 
 namespace nyplot {
-
-// The range of a device coordinate: 16 bits, as the canvases take them.
-inline constexpr double kDeviceMin = -32768;
-inline constexpr double kDeviceMax = 32767;
 
 class TOpenRun;
 struct TPlotFileLookup;
@@ -66,61 +63,12 @@ class TNyPlot : public TGraph {
   // hands it back; "No plot is open" when there is nothing to draw.
   const TMetafile& RenderPicture();
 
-  // Drawing the object file onto the output canvas.
+  // The drawing settings with what the output and the page being drawn
+  // add: the renderer's options for a drawing now.
+  TRenderOptions RenderOptions() const;
+  // One page of the drawing on the output canvas: the records, then the
+  // page's decorations.
   void DrawObjects();
-  // Every record group once, then the page's decorations; with
-  // TransparencyPasses only the records of that transparency.
-  void DrawPass(uint8_t transparency);
-  void DrawRectangles();
-  void DrawWedges();
-  void DrawCircles();
-  void DrawLines();
-  void DrawLabels();
-  void DrawSegment(double x1, double y1, double x2, double y2);
-  // Maps a segment to device units; false when it is not to be drawn
-  // (beyond the page, or collapsed onto one device point).
-  bool MapSegment(double x1, double y1, double x2, double y2, TPoint& p1, TPoint& p2) const;
-  // MapSegment for a line: a line with an end beyond what a device
-  // coordinate holds is cut where it leaves that range, so that it keeps
-  // its direction instead of bending towards the held end.
-  bool MapLine(double x1, double y1, double x2, double y2, TPoint& p1, TPoint& p2) const;
-  TPoint MapPoint(double x, double y) const;
-  // A zero-length segment as one point; false when beyond the page.
-  bool MapDot(double x, double y, TPoint& point) const;
-  // False when the circle is to be skipped.
-  bool MapCircle(double x, double y, double r, TPoint& centre, int32_t& radius) const;
-  struct TWedgeShape {
-    TRect Box;
-    TPoint Start, End;
-  };
-  TWedgeShape WedgeGeometry(double x, double y, double radius, double startAngle, double endAngle) const;
-  bool ClipSegment(double x1, double y1, double x2, double y2) const;
-  bool CircleOffPage(double x, double y, double r) const;
-  // Rounds halves to even and holds the value to 16 bits.
-  static int32_t ToDevice(double value, bool& clamped);
-  // The part of a mapped segment within the device range, rounded; false
-  // when none of it is.
-  static bool CutToDeviceRange(double x1, double y1, double x2, double y2, TPoint& p1, TPoint& p2);
-  // A mapped polygon cut to the device range, rounded.
-  static std::vector<TPoint> CutToDeviceRange(const std::vector<std::array<double, 2>>& polygon);
-
-  // Canvas state selected by the records.
-  void SelectPen(uint8_t pen);
-  // The colour pen n draws in on the current output.
-  TColor ShownPenColor(uint8_t pen) const;
-  void SelectLineStyle(uint8_t lineType);
-  void ApplyPenWidth(uint8_t pen, uint8_t width);
-  void SelectPenState(uint8_t pen, uint8_t lineType, uint8_t width);
-  uint8_t SelectFill(uint8_t pen, uint8_t mode, int32_t level);
-  void BuildDitherBrush(int32_t level);
-  const std::optional<TBrushPattern>& DitherBitmap() const { return ditherBitmap_; }
-
-  // Labels.
-  void SetLabelDirection(double angle);
-  void SetLabelSize(int32_t width, int32_t height);
-  static std::string FilterText(const std::string& text);
-  // The top left corner of a label's text whose label origin lies at `at`.
-  TPoint PlaceLabel(TPoint at, int32_t origin, std::size_t length, int32_t charWidth, int32_t charHeight);
 
   // The open plot's object file, or nullptr while none is open.
   const TPlotDocument* Document() const { return document_ ? &*document_ : nullptr; }
@@ -129,7 +77,6 @@ class TNyPlot : public TGraph {
   bool TemporaryObjectFile() const { return temporaryObjectFile_; }
   // A plot is being opened in the background.
   bool Opening() const { return openRun_ != nullptr; }
-  bool TwoPassDrawing() const { return twoPassDrawing_; }
 
   // Mapping and navigation.
   void UpdateMapping() override;
@@ -173,21 +120,6 @@ class TNyPlot : public TGraph {
   double PageClipLow = kDeviceMin;
   double PageClipHigh = kDeviceMax;
 
-  // Drawing state (records select pen, width, fill and line style).
-  uint8_t CurrentPen = 0;
-  uint8_t CurrentWidth = 0;
-  uint8_t CurrentFill = 0;
-  uint8_t CurrentLineStyle = 0;
-  uint8_t LastLabelWidth = 0;
-  uint8_t LastLabelHeight = 0;
-  int32_t EscapementCache = 0;
-  uint8_t TransparencyPass = 0;
-  bool DosCharset = false;
-  bool FixedLabelSize = false;
-  // Pens too close to the background are drawn in black or white, except
-  // on the printer (see pen_contrast.h).
-  bool KeepPensVisible = true;
-
   // Page layout state.
   int32_t PageIndex = 0;
   int32_t PageColumn = 0;
@@ -201,17 +133,6 @@ class TNyPlot : public TGraph {
   double TileBottom = 0;
 
  private:
-  bool Drawable(const RecordPrefix& prefix) const;
-  void SelectRecordFill(const RecordPrefix& prefix);
-  // Each of the next `count` records of a filled kind that this pass
-  // draws, its fill and pen selected, handed to `draw` with the canvas.
-  template <class Record, class Draw>
-  void DrawFilledRecords(std::span<const Record> records, Draw draw);
-  // The polygon run that starts at lines[first]; the index of the record
-  // that closed it, or of the last one when none did.
-  std::size_t DrawPolygon(std::span<const LineRecord> lines, std::size_t first);
-  // MapSegment, and with `cutToRange` MapLine.
-  bool MapSegmentTo(double x1, double y1, double x2, double y2, TPoint& p1, TPoint& p2, bool cutToRange) const;
   void EndDrawing();
   // What every paint or render does last, however far it got.
   void EndPaintCycle();
@@ -241,9 +162,6 @@ class TNyPlot : public TGraph {
   bool waitingForRun_ = false;
   std::optional<TPlotDocument> document_;
   bool temporaryObjectFile_ = false;
-  bool twoPassDrawing_ = false;
-  bool labelSizeCached_ = false;
-  std::optional<TBrushPattern> ditherBitmap_;
   std::unique_ptr<TBitmap> memoryBitmap_;
   std::unique_ptr<TMetafile> metafile_;
   TCanvas* savedCanvas_ = nullptr;
@@ -256,47 +174,6 @@ class TNyPlot : public TGraph {
   std::exception_ptr printFailure_;
   std::exception_ptr clipboardFailure_;
 };
-
-inline int32_t TNyPlot::ToDevice(double value, bool& clamped) {
-  // Also false for NaN.
-  if (!(value >= kDeviceMin && value <= kDeviceMax)) {
-    clamped = true;
-    return value > kDeviceMax ? static_cast<int32_t>(kDeviceMax)
-                              : value < kDeviceMin ? static_cast<int32_t>(kDeviceMin) : 0;
-  }
-  // Halves to even, as std::nearbyint in the default rounding mode but
-  // without its library call: adding 1.5 * 2^52 leaves no bits for a
-  // fraction, so the sum is rounded to a whole number by the hardware.
-  constexpr double kRoundingShift = 6755399441055744.0;
-  return static_cast<int32_t>((value + kRoundingShift) - kRoundingShift);
-}
-
-inline bool TNyPlot::ClipSegment(double x1, double y1, double x2, double y2) const {
-  if (!PagedView()) return false;
-  return (x1 < PageClipLeft && x2 < PageClipLeft) || (x1 > PageClipRight && x2 > PageClipRight) ||
-         (y1 < PageClipLow && y2 < PageClipLow) || (y1 > PageClipHigh && y2 > PageClipHigh);
-}
-
-inline bool TNyPlot::MapSegmentTo(double x1, double y1, double x2, double y2, TPoint& p1, TPoint& p2,
-                                  bool cutToRange) const {
-  double mx1, my1, mx2, my2;
-  transform_.Map(x1, y1, mx1, my1);
-  transform_.Map(x2, y2, mx2, my2);
-  if (ClipSegment(mx1, my1, mx2, my2)) return false;
-  bool clamped = false;
-  p1 = {ToDevice(mx1, clamped), ToDevice(my1, clamped)};
-  p2 = {ToDevice(mx2, clamped), ToDevice(my2, clamped)};
-  if (cutToRange && clamped && !CutToDeviceRange(mx1, my1, mx2, my2, p1, p2)) return false;
-  return p1 != p2;
-}
-
-inline bool TNyPlot::MapSegment(double x1, double y1, double x2, double y2, TPoint& p1, TPoint& p2) const {
-  return MapSegmentTo(x1, y1, x2, y2, p1, p2, false);
-}
-
-inline bool TNyPlot::MapLine(double x1, double y1, double x2, double y2, TPoint& p1, TPoint& p2) const {
-  return MapSegmentTo(x1, y1, x2, y2, p1, p2, true);
-}
 
 }  // namespace nyplot
 

@@ -42,22 +42,21 @@ void TNyPlot::BeginOffscreen() {
     TCanvas& recording = metafile_->BeginRecording(*savedCanvas_, kMetafileCreator, GraphName());
     metafile_->SetSize(size.X, size.Y);
     SetOutputCanvas(&recording);
-    recording.Brush.Color = BackgroundColor;
-    recording.Pen.Color = BackgroundColor;
+    recording.Brush.Color = BackgroundColor();
+    recording.Pen.Color = BackgroundColor();
     recording.SetWindowExtent({size.X, size.Y});
     recording.FillRect({0, 0, size.X, size.Y});
     recording.SetMapMode(MM_ANISOTROPIC);
   } else if (BitmapTarget) {
     const TPoint size = OffscreenSize();
-    memoryBitmap_->SetSize(size.X, size.Y, BackgroundColor);
+    memoryBitmap_->SetSize(size.X, size.Y, BackgroundColor());
     TCanvas& canvas = memoryBitmap_->Canvas();
-    canvas.Brush.Color = BackgroundColor;
-    canvas.Pen.Color = BackgroundColor;
+    canvas.Brush.Color = BackgroundColor();
+    canvas.Pen.Color = BackgroundColor();
     canvas.FillRect({0, 0, size.X, size.Y});
     savedCanvas_ = OutputCanvas();
     SetOutputCanvas(&canvas);
   }
-  CurrentPen = CurrentWidth = CurrentFill = 0;
   OutputCanvas()->SetMapMode(transform_.DeviceMapMode());
 }
 

@@ -126,7 +126,6 @@ void TNyPlot::TakeOverRun(TOpenRun& run) {
     if (result.RevisionMismatch) throw EDLLProblem("NYPLOT32.DLL revision incompatible, see info");
   }
   document_ = std::move(result.Document);
-  twoPassDrawing_ = TransparencyPasses && document_->UsesTransparency();
   LoadPalette();
   StartPrintJob();
   UpdateMapping();

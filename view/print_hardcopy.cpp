@@ -2,6 +2,7 @@
 // goes through a view of its own; a zoomed view prints its window itself.
 #include "platform/printer.h"
 #include "view/ny_plot.h"
+#include "view/renderer.h"
 
 namespace nyplot {
 
@@ -14,11 +15,11 @@ TPrintResult TNyPlot::Hardcopy() {
     spec.Kind = MapMode();
     spec.FirstPage = 1;
     spec.LastPage = 1;
-    spec.WidthCorrection = WidthCorrection;
-    spec.FillOffset = FillOffset;
+    spec.WidthCorrection = WidthCorrection();
+    spec.FillOffset = FillOffset();
     spec.BlackPrint = BlackPrint();
     spec.OwnPrintJob = OwnPrintJob;
-    spec.ZoomWidth = ZoomWidth;
+    spec.ZoomWidth = ZoomWidth();
     spec.Scale = 1;
     spec.Options = Options() + goPrint;
     spec.Alignment = Align();
@@ -50,10 +51,6 @@ void TNyPlot::PrintCurrentView() {
   // The display goes on with its own mapping and the canvas state it
   // had; the printer's page starts from nothing cached.
   const TRestored keptTransform(transform_);
-  const TRestored keptPen(CurrentPen), keptWidth(CurrentWidth), keptFill(CurrentFill), keptLineStyle(CurrentLineStyle),
-      keptLabelWidth(LastLabelWidth), keptLabelHeight(LastLabelHeight);
-  const TRestored keptLabelSize(labelSizeCached_), keptPasses(TransparencyPasses);
-  const TRestored keptEscapement(EscapementCache);
 
   if (OwnPrintJob) {
     printer.SetTitle(Title.empty() ? GraphName() : Title);
@@ -73,16 +70,12 @@ void TNyPlot::PrintCurrentView() {
                            static_cast<double>(printer.PageHeight()) - 2.0 * TViewTransform::kMargin);
 
   TCanvas& canvas = *OutputCanvas();
-  CurrentPen = CurrentWidth = CurrentFill = 0;
-  CurrentLineStyle = 0;
-  canvas.Pen.Style = TPenStyle::psSolid;
-  labelSizeCached_ = false;
-  EscapementCache = 0;
   canvas.Font.Escapement = 0;
-  canvas.SetMapMode(transform_.DeviceMapMode());
   // Every record once, whatever its transparency.
-  TransparencyPasses = false;
-  DrawPass(0);
+  TRenderOptions options = RenderOptions();
+  options.TransparencyPasses = false;
+  TRenderer(*Document(), transform_).Render(canvas, options);
+  DrawPageDecorations();
 
   if (OwnPrintJob) {
     abortOnError.Active = false;

@@ -43,9 +43,6 @@ void TNyPlot::DrawPageDecorations() {
     const int32_t inset = PrinterOutput() ? scaled(kLabelInset) : kLabelInset;
     canvas.TextOut(inset, inset, PageLabel(PageColumn, PageRow));
   }
-  // The next plot label sets its font again.
-  labelSizeCached_ = false;
-  EscapementCache = std::numeric_limits<int32_t>::min();
   canvas.SetMapMode(DeviceMapMode());
 }
 

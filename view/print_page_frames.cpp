@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/printer.h"
+#include "view/canvas_state.h"
 #include "view/ny_plot.h"
 
 namespace nyplot {
@@ -34,16 +35,17 @@ void TNyPlot::DrawPageFrames() {
   bool clamped = false;
   const int32_t top =
       TruncToDevice(transform_.AreaHeight()) + transform_.OffsetY() -
-      ToDevice((static_cast<double>(Header().yMax) - Header().yMin) * transform_.ScaleY(), clamped);
+      TDeviceMapper::ToDevice((static_cast<double>(Header().yMax) - Header().yMin) * transform_.ScaleY(), clamped);
   TFlagScope paged = HoldPagedView();
   PageIndex = 0;
-  const uint8_t keptPen = CurrentPen;
-  SelectPen(kFramePen);
-  SelectLineStyle(kDottedLine);
-  ApplyPenWidth(1, kDefaultWidth);
+  const TRenderOptions options = RenderOptions();
+  TCanvasState state(canvas, options, transform_);
+  state.SelectPen(kFramePen);
+  state.SelectLineStyle(kDottedLine);
+  state.ApplyPenWidth(1, kDefaultWidth);
   while (NextPage()) {
-    const int32_t right = ToDevice(TileRight * transform_.ScaleX(), clamped) + transform_.OffsetX();
-    const int32_t bottom = ToDevice(TileBottom * transform_.ScaleY(), clamped) + top;
+    const int32_t right = TDeviceMapper::ToDevice(TileRight * transform_.ScaleX(), clamped) + transform_.OffsetX();
+    const int32_t bottom = TDeviceMapper::ToDevice(TileBottom * transform_.ScaleY(), clamped) + top;
     // Each page draws its right and lower edge; the first column and the
     // first row close the outline on the left and at the top.
     canvas.MoveTo(right, top);
@@ -55,8 +57,8 @@ void TNyPlot::DrawPageFrames() {
       canvas.MoveTo(transform_.OffsetX(), top);
     if (PageRow == 0) canvas.LineTo(right, top);
   }
-  SelectLineStyle(kSolidLine);
-  SelectPen(keptPen);
+  state.SelectLineStyle(kSolidLine);
+  state.SelectPen(0);
   PageIndex = 0;
   paged.End();
   NextPage();

@@ -30,10 +30,10 @@ TPrintResult PrintPlotFile(const std::string& title, const TPrintSpec& spec) {
   view->Title = title;
   view->StartPage = PageNumber16(spec.FirstPage);
   view->EndPage = PageNumber16(spec.LastPage);
-  view->WidthCorrection = spec.WidthCorrection;
+  view->SetWidthCorrection(spec.WidthCorrection);
   view->PrintScale = spec.Scale;
-  view->ZoomWidth = spec.ZoomWidth;
-  view->FillOffset = spec.FillOffset;
+  view->SetZoomWidth(spec.ZoomWidth);
+  view->SetFillOffset(spec.FillOffset);
   view->OwnPrintJob = spec.OwnPrintJob;
   view->SetBlackPrint(spec.BlackPrint);
   view->SetPlacement(spec.Placement);

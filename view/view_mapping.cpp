@@ -30,7 +30,6 @@ void TNyPlot::ZoomAll() {
 void TNyPlot::ZoomToRect(TRect rect) {
   if (!PlotOpen()) return;
   transform_.ZoomToRect(rect);
-  CurrentWidth = 0;
   Changed = true;
 }
 

@@ -90,26 +90,26 @@ void TSettingsDlg::ApplyPenSettings() {
   }
   const TColor background = ResolveColor(PanelBkGnd->Color());
   target_.SetColor(background);
-  view.BackgroundColor = background;
+  view.SetBackgroundColor(background);
   edwidthcorrectExit();
-  view.WidthCorrection = slwidthcorrect->value();
-  view.ZoomWidth = cbZoomPen->isChecked();
-  view.KeepPensVisible = cbPenContrast->isChecked();
-  view.IndividualWidths = cbSetPen->isChecked();
+  view.SetWidthCorrection(slwidthcorrect->value());
+  view.SetZoomWidth(cbZoomPen->isChecked());
+  view.SetKeepPensVisible(cbPenContrast->isChecked());
+  view.SetIndividualWidths(cbSetPen->isChecked());
   view.SetBlackPrint(cbBlackPrint->isChecked());
-  view.TransparencyPasses = cbTransparency->isChecked();
+  view.SetTransparencyPasses(cbTransparency->isChecked());
 }
 
 void TSettingsDlg::ApplyPrintSettings() {
   TNyPlot& view = target_.View();
-  view.FillOffset = slDither->value() - 100;
-  view.FontFactor = slFont->value() * 0.1;
-  view.FixedLabelSize = !CBFont->isChecked();
-  view.DosCharset = cbAnSI2OEM->isChecked();
+  view.SetFillOffset(slDither->value() - 100);
+  view.SetFontFactor(slFont->value() * 0.1);
+  view.SetFixedLabelSize(!CBFont->isChecked());
+  view.SetDosCharset(cbAnSI2OEM->isChecked());
   target_.SetLabelFont(printFont_);
   view.SetOptions(WithOption(view.Options(), goPageNums, cbPagenums->isChecked()));
   view.SetBlackPrint(cbBlackPrint->isChecked());
-  view.TransparencyPasses = cbTransparency->isChecked();
+  view.SetTransparencyPasses(cbTransparency->isChecked());
   const int scale = cboScale->currentIndex();
   if (scale >= 0) {
     view.PrintScale = ScaleFactor(scale);
@@ -156,12 +156,12 @@ void TSettingsDlg::LoadPrintControls() {
   const int scale = static_cast<int>(std::trunc((view.PrintScale - 1) * 2));
   cboScale->setCurrentIndex(scale >= 0 && scale < kScaleCount ? scale : kNoSelection);
   cbPagenums->setChecked(view.Options().Contains(goPageNums));
-  CBFont->setChecked(!view.FixedLabelSize);
+  CBFont->setChecked(!view.FixedLabelSize());
   printFont_ = target_.LabelFont();
   cbBlackPrint->setChecked(view.BlackPrint());
-  cbTransparency->setChecked(view.TransparencyPasses);
-  slDither->setValue(view.FillOffset + 100);
-  slFont->setValue(static_cast<int>(std::lround(view.FontFactor * 10)));
+  cbTransparency->setChecked(view.TransparencyPasses());
+  slDither->setValue(view.FillOffset() + 100);
+  slFont->setValue(static_cast<int>(std::lround(view.FontFactor() * 10)));
   const int vertical = view.Align().Vertical;
   cbVertAl->setCurrentIndex(vertical < cbVertAl->count() ? vertical : kNoSelection);
   const int horizontal = view.Align().Horizontal;

@@ -60,7 +60,7 @@ TEST_F(MainWindowExportTest, SaveAsWritesTheFormatTheExtensionSays) {
 // colours.
 TEST_F(MainWindowExportTest, ExportsKeepPensVisibleAsTheWindowDoes) {
   TMainForm& form = Create();
-  const TColor background = form.NyPlot1().BackgroundColor;
+  const TColor background = form.NyPlot1().BackgroundColor();
   const std::string plot = "IN;PC1," + std::to_string(GetRValue(background)) + "," +
                            std::to_string(GetGValue(background)) + "," + std::to_string(GetBValue(background)) +
                            ";SP1;PU0,0;PD8000,6000;";
@@ -76,7 +76,7 @@ TEST_F(MainWindowExportTest, ExportsKeepPensVisibleAsTheWindowDoes) {
   };
   for (const bool keepVisible : {true, false}) {
     SCOPED_TRACE(keepVisible ? "pens kept visible" : "the plot's own colours");
-    form.NyPlot1().KeepPensVisible = keepVisible;
+    form.NyPlot1().SetKeepPensVisible(keepVisible);
     for (const char* name : {"x.png", "x.BMP"}) {
       SCOPED_TRACE(name);
       const QImage image(QString::fromStdString(SaveAs(form, name)));

@@ -58,7 +58,7 @@ class PlotRenderingTest : public ::testing::Test {
     TImageDisplay form(nullptr, TDisplayKind::dkForm, 640, 480);
     TImageDisplay paintBox(&form, TDisplayKind::dkPaintBox, 408, 308);
     TNyPlot view(&form);
-    view.KeepPensVisible = false;  // pen 2 is yellow on white here
+    view.SetKeepPensVisible(false);  // pen 2 is yellow on white here
     view.SetDisplay(&paintBox);
     view.SetFileName(file);
     view.RenderToBitmap(&paintBox);
@@ -140,7 +140,7 @@ TEST_F(PlotRenderingTest, ActiveViewDrawsInThePaintBoxWidget) {
   paintBox.Widget()->resize(408, 308);
   paintBox.Canvas().Brush.Color = clWhite;
   TNyPlot view(&form);
-  view.KeepPensVisible = false;  // pen 2 is yellow on white here
+  view.SetKeepPensVisible(false);  // pen 2 is yellow on white here
   view.SetDisplay(&paintBox);
   view.SetFileName(file);
   view.SetActive(true);

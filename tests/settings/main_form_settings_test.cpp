@@ -107,7 +107,7 @@ TEST_F(MainFormSettingsTest, AnisotropicStartAndBackground) {
   EXPECT_EQ(form.NyPlot1().MapMode(), mmAnisotropic);
   EXPECT_TRUE(form.IsoAniso->isChecked());
   EXPECT_EQ(form.Color(), clBlue);
-  EXPECT_EQ(form.NyPlot1().BackgroundColor, clBlue);
+  EXPECT_EQ(form.NyPlot1().BackgroundColor(), clBlue);
 }
 
 // Help on a page of the dialog shows that page's topic, not a neighbour's.

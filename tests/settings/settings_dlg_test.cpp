@@ -110,15 +110,15 @@ TEST_F(SettingsDlgTest, WithoutAFileTheDefaultsAreAppliedAndTheStartUpActionsRun
   EXPECT_TRUE(target_->flags.ToolbarVisible);
   EXPECT_TRUE(target_->flags.Hints);
   EXPECT_EQ(target_->flags.ZoomStep, 10);
-  EXPECT_EQ(view.WidthCorrection, 4);
-  EXPECT_EQ(view.FillOffset, 0);
+  EXPECT_EQ(view.WidthCorrection(), 4);
+  EXPECT_EQ(view.FillOffset(), 0);
   EXPECT_TRUE(target_->flags.Stretch);
-  EXPECT_DOUBLE_EQ(view.FontFactor, 1.0);
+  EXPECT_DOUBLE_EQ(view.FontFactor(), 1.0);
   EXPECT_TRUE(view.BlackPrint());
   EXPECT_DOUBLE_EQ(view.PrintScale, 1.0);
   EXPECT_EQ(target_->Port().Prefix(), "");
   EXPECT_FALSE(target_->Port().DirecttoPort());
-  EXPECT_EQ(view.BackgroundColor, ResolveColor(clBtnFace));
+  EXPECT_EQ(view.BackgroundColor(), ResolveColor(clBtnFace));
   EXPECT_EQ(target_->Color, ResolveColor(clBtnFace));
   EXPECT_EQ(target_->PrintItemCaption, "Print 1:1");
   EXPECT_EQ(target_->Calls, (std::vector<std::string>{"Rotate 0", "SetWindowPos", "Activate", "FileOpen",
@@ -305,16 +305,16 @@ TEST_F(SettingsDlgTest, OkHandsThePortSettingsToThePortComponent) {
 TEST_F(SettingsDlgTest, KeepingPensVisibleReachesTheView) {
   auto dialog = Create();
   EXPECT_TRUE(dialog->cbPenContrast->isChecked());
-  EXPECT_TRUE(target_->View().KeepPensVisible);
+  EXPECT_TRUE(target_->View().KeepPensVisible());
   dialog->cbPenContrast->setChecked(false);
   dialog->OKBtnClick();
-  EXPECT_FALSE(target_->View().KeepPensVisible);
+  EXPECT_FALSE(target_->View().KeepPensVisible());
   dialog->Notebook->setCurrentIndex(spPens);
   dialog->StdBtnClick();
   EXPECT_TRUE(dialog->cbPenContrast->isChecked());
   dialog.reset();
   dialog = Create("[Pen]\nKeepVisible=0\n");
-  EXPECT_FALSE(target_->View().KeepPensVisible);
+  EXPECT_FALSE(target_->View().KeepPensVisible());
 }
 
 TEST_F(SettingsDlgTest, ShrinkIndex3PrintsAt2Point5) {
@@ -450,7 +450,7 @@ TEST_F(SettingsDlgTest, SettingsSurviveTheEndAndTheNextStart) {
   EXPECT_FALSE(dialog->cbIsoAnIso->isChecked());
   EXPECT_TRUE(Called(*target_, "StartAnisotropic"));
   EXPECT_EQ(target_->View().PenColor(3), clBlue);
-  EXPECT_EQ(target_->View().WidthCorrection, 12);
+  EXPECT_EQ(target_->View().WidthCorrection(), 12);
   EXPECT_EQ(target_->PrintItemCaption, "Print 1:3");
   EXPECT_EQ(target_->Port().Prefix(), "\x1b" "E");
   EXPECT_EQ(target_->Port().Destination(), "/tmp/x.plt");

@@ -35,7 +35,7 @@ TEST(GraphCreationTest, StartsWithItsInitialValues) {
   EXPECT_EQ(view.PrintCopies, 1);
   EXPECT_EQ(view.StartPage, 1);
   EXPECT_EQ(view.EndPage, 9999);
-  EXPECT_EQ(view.WidthCorrection, 4);
+  EXPECT_EQ(view.WidthCorrection(), 4);
   EXPECT_TRUE(view.OptimizePlotSize());
   EXPECT_TRUE(view.OwnPrintJob);
   EXPECT_FALSE(view.Active());
@@ -49,7 +49,7 @@ TEST(GraphCreationTest, StartsWithItsInitialValues) {
   // The owner form is the first display and gives the background.
   EXPECT_EQ(view.Display(), window.Form.get());
   EXPECT_EQ(view.OutputCanvas(), &window.Form->Canvas());
-  EXPECT_EQ(view.BackgroundColor, clSilver);
+  EXPECT_EQ(view.BackgroundColor(), clSilver);
 }
 
 TEST(GraphCreationTest, ViewWithoutOwnerJoinsTheMainForm) {
@@ -264,7 +264,7 @@ TEST_F(GraphOptionsTest, PrintOptionMovesOutputToThePrinter) {
   view->SetOptions({goPrint});
   EXPECT_TRUE(view->PrinterOutput());
   EXPECT_EQ(view->OutputCanvas(), &printer.Canvas());
-  EXPECT_EQ(view->BackgroundColor, clYellow);
+  EXPECT_EQ(view->BackgroundColor(), clYellow);
   view->SetOptions({});
   EXPECT_FALSE(view->PrinterOutput());
   EXPECT_EQ(view->OutputCanvas(), &printer.Canvas());
@@ -312,7 +312,7 @@ TEST_F(GraphOptionsTest, OutputFollowsTheSenderOfADrawingRequest) {
   view->SelectOutput(window.PaintBox.get());
   EXPECT_EQ(view->OutputCanvas(), &printer.Canvas());
   view->SetOptions({});
-  view->BackgroundColor = clTeal;
+  view->SetBackgroundColor(clTeal);
   view->SelectOutput(window.PaintBox.get());
   EXPECT_EQ(view->OutputCanvas(), &window.PaintBox->Canvas());
   EXPECT_EQ(window.PaintBox->Canvas().Brush.Color, clTeal);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "drawing_test_support.h"
-#include "platform/testing/fake_printer.h"
 
 namespace nyplot {
 namespace {
@@ -16,10 +15,10 @@ using testing::Label;
 using testing::Prefix;
 
 TEST(FilterTextTest, DropsControlCharactersOnly) {
-  EXPECT_EQ(TNyPlot::FilterText("\r\n"), "");
-  EXPECT_EQ(TNyPlot::FilterText("AB\n"), "AB");
-  EXPECT_EQ(TNyPlot::FilterText("a\tb\x1f c"), "ab c");
-  EXPECT_EQ(TNyPlot::FilterText("\x7f\x80\xfc\xff"), "\x7f\x80\xfc\xff");
+  EXPECT_EQ(TRenderer::FilterText("\r\n"), "");
+  EXPECT_EQ(TRenderer::FilterText("AB\n"), "AB");
+  EXPECT_EQ(TRenderer::FilterText("a\tb\x1f c"), "ab c");
+  EXPECT_EQ(TRenderer::FilterText("\x7f\x80\xfc\xff"), "\x7f\x80\xfc\xff");
 }
 
 TEST_F(DrawingTest, LabelsAreCleanedAndWrittenAtTheirPointInThePensColour) {
@@ -30,7 +29,7 @@ TEST_F(DrawingTest, LabelsAreCleanedAndWrittenAtTheirPointInThePensColour) {
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].Text, "AB");
   EXPECT_EQ(texts[0].Args, (std::vector<int32_t>{104, 104}));
-  EXPECT_EQ(texts[0].Font.Color, view->PenColor(2));
+  EXPECT_EQ(texts[0].Font.Color, PenColor(2));
   EXPECT_EQ(texts[0].Brush.Style, TBrushStyle::bsClear);
   // Screen rule: cell height and average width from the scales.
   EXPECT_EQ(texts[0].Font.Height, 15);
@@ -44,8 +43,8 @@ TEST_F(DrawingTest, LabelOriginNamesThePointOnTheText) {
     int32_t x, y;
   };
   // "ABCD" at (104, 104): 40 pixels long, cells 15 high.
-  const std::vector<TCase> cases = {{3, 0, 104, 104},  {1, 0, 104, 89},   {2, 0, 104, 96},  {6, 0, 84, 104},
-                                    {9, 0, 64, 104},   {7, 0, 64, 89},    {11, 0, 104, 89}, {0, 0, 104, 89},
+  const std::vector<TCase> cases = {{3, 0, 104, 104},  {1, 0, 104, 89},   {2, 0, 104, 96},   {6, 0, 84, 104},
+                                    {9, 0, 64, 104},   {7, 0, 64, 89},    {11, 0, 104, 89},  {0, 0, 104, 89},
                                     {1, 900, 89, 104}, {7, 900, 89, 144}, {3, 900, 104, 104}};
   for (const TCase& c : cases)
     plot.labels.push_back(Label(Prefix(1, 0), 1000, 1000, "ABCD", c.direction, 100, 150, c.origin));
@@ -58,7 +57,7 @@ TEST_F(DrawingTest, LabelOriginNamesThePointOnTheText) {
 }
 
 TEST_F(DrawingTest, DosCharsetTurnsOemIntoWindowsCharacters) {
-  view->DosCharset = true;
+  options.DosCharset = true;
   plot.labels = {Label(Prefix(1, 0), 1000, 1000, "\x81\x84\xe1\xc4")};
   Paint();
   const auto texts = Drawn("TextOut");
@@ -71,9 +70,9 @@ TEST_F(DrawingTest, LabelDirectionTurnsWithTheView) {
   Paint();
   ASSERT_EQ(Drawn("TextOut").size(), 1u);
   EXPECT_EQ(Drawn("TextOut")[0].Font.Escapement, 900);
-  view->SetRotation(90);
+  transform.SetRotation(90, plot.header, target);
   Canvas().Calls.clear();
-  view->PaintPlot(window.PaintBox.get());
+  Repaint();
   ASSERT_EQ(Drawn("TextOut").size(), 1u);
   EXPECT_EQ(Drawn("TextOut")[0].Font.Escapement, 1800);
 }
@@ -94,7 +93,7 @@ TEST_F(DrawingTest, SlantComesFromTheFillByteAndEndsWithTheLabels) {
 }
 
 TEST_F(DrawingTest, TrueScaleLabelHeightIsOnTheHundredthMillimetreGrid) {
-  view->SetMapMode(mmHiMetric);
+  target = {TFitTarget::TKind::TrueScale};
   plot.labels = {Label(Prefix(1, 0), 1000, 1000, "mm", 0, 100, 188)};
   Paint();
   ASSERT_EQ(Drawn("TextOut").size(), 1u);
@@ -102,7 +101,7 @@ TEST_F(DrawingTest, TrueScaleLabelHeightIsOnTheHundredthMillimetreGrid) {
 }
 
 TEST_F(DrawingTest, ScreenHeightsOutOfRangeFallBack) {
-  view->FontFactor = 1000;
+  options.FontFactor = 1000;
   plot.labels = {Label(Prefix(1, 0), 1000, 1000, "big", 0, 100, 200)};
   Paint();
   ASSERT_EQ(Drawn("TextOut").size(), 1u);
@@ -110,7 +109,7 @@ TEST_F(DrawingTest, ScreenHeightsOutOfRangeFallBack) {
 }
 
 TEST_F(DrawingTest, FixedLabelSizeKeepsTheFontButFollowsTheDirection) {
-  view->FixedLabelSize = true;
+  options.FixedLabelSize = true;
   Canvas().Font.Height = -11;
   plot.labels = {Label(Prefix(1, 0), 1000, 1000, "a", 450, 100, 150), Label(Prefix(1, 0), 1000, 1000, "b", 0, 50, 90)};
   Paint();
@@ -131,22 +130,19 @@ TEST_F(DrawingTest, SizeCacheMissesForSizesBeyondAByte) {
   EXPECT_EQ(texts[1].Font.Height, 4);
 }
 
+// Labels on the printable area of a 300 dpi sheet.
 class PrinterLabelTest : public DrawingTest {
  protected:
-  TScopedFakePrinter printer{2400, 3300, 300};
-
   std::vector<TCanvasCall> PrintedTexts() {
-    const std::string path = tmp.Path() + "plot.dat";
-    plot.Write(path);
-    view->SetOptions(view->Options() + goPrint);
-    view->SetFileName(path);
-    view->PaintPlot(&printer);
-    return printer.Canvas().CallsNamed("TextOut");
+    options.PrinterOutput = true;
+    target = {TFitTarget::TKind::Page, {0, 0, 2400, 3300}};
+    Paint();
+    return Drawn("TextOut");
   }
 };
 
 TEST_F(PrinterLabelTest, PrinterTakesCharacterHeightsWithItsOwnFallback) {
-  view->FontFactor = 100;
+  options.FontFactor = 100;
   plot.labels = {Label(Prefix(1, 0), 1000, 1000, "huge", 300, 100, 150),
                  Label(Prefix(1, 0), 1000, 1000, "tiny", 300, 100, 1)};
   const auto texts = PrintedTexts();

@@ -11,16 +11,16 @@
 namespace nyplot {
 namespace {
 
-using testing::DrawingTest;
 using testing::Line;
 using testing::Prefix;
+using testing::ViewDrawingTest;
 
-class PaintCycleTest : public DrawingTest {
+class PaintCycleTest : public ViewDrawingTest {
  protected:
   TScopedRecordingServices services;
 
   void SetUp() override {
-    DrawingTest::SetUp();
+    ViewDrawingTest::SetUp();
     for (int i = 0; i < 10; ++i) plot.lines.push_back(Line(Prefix(2, 0), 0, i * 100, 1000, i * 100));
     Canvas().Pen.Color = clNavy;
     Canvas().Brush.Color = clYellow;
@@ -55,14 +55,17 @@ TEST_F(PaintCycleTest, StartPageBeyondTheDrawingDrawsNothingAndRestores) {
   EXPECT_EQ(services.busyDepth, 0);
 }
 
-TEST_F(PaintCycleTest, CachesAreResetButLineStyleCarriesOver) {
+TEST_F(PaintCycleTest, EachDrawingSetsThePenItNeedsAgain) {
   Paint();
   ASSERT_EQ(Drawn("LineTo").size(), 10u);
-  // The pen changes outside the view; the next drawing sets it again.
+  // The pen changes outside the view; the next drawing sets it again,
+  // its line style included.
   Canvas().Pen.Color = clBlack;
+  Canvas().Pen.Style = TPenStyle::psDash;
   Canvas().Calls.clear();
   view->PaintPlot(window.PaintBox.get());
   EXPECT_EQ(Drawn("LineTo")[0].Pen.Color, view->PenColor(2));
+  EXPECT_EQ(Drawn("LineTo")[0].Pen.Style, TPenStyle::psSolid);
 }
 
 TEST_F(PaintCycleTest, CachedPictureIsTheLastOffscreenRendering) {

@@ -52,11 +52,11 @@ TEST(PenContrastTest, OnlyPensTooCloseToTheBackgroundChange) {
     EXPECT_EQ(VisiblePenColor(c.Pen, c.Background), c.Shown) << std::hex << c.Pen << " on " << c.Background;
 }
 
-class PenContrastDrawingTest : public DrawingTest {
+class PenContrastDrawingTest : public ViewDrawingTest {
  protected:
   void SetUp() override {
-    DrawingTest::SetUp();
-    view->KeepPensVisible = true;
+    ViewDrawingTest::SetUp();
+    view->SetKeepPensVisible(true);
     PlotColours(clWhite);
     // A white line, a white filled rectangle, a white label and a red line.
     plot.lines = {Line(Prefix(1, 0), 0, 0, 1000, 0), Line(Prefix(2, 0), 0, 100, 1000, 100)};
@@ -97,13 +97,13 @@ TEST_F(PenContrastDrawingTest, WhitePensShowBlackOnWhite) {
 
 TEST_F(PenContrastDrawingTest, BlackPensShowWhiteOnBlack) {
   PlotColours(clBlack);
-  view->BackgroundColor = clBlack;
+  view->SetBackgroundColor(clBlack);
   Paint();
   ExpectShown(Canvas().Calls, clWhite);
 }
 
 TEST_F(PenContrastDrawingTest, SwitchedOffThePlotsColoursStay) {
-  view->KeepPensVisible = false;
+  view->SetKeepPensVisible(false);
   Paint();
   ExpectShown(Canvas().Calls, clWhite);
 }
@@ -148,7 +148,7 @@ TEST_F(PenContrastDrawingTest, PrintingKeepsThePlotsColours) {
     TScopedFakePrinter printer{2400, 3300, 300};
     view = std::make_unique<TNyPlot>(window.Form.get());
     view->SetDisplay(window.PaintBox.get());
-    view->KeepPensVisible = true;
+    view->SetKeepPensVisible(true);
     view->SetBlackPrint(false);
     c.print();
     // A job of its own hands its pages over when it ends.

@@ -283,13 +283,13 @@ TEST(PagePiecesTest, APageIsMovedOrCutOnlyWhereSixteenBitsDoNotReach) {
 TEST(DeviceRangeTest, WhatReachesBeyondTheRangeIsCutWhereItLeavesIt) {
   TPoint a, b;
   // From inside to far outside: cut at 32767 on the way, not bent there.
-  ASSERT_TRUE(TNyPlot::CutToDeviceRange(10000, 0, 110000, 10000, a, b));
+  ASSERT_TRUE(TDeviceMapper::CutToDeviceRange(10000, 0, 110000, 10000, a, b));
   EXPECT_EQ(a, (TPoint{10000, 0}));
   EXPECT_EQ(b, (TPoint{32767, 2277}));
   // Passing by outside: nothing.
-  EXPECT_FALSE(TNyPlot::CutToDeviceRange(40000, -50000, 50000, 40000, a, b));
+  EXPECT_FALSE(TDeviceMapper::CutToDeviceRange(40000, -50000, 50000, 40000, a, b));
   // A triangle with a corner far outside keeps its two edges' directions.
-  const std::vector<TPoint> cut = TNyPlot::CutToDeviceRange({{{0, 0}, {100000, 0}, {0, 10000}}});
+  const std::vector<TPoint> cut = TDeviceMapper::CutToDeviceRange({{{0, 0}, {100000, 0}, {0, 10000}}});
   EXPECT_EQ(cut, (std::vector<TPoint>{{0, 0}, {32767, 0}, {32767, 6723}, {0, 10000}}));
 }
 

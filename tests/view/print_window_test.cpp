@@ -31,7 +31,7 @@ std::vector<std::array<int32_t, 4>> Segments(const std::vector<TCanvasCall>& cal
   return segments;
 }
 
-class HardcopyTest : public DrawingTest {
+class HardcopyTest : public ViewDrawingTest {
  protected:
   TScopedFakePrinter printer;  // 2400 x 3300 pixels: 2392 x 3292 inside the margins
 };
@@ -64,7 +64,6 @@ TEST_F(HardcopyTest, AZoomedAndPannedViewPrintsItsWindowAndStaysAsItWas) {
   const double scaleX = view->Transform().ScaleX(), scaleY = view->Transform().ScaleY(), originX = view->Transform().OriginX();
   const int32_t offsetX = view->Transform().OffsetX(), offsetY = view->Transform().OffsetY();
   const double area = view->Transform().AreaWidth();
-  EXPECT_EQ(view->CurrentPen, 2);
 
   EXPECT_EQ(view->Hardcopy(), TPrintResult::Printed);
   ASSERT_EQ(printer.Pages.size(), 1u);
@@ -85,7 +84,6 @@ TEST_F(HardcopyTest, AZoomedAndPannedViewPrintsItsWindowAndStaysAsItWas) {
   EXPECT_EQ(view->OutputCanvas(), &Canvas());
   EXPECT_FALSE(view->PrinterOutput());
   EXPECT_FALSE(view->PaintBusy());
-  EXPECT_EQ(view->CurrentPen, 2);
 }
 
 TEST_F(HardcopyTest, AnA0SheetAt600DotsPerInchIsFilledToItsFarEdge) {
@@ -113,13 +111,13 @@ TEST_F(HardcopyTest, ALandscapePageKeepsThePlotsShape) {
   EXPECT_EQ(segments[0], (std::array<int32_t, 4>{4, 2396, 2396, 4}));
 }
 
-class PageFramesTest : public DrawingTest {
+class PageFramesTest : public ViewDrawingTest {
  protected:
   // 203 x 290 mm pages in portrait.
   TScopedFakePrinter printer{2030, 2900, 254};
 
   void SetUp() override {
-    DrawingTest::SetUp();
+    ViewDrawingTest::SetUp();
     view->SetOptions(view->Options() + goGrid);
   }
 

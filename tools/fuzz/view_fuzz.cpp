@@ -92,9 +92,9 @@ void show(const std::string& path, const Scenario& scenario, TFakePrinter& print
   // The map mode first: it sets or clears true scale in the options.
   view->SetMapMode(scenario.mapMode);
   view->SetOptions(scenario.options);
-  view->TransparencyPasses = scenario.transparencyPasses;
-  view->DosCharset = scenario.dosCharset;
-  view->FixedLabelSize = scenario.fixedLabelSize;
+  view->SetTransparencyPasses(scenario.transparencyPasses);
+  view->SetDosCharset(scenario.dosCharset);
+  view->SetFixedLabelSize(scenario.fixedLabelSize);
   // A few pages show all that printing does apart from the screen (page
   // clipping, pieces, labels); the thousands a stray point far away asks
   // for would draw the same again and make the run too slow to find

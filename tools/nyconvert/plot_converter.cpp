@@ -56,8 +56,8 @@ std::string FindPlot(const std::string& name) {
 std::unique_ptr<TNyPlot> OpenView(const TConvertOptions& options, const std::string& plot, TDisplay& form,
                                   TDisplay& paintBox, const std::function<void()>& loaded) {
   auto view = std::make_unique<TNyPlot>(&form);
-  view->BackgroundColor = options.Background;
-  view->KeepPensVisible = !options.ExactColors;
+  view->SetBackgroundColor(options.Background);
+  view->SetKeepPensVisible(!options.ExactColors);
   // Centred: a picture has no window around it to take the free space.
   view->SetHorizontalAlignment(haCenter);
   view->SetVerticalAlignment(vaCenter);
