@@ -73,9 +73,7 @@ bool BatchPrint(TMainForm& form, std::ostream& out, std::ostream& err, bool prog
   try {
     // Measuring first turns the printer to the orientation that needs
     // fewer sheets, as Print 1:1 in the window does.
-    int32_t widthMm = 0, heightMm = 0;
-    uint16_t pages = 0;
-    CountPrintPages(source, widthMm, heightMm, pages, view.ShrinkFactor());
+    CountPrintPages(source, view.ShrinkFactor());
     TPrintSpec spec = PrintToScaleJob(view);
     spec.FileName = source;
     int printed = 0;

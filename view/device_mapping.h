@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -15,9 +16,11 @@
 
 namespace nyplot {
 
-// The range of a device coordinate: 16 bits, as the canvases take them.
-inline constexpr double kDeviceMin = -32768;
-inline constexpr double kDeviceMax = 32767;
+// The range of a device coordinate: what a canvas's 32-bit integers hold.
+// A format with less (the old metafile's 16 bits) holds what it is given
+// to its own range.
+inline constexpr double kDeviceMin = std::numeric_limits<int32_t>::min();
+inline constexpr double kDeviceMax = std::numeric_limits<int32_t>::max();
 
 using TRealPoint = std::array<double, 2>;
 
@@ -28,7 +31,8 @@ class TDeviceMapper {
 
   const TViewTransform& Transform() const { return transform_; }
 
-  // Rounds halves to even and holds the value to the device range.
+  // Rounds halves to even and holds the value to the device range; NaN
+  // is 0. `clamped` is set when the value was beyond the range.
   static int32_t ToDevice(double value, bool& clamped);
   // The part of a mapped segment within the device range, rounded; false
   // when none of it is.

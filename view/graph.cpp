@@ -98,23 +98,21 @@ void TGraph::SetActive(bool value) {
   }
   active_ = value;
   if (value) {
-    if (!options_.Contains(goPrint)) {
-      if (DisplayIsHookable()) {
-        HookDisplay(true);
-        Changed = true;
-      } else if (!display_) {
-        active_ = false;
-        Changed = true;
-      } else {
-        active_ = false;
-        return;
-      }
+    if (DisplayIsHookable()) {
+      HookDisplay(true);
+      Changed = true;
+    } else if (!display_) {
+      active_ = false;
+      Changed = true;
+    } else {
+      active_ = false;
+      return;
     }
     if (OnActivate) OnActivate(this);
     return;
   }
   if (HasState(TComponentStateFlag::csDesigning)) return;
-  if (!options_.Contains(goPrint) && DisplayIsHookable()) HookDisplay(false);
+  if (DisplayIsHookable()) HookDisplay(false);
   if (OnDeactivate) OnDeactivate(this);
 }
 
@@ -133,7 +131,6 @@ void TGraph::HookDisplay(bool on) {
     PaintMethod = [this](TObject* sender) { PaintPlot(sender); };
 
   if (on) {
-    if (options_.Contains(goPrint)) return;
     if (DisplayIsHookable()) {
       AttachGraph(*this, *DisplayWindow());
       displayHooked_ = true;
@@ -152,7 +149,6 @@ void TGraph::HookDisplay(bool on) {
 }
 
 void TGraph::ApplyOptionFlags() {
-  printerOutput_ = options_.Contains(goPrint);
   blackPrint_ = options_.Contains(goBlackPrint);
   SelectPageLayout();
 }
@@ -166,11 +162,7 @@ void TGraph::SelectPageLayout() {
 }
 
 void TGraph::SetOptions(TGraphOptions value) {
-  const bool printChanges = value.Contains(goPrint) != options_.Contains(goPrint);
   options_ = value;
-  // Taking goPrint away leaves the printer's canvas in place until the
-  // next output selection.
-  if (printChanges && options_.Contains(goPrint)) SelectPrinterOutput();
   ApplyOptionFlags();
 }
 
@@ -263,7 +255,6 @@ void TGraph::ChangeDisplay(TComponent* display) {
 }
 
 void TGraph::SelectOwnerOutput() {
-  options_ = options_ - goPrint;
   if (!Owner()) return;
   ChangeDisplay(Owner());
   if (TDisplay* form = DisplayWindow()) {
@@ -276,19 +267,7 @@ void TGraph::SelectOwnerOutput() {
   }
 }
 
-void TGraph::SelectPrinterOutput() {
-  SetOptions(options_ + goPrint);
-  printerOutput_ = true;
-  outputCanvas_ = &Printer().Canvas();
-  outputFromDisplay_ = false;
-  settings_.Background = outputCanvas_->Brush.Color;
-}
-
 void TGraph::SetDisplay(TComponent* value) {
-  if (options_.Contains(goPrint)) {
-    SelectPrinterOutput();
-    return;
-  }
   if (!value) {
     SelectOwnerOutput();
     return;
@@ -305,12 +284,10 @@ void TGraph::SetDisplay(TComponent* value) {
 }
 
 void TGraph::SelectOutput(TObject* sender) {
-  if (sender == display_ && outputCanvas_ != &Printer().Canvas()) return;
+  if (sender == display_) return;
   const TRestored busy(paintBusy_, true);
   auto* window = dynamic_cast<TDisplay*>(sender);
-  if (dynamic_cast<TPrinter*>(sender))
-    SelectPrinterOutput();
-  else if (window && window->Kind() == TDisplayKind::dkPaintBox)
+  if (window && window->Kind() == TDisplayKind::dkPaintBox)
     SetDisplay(window);
   else
     SelectOwnerOutput();

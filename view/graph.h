@@ -126,7 +126,6 @@ class TGraph : public TComponent {
   // Output selection and the display hook.
   void SelectOutput(TObject* sender);
   void SelectOwnerOutput();
-  void SelectPrinterOutput();
   void HookDisplay(bool on);
   TCanvas* OutputCanvas() const { return outputCanvas_; }
 
@@ -134,9 +133,6 @@ class TGraph : public TComponent {
   bool PlotOpen() const { return plotOpen_; }
   bool PendingActive() const { return pendingActive_; }
   bool DisplayHooked() const { return displayHooked_; }
-  bool PrinterOutput() const { return printerOutput_; }
-  // Measuring a plot for the printer draws nothing on it.
-  void SetPrinterOutput(bool value) { printerOutput_ = value; }
   bool PaintBusy() const { return paintBusy_; }
   bool PagedView() const { return pagedView_; }
   // What is shown of the plot and where it lands on the device.
@@ -233,7 +229,6 @@ class TGraph : public TComponent {
   bool active_ = false;
   bool displayHooked_ = false;
   bool pagedView_ = false;
-  bool printerOutput_ = false;
   bool blackPrint_ = false;
   bool paintBusy_ = false;
   bool optimizePlotSize_ = true;

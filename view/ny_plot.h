@@ -20,7 +20,7 @@
 #include "view/device_mapping.h"
 #include "view/graph.h"
 #include "view/plot_document.h"
-#include "view/print_page_pieces.h"
+#include "view/page_layout.h"
 #include "view/print_job.h"
 
 namespace nyplot {
@@ -63,12 +63,9 @@ class TNyPlot : public TGraph {
   // hands it back; "No plot is open" when there is nothing to draw.
   const TMetafile& RenderPicture();
 
-  // The drawing settings with what the output and the page being drawn
-  // add: the renderer's options for a drawing now.
+  // The drawing settings with what the output adds: the renderer's
+  // options for a drawing now.
   TRenderOptions RenderOptions() const;
-  // One page of the drawing on the output canvas: the records, then the
-  // page's decorations.
-  void DrawObjects();
 
   // The open plot's object file, or nullptr while none is open.
   const TPlotDocument* Document() const { return document_ ? &*document_ : nullptr; }
@@ -80,7 +77,7 @@ class TNyPlot : public TGraph {
 
   // Mapping and navigation.
   void UpdateMapping() override;
-  // Where the whole plot is fitted: the display, the printer's page or
+  // Where the whole plot is fitted: the display (scrolling or not) or
   // true scale, as the options say.
   TFitTarget FitTarget() const;
   void SetRotation(double angle);
@@ -95,45 +92,26 @@ class TNyPlot : public TGraph {
   // with the margins on every side.
   TPoint DisplaySizeForDrawing() const;
 
-  // Printing: the pages of a print to scale, their outline on the display,
-  // the page labels, the hardcopy of the window and measuring for the
-  // printer. Both Get operations return true when nothing was measured.
-  bool NextPage();
-  bool BeginPages();
-  void DrawPageFrames();
-  void DrawPageDecorations();
+  // The pages the drawing is laid out on: one, or a print to scale's on
+  // the current printer in true scale without scrolling.
+  const TPageLayout& Layout() const { return layout_; }
+  // Printing what the window shows on one page (the whole plot fitted to
+  // it, or the zoomed window), and measuring the plot for the printer:
+  // nothing when it could not be measured.
   TPrintResult Hardcopy();
-  void PrintCurrentView();
-  bool GetPrintPageCount(int32_t& widthMm, int32_t& heightMm, uint16_t& pages);
-  bool GetPlotInfo(TPlotInfo& info);
-  // Told before each page a job of this view's own prints; false ends the
-  // drawing and leaves PrintCancelled set.
+  std::optional<TPrintPageCount> GetPrintPageCount() const;
+  std::optional<TPlotInfo> GetPlotInfo() const;
+  // What a print takes from the view's drawing settings.
+  TRenderOptions PrintSettings() const;
+  // Told before each page of a hardcopy of the whole plot; false cancels it.
   TPrintProgressEvent OnPrintPage;
-  bool PrintCancelled() const { return printCancelled_; }
-  // What stopped the printer taking pages, when something did.
-  std::exception_ptr PrintFailure() const { return printFailure_; }
   // The shrink factor a print to scale is drawn and laid out with.
-  double ShrinkFactor() const;
-  // Page limits in device units for the page test of a paged drawing.
-  double PageClipLeft = 0;
-  double PageClipRight = kDeviceMax;
-  double PageClipLow = kDeviceMin;
-  double PageClipHigh = kDeviceMax;
-
-  // Page layout state.
-  int32_t PageIndex = 0;
-  int32_t PageColumn = 0;
-  int32_t PageRow = 0;
-  int32_t PageCount = 1;
-  int32_t PagesAcross = 1;
-  int32_t PagesDown = 1;
-  double PageWidthUnits = 0;
-  double PageHeightUnits = 0;
-  double TileRight = 0;
-  double TileBottom = 0;
+  double ShrinkFactor() const { return ShrinkOf(PrintScale); }
 
  private:
-  void EndDrawing();
+  class TDrawingEnd;
+  // Finishes the off-screen target; cannot fail.
+  void EndDrawing() noexcept;
   // What every paint or render does last, however far it got.
   void EndPaintCycle();
   // Opening runs as a background task (background_run.h): started here,
@@ -145,18 +123,14 @@ class TNyPlot : public TGraph {
   void ResumeOpening();
   void CompleteOpening();
   void TakeOverRun(TOpenRun& run);
-  void StartPrintJob();
   void SaveObjectFile(const std::string& fileName);
   void SaveBitmap(const std::string& fileName);
-  void ComputePageLayout();
-  // A page too large for 16-bit device coordinates from its corner is
-  // drawn in pieces (print_page_pieces.h): the next piece of the page
-  // being drawn, false after its last.
-  bool NextPagePiece();
-  void SelectPagePiece(int32_t piece);
-  // Tells the printer where the piece being drawn lies on its page.
-  void ShowPagePiece();
-  bool ReportPrintPage();
+  // The printer's page shows the zoomed window as the display does.
+  void PrintCurrentView();
+  // The pages of the drawing, each through the print plan, on the output
+  // canvas; the outline of the printer pages first where it is asked for.
+  void DrawPages();
+  void LayOutPages();
 
   std::shared_ptr<TOpenRun> openRun_;  // while a plot opens
   bool waitingForRun_ = false;
@@ -165,13 +139,7 @@ class TNyPlot : public TGraph {
   std::unique_ptr<TBitmap> memoryBitmap_;
   std::unique_ptr<TMetafile> metafile_;
   TCanvas* savedCanvas_ = nullptr;
-  TPagePieces pagePieces_;
-  int32_t pagePiece_ = 0;
-  int32_t piecesPage_ = 0;  // the page whose pieces are being drawn
-  TPoint pageInset_{};      // OffsetX and OffsetY of a page drawn whole
-  bool printCancelled_ = false;
-  int32_t reportedPage_ = 0;
-  std::exception_ptr printFailure_;
+  TPageLayout layout_;
   std::exception_ptr clipboardFailure_;
 };
 

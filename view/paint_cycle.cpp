@@ -18,16 +18,43 @@ namespace {
 constexpr char kMetafileCreator[] = "NyPlot Export";
 
 // One side of the off-screen picture: the area rounded (halves to even)
-// plus both margins, held to what a device coordinate can take. A true
-// scale area is as large as the plot's extents, which a damaged file may
-// put at the integer limits.
+// plus both margins, held to the largest picture. A true scale area is as
+// large as the plot's extents, which a damaged file may put at the
+// integer limits.
 int32_t PictureSide(double area, int32_t offset) {
   const double side = std::nearbyint(area) + 2.0 * offset;
   if (!(side > 0)) return 0;
-  return static_cast<int32_t>(std::min(side, kDeviceMax));
+  return static_cast<int32_t>(std::min(side, static_cast<double>(kLargestPictureSide)));
 }
 
 }  // namespace
+
+// What every drawing does last, however far it got: the target finished
+// and, for a paint, the output canvas's colours as they were.
+class TNyPlot::TDrawingEnd {
+ public:
+  TDrawingEnd(TNyPlot& view, bool restoreColours) : view_(view), restore_(restoreColours) {
+    if (TCanvas* canvas = view_.OutputCanvas()) {
+      penColor_ = canvas->Pen.Color;
+      brushColor_ = canvas->Brush.Color;
+    }
+  }
+  ~TDrawingEnd() {
+    view_.EndDrawing();
+    TCanvas* canvas = view_.OutputCanvas();
+    if (!restore_ || !canvas) return;
+    canvas->Pen.Color = penColor_;
+    canvas->Brush.Color = brushColor_;
+  }
+  TDrawingEnd(const TDrawingEnd&) = delete;
+  TDrawingEnd& operator=(const TDrawingEnd&) = delete;
+
+ private:
+  TNyPlot& view_;
+  bool restore_;
+  TColor penColor_ = clBlack;
+  TColor brushColor_ = clWhite;
+};
 
 TPoint TNyPlot::OffscreenSize() const {
   return {PictureSide(transform_.AreaWidth(), transform_.OffsetX()), PictureSide(transform_.AreaHeight(), transform_.OffsetY())};
@@ -89,7 +116,7 @@ void TNyPlot::EndBitmap() {
   savedCanvas_ = nullptr;
 }
 
-void TNyPlot::EndDrawing() {
+void TNyPlot::EndDrawing() noexcept {
   // The target is finished whatever happened while drawing on it; neither
   // step can fail.
   EndMetafile();
@@ -115,25 +142,15 @@ void TNyPlot::PaintPlot(TObject* sender) {
   TBusyCursor busyCursor;
   TGraph::PaintPlot(sender);
   if (!OutputCanvas()) return;  // an event handler took the display away
-  const TColor penColor = OutputCanvas()->Pen.Color;
-  const TColor brushColor = OutputCanvas()->Brush.Color;
-  try {
+  {
+    // A failing canvas, or no memory for a huge figure, ends the drawing
+    // where it was: what is drawn stays, the target is finished and the
+    // canvas gets its colours back, and the failure goes on to whoever
+    // reports it.
+    const TDrawingEnd end(*this, true);
     BeginOffscreen();
     SelectPageLayout();
-    if (BeginPages()) {
-      do {
-        DrawObjects();
-      } while (NextPage());
-    }
-  } catch (const std::exception&) {
-    // A failing canvas or printer (ours), or no memory for a huge figure,
-    // ends the drawing where it was; what is drawn stays. A printer's
-    // failure is kept for the print to report.
-  }
-  EndDrawing();
-  if (TCanvas* canvas = OutputCanvas()) {
-    canvas->Pen.Color = penColor;
-    canvas->Brush.Color = brushColor;
+    DrawPages();
   }
   EndPaintCycle();
 }
@@ -143,19 +160,14 @@ void TNyPlot::RenderPlot(TObject* sender) {
   SelectOutput(sender);
   if (!PlotOpen()) OpenPlot(sender);
   if (!Document() || !OutputCanvas()) return;
-  try {
+  {
+    // As on the display; the picture keeps its own colours.
+    const TDrawingEnd end(*this, false);
     BeginOffscreen();
     SelectPageLayout();
-    if (BeginPages()) {
-      TBusyCursor busyCursor;
-      do {
-        DrawObjects();
-      } while (NextPage());
-    }
-  } catch (const std::exception&) {
-    // As on the display: the picture keeps what was drawn.
+    TBusyCursor busyCursor;
+    DrawPages();
   }
-  EndDrawing();
   EndPaintCycle();
 }
 

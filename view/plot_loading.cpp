@@ -4,25 +4,16 @@
 #include <memory>
 
 #include "platform/background_task.h"
-#include "platform/printer.h"
 #include "platform/regular_file.h"
 #include "platform/services.h"
 #include "platform/temp_files.h"
 #include "view/background_run.h"
 #include "view/dll_errors.h"
 #include "view/interpreter_binding.h"
-#include "view/object_file_check.h"
+#include "view/plot_opening.h"
 #include "view/open_failures.h"
 
 namespace nyplot {
-namespace {
-
-template <class Error>
-std::exception_ptr Refusal(const std::string& message) {
-  return std::make_exception_ptr(Error(message));
-}
-
-}  // namespace
 
 void TNyPlot::OpenPlot(TObject*) {
   if (PaintBusy() || openRun_ || GraphName().empty() || document_) return;
@@ -40,7 +31,6 @@ void TNyPlot::OpenPlot(TObject*) {
 
 bool TNyPlot::WaitForOpening(const TPlotFileLookup& plot) {
   TFlagScope busy = HoldPaintBusy();
-  PageIndex = 0;
   SelectPageLayout();
   openRun_ = StartOpening(plot);
   try {
@@ -57,24 +47,12 @@ bool TNyPlot::WaitForOpening(const TPlotFileLookup& plot) {
 }
 
 std::shared_ptr<TOpenRun> TNyPlot::StartOpening(const TPlotFileLookup& plot) {
-  TOpenRequest request;
-  request.PlotFile = GraphPath();
-  request.HostWord = OptionWord();
-  request.Version = Version();
-  request.Interpret = !IsObjectFileName(FullName());
-  if (!request.Interpret) {
-    request.Name = FullName();  // looked at before it is read
-  } else if (!plot.Found()) {
-    request.Refusal = Refusal<EInOutError>(plot.Error);
-  } else if (!EnsureInterpreter()) {
-    request.Refusal = Refusal<EDLLNotFound>("NYPLOT32.DLL not found");
-  } else {
-    // A start offset left in the option word asks for a later page.
-    if (OptionWord() > 0) SetFullName(FullName() + " -Z" + std::to_string(OptionWord()));
-    SetOptionWord(OptimizePlotSize() ? 0 : 2);
-    request.Name = FullName();
-    request.Word = OptionWord();
-    request.LibraryVersion = InterpreterVersion();
+  TOpenRequest request = MakeOpenRequest(FullName(), GraphPath(), plot, OptionWord(), OptimizePlotSize(), Version());
+  if (request.Interpret && !request.Refusal) {
+    // Until the run is over the view names what it asked for and holds
+    // the mode going in.
+    SetFullName(request.Name);
+    SetOptionWord(request.Word);
   }
   return std::make_shared<TOpenRun>(std::move(request));
 }
@@ -127,21 +105,10 @@ void TNyPlot::TakeOverRun(TOpenRun& run) {
   }
   document_ = std::move(result.Document);
   LoadPalette();
-  StartPrintJob();
   UpdateMapping();
-  NextPage();
+  LayOutPages();
   SetPlotOpen(true);
   if (OnFileopen) OnFileopen(this);
-}
-
-void TNyPlot::StartPrintJob() {
-  TPrinter& printer = Printer();
-  if (PrinterOutput()) {
-    if (!Title.empty() && OwnPrintJob) printer.SetTitle(Title);
-    if (OwnPrintJob && !printer.Printing()) printer.BeginDoc();
-  } else if (Options().Contains(goPrint)) {
-    printer.ResetDeviceSettings();
-  }
 }
 
 void TNyPlot::ClosePlot() {
@@ -153,14 +120,6 @@ void TNyPlot::ClosePlot() {
     openRun_.reset();
   document_.reset();
   if (PaintBusy()) return;
-  if (PrinterOutput() && OwnPrintJob) {
-    try {
-      if (Printer().Printing()) Printer().EndDoc();
-    } catch (const std::exception&) {
-      // The plot closes whatever the printer says: this runs as the view
-      // goes away too, where nobody could be told.
-    }
-  }
   HookDisplay(false);
   if (temporaryObjectFile_) {
     temporaryObjectFile_ = false;

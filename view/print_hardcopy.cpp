@@ -1,11 +1,10 @@
-// Hardcopy: what the window shows, printed on one page. The whole plot
-// goes through a view of its own; a zoomed view prints its window itself.
+// Hardcopy: what the window shows, printed on one page. The whole plot is
+// printed as a print of its file is; a zoomed view prints its window.
 #include "platform/printer.h"
 #include "view/ny_plot.h"
 #include "view/renderer.h"
 
 namespace nyplot {
-
 TPrintResult TNyPlot::Hardcopy() {
   TPrinter& printer = Printer();
   if (!transform_.Zoomed() || !PlotOpen()) {
@@ -15,11 +14,8 @@ TPrintResult TNyPlot::Hardcopy() {
     spec.Kind = MapMode();
     spec.FirstPage = 1;
     spec.LastPage = 1;
-    spec.WidthCorrection = WidthCorrection();
-    spec.FillOffset = FillOffset();
-    spec.BlackPrint = BlackPrint();
+    spec.Render = PrintSettings();
     spec.OwnPrintJob = OwnPrintJob;
-    spec.ZoomWidth = ZoomWidth();
     spec.Scale = 1;
     spec.Options = Options() + goPrint;
     spec.Alignment = Align();
@@ -28,59 +24,32 @@ TPrintResult TNyPlot::Hardcopy() {
     return PrintPlotFile(GraphName(), spec);
   }
   if (PaintBusy()) return TPrintResult::NothingPrinted;
-  struct TPrinterAsOutput {
-    TNyPlot& View;
-    TFlagScope Busy;
-    TCanvas* Kept;
-    TPrinterAsOutput(TNyPlot& view, TCanvas& printerCanvas)
-        : View(view), Busy(view.HoldPaintBusy()), Kept(view.OutputCanvas()) {
-      View.SetPrinterOutput(true);
-      View.SetOutputCanvas(&printerCanvas);
-    }
-    ~TPrinterAsOutput() {
-      View.SetOutputCanvas(Kept);
-      View.SetPrinterOutput(false);
-    }
-  } output{*this, printer.Canvas()};
+  const TFlagScope busy = HoldPaintBusy();
   PrintCurrentView();
   return TPrintResult::Printed;
 }
 
 void TNyPlot::PrintCurrentView() {
   TPrinter& printer = Printer();
-  // The display goes on with its own mapping and the canvas state it
-  // had; the printer's page starts from nothing cached.
-  const TRestored keptTransform(transform_);
-
   if (OwnPrintJob) {
     printer.SetTitle(Title.empty() ? GraphName() : Title);
     printer.BeginDoc();
   }
-  struct TAbortUnlessEnded {
-    TPrinter& Printer;
-    bool Active;
-    ~TAbortUnlessEnded() {
-      if (Active && Printer.Printing()) Printer.Abort();
-    }
-  } abortOnError{printer, OwnPrintJob};
-
-  // The window fitted into the page inside the margins, the same part of
-  // the plot as on the display.
-  transform_.FitWindowInto(static_cast<double>(printer.PageWidth()) - 2.0 * TViewTransform::kMargin,
-                           static_cast<double>(printer.PageHeight()) - 2.0 * TViewTransform::kMargin);
-
-  TCanvas& canvas = *OutputCanvas();
-  canvas.Font.Escapement = 0;
-  // Every record once, whatever its transparency.
+  TPrintJobGuard job(printer, OwnPrintJob);
+  // The window fitted into the page inside the margins: the same part of
+  // the plot as on the display, whose own transform stays as it is.
+  TViewTransform page = transform_;
+  page.FitWindowInto(static_cast<double>(printer.PageWidth()) - 2.0 * TViewTransform::kMargin,
+                     static_cast<double>(printer.PageHeight()) - 2.0 * TViewTransform::kMargin);
   TRenderOptions options = RenderOptions();
+  options.PrinterOutput = true;
+  options.Background = clWhite;
+  // Every record once, whatever its transparency.
   options.TransparencyPasses = false;
-  TRenderer(*Document(), transform_).Render(canvas, options);
-  DrawPageDecorations();
-
-  if (OwnPrintJob) {
-    abortOnError.Active = false;
-    printer.EndDoc();
-  }
+  TCanvas& canvas = printer.Canvas();
+  canvas.Font.Escapement = 0;
+  TRenderer(*Document(), page).Render(canvas, options);
+  job.Finish();
 }
 
 }  // namespace nyplot

@@ -7,9 +7,8 @@ namespace nyplot {
 
 TFitTarget TNyPlot::FitTarget() const {
   using TKind = TFitTarget::TKind;
-  if (Options().Contains(goOrigScale))
-    return {TKind::TrueScale, {}, Options().Contains(goPrint) ? ShrinkFactor() : 1.0};
-  if (Options().Contains(goPrint)) return {TKind::Page, OutputCanvas() ? OutputCanvas()->ClipRect() : TRect{}};
+  // The display shows true scale at 1:1; prints shrink theirs.
+  if (Options().Contains(goOrigScale)) return {TKind::TrueScale};
   const TDisplay* window = DisplayWindow();
   const TRect client = window ? window->ClientRect() : TRect{};
   return {Options().Contains(goScroll) ? TKind::Scroll : TKind::Display, client};

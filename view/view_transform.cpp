@@ -11,9 +11,6 @@
 namespace nyplot {
 namespace {
 
-// The device range a picture's side is held to.
-constexpr double kLargestSide = 32767;
-
 // Cuts towards zero, held to what a device integer can take.
 int32_t Trunc(double value) {
   if (std::isnan(value)) return 0;
@@ -268,7 +265,7 @@ TPoint TViewTransform::DrawingSize() const {
   // extents could ask for more.
   const auto side = [](double extent) {
     const double rounded = std::nearbyint(extent);
-    return static_cast<int32_t>(rounded >= 0 ? std::min(rounded, kLargestSide) : 0) + 2 * kMargin;
+    return static_cast<int32_t>(rounded >= 0 ? std::min(rounded, static_cast<double>(kLargestPictureSide)) : 0) + 2 * kMargin;
   };
   return {side(windowWidth_ * scaleX_), side(windowHeight_ * std::fabs(scaleY_))};
 }

@@ -17,6 +17,11 @@
 
 namespace nyplot {
 
+// The largest side of a picture of the drawing (a bitmap, a metafile, the
+// window sized to it), in device units: what every format records,
+// the old metafile's 16-bit header included.
+inline constexpr int32_t kLargestPictureSide = 32767;
+
 // Where a whole plot is fitted.
 struct TFitTarget {
   enum class TKind : uint8_t {

@@ -47,7 +47,7 @@ class QtPrinterTest : public ::testing::Test {
   static TPrintSpec ToScale(const std::string& plot) {
     TPrintSpec spec = testing::ToScaleSpec(plot);
     spec.Options = spec.Options + goPageNums;
-    spec.WidthCorrection = 24;  // 0.25 mm pens: 6 pixels at 600 dpi
+    spec.Render.WidthCorrection = 24;  // 0.25 mm pens: 6 pixels at 600 dpi
     return spec;
   }
 
@@ -63,13 +63,12 @@ class QtPrinterTest : public ::testing::Test {
 
 TEST_F(QtPrinterTest, AMetreWidePlotPrintsAtTrueSizeAcrossLandscapeSheets) {
   const std::string plot = Plot(1000, 200);
-  int32_t width = 0, height = 0;
-  uint16_t pages = 0;
-  ASSERT_FALSE(CountPrintPages(plot, width, height, pages, 1));
-  EXPECT_EQ(width, 1000);
-  EXPECT_EQ(height, 200);
+  const std::optional<TPrintPageCount> count = CountPrintPages(plot, 1);
+  ASSERT_TRUE(count);
+  EXPECT_EQ(count->WidthMm, 1000);
+  EXPECT_EQ(count->HeightMm, 200);
   // Four sheets of A4 across in landscape, against five in portrait.
-  EXPECT_EQ(pages, 4);
+  EXPECT_EQ(count->Pages, 4);
   EXPECT_EQ(printer_.Orientation(), TPrinterOrientation::poLandscape);
 
   const std::string pdf = dir_.Path() + "plan.pdf";
@@ -111,15 +110,13 @@ TEST_F(QtPrinterTest, PaperWiderThan327MmShowsThePlotToItsFarEdge) {
     QPageSize::PageSizeId paper;
     int widthMm, heightMm;  // 1 mm narrower and lower than the printable area, rounded down
   };
-  // A3 is drawn around an origin in the page's middle, A1 in two pieces.
   for (const TCase c : {TCase{QPageSize::A3, 412, 289}, TCase{QPageSize::A1, 833, 586}}) {
     SCOPED_TRACE(c.widthMm);
     printer_.QtPrinter().setPageSize(QPageSize(c.paper));
     const std::string plot = Plot(c.widthMm, c.heightMm);
-    int32_t width = 0, height = 0;
-    uint16_t pages = 0;
-    ASSERT_FALSE(CountPrintPages(plot, width, height, pages, 1));
-    EXPECT_EQ(pages, 1);
+    const std::optional<TPrintPageCount> count = CountPrintPages(plot, 1);
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->Pages, 1);
     EXPECT_EQ(printer_.Orientation(), TPrinterOrientation::poLandscape);
     const std::string pdf = dir_.Path() + "wide.pdf";
     printer_.SetOutputFile(pdf);

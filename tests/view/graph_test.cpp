@@ -121,16 +121,6 @@ TEST_F(GraphActivationTest, InDesignModeActivationAppliesAtOnceAndStays) {
   EXPECT_EQ(deactivations, 0);
 }
 
-TEST_F(GraphActivationTest, PrintingViewHooksNothingButReportsActivation) {
-  auto view = MakeView(window.PaintBox.get());
-  view->SetOptions({goPrint});
-  view->SetActive(true);
-  EXPECT_TRUE(view->Active());
-  EXPECT_FALSE(view->DisplayHooked());
-  EXPECT_FALSE(window.PaintBox->OnPaint());
-  EXPECT_EQ(activations, 1);
-}
-
 TEST_F(GraphActivationTest, DisplayThatCannotPaintLeavesTheViewInactive) {
   TFakeDisplay other(window.Form.get(), TDisplayKind::dkOther, 100, 100);
   auto view = MakeView(&other);
@@ -211,16 +201,6 @@ TEST_F(DisplayRegistryTest, LastViewLeavingGivesTheHandlerBack) {
   EXPECT_EQ(log, std::vector<std::string>{"own"});
 }
 
-TEST_F(DisplayRegistryTest, ViewSwitchedToPrintingStillLeavesTheDisplay) {
-  auto view = MakeView<TGraph>(window.PaintBox.get());
-  LogPaints(*view, log, "view");
-  view->SetActive(true);
-  view->SetOptions({goPrint});
-  view.reset();
-  window.PaintBox->Repaint();
-  EXPECT_EQ(log, std::vector<std::string>{"own"});
-}
-
 TEST_F(DisplayRegistryTest, PaintBoxGoingSwitchesItsViewsOff) {
   auto view = MakeView(window.PaintBox.get());
   view->SetActive(true);
@@ -258,18 +238,6 @@ TEST_F(DisplayRegistryTest, ReactivationPicksUpSmoothRefresh) {
 
 class GraphOptionsTest : public GraphActivationTest {};
 
-TEST_F(GraphOptionsTest, PrintOptionMovesOutputToThePrinter) {
-  printer.Canvas().Brush.Color = clYellow;
-  auto view = MakeView(window.PaintBox.get());
-  view->SetOptions({goPrint});
-  EXPECT_TRUE(view->PrinterOutput());
-  EXPECT_EQ(view->OutputCanvas(), &printer.Canvas());
-  EXPECT_EQ(view->BackgroundColor(), clYellow);
-  view->SetOptions({});
-  EXPECT_FALSE(view->PrinterOutput());
-  EXPECT_EQ(view->OutputCanvas(), &printer.Canvas());
-}
-
 TEST_F(GraphOptionsTest, TrueScaleOptionSelectsPagesUnlessScrolling) {
   auto view = MakeView(window.PaintBox.get());
   view->SetOptions({goOrigScale});
@@ -302,16 +270,11 @@ TEST_F(GraphOptionsTest, OutputFollowsTheSenderOfADrawingRequest) {
   view->SelectOutput(window.PaintBox.get());
   EXPECT_FALSE(view->Changed);  // already drawing there
 
-  view->SelectOutput(&printer);
-  EXPECT_EQ(view->OutputCanvas(), &printer.Canvas());
+  view->SelectOutput(window.Form.get());
+  EXPECT_EQ(view->OutputCanvas(), &window.Form->Canvas());
   EXPECT_TRUE(view->Changed);
   EXPECT_FALSE(view->PaintBusy());
 
-  // A printing view stays on the printer; without the option the display
-  // gets its canvas back.
-  view->SelectOutput(window.PaintBox.get());
-  EXPECT_EQ(view->OutputCanvas(), &printer.Canvas());
-  view->SetOptions({});
   view->SetBackgroundColor(clTeal);
   view->SelectOutput(window.PaintBox.get());
   EXPECT_EQ(view->OutputCanvas(), &window.PaintBox->Canvas());

@@ -202,13 +202,16 @@ TEST_F(DrawingTest, PlainFillAfterAPatternedPolygonHasNoPattern) {
 }
 
 TEST_F(DrawingTest, CirclesMapTheirRadiusAndSkipWhatCannotBeDrawn) {
+  // The second is too small to draw; the third lies far beyond what 16
+  // bits held, and is drawn where it is all the same.
   plot.circles = {Circle(Prefix(1, 0, 100), 1000, 1000, 300), Circle(Prefix(1, 0), 1000, 1000, 4),
                   Circle(Prefix(1, 0), 400000, 1000, 300)};
   Paint();
   const auto arcs = Drawn("Arc");
-  ASSERT_EQ(arcs.size(), 1u);
+  ASSERT_EQ(arcs.size(), 2u);
   // Box (X - R, Y + R)-(X + R, Y - R), starting and ending at its corner.
   EXPECT_EQ(arcs[0].Args, (std::vector<int32_t>{74, 134, 134, 74, 134, 74, 134, 74}));
+  EXPECT_EQ(arcs[1].Args, (std::vector<int32_t>{39974, 134, 40034, 74, 40034, 74, 40034, 74}));
 }
 
 TEST_F(DrawingTest, TrueScaleCircleRadiusIsTwoAndAHalfUnitsPerPlotUnit) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "drawing_test_support.h"
+#include "platform/exceptions.h"
 #include "platform/testing/recording_services.h"
 
 namespace nyplot {
@@ -27,17 +28,19 @@ class PaintCycleTest : public ViewDrawingTest {
   }
 };
 
-TEST_F(PaintCycleTest, FailingCanvasKeepsWhatWasDrawnAndSaysNothing) {
+// The failure goes on to the caller, whose paint box shows it; the view
+// is as it was before the paint.
+TEST_F(PaintCycleTest, FailingCanvasKeepsWhatWasDrawnAndPassesTheFailureOn) {
   Canvas().FailAfter = 9;  // the map mode calls, then a few lines
-  Paint();
+  view->Changed = true;
+  EXPECT_THROW(Paint(), EInOutError);
   EXPECT_LT(Drawn("LineTo").size(), 10u);
   EXPECT_GT(Drawn("LineTo").size(), 0u);
-  EXPECT_TRUE(services.messages.empty());
   EXPECT_EQ(services.busyDepth, 0);
   EXPECT_EQ(Canvas().Pen.Color, clNavy);
   EXPECT_EQ(Canvas().Brush.Color, clYellow);
   EXPECT_FALSE(view->PaintBusy());
-  EXPECT_FALSE(view->Changed);
+  EXPECT_TRUE(view->Changed) << "the drawing is not complete";
   // The next paint draws everything again.
   Canvas().FailAfter = -1;
   Canvas().Calls.clear();

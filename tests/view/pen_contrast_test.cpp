@@ -108,8 +108,7 @@ TEST_F(PenContrastDrawingTest, SwitchedOffThePlotsColoursStay) {
   ExpectShown(Canvas().Calls, clWhite);
 }
 
-// Paper has rules of its own, in the view that prints and in the views
-// made for a job alike.
+// Paper has rules of its own, in every way of printing.
 TEST_F(PenContrastDrawingTest, PrintingKeepsThePlotsColours) {
   const std::string path = tmp.Path() + "plot.dat";
   plot.Write(path);
@@ -117,13 +116,7 @@ TEST_F(PenContrastDrawingTest, PrintingKeepsThePlotsColours) {
     const char* what;
     std::function<void()> print;
   } cases[] = {
-      {"the view on the printer",
-       [&] {
-         view->SetOptions(view->Options() + goPrint);
-         view->SetFileName(path);
-         view->PaintPlot(&Printer());
-       }},
-      {"to scale, in a view of its own",
+      {"to scale",
        [&] {
          TPrintSpec spec;
          spec.FileName = path;

@@ -23,6 +23,7 @@
 #include "view/interpreter_binding.h"
 #include "view/ny_plot.h"
 #include "view/open_failures.h"
+#include "view/print_job.h"
 #include "view/view_registry.h"
 #include "view_test_support.h"
 
@@ -405,14 +406,26 @@ TEST_F(PlotLoadingTest, NameTooLongForTheLibraryIsNotCut) {
   EXPECT_EQ(run.Calls, 0);
 }
 
-TEST_F(PlotLoadingTest, PrintingViewBeginsAndEndsItsJob) {
-  view->SetOptions({goPrint});
-  view->Title = "house";
-  view->OpenPlot(nullptr);
+// A print opens the plot file for itself, in the interpreter's mode 0 and
+// from its first page, and leaves no object file behind.
+TEST_F(PlotLoadingTest, PrintingRunsTheInterpreterForItselfAndLeavesNothing) {
+  view->SetOptionWord(12345);
+  TPrintSpec spec;
+  spec.FileName = plotFile;
+  EXPECT_EQ(PrintPlotFile("house", spec), TPrintResult::Printed);
+  EXPECT_EQ(run.Calls, 1);
+  EXPECT_EQ(run.Argument, plotFile);
+  EXPECT_EQ(run.WordIn, 0);
   EXPECT_EQ(printer.JobsBegun, 1);
   EXPECT_EQ(printer.JobTitle, "house");
-  view->ClosePlot();
   EXPECT_EQ(printer.JobsEnded, 1);
+  ASSERT_EQ(run.Written.size(), 1u);
+  EXPECT_FALSE(FileExists(run.Written[0]));
+  EXPECT_FALSE(view->PlotOpen()) << "the display's view is not involved";
+  // A plot without a drawing is said so, and no sheet is begun.
+  run.Fail = true;
+  EXPECT_THROW(PrintPlotFile("house", spec), ENoDrawing);
+  EXPECT_EQ(printer.JobsBegun, 1);
 }
 
 // Object files opened directly, without the library.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "drawing_test_support.h"
+#include "platform/exceptions.h"
 #include "platform/testing/fake_printer.h"
 #include "view/print_job.h"
 
@@ -82,7 +83,6 @@ TEST_F(HardcopyTest, AZoomedAndPannedViewPrintsItsWindowAndStaysAsItWas) {
   EXPECT_EQ(view->Transform().OffsetX(), offsetX);
   EXPECT_EQ(view->Transform().OffsetY(), offsetY);
   EXPECT_EQ(view->OutputCanvas(), &Canvas());
-  EXPECT_FALSE(view->PrinterOutput());
   EXPECT_FALSE(view->PaintBusy());
 }
 
@@ -140,7 +140,7 @@ TEST_F(PageFramesTest, OnePageHasAllFourEdges) {
     EXPECT_EQ(line.Pen.Color, view->PenColor(255));
   }
   EXPECT_EQ(Canvas().Pen.Style, TPenStyle::psSolid);
-  EXPECT_EQ(view->PageCount, 1);
+  EXPECT_EQ(view->Layout().Count(), 1);
   EXPECT_FALSE(view->PagedView());
 }
 
@@ -150,7 +150,7 @@ TEST_F(PageFramesTest, OnePageHasAllFourEdges) {
 TEST_F(PageFramesTest, AFailingCanvasInTheOutlineLeavesTheViewUnpaged) {
   Size(100, 50);
   Canvas().FailAfter = 3;  // the map mode, the move and the first edge
-  Paint();
+  EXPECT_THROW(Paint(), EInOutError);
   ASSERT_EQ(Drawn("LineTo").size(), 1u);
   EXPECT_FALSE(view->PagedView());
 }
@@ -230,8 +230,9 @@ TEST_F(PageFramesTest, PlotInformationIsMeasuredAtTheShrinkFactor) {
   plot.header.pensUsed[0] = 7;
   for (int pen : {1, 2, 7}) plot.header.pensUsed[pen] = 1;
   Paint();
-  TPlotInfo info;
-  ASSERT_FALSE(view->GetPlotInfo(info));
+  const std::optional<TPlotInfo> measured = view->GetPlotInfo();
+  ASSERT_TRUE(measured);
+  const TPlotInfo& info = *measured;
   EXPECT_EQ(info.widthMm, 600);
   EXPECT_EQ(info.heightMm, 200);
   EXPECT_EQ(info.xMax, 24000);
@@ -240,11 +241,10 @@ TEST_F(PageFramesTest, PlotInformationIsMeasuredAtTheShrinkFactor) {
   EXPECT_EQ(info.pensUsed[3], 0);
   EXPECT_EQ(info.pagesRequired, 3);
   view->PrintScale = 2;
-  int32_t width = 0, height = 0;
-  uint16_t pages = 0;
-  ASSERT_FALSE(view->GetPrintPageCount(width, height, pages));
-  EXPECT_EQ(width, 600);
-  EXPECT_EQ(pages, 2);
+  const std::optional<TPrintPageCount> count = view->GetPrintPageCount();
+  ASSERT_TRUE(count);
+  EXPECT_EQ(count->WidthMm, 600);
+  EXPECT_EQ(count->Pages, 2);
   // The display goes on drawing as before.
   EXPECT_TRUE(view->PlotOpen());
   EXPECT_DOUBLE_EQ(view->Zoom(), 1);

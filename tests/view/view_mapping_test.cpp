@@ -48,9 +48,8 @@ TEST_F(ViewMappingTest, TheOptionsChooseWhereThePlotIsFitted) {
     TGraphOptions options;
     double scaleX;
   };
-  printer.Canvas().SetClipRect({0, 0, 4008, 1008});
-  for (const TCase& c : {TCase{"the paint box", {}, 0.1}, TCase{"the printable page", {goPrint}, 1},
-                         TCase{"true scale", {goOrigScale}, 2.5}, TCase{"a scrolling paint box", {goScroll}, 1.02}}) {
+  for (const TCase& c : {TCase{"the paint box", {}, 0.1}, TCase{"true scale", {goOrigScale}, 2.5},
+                         TCase{"a scrolling paint box", {goScroll}, 1.02}}) {
     view->SetOptions(c.options);
     Open(4000, 1000);
     EXPECT_DOUBLE_EQ(view->Transform().ScaleX(), c.scaleX) << c.what;

@@ -3,9 +3,9 @@
 // its counts fitted to the records it holds, since a file whose size does
 // not match its header is refused). Each input is drawn on
 // the recording canvas in the screen mode and in true scale (paged and
-// scrolling), on the printer, into a bitmap and a metafile, zoomed, panned
-// and turned a quarter, labels included; every record is also read back
-// directly.
+// scrolling), into a bitmap and a metafile, zoomed, panned and turned a
+// quarter, labels included, and printed to scale and on one page; every
+// record is also read back directly.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +18,7 @@
 #include "platform/testing/fake_printer.h"
 #include "platform/exceptions.h"
 #include "view/ny_plot.h"
+#include "view/print_job.h"
 
 namespace nyplot::fuzz {
 namespace {
@@ -37,7 +38,6 @@ const Scenario kScenarios[] = {
     {{}, mmAnisotropic, true, true, true},
     {{goOrigScale}, mmHiMetric},
     {{goOrigScale, goScroll}, mmHiMetric, true},
-    {{goPrint}, mmIsotropic},
 };
 
 // A form with a paint box, as the main window has them.
@@ -72,17 +72,26 @@ void read_all_records(const TNyPlot& view) {
   }
 }
 
-// One paint as the display or the printer asks for it. Only the drawing
-// matters, not what the canvas recorded: the records of the last paint go.
-void paint(Window& window, TNyPlot& view, TFakePrinter& printer) {
+// One paint as the display asks for it. Only the drawing matters, not
+// what the canvas recorded: the records of the last paint go.
+void paint(Window& window, TNyPlot&, TFakePrinter&) {
   window.paintBox.Canvas().Calls.clear();
   window.form.Canvas().Calls.clear();
-  printer.Canvas().Calls.clear();
-  printer.Pages.clear();
-  if (view.PrinterOutput())
-    view.PaintPlot(&printer);
-  else
-    window.paintBox.Repaint();
+  window.paintBox.Repaint();
+}
+
+// Printed to scale over a few of its pages (the thousands a stray point
+// far away asks for would draw the same again), and fitted to one page.
+void print(const std::string& path, TFakePrinter& printer) {
+  TPrintSpec spec;
+  spec.FileName = path;
+  spec.LastPage = 4;
+  for (TGraphOptions options : {TGraphOptions{goPrint, goOrigScale, goPageNums}, TGraphOptions{goPrint}}) {
+    spec.Options = options;
+    PrintPlotFile("fuzz", spec);
+    NYPLOT_FUZZ_CHECK(!printer.Printing(), "a print left its job running");
+    printer.Pages.clear();
+  }
 }
 
 void show(const std::string& path, const Scenario& scenario, TFakePrinter& printer) {
@@ -117,10 +126,8 @@ void show(const std::string& path, const Scenario& scenario, TFakePrinter& print
   paint(window, *view, printer);
   view->ZoomToRect({50, 20, 120, 180});
   paint(window, *view, printer);
-  if (!view->PrinterOutput()) {
-    view->RenderToBitmap(nullptr);
-    view->RenderToMetafile(nullptr);
-  }
+  view->RenderToBitmap(nullptr);
+  view->RenderToMetafile(nullptr);
   view->SetRotation(0);
   view->ZoomAll();
   paint(window, *view, printer);
@@ -177,5 +184,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string path =
       write_scratch_file("fitted.dat", reinterpret_cast<const uint8_t*>(fitted.data()), fitted.size());
   for (const Scenario& scenario : kScenarios) show(path, scenario, printer);
+  print(path, printer);
   return 0;
 }
