@@ -53,7 +53,7 @@ void TMainForm::moPlotClick() {
     TMainForm& form;
     TNyPort& port;
     ~TAfterSending() {
-      port.OnProgress = nullptr;
+      port.SetOnProgress(nullptr);
       form.moPlot->setEnabled(true);
       form.SpeedBar->setEnabled(true);
     }
@@ -64,10 +64,10 @@ void TMainForm::moPlotClick() {
 
   const QString plot = QString::fromStdString(view.GraphName());
   const QString target = TargetOf(port);
-  port.OnProgress = [&](TObject*, uint64_t sent, uint64_t total, bool& cancel) {
+  port.SetOnProgress([&](uint64_t sent, uint64_t total, bool& cancel) {
     const QString text = ProgressText(plot, target, sent, total, progress.Stopped());
     cancel = !progress.Step(text, sent, total);
-  };
+  });
   port.SendFile(file);
 }
 

@@ -13,7 +13,7 @@ TPrintSpec PrintToScaleJob(const TNyPlot& view, int32_t firstPage, int32_t lastP
   spec.FirstPage = firstPage;
   spec.LastPage = lastPage;
   spec.Render = view.PrintSettings();
-  spec.Scale = view.PrintScale;
+  spec.Scale = view.PrintScale();
   spec.OwnPrintJob = true;
   spec.Options = view.Options() + goPrint + goOrigScale;
   return spec;

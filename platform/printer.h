@@ -6,14 +6,14 @@
 #include <string>
 
 #include "platform/canvas.h"
-#include "platform/component.h"
 
 namespace nyplot {
 
 enum class TPrinterOrientation { poPortrait, poLandscape };
 
-class TPrinter : public TObject {
+class TPrinter {
  public:
+  virtual ~TPrinter() = default;
   // The name shown to the user: the print queue, or the file printer's.
   virtual std::string Name() const = 0;
   // Printable page in device pixels, in the current orientation.

@@ -15,28 +15,31 @@ namespace {
 
 constexpr char kNoPlotOpen[] = "No plot is open";
 
+}  // namespace
+
 // A rendering that never ran (no plot to open, or opening it failed) leaves
 // its request flags set; the next paint of the display would then go into
 // the metafile or to the clipboard instead of the window.
-class TExportFlags {
+class TNyPlot::TExportFlags {
  public:
-  explicit TExportFlags(TNyPlot& view) : view_(view), bitmapTarget_(view.BitmapTarget) {}
+  explicit TExportFlags(TNyPlot& view)
+      : recordMetafile_(view.recordMetafile_), clipboardCopy_(view.clipboardCopy_), bitmapTarget_(view.bitmapTarget_) {}
   ~TExportFlags() {
-    view_.RecordMetafile = false;
-    view_.ClipboardCopy = false;
+    recordMetafile_ = false;
+    clipboardCopy_ = false;
     // A bitmap export draws into the memory bitmap once; the display's
     // own paints go on to the display.
-    view_.BitmapTarget = bitmapTarget_;
+    bitmapTarget_ = keptBitmapTarget_;
   }
   TExportFlags(const TExportFlags&) = delete;
   TExportFlags& operator=(const TExportFlags&) = delete;
 
  private:
-  TNyPlot& view_;
-  bool bitmapTarget_;
+  bool& recordMetafile_;
+  bool& clipboardCopy_;
+  bool& bitmapTarget_;
+  bool keptBitmapTarget_ = bitmapTarget_;
 };
-
-}  // namespace
 
 int TNyPlot::SaveDrawing(const std::string& fileName) {
   const TExportFlags flags(*this);
@@ -44,7 +47,7 @@ int TNyPlot::SaveDrawing(const std::string& fileName) {
   if (extension == ".DAT" || (extension == ".TMP" && PlotOpen())) {
     SaveObjectFile(fileName);
   } else if (extension == ".WMF" || extension == ".EMF") {
-    EnhancedMetafile = extension == ".EMF";
+    enhancedMetafile_ = extension == ".EMF";
     RenderPicture().SaveToFile(fileName);
   } else if (extension == ".BMP") {
     SaveBitmap(fileName);
@@ -62,7 +65,7 @@ void TNyPlot::SaveObjectFile(const std::string& fileName) {
 const TMetafile& TNyPlot::RenderPicture() {
   const TExportFlags flags(*this);
   clipboardFailure_ = nullptr;
-  RenderToMetafile(Display());
+  RenderToMetafile();
   // Without a plot the metafile still holds an earlier picture, which
   // is not this plot's.
   if (!Document()) throw Exception(kNoPlotOpen);
@@ -71,7 +74,7 @@ const TMetafile& TNyPlot::RenderPicture() {
 }
 
 void TNyPlot::SaveBitmap(const std::string& fileName) {
-  RenderToBitmap(Display());
+  RenderToBitmap();
   if (!Document()) throw Exception(kNoPlotOpen);
   WriteReplacing(fileName, [this](const std::string& path) { memoryBitmap_->SaveToFile(path); });
 }

@@ -6,12 +6,9 @@
 
 namespace nyplot {
 
-TNyPlot::TNyPlot(TComponent* owner)
-    : TGraph(owner), memoryBitmap_(Graphics().CreateBitmap()), metafile_(std::make_unique<TMetafile>()) {
-}
+TNyPlot::TNyPlot() : memoryBitmap_(Graphics().CreateBitmap()), metafile_(std::make_unique<TMetafile>()) {}
 
 TNyPlot::~TNyPlot() {
-  Destroying();
   // Done here rather than by TGraph alone: only this class knows the object
   // file that the interpreter left and that has to go with the view.
   SetActive(false);
@@ -20,7 +17,7 @@ TNyPlot::~TNyPlot() {
 
 void TNyPlot::SetZoom(double zoom) {
   if (zoom == Zoom()) return;
-  Changed = true;
+  SetChanged(true);
   transform_.SetZoom(zoom, Header(), FitTarget());
 }
 

@@ -1,6 +1,8 @@
-// TNyPlot: the plot view. It opens a plot through the interpreter library
-// (or an object file directly), holds the object file in memory, maps plot
-// units onto the output canvas and lets the user zoom, pan and rotate.
+// TNyPlot: the plot view the window talks to. It opens a plot through the
+// interpreter library (or an object file directly) into a plot document,
+// keeps the view transform that zoom, pan and rotation change, and draws
+// through the renderer on its display, into its off-screen pictures and,
+// through the print plan, on the printer.
 #ifndef NYPLOT_VIEW_NY_PLOT_H
 #define NYPLOT_VIEW_NY_PLOT_H
 
@@ -19,8 +21,8 @@
 #include "platform/metafile.h"
 #include "view/device_mapping.h"
 #include "view/graph.h"
-#include "view/plot_document.h"
 #include "view/page_layout.h"
+#include "view/plot_document.h"
 #include "view/print_job.h"
 
 namespace nyplot {
@@ -30,28 +32,41 @@ struct TPlotFileLookup;
 
 class TNyPlot : public TGraph {
  public:
-  explicit TNyPlot(TComponent* owner);
+  TNyPlot();
   ~TNyPlot() override;
 
+  // The first drawing request opens the plot; a missing plot file is no
+  // error, a failure of the interpreter or of the file is raised.
+  void OpenPlot() override;
+  void ClosePlot() override;
+  // A paint of the display: the plot drawn on the display's canvas.
+  void PaintPlot() override;
+  // The drawing rendered into the off-screen picture: the memory bitmap
+  // while BitmapTarget is set, else the metafile.
+  void RenderPlot();
+  // The last off-screen picture copied onto the display's canvas.
+  void PaintCached() override;
+  bool LoadPalette() override;
+  // The drawing into the memory bitmap, which later renderings go on to
+  // use until RenderToMetafile; the drawing recorded into the metafile.
+  void RenderToBitmap();
+  void RenderToMetafile();
   // The whole plot fitted, then drawn `zoom` times larger.
   void SetZoom(double zoom);
-  void OpenPlot(TObject* sender) override;
-  void ClosePlot() override;
-  void PaintPlot(TObject* sender) override;
-  void RenderPlot(TObject* sender) override;
-  void PaintCached(TObject* sender) override;
-  bool LoadPalette() override;
-  virtual void RenderToBitmap(TObject* sender);
-  virtual void RenderToMetafile(TObject* sender);
 
-  // Off-screen targets of a drawing.
-  void BeginOffscreen();
-  void EndMetafile();
-  void EndBitmap();
-  // Width and height of the off-screen picture in device units.
+  // The off-screen pictures and their size in device units.
   TPoint OffscreenSize() const;
   TBitmap& MemoryBitmap() { return *memoryBitmap_; }
   TMetafile& Metafile() { return *metafile_; }
+  bool BitmapTarget() const { return bitmapTarget_; }
+  bool RecordMetafile() const { return recordMetafile_; }
+  // A metafile export also goes onto the clipboard (once).
+  bool ClipboardCopy() const { return clipboardCopy_; }
+  void SetClipboardCopy(bool value) { clipboardCopy_ = value; }
+  // Metafiles are enhanced (EMF), else the old format with its placeable
+  // header (WMF).
+  bool EnhancedMetafile() const { return enhancedMetafile_; }
+  void SetEnhancedMetafile(bool value) { enhancedMetafile_ = value; }
 
   // Export: the drawing, the object file or a copy of the plot into a file
   // by its extension (with ClipboardCopy set a metafile also goes onto the
@@ -104,12 +119,17 @@ class TNyPlot : public TGraph {
   // What a print takes from the view's drawing settings.
   TRenderOptions PrintSettings() const;
   // Told before each page of a hardcopy of the whole plot; false cancels it.
-  TPrintProgressEvent OnPrintPage;
+  void SetOnPrintPage(TPrintProgressEvent handler) { onPrintPage_ = std::move(handler); }
   // The shrink factor a print to scale is drawn and laid out with.
-  double ShrinkFactor() const { return ShrinkOf(PrintScale); }
+  double ShrinkFactor() const { return ShrinkOf(PrintScale()); }
 
  private:
   class TDrawingEnd;
+  class TExportFlags;
+  // Off-screen targets of a drawing.
+  void BeginOffscreen();
+  void EndMetafile();
+  void EndBitmap();
   // Finishes the off-screen target; cannot fail.
   void EndDrawing() noexcept;
   // What every paint or render does last, however far it got.
@@ -140,6 +160,11 @@ class TNyPlot : public TGraph {
   std::unique_ptr<TMetafile> metafile_;
   TCanvas* savedCanvas_ = nullptr;
   TPageLayout layout_;
+  bool recordMetafile_ = false;
+  bool bitmapTarget_ = false;
+  bool clipboardCopy_ = false;
+  bool enhancedMetafile_ = false;
+  TPrintProgressEvent onPrintPage_;
   std::exception_ptr clipboardFailure_;
 };
 

@@ -39,13 +39,13 @@ void TNyPlot::LayOutPages() {
 void TNyPlot::DrawPages() {
   TCanvas& canvas = *OutputCanvas();
   LayOutPages();
-  const TPageRange range = PagesToDraw(layout_, StartPage, EndPage);
+  const TPageRange range = PagesToDraw(layout_, StartPage(), EndPage());
   if (range.Empty()) return;
   const TRenderOptions options = RenderOptions();
   if (!PagedView() && Options().Contains(goGrid) && !Zoomed() && !transform_.RotationActive() && PrinterHasPage()) {
     // The pages a print to scale would take, outlined under the drawing.
     const TPageLayout pages = TPageLayout::OnPrinter(Printer(), Header(), ShrinkFactor());
-    DrawPageFrames(canvas, pages, transform_, Header(), options, PagesToDraw(pages, 1, EndPage));
+    DrawPageFrames(canvas, pages, transform_, Header(), options, PagesToDraw(pages, 1, EndPage()));
   }
   TPrintPlan(*document_, transform_, layout_, options, Options().Contains(goPageNums)).Draw(canvas, range);
 }

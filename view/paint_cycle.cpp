@@ -57,11 +57,12 @@ class TNyPlot::TDrawingEnd {
 };
 
 TPoint TNyPlot::OffscreenSize() const {
-  return {PictureSide(transform_.AreaWidth(), transform_.OffsetX()), PictureSide(transform_.AreaHeight(), transform_.OffsetY())};
+  return {PictureSide(transform_.AreaWidth(), transform_.OffsetX()),
+          PictureSide(transform_.AreaHeight(), transform_.OffsetY())};
 }
 
 void TNyPlot::BeginOffscreen() {
-  if (RecordMetafile) {
+  if (recordMetafile_) {
     savedCanvas_ = OutputCanvas();
     const TPoint size = OffscreenSize();
     metafile_->SetSize(size.X, size.Y);
@@ -74,7 +75,7 @@ void TNyPlot::BeginOffscreen() {
     recording.SetWindowExtent({size.X, size.Y});
     recording.FillRect({0, 0, size.X, size.Y});
     recording.SetMapMode(MM_ANISOTROPIC);
-  } else if (BitmapTarget) {
+  } else if (bitmapTarget_) {
     const TPoint size = OffscreenSize();
     memoryBitmap_->SetSize(size.X, size.Y, BackgroundColor());
     TCanvas& canvas = memoryBitmap_->Canvas();
@@ -88,14 +89,14 @@ void TNyPlot::BeginOffscreen() {
 }
 
 void TNyPlot::EndMetafile() {
-  if (!RecordMetafile) return;
+  if (!recordMetafile_) return;
   metafile_->EndRecording();
   if (savedCanvas_) SetOutputCanvas(savedCanvas_);
   savedCanvas_ = nullptr;
-  metafile_->Enhanced = EnhancedMetafile;
-  RecordMetafile = false;
-  if (ClipboardCopy) {
-    ClipboardCopy = false;
+  metafile_->Enhanced = enhancedMetafile_;
+  recordMetafile_ = false;
+  if (clipboardCopy_) {
+    clipboardCopy_ = false;
     // A copy that did not reach the clipboard (refused, or no memory for
     // it) is for the export to report; the drawing itself is complete.
     try {
@@ -111,7 +112,7 @@ void TNyPlot::EndMetafile() {
 }
 
 void TNyPlot::EndBitmap() {
-  if (!BitmapTarget || !savedCanvas_) return;
+  if (!bitmapTarget_ || !savedCanvas_) return;
   SetOutputCanvas(savedCanvas_);
   savedCanvas_ = nullptr;
 }
@@ -123,24 +124,15 @@ void TNyPlot::EndDrawing() noexcept {
   EndBitmap();
 }
 
-// In the form designer a view draws its plot once and lets it go again.
-void TNyPlot::EndPaintCycle() {
-  if (HasState(TComponentStateFlag::csDesigning)) {
-    HookDisplay(false);
-    ClosePlot();
-    SetActiveField(true);
-  }
-  Changed = false;
-}
+void TNyPlot::EndPaintCycle() { SetChanged(false); }
 
-void TNyPlot::PaintPlot(TObject* sender) {
+void TNyPlot::PaintPlot() {
   if (PaintBusy() || RegistryBusy()) return;
-  SelectOutput(sender);
   // The first drawing request opens the plot; later ones draw from memory.
-  if (!PlotOpen()) OpenPlot(sender);
+  if (!PlotOpen()) OpenPlot();
   if (!Document() || !OutputCanvas()) return;
   TBusyCursor busyCursor;
-  TGraph::PaintPlot(sender);
+  TGraph::PaintPlot();
   if (!OutputCanvas()) return;  // an event handler took the display away
   {
     // A failing canvas, or no memory for a huge figure, ends the drawing
@@ -155,10 +147,9 @@ void TNyPlot::PaintPlot(TObject* sender) {
   EndPaintCycle();
 }
 
-void TNyPlot::RenderPlot(TObject* sender) {
+void TNyPlot::RenderPlot() {
   if (PaintBusy() || RegistryBusy()) return;
-  SelectOutput(sender);
-  if (!PlotOpen()) OpenPlot(sender);
+  if (!PlotOpen()) OpenPlot();
   if (!Document() || !OutputCanvas()) return;
   {
     // As on the display; the picture keeps its own colours.
@@ -171,25 +162,25 @@ void TNyPlot::RenderPlot(TObject* sender) {
   EndPaintCycle();
 }
 
-void TNyPlot::PaintCached(TObject*) {
+void TNyPlot::PaintCached() {
   TCanvas* canvas = OutputCanvas();
   if (!canvas) return;
-  if (BitmapTarget)
+  if (bitmapTarget_)
     canvas->Draw(0, 0, *memoryBitmap_);
   else
     canvas->Draw(0, 0, *metafile_);
 }
 
-void TNyPlot::RenderToBitmap(TObject* sender) {
+void TNyPlot::RenderToBitmap() {
   EndMetafile();
-  BitmapTarget = true;
-  RenderPlot(sender);
+  bitmapTarget_ = true;
+  RenderPlot();
 }
 
-void TNyPlot::RenderToMetafile(TObject* sender) {
-  BitmapTarget = false;
-  RecordMetafile = true;
-  RenderPlot(sender);
+void TNyPlot::RenderToMetafile() {
+  bitmapTarget_ = false;
+  recordMetafile_ = true;
+  RenderPlot();
 }
 
 }  // namespace nyplot

@@ -15,7 +15,7 @@
 
 namespace nyplot {
 
-void TNyPlot::OpenPlot(TObject*) {
+void TNyPlot::OpenPlot() {
   if (PaintBusy() || openRun_ || GraphName().empty() || document_) return;
   // A plot file that is not there (under its name or with ".plt") leaves
   // nothing to open, as a folder does; a named pipe or a device is refused
@@ -61,7 +61,7 @@ void TNyPlot::ResumeOpening() {
   if (!openRun_) return;
   CompleteOpening();
   // The paint that asked for the plot found none; now there is one.
-  if (TDisplay* display = DisplayWindow(); display && PlotOpen() && DisplayHooked()) display->Repaint();
+  if (Display() && PlotOpen() && DisplayHooked()) Display()->Repaint();
 }
 
 void TNyPlot::CompleteOpening() {
@@ -108,7 +108,7 @@ void TNyPlot::TakeOverRun(TOpenRun& run) {
   UpdateMapping();
   LayOutPages();
   SetPlotOpen(true);
-  if (OnFileopen) OnFileopen(this);
+  FireFileopen();
 }
 
 void TNyPlot::ClosePlot() {

@@ -15,12 +15,12 @@ TPrintResult TNyPlot::Hardcopy() {
     spec.FirstPage = 1;
     spec.LastPage = 1;
     spec.Render = PrintSettings();
-    spec.OwnPrintJob = OwnPrintJob;
+    spec.OwnPrintJob = OwnPrintJob();
     spec.Scale = 1;
     spec.Options = Options() + goPrint;
     spec.Alignment = Align();
     spec.Placement = {0, 0, printer.PageWidth(), printer.PageHeight()};
-    spec.Progress = OnPrintPage;
+    spec.Progress = onPrintPage_;
     return PrintPlotFile(GraphName(), spec);
   }
   if (PaintBusy()) return TPrintResult::NothingPrinted;
@@ -31,11 +31,11 @@ TPrintResult TNyPlot::Hardcopy() {
 
 void TNyPlot::PrintCurrentView() {
   TPrinter& printer = Printer();
-  if (OwnPrintJob) {
-    printer.SetTitle(Title.empty() ? GraphName() : Title);
+  if (OwnPrintJob()) {
+    printer.SetTitle(Title().empty() ? GraphName() : Title());
     printer.BeginDoc();
   }
-  TPrintJobGuard job(printer, OwnPrintJob);
+  TPrintJobGuard job(printer, OwnPrintJob());
   // The window fitted into the page inside the margins: the same part of
   // the plot as on the display, whose own transform stays as it is.
   TViewTransform page = transform_;

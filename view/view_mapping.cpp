@@ -9,33 +9,32 @@ TFitTarget TNyPlot::FitTarget() const {
   using TKind = TFitTarget::TKind;
   // The display shows true scale at 1:1; prints shrink theirs.
   if (Options().Contains(goOrigScale)) return {TKind::TrueScale};
-  const TDisplay* window = DisplayWindow();
-  const TRect client = window ? window->ClientRect() : TRect{};
+  const TRect client = Display() ? Display()->ClientRect() : TRect{};
   return {Options().Contains(goScroll) ? TKind::Scroll : TKind::Display, client};
 }
 
 void TNyPlot::UpdateMapping() { transform_.FitWhole(Header(), FitTarget()); }
 
 void TNyPlot::SetRotation(double angle) {
-  if (transform_.SetRotation(angle, Header(), FitTarget())) Changed = true;
+  if (transform_.SetRotation(angle, Header(), FitTarget())) SetChanged(true);
 }
 
 TPoint TNyPlot::DisplaySizeForDrawing() const { return transform_.DrawingSize(); }
 
 void TNyPlot::ZoomAll() {
-  if (transform_.ZoomAll(Header(), FitTarget())) Changed = true;
+  if (transform_.ZoomAll(Header(), FitTarget())) SetChanged(true);
 }
 
 void TNyPlot::ZoomToRect(TRect rect) {
   if (!PlotOpen()) return;
   transform_.ZoomToRect(rect);
-  Changed = true;
+  SetChanged(true);
 }
 
 void TNyPlot::Pan(TPoint delta) {
   if (!PlotOpen()) return;
   transform_.Pan(delta);
-  Changed = true;
+  SetChanged(true);
 }
 
 }  // namespace nyplot

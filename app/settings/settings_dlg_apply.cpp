@@ -112,7 +112,7 @@ void TSettingsDlg::ApplyPrintSettings() {
   view.SetTransparencyPasses(cbTransparency->isChecked());
   const int scale = cboScale->currentIndex();
   if (scale >= 0) {
-    view.PrintScale = ScaleFactor(scale);
+    view.SetPrintScale(ScaleFactor(scale));
     target_.SetPrintItemCaption("Print 1:" + GeneralFloatText(ScaleFactor(scale)));
   }
   const int vertical = cbVertAl->currentIndex();
@@ -153,7 +153,7 @@ void TSettingsDlg::LoadDesktopControls() {
 
 void TSettingsDlg::LoadPrintControls() {
   const TNyPlot& view = target_.View();
-  const int scale = static_cast<int>(std::trunc((view.PrintScale - 1) * 2));
+  const int scale = static_cast<int>(std::trunc((view.PrintScale() - 1) * 2));
   cboScale->setCurrentIndex(scale >= 0 && scale < kScaleCount ? scale : kNoSelection);
   cbPagenums->setChecked(view.Options().Contains(goPageNums));
   CBFont->setChecked(!view.FixedLabelSize());

@@ -51,8 +51,8 @@ TEST_F(MainWindowExportTest, SaveAsWritesTheFormatTheExtensionSays) {
   EXPECT_FALSE(std::filesystem::exists(target_.Path() + "x.xyz"));
   EXPECT_TRUE(services_.messages.empty());
   // The display still draws the plot, not a metafile.
-  EXPECT_FALSE(form.NyPlot1().RecordMetafile);
-  EXPECT_FALSE(form.NyPlot1().BitmapTarget);
+  EXPECT_FALSE(form.NyPlot1().RecordMetafile());
+  EXPECT_FALSE(form.NyPlot1().BitmapTarget());
 }
 
 // The export shows the pens as the window does: a pen of the background's

@@ -22,9 +22,8 @@ namespace {
 
 class TImageDisplay final : public TDisplay {
  public:
-  TImageDisplay(TComponent* owner, TDisplayKind kind, int width, int height)
-      : TDisplay(owner, kind), client_{0, 0, width, height} {}
-  ~TImageDisplay() override { Destroying(); }
+  TImageDisplay(TDisplayKind kind, int width, int height)
+      : TDisplay(kind), client_{0, 0, width, height} {}
   TRect ClientRect() const override { return client_; }
   TCanvas& Canvas() override { return bitmap_.Canvas(); }
   void Repaint() override {}
@@ -55,13 +54,13 @@ class PlotRenderingTest : public ::testing::Test {
 
   void Render() {
     const std::string file = WritePlot();
-    TImageDisplay form(nullptr, TDisplayKind::dkForm, 640, 480);
-    TImageDisplay paintBox(&form, TDisplayKind::dkPaintBox, 408, 308);
-    TNyPlot view(&form);
+    TImageDisplay form(TDisplayKind::dkForm, 640, 480);
+    TImageDisplay paintBox(TDisplayKind::dkPaintBox, 408, 308);
+    TNyPlot view;
     view.SetKeepPensVisible(false);  // pen 2 is yellow on white here
     view.SetDisplay(&paintBox);
     view.SetFileName(file);
-    view.RenderToBitmap(&paintBox);
+    view.RenderToBitmap();
     ASSERT_TRUE(view.PlotOpen());
     view.MemoryBitmap().SaveToFile(dir.File("plot.png"));
     picture = QImage(QString::fromStdString(dir.File("plot.png")));
@@ -135,11 +134,11 @@ TEST_F(PlotRenderingTest, RotatedLabelStandsUpFromItsPoint) {
 TEST_F(PlotRenderingTest, ActiveViewDrawsInThePaintBoxWidget) {
   plot.rects.push_back({Prefix(2, 0, 1), 200, 200, 1000, 1000});
   const std::string file = WritePlot();
-  TImageDisplay form(nullptr, TDisplayKind::dkForm, 640, 480);
-  TQtPaintBox paintBox(&form, nullptr);
+  TImageDisplay form(TDisplayKind::dkForm, 640, 480);
+  TQtPaintBox paintBox(nullptr);
   paintBox.Widget()->resize(408, 308);
   paintBox.Canvas().Brush.Color = clWhite;
-  TNyPlot view(&form);
+  TNyPlot view;
   view.SetKeepPensVisible(false);  // pen 2 is yellow on white here
   view.SetDisplay(&paintBox);
   view.SetFileName(file);

@@ -142,7 +142,7 @@ TEST_F(QtPrinterTest, PaperWiderThan327MmShowsThePlotToItsFarEdge) {
 TEST_F(QtPrinterTest, AHardcopyIsExactlyOneSheet) {
   const std::string pdf = dir_.Path() + "window.pdf";
   printer_.SetOutputFile(pdf);
-  TNyPlot view(nullptr);
+  TNyPlot view;
   view.SetFileName(Plot(1000, 200));
   ASSERT_EQ(view.Hardcopy(), TPrintResult::Printed);
   EXPECT_EQ(testing::ReadPdfInfo(pdf).Pages, 1);

@@ -115,7 +115,7 @@ TEST_F(SettingsDlgTest, WithoutAFileTheDefaultsAreAppliedAndTheStartUpActionsRun
   EXPECT_TRUE(target_->flags.Stretch);
   EXPECT_DOUBLE_EQ(view.FontFactor(), 1.0);
   EXPECT_TRUE(view.BlackPrint());
-  EXPECT_DOUBLE_EQ(view.PrintScale, 1.0);
+  EXPECT_DOUBLE_EQ(view.PrintScale(), 1.0);
   EXPECT_EQ(target_->Port().Prefix(), "");
   EXPECT_FALSE(target_->Port().DirecttoPort());
   EXPECT_EQ(view.BackgroundColor(), ResolveColor(clBtnFace));
@@ -322,7 +322,7 @@ TEST_F(SettingsDlgTest, ShrinkIndex3PrintsAt2Point5) {
   dialog->cboScale->setCurrentIndex(3);
   dialog->OKBtnClick();
   EXPECT_EQ(target_->PrintItemCaption, "Print 1:2.5");
-  EXPECT_DOUBLE_EQ(target_->View().PrintScale, 2.5);
+  EXPECT_DOUBLE_EQ(target_->View().PrintScale(), 2.5);
   // The screen keeps its own zoom.
   EXPECT_DOUBLE_EQ(target_->View().Zoom(), 1.0);
   Show(*dialog);
@@ -337,7 +337,7 @@ TEST_F(SettingsDlgTest, StandardOnThePensPageChangesTheViewAtOnceEvenWhenCancell
   dialog->Notebook->setCurrentIndex(spPens);
   EXPECT_EQ(dialog->Panels[0]->Color(), 0x00123456u);
   dialog->StdBtn->click();
-  TNyPlot reference(nullptr);
+  TNyPlot reference;
   reference.SetSystemPalette();
   EXPECT_EQ(view.PenColor(1), reference.PenColor(1));
   EXPECT_EQ(dialog->Panels[0]->Color(), reference.PenColor(1));
@@ -401,7 +401,7 @@ TEST_F(SettingsDlgTest, PaletteButtons) {
   WriteFile(ini_, "[Pen]\n1=clYellow\n9=$00010203\nW9=40\n");
   auto dialog = Create();
   dialog->AcadPalBtn->click();
-  TNyPlot acad(nullptr);
+  TNyPlot acad;
   acad.SetAcadPalette();
   EXPECT_EQ(dialog->Panels[0]->Color(), acad.PenColor(1));
   dialog->IniPalBtn->click();

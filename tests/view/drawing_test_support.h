@@ -86,7 +86,7 @@ class ViewDrawingTest : public ::testing::Test {
 
   void SetUp() override {
     plot.Extents(0, 0, 4000, 2000);
-    view = std::make_unique<TNyPlot>(window.Form.get());
+    view = std::make_unique<TNyPlot>();
     view->SetDisplay(window.PaintBox.get());
     view->SetKeepPensVisible(false);
   }
@@ -96,7 +96,7 @@ class ViewDrawingTest : public ::testing::Test {
     const std::string path = tmp.Path() + "plot.dat";
     plot.Write(path);
     view->SetFileName(path);
-    view->PaintPlot(window.PaintBox.get());
+    view->PaintPlot();
   }
 
   TRecordingCanvas& Canvas() { return window.PaintBox->Canvas(); }

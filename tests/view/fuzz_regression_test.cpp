@@ -27,7 +27,7 @@ class FuzzRegressionTest : public ::testing::Test {
   std::unique_ptr<TNyPlot> view;
 
   void Open(const std::string& name, TGraphOptions options = {}) {
-    view = std::make_unique<TNyPlot>(window.Form.get());
+    view = std::make_unique<TNyPlot>();
     view->SetDisplay(window.PaintBox.get());
     // The map mode first: it sets or clears true scale in the options.
     view->SetMapMode(options.Contains(goOrigScale) ? mmHiMetric : mmIsotropic);
@@ -62,8 +62,8 @@ TEST_F(FuzzRegressionTest, EveryFileDrawsInEveryModeAndTurn) {
       Paint();
       view->SetRotation(90);
       Paint();
-      view->RenderToBitmap(nullptr);
-      view->RenderToMetafile(nullptr);
+      view->RenderToBitmap();
+      view->RenderToMetafile();
       view->SetRotation(0);
       Paint();
       view->ClosePlot();
@@ -99,7 +99,7 @@ TEST_F(FuzzRegressionTest, TrueScalePictureOfExtremeExtentsStaysInTheDeviceRange
   // Extents from the smallest to the largest integer: in true scale the
   // area is the plot's own size, far beyond any picture.
   Open("extents_at_int_limits.dat", {goOrigScale});
-  view->RenderToBitmap(nullptr);
+  view->RenderToBitmap();
   EXPECT_EQ(view->OffscreenSize().X, 32767);
   EXPECT_EQ(view->OffscreenSize().Y, 32767);
   EXPECT_EQ(view->MemoryBitmap().Width(), 32767);

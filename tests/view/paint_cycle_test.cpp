@@ -32,7 +32,7 @@ class PaintCycleTest : public ViewDrawingTest {
 // is as it was before the paint.
 TEST_F(PaintCycleTest, FailingCanvasKeepsWhatWasDrawnAndPassesTheFailureOn) {
   Canvas().FailAfter = 9;  // the map mode calls, then a few lines
-  view->Changed = true;
+  view->SetChanged(true);
   EXPECT_THROW(Paint(), EInOutError);
   EXPECT_LT(Drawn("LineTo").size(), 10u);
   EXPECT_GT(Drawn("LineTo").size(), 0u);
@@ -40,16 +40,16 @@ TEST_F(PaintCycleTest, FailingCanvasKeepsWhatWasDrawnAndPassesTheFailureOn) {
   EXPECT_EQ(Canvas().Pen.Color, clNavy);
   EXPECT_EQ(Canvas().Brush.Color, clYellow);
   EXPECT_FALSE(view->PaintBusy());
-  EXPECT_TRUE(view->Changed) << "the drawing is not complete";
+  EXPECT_TRUE(view->Changed()) << "the drawing is not complete";
   // The next paint draws everything again.
   Canvas().FailAfter = -1;
   Canvas().Calls.clear();
-  view->PaintPlot(window.PaintBox.get());
+  view->PaintPlot();
   EXPECT_EQ(Drawn("LineTo").size(), 10u);
 }
 
 TEST_F(PaintCycleTest, StartPageBeyondTheDrawingDrawsNothingAndRestores) {
-  view->StartPage = 2;
+  view->SetStartPage(2);
   Paint();
   EXPECT_TRUE(view->PlotOpen());
   EXPECT_TRUE(Drawn("LineTo").empty());
@@ -66,33 +66,33 @@ TEST_F(PaintCycleTest, EachDrawingSetsThePenItNeedsAgain) {
   Canvas().Pen.Color = clBlack;
   Canvas().Pen.Style = TPenStyle::psDash;
   Canvas().Calls.clear();
-  view->PaintPlot(window.PaintBox.get());
+  view->PaintPlot();
   EXPECT_EQ(Drawn("LineTo")[0].Pen.Color, view->PenColor(2));
   EXPECT_EQ(Drawn("LineTo")[0].Pen.Style, TPenStyle::psSolid);
 }
 
 TEST_F(PaintCycleTest, CachedPictureIsTheLastOffscreenRendering) {
   // Nothing rendered yet: an empty picture.
-  view->PaintCached(window.PaintBox.get());
+  view->PaintCached();
   ASSERT_EQ(Drawn("Draw").size(), 1u);
   EXPECT_EQ(Drawn("Draw")[0].Args, (std::vector<int32_t>{0, 0, 0, 0}));
 
   Paint();
   Canvas().Calls.clear();
-  view->RenderToBitmap(window.PaintBox.get());
-  EXPECT_TRUE(view->BitmapTarget);
+  view->RenderToBitmap();
+  EXPECT_TRUE(view->BitmapTarget());
   EXPECT_EQ(view->OutputCanvas(), &Canvas());
   EXPECT_TRUE(Drawn("LineTo").empty());  // drawn into the bitmap only
   EXPECT_EQ(view->MemoryBitmap().Width(), 408);
   EXPECT_EQ(view->MemoryBitmap().Height(), 208);
-  view->PaintCached(window.PaintBox.get());
+  view->PaintCached();
   ASSERT_EQ(Drawn("Draw").size(), 1u);
   EXPECT_EQ(Drawn("Draw")[0].Args, (std::vector<int32_t>{0, 0, 408, 208}));
 
   Canvas().Calls.clear();
-  view->RenderToMetafile(window.PaintBox.get());
-  EXPECT_FALSE(view->BitmapTarget);
-  EXPECT_FALSE(view->RecordMetafile);
+  view->RenderToMetafile();
+  EXPECT_FALSE(view->BitmapTarget());
+  EXPECT_FALSE(view->RecordMetafile());
   EXPECT_EQ(view->OutputCanvas(), &Canvas());
   EXPECT_EQ(view->Metafile().Creator(), "NyPlot Export");
   EXPECT_EQ(view->Metafile().Description(), "plot.dat");
@@ -100,7 +100,7 @@ TEST_F(PaintCycleTest, CachedPictureIsTheLastOffscreenRendering) {
   for (const TDrawCommand& command : view->Metafile().Picture().Commands())
     if (command.Op == TDrawOp::LineTo) ++lines;
   EXPECT_EQ(lines, 10);
-  view->PaintCached(window.PaintBox.get());
+  view->PaintCached();
   ASSERT_EQ(Drawn("Draw").size(), 1u);
   EXPECT_EQ(Drawn("Draw")[0].Args, (std::vector<int32_t>{0, 0, 408, 208}));
 }
@@ -108,7 +108,7 @@ TEST_F(PaintCycleTest, CachedPictureIsTheLastOffscreenRendering) {
 TEST_F(PaintCycleTest, MetafilePlaysBackTheDrawing) {
   Paint();
   const std::vector<TCanvasCall> direct = Drawn("LineTo");
-  view->RenderToMetafile(window.PaintBox.get());
+  view->RenderToMetafile();
   TRecordingCanvas played;
   view->Metafile().DrawOn(played, {});
   const auto replayed = played.CallsNamed("LineTo");

@@ -139,7 +139,7 @@ TEST_F(PenContrastDrawingTest, PrintingKeepsThePlotsColours) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     TScopedFakePrinter printer{2400, 3300, 300};
-    view = std::make_unique<TNyPlot>(window.Form.get());
+    view = std::make_unique<TNyPlot>();
     view->SetDisplay(window.PaintBox.get());
     view->SetKeepPensVisible(true);
     view->SetBlackPrint(false);

@@ -105,7 +105,7 @@ class PlotLoadingTest : public ::testing::Test {
 
     plotFile = tmp.Path() + "house.plt";
     testing::WriteFile(plotFile, "IN;SP1;PA0,0;PD4000,1000;");
-    view = std::make_unique<TNyPlot>(window.Form.get());
+    view = std::make_unique<TNyPlot>();
     view->SetDisplay(window.PaintBox.get());
     view->SetFileName(plotFile);
     view->SetActive(true);
@@ -123,7 +123,7 @@ class PlotLoadingTest : public ::testing::Test {
   template <class Error>
   std::string OpenFailure() {
     try {
-      view->OpenPlot(nullptr);
+      view->OpenPlot();
     } catch (const Error& error) {
       return error.what();
     }
@@ -133,12 +133,12 @@ class PlotLoadingTest : public ::testing::Test {
 
 TEST_F(PlotLoadingTest, ThePlotOpensOnTheFirstPaintOnly) {
   int opened = 0;
-  view->OnFileopen = [this, &opened](TObject*) {
+  view->SetOnFileopen([this, &opened]() {
     ++opened;
     EXPECT_TRUE(view->PaintBusy());
     // A paint that arrives while the host handles the event is dropped.
     window.PaintBox->Repaint();
-  };
+  });
   window.PaintBox->Repaint();
   window.PaintBox->Repaint();
   EXPECT_EQ(run.Calls, 1);
@@ -154,7 +154,7 @@ TEST_F(PlotLoadingTest, ThePlotOpensOnTheFirstPaintOnly) {
 
 TEST_F(PlotLoadingTest, LibraryIsLookedForBesideTheProgramFirst) {
   loader.Libraries.clear();
-  EXPECT_THROW(view->OpenPlot(nullptr), EDLLNotFound);
+  EXPECT_THROW(view->OpenPlot(), EDLLNotFound);
   EXPECT_EQ(loader.Requests,
             (std::vector<std::string>{ExecutableDirectory() + kInterpreterLibrary, kInterpreterLibrary}));
 }
@@ -172,7 +172,7 @@ TEST_F(PlotLoadingTest, OptionWordBecomesTheStartOffsetSuffixAndTheMode) {
     view->SetFileName(plotFile);  // closes the plot of the previous case
     view->SetOptionWord(c.word);
     run.WordOut = 777;
-    view->OpenPlot(nullptr);
+    view->OpenPlot();
     EXPECT_EQ(run.Argument, plotFile + c.suffix) << c.word;
     EXPECT_EQ(run.WordIn, c.wordIn) << c.word;
     EXPECT_EQ(view->OptionWord(), 777) << "the library's answer stays for the host";
@@ -189,12 +189,12 @@ TEST_F(PlotLoadingTest, RevisionCheckIgnoresTheSixthCharacter) {
     view->SetFileName(plotFile);
     run.Version = c.version;
     if (c.accepted) {
-      EXPECT_NO_THROW(view->OpenPlot(nullptr)) << c.version;
+      EXPECT_NO_THROW(view->OpenPlot()) << c.version;
       EXPECT_TRUE(view->PlotOpen()) << c.version;
       continue;
     }
     try {
-      view->OpenPlot(nullptr);
+      view->OpenPlot();
       ADD_FAILURE() << c.version << " accepted";
     } catch (const EDLLProblem& error) {
       EXPECT_STREQ(error.what(), "NYPLOT32.DLL revision incompatible, see info");
@@ -208,7 +208,7 @@ TEST_F(PlotLoadingTest, RevisionCheckIgnoresTheSixthCharacter) {
 
 TEST_F(PlotLoadingTest, LibraryWithoutVersionIsRefused) {
   Library().Entries.erase("VERSION");
-  EXPECT_THROW(view->OpenPlot(nullptr), EDLLProblem);
+  EXPECT_THROW(view->OpenPlot(), EDLLProblem);
   EXPECT_EQ(InterpreterVersion(), "--.--");
 }
 
@@ -272,7 +272,7 @@ TEST_F(PlotLoadingTest, WhatOurArgumentLeftInTheBufferIsNoReason) {
 TEST_F(PlotLoadingTest, PlotNameWithoutExtensionFindsThePltFile) {
   const std::string stem = plotFile.substr(0, plotFile.size() - 4);
   view->SetFileName(stem);
-  view->OpenPlot(nullptr);
+  view->OpenPlot();
   EXPECT_EQ(run.Calls, 1) << "the library finds " << plotFile << " as it always did";
   EXPECT_EQ(run.Argument, stem);
   EXPECT_TRUE(view->PlotOpen());
@@ -319,7 +319,7 @@ TEST_F(PlotLoadingTest, ErrorInsideTheRunIsALibraryProblem) {
   run.Throw = true;
   view->SetOptionWord(5);
   try {
-    view->OpenPlot(nullptr);
+    view->OpenPlot();
     ADD_FAILURE() << "no error";
   } catch (const EDLLProblem& error) {
     EXPECT_STREQ(error.what(), "NYPLOT32.DLL problem or plotfile not found");
@@ -337,18 +337,18 @@ TEST_F(PlotLoadingTest, MemoryRunningOutNamesThePlot) {
 
 TEST_F(PlotLoadingTest, NothingToOpenIsSilent) {
   view->SetFileName(tmp.Path() + "missing.plt");
-  view->OpenPlot(nullptr);
+  view->OpenPlot();
   view->SetFileName(tmp.Path());
-  view->OpenPlot(nullptr);
+  view->OpenPlot();
   EXPECT_EQ(run.Calls, 0);
   EXPECT_TRUE(loader.Requests.empty());
   EXPECT_FALSE(view->PlotOpen());
 }
 
 TEST_F(PlotLoadingTest, OpenCloseOpenRunsTwiceAndLeavesNoObjectFile) {
-  view->OpenPlot(nullptr);
+  view->OpenPlot();
   view->ClosePlot();
-  view->OpenPlot(nullptr);
+  view->OpenPlot();
   EXPECT_EQ(run.Calls, 2);
   view->ClosePlot();
   for (const std::string& written : run.Written) EXPECT_FALSE(FileExists(written)) << written;
@@ -356,14 +356,14 @@ TEST_F(PlotLoadingTest, OpenCloseOpenRunsTwiceAndLeavesNoObjectFile) {
 }
 
 TEST_F(PlotLoadingTest, SettingTheSameNameAgainClosesThePlot) {
-  view->OpenPlot(nullptr);
+  view->OpenPlot();
   view->SetGraphName(view->GraphName());
   EXPECT_FALSE(view->PlotOpen());
   EXPECT_FALSE(FileExists(run.Written.at(0)));
 }
 
 TEST_F(PlotLoadingTest, KillingTheLibraryKeepsTheOpenPlot) {
-  view->OpenPlot(nullptr);
+  view->OpenPlot();
   Library().References += 2;  // others took it too
   KillInterpreter();
   EXPECT_FALSE(InterpreterLoaded());
@@ -372,7 +372,7 @@ TEST_F(PlotLoadingTest, KillingTheLibraryKeepsTheOpenPlot) {
   EXPECT_EQ(view->Header().xMax, 4000);
 
   view->ClosePlot();
-  view->OpenPlot(nullptr);
+  view->OpenPlot();
   EXPECT_EQ(Library().Loads, 2);
   EXPECT_TRUE(view->PlotOpen());
 }
@@ -442,7 +442,7 @@ class ObjectFileTest : public PlotLoadingTest {
 TEST_F(ObjectFileTest, OpenedByExtensionInAnyCaseAndKept) {
   for (const char* name : {"a.dat", "b.TMP", "c.Dat", "d.tmp"}) {
     const std::string path = Write(name, run.ObjectFile);
-    view->OpenPlot(nullptr);
+    view->OpenPlot();
     EXPECT_TRUE(view->PlotOpen()) << name;
     EXPECT_FALSE(view->TemporaryObjectFile()) << name;
     view->ClosePlot();
@@ -457,7 +457,7 @@ TEST_F(ObjectFileTest, ExtensionOfAFolderDoesNotCount) {
   std::filesystem::create_directory(folder);
   testing::WriteFile(folder + "house", "IN;");
   view->SetFileName(folder + "house");
-  view->OpenPlot(nullptr);
+  view->OpenPlot();
   EXPECT_EQ(run.Calls, 1);
 }
 
@@ -470,7 +470,7 @@ TEST_F(ObjectFileTest, HeaderColoursReplaceThePalette) {
   builder.header.penWidths[3] = 70;
   Write("colours.dat", builder.Bytes());
   view->SetPenColor(2, clNavy);
-  view->OpenPlot(nullptr);
+  view->OpenPlot();
   EXPECT_EQ(view->PenColor(1), RGB(10, 20, 30));
   EXPECT_EQ(view->PenColor(2), RGB(40, 50, 60));
   EXPECT_EQ(view->PenColor(3), RGB(0, 255, 0)) << "beyond the coloured pens the fixed palette";
@@ -481,7 +481,7 @@ TEST_F(ObjectFileTest, HeaderColoursReplaceThePalette) {
 TEST_F(ObjectFileTest, WithoutHeaderColoursTheFixedPalettesApply) {
   Write("plain.dat", run.ObjectFile);
   view->SetPenColor(1, clNavy);
-  view->OpenPlot(nullptr);
+  view->OpenPlot();
   EXPECT_FALSE(view->LoadPalette());
   EXPECT_EQ(view->PenColor(1), RGB(255, 0, 0));
   EXPECT_EQ(view->PenWidth(1), 25);
@@ -530,7 +530,7 @@ TEST_F(ObjectFileTest, DevicesAndPipesAreRefusedWithoutWaiting) {
 
 TEST_F(ObjectFileTest, DamagedOutputOfTheLibraryIsRefusedAndRemoved) {
   run.ObjectFile = run.ObjectFile.substr(0, 100);
-  EXPECT_THROW(view->OpenPlot(nullptr), EInOutError);
+  EXPECT_THROW(view->OpenPlot(), EInOutError);
   EXPECT_FALSE(view->PlotOpen());
   EXPECT_FALSE(FileExists(run.Written.at(0)));
 }
@@ -540,7 +540,7 @@ TEST_F(ObjectFileTest, LabelTextEndsInsideItsRecord) {
   builder.labels.resize(1);
   std::memset(builder.labels[0].text, 'A', sizeof builder.labels[0].text);
   Write("label.dat", builder.Bytes());
-  view->OpenPlot(nullptr);
+  view->OpenPlot();
   ASSERT_TRUE(view->Document());
   ASSERT_EQ(view->Document()->Labels().size(), 1u);
   EXPECT_EQ(std::strlen(view->Document()->Labels()[0].text), 255u);

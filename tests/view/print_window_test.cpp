@@ -61,7 +61,7 @@ TEST_F(HardcopyTest, AZoomedAndPannedViewPrintsItsWindowAndStaysAsItWas) {
   // The plot's x 1000..2000, y 1000..1500, then moved right by 500.
   view->ZoomToRect({104, 54, 204, 104});
   view->Pan({200, 0});  // 500 plot units at 0.4
-  view->PaintPlot(window.PaintBox.get());
+  view->PaintPlot();
   const double scaleX = view->Transform().ScaleX(), scaleY = view->Transform().ScaleY(), originX = view->Transform().OriginX();
   const int32_t offsetX = view->Transform().OffsetX(), offsetY = view->Transform().OffsetY();
   const double area = view->Transform().AreaWidth();
@@ -188,7 +188,7 @@ TEST_F(PageFramesTest, NoFramesOnAZoomedOrTurnedViewOrOnThePrinter) {
     Paint();
     c.change(*view);
     Canvas().Calls.clear();
-    view->PaintPlot(window.PaintBox.get());
+    view->PaintPlot();
     EXPECT_TRUE(Drawn("LineTo").empty()) << c.what;
     view->ClosePlot();
     view->ZoomAll();
@@ -240,7 +240,7 @@ TEST_F(PageFramesTest, PlotInformationIsMeasuredAtTheShrinkFactor) {
   EXPECT_EQ(info.pensUsed[7], 1);
   EXPECT_EQ(info.pensUsed[3], 0);
   EXPECT_EQ(info.pagesRequired, 3);
-  view->PrintScale = 2;
+  view->SetPrintScale(2);
   const std::optional<TPrintPageCount> count = view->GetPrintPageCount();
   ASSERT_TRUE(count);
   EXPECT_EQ(count->WidthMm, 600);

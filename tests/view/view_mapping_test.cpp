@@ -26,7 +26,7 @@ class ViewMappingTest : public ::testing::Test {
   std::unique_ptr<TNyPlot> view;
 
   void SetUp() override {
-    view = std::make_unique<TNyPlot>(window.Form.get());
+    view = std::make_unique<TNyPlot>();
     view->SetDisplay(window.PaintBox.get());
   }
 
@@ -37,7 +37,7 @@ class ViewMappingTest : public ::testing::Test {
     const std::string path = tmp.Path() + "plot.dat";
     builder.Write(path);
     view->SetFileName(path);
-    view->OpenPlot(nullptr);
+    view->OpenPlot();
     ASSERT_TRUE(view->PlotOpen());
   }
 };
@@ -59,45 +59,45 @@ TEST_F(ViewMappingTest, TheOptionsChooseWhereThePlotIsFitted) {
 
 TEST_F(ViewMappingTest, RotationToZeroAppliesOnANewView) {
   Open(4000, 1000);
-  view->Changed = false;
+  view->SetChanged(false);
   view->SetRotation(0);
-  EXPECT_TRUE(view->Changed);
+  EXPECT_TRUE(view->Changed());
   EXPECT_EQ(view->Rotation(), 0.0);
-  view->Changed = false;
+  view->SetChanged(false);
   view->SetRotation(0);
-  EXPECT_FALSE(view->Changed);
+  EXPECT_FALSE(view->Changed());
 }
 
 TEST_F(ViewMappingTest, ZoomAllMarksTheViewOnlyWhenTheDrawingMoves) {
   Open(4000, 1000);
   view->ZoomAll();
-  view->Changed = false;
+  view->SetChanged(false);
   view->ZoomAll();
-  EXPECT_FALSE(view->Changed);
+  EXPECT_FALSE(view->Changed());
   window.PaintBox->SetClientSize(808, 408);
   view->ZoomAll();
-  EXPECT_TRUE(view->Changed);
-  view->Changed = false;
+  EXPECT_TRUE(view->Changed());
+  view->SetChanged(false);
   view->ZoomToRect({104, 54, 204, 104});
-  EXPECT_TRUE(view->Changed);
+  EXPECT_TRUE(view->Changed());
   EXPECT_TRUE(view->Zoomed());
 }
 
 TEST_F(ViewMappingTest, NavigationWithoutPlotChangesNothing) {
-  view->Changed = false;
+  view->SetChanged(false);
   view->ZoomToRect({104, 54, 204, 104});
   view->Pan({50, 0});
   EXPECT_FALSE(view->Zoomed());
   EXPECT_FALSE(view->Panned());
-  EXPECT_FALSE(view->Changed);
+  EXPECT_FALSE(view->Changed());
   EXPECT_DOUBLE_EQ(view->Transform().OriginX(), 0);
 }
 
 TEST_F(ViewMappingTest, AlignmentChangeRefitsAnOpenPlot) {
   Open(4000, 1000);
-  view->Changed = false;
+  view->SetChanged(false);
   view->SetAlign({haLeft, vaTop});
-  EXPECT_TRUE(view->Changed);
+  EXPECT_TRUE(view->Changed());
   EXPECT_EQ(view->Align().Vertical, vaTop);
   EXPECT_EQ(view->Transform().OffsetY(), -96);
   view->SetVerticalAlignment(vaCenter);

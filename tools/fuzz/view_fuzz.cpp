@@ -42,8 +42,8 @@ const Scenario kScenarios[] = {
 
 // A form with a paint box, as the main window has them.
 struct Window {
-  TFakeDisplay form{nullptr, TDisplayKind::dkForm, 640, 480};
-  TFakeDisplay paintBox{&form, TDisplayKind::dkPaintBox, 408, 208};
+  TFakeDisplay form{TDisplayKind::dkForm, 640, 480};
+  TFakeDisplay paintBox{TDisplayKind::dkPaintBox, 408, 208};
 };
 
 // Maps a point the way the drawing does; the result only has to exist.
@@ -96,7 +96,7 @@ void print(const std::string& path, TFakePrinter& printer) {
 
 void show(const std::string& path, const Scenario& scenario, TFakePrinter& printer) {
   Window window;
-  auto view = std::make_unique<TNyPlot>(&window.form);
+  auto view = std::make_unique<TNyPlot>();
   view->SetDisplay(&window.paintBox);
   // The map mode first: it sets or clears true scale in the options.
   view->SetMapMode(scenario.mapMode);
@@ -108,12 +108,12 @@ void show(const std::string& path, const Scenario& scenario, TFakePrinter& print
   // clipping, pieces, labels); the thousands a stray point far away asks
   // for would draw the same again and make the run too slow to find
   // anything.
-  view->EndPage = 4;
+  view->SetEndPage(4);
   view->SetFileName(path);
   view->SetActive(true);
   // The first paint opens the plot.
   paint(window, *view, printer);
-  if (!view->PlotOpen()) view->OpenPlot(nullptr);
+  if (!view->PlotOpen()) view->OpenPlot();
   if (!view->PlotOpen()) return;
   read_all_records(*view);
 
@@ -126,8 +126,8 @@ void show(const std::string& path, const Scenario& scenario, TFakePrinter& print
   paint(window, *view, printer);
   view->ZoomToRect({50, 20, 120, 180});
   paint(window, *view, printer);
-  view->RenderToBitmap(nullptr);
-  view->RenderToMetafile(nullptr);
+  view->RenderToBitmap();
+  view->RenderToMetafile();
   view->SetRotation(0);
   view->ZoomAll();
   paint(window, *view, printer);
@@ -162,10 +162,10 @@ std::string fitted_to_its_records(const uint8_t* data, std::size_t size) {
 
 void open_as_it_came(const std::string& path) {
   Window window;
-  TNyPlot view(&window.form);
+  TNyPlot view;
   view.SetFileName(path);
   try {
-    view.OpenPlot(nullptr);
+    view.OpenPlot();
   } catch (const EInOutError&) {
     NYPLOT_FUZZ_CHECK(!view.PlotOpen(), "a refused file left open");
   }
