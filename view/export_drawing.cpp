@@ -41,7 +41,7 @@ class TNyPlot::TExportFlags {
   bool keptBitmapTarget_ = bitmapTarget_;
 };
 
-int TNyPlot::SaveDrawing(const std::string& fileName) {
+void TNyPlot::SaveDrawing(const std::string& fileName) {
   const TExportFlags flags(*this);
   const std::string extension = UpperExtension(fileName);
   if (extension == ".DAT" || (extension == ".TMP" && PlotOpen())) {
@@ -54,7 +54,6 @@ int TNyPlot::SaveDrawing(const std::string& fileName) {
   } else {
     CopyFileTo(GraphPath(), fileName);
   }
-  return 0;
 }
 
 void TNyPlot::SaveObjectFile(const std::string& fileName) {

@@ -71,7 +71,7 @@ class TNyPlot : public TGraph {
   // Export: the drawing, the object file or a copy of the plot into a file
   // by its extension (with ClipboardCopy set a metafile also goes onto the
   // clipboard); the label texts into a ".TXT" file.
-  int SaveDrawing(const std::string& fileName);
+  void SaveDrawing(const std::string& fileName);
   void SaveLabels(const std::string& fileName);
   // Renders the drawing into Metafile as for a metafile export (format by
   // EnhancedMetafile, onto the clipboard too with ClipboardCopy set) and
