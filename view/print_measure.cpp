@@ -6,7 +6,7 @@
 #include "platform/printer.h"
 #include "platform/regular_file.h"
 #include "view/page_layout.h"
-#include "view/plot_opening.h"
+#include "view/document_loading.h"
 #include "view/print_job.h"
 
 namespace nyplot {

@@ -9,7 +9,7 @@
 
 #include "platform/printer.h"
 #include "view/palettes.h"
-#include "view/plot_opening.h"
+#include "view/document_loading.h"
 #include "view/print_job.h"
 #include "view/print_plan.h"
 

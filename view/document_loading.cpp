@@ -1,4 +1,4 @@
-#include "view/plot_opening.h"
+#include "view/document_loading.h"
 
 #include <exception>
 #include <utility>

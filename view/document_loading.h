@@ -1,8 +1,8 @@
 // Opening a plot file into a plot document: through the interpreter
 // library, or an object file (".dat", ".tmp") as it is. The view opens its
 // plot so in the background; printing and measuring wait for it.
-#ifndef NYPLOT_VIEW_PLOT_OPENING_H
-#define NYPLOT_VIEW_PLOT_OPENING_H
+#ifndef NYPLOT_VIEW_DOCUMENT_LOADING_H
+#define NYPLOT_VIEW_DOCUMENT_LOADING_H
 
 #include <cstdint>
 #include <optional>

@@ -10,7 +10,7 @@
 #include "view/background_run.h"
 #include "view/dll_errors.h"
 #include "view/interpreter_binding.h"
-#include "view/plot_opening.h"
+#include "view/document_loading.h"
 #include "view/open_failures.h"
 
 namespace nyplot {
