@@ -153,8 +153,6 @@ void TMainForm::CreatePaintBox(QWidget* client) {
 void TMainForm::ConnectView() {
   TNyPlot& view = NyPlot1();
   view.SetActive(false);
-  view.SetHorizontalAlignment(haLeft);
-  view.SetVerticalAlignment(vaBottom);
   view.SetPen1(clRed);
   view.SetPen2(clMaroon);
   view.SetPen3(clLime);

@@ -15,8 +15,8 @@ enum TVertAlignment : uint8_t { vaTop, vaCenter, vaBottom, vaPosition };
 
 // Where a fitted drawing sits in its area when its shape differs.
 struct TAlignment {
-  THorizAlignment Horizontal = haLeft;
-  TVertAlignment Vertical = vaBottom;
+  THorizAlignment Horizontal = haCenter;
+  TVertAlignment Vertical = vaCenter;
   friend bool operator==(const TAlignment&, const TAlignment&) = default;
 };
 

@@ -18,11 +18,11 @@ namespace {
 constexpr char kMetafileCreator[] = "NyPlot Export";
 
 // One side of the off-screen picture: the area rounded (halves to even)
-// plus both margins, held to the largest picture. A true scale area is as
-// large as the plot's extents, which a damaged file may put at the
-// integer limits.
-int32_t PictureSide(double area, int32_t offset) {
-  const double side = std::nearbyint(area) + 2.0 * offset;
+// plus both margins, as the display shows it, held to the largest
+// picture. A true scale area is as large as the plot's extents, which a
+// damaged file may put at the integer limits.
+int32_t PictureSide(double area, int32_t margin) {
+  const double side = std::nearbyint(area) + 2.0 * margin;
   if (!(side > 0)) return 0;
   return static_cast<int32_t>(std::min(side, static_cast<double>(kLargestPictureSide)));
 }
@@ -57,8 +57,10 @@ class TNyPlot::TDrawingEnd {
 };
 
 TPoint TNyPlot::OffscreenSize() const {
-  return {PictureSide(transform_.AreaWidth(), transform_.OffsetX()),
-          PictureSide(transform_.AreaHeight(), transform_.OffsetY())};
+  // In true scale the margins are a millimetre of 0.01 mm each.
+  const int32_t margin = transform_.TrueScale() ? transform_.OffsetX() : TViewTransform::kMargin;
+  return {PictureSide(transform_.AreaWidth(), margin),
+          PictureSide(transform_.AreaHeight(), transform_.TrueScale() ? transform_.OffsetY() : margin)};
 }
 
 void TNyPlot::BeginOffscreen() {

@@ -44,7 +44,7 @@ struct TPrintSpec {
   double Scale = 1.0;  // prints at 1:Scale
   bool OwnPrintJob = true;
   TGraphOptions Options{};
-  std::optional<TAlignment> Alignment;  // haLeft, vaBottom when not given
+  std::optional<TAlignment> Alignment;  // centred when not given
   TRect Placement{};
   TPrintProgressEvent Progress;
 };

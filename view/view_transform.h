@@ -133,8 +133,10 @@ class TViewTransform {
   void FitToArea(double& width, double& height);
 
   TMapmode mapMode_ = mmIsotropic;
-  THorizAlignment horizontal_ = haLeft;
-  TVertAlignment vertical_ = vaBottom;
+  // Centred, as a picture of the plot is: the free room is shared on both
+  // sides, unless the user asks for an edge.
+  THorizAlignment horizontal_ = haCenter;
+  TVertAlignment vertical_ = vaCenter;
   TRect placement_{};
   std::optional<double> rotation_;
   bool turned_ = false;  // by an angle other than 0

@@ -14,6 +14,7 @@
 #include "platform/display.h"
 #include "platform/qt/qt_bitmap.h"
 #include "platform/qt/qt_paint_box.h"
+#include "platform/qt/qt_picture_rendering.h"
 #include "scratch_files.h"
 #include "view/ny_plot.h"
 
@@ -150,5 +151,31 @@ TEST_F(PlotRenderingTest, ActiveViewDrawsInThePaintBoxWidget) {
   EXPECT_EQ(Pixel(200, 100), QColor(Qt::white));
 }
 
+}  // namespace
+}  // namespace nyplot
+
+namespace nyplot {
+namespace {
+TEST(ExportProbe, Probe) {
+  TScopedQtGraphics graphics;
+  testing::TTempDir dir;
+  testing::TObjectFileBuilder plot;
+  plot.Extents(0, 0, 36000, 33600);
+  plot.circles.push_back({RecordPrefix{1, 0, 100, 0, 25, {}}, 18000, 16800, 15000});
+  const std::string file = dir.File("plot.dat");
+  plot.Write(file);
+  TImageDisplay paintBox(TDisplayKind::dkPaintBox, 1400, 930);
+  TNyPlot view;
+  view.SetDisplay(&paintBox);
+  view.SetFileName(file);
+  view.OpenPlot();
+  view.SetEnhancedMetafile(true);
+  const TMetafile& picture = view.RenderPicture();
+  QImage image = RenderPictureImage(picture);
+  image.save(QString::fromStdString("/tmp/probe.png"));
+  SavePictureSvg(picture, "/tmp/probe.svg");
+  SavePicturePdf(picture, "/tmp/probe.pdf");
+  printf("picture %d x %d\n", picture.Width(), picture.Height());
+}
 }  // namespace
 }  // namespace nyplot

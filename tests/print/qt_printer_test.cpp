@@ -156,6 +156,41 @@ TEST_F(QtPrinterTest, AHardcopyIsExactlyOneSheet) {
                       middle + 2));
 }
 
+// The box around the ink of a page, in pixels.
+QRect InkBox(const QImage& page) {
+  QRect box;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      if (qGray(page.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+// A plot of another shape than the page leaves room on two sides, as
+// much on each.
+TEST_F(QtPrinterTest, AHardcopyCentresThePlotOnThePage) {
+  struct TCase {
+    int widthMm, heightMm;
+  };
+  for (const TCase c : {TCase{100, 250}, TCase{250, 100}}) {
+    SCOPED_TRACE(std::to_string(c.widthMm) + " x " + std::to_string(c.heightMm));
+    const std::string pdf = dir_.Path() + "centred.pdf";
+    printer_.SetOutputFile(pdf);
+    printer_.SetOrientation(TPrinterOrientation::poPortrait);
+    TNyPlot view;
+    view.SetFileName(Plot(c.widthMm, c.heightMm));
+    ASSERT_EQ(view.Hardcopy(), TPrintResult::Printed);
+    const std::vector<QImage> sheets = testing::RenderPdf(pdf, kDpi);
+    ASSERT_EQ(sheets.size(), 1u);
+    const QRect ink = InkBox(sheets[0]);
+    ASSERT_FALSE(ink.isEmpty());
+    const int left = ink.left(), right = sheets[0].width() - 1 - ink.right();
+    const int top = ink.top(), bottom = sheets[0].height() - 1 - ink.bottom();
+    // Within the paper's unequal printable margins, 2 mm at 100 dpi.
+    EXPECT_NEAR(left, right, 8) << "ink from " << ink.left() << " to " << ink.right();
+    EXPECT_NEAR(top, bottom, 8) << "ink from " << ink.top() << " to " << ink.bottom();
+  }
+}
+
 TEST_F(QtPrinterTest, ThePdfPrinterNamesTheFileItCannotWrite) {
   printer_.SetOutputFile("");
   EXPECT_TRUE(printer_.PrintsToFile());

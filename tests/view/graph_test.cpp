@@ -34,7 +34,7 @@ TEST(GraphCreationTest, StartsWithItsInitialValues) {
   EXPECT_TRUE(view.OptimizePlotSize());
   EXPECT_TRUE(view.OwnPrintJob());
   EXPECT_FALSE(view.Active());
-  EXPECT_EQ(view.Align(), (TAlignment{haLeft, vaBottom}));
+  EXPECT_EQ(view.Align(), (TAlignment{haCenter, vaCenter}));
   EXPECT_EQ(view.DeviceMapMode(), 8);
   EXPECT_FALSE(view.Transform().Rotation());
   EXPECT_EQ(view.OptionWord(), 0);

@@ -44,10 +44,11 @@ TEST_F(HardcopyTest, TheWholePlotIsFittedOnOnePage) {
   EXPECT_EQ(view->Hardcopy(), TPrintResult::Printed);
   EXPECT_EQ(printer.JobsBegun, 1);
   ASSERT_EQ(printer.Pages.size(), 1u);
-  // Width-limited at 2392 / 4000, on the bottom margin as on the display.
+  // Width-limited at 2392 / 4000, centred as on the display: 1196 high
+  // from row 2248 up.
   const auto lines = Named(printer.Pages[0], "LineTo");
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0].Args, (std::vector<int32_t>{2396, 3296 - 1196}));
+  EXPECT_EQ(lines[0].Args, (std::vector<int32_t>{2396, 2248 - 1196}));
   EXPECT_EQ(lines[0].Pen.Color, view->PenColor(2));
   EXPECT_TRUE(view->PlotOpen());
   EXPECT_EQ(view->FullName(), objectFile);
@@ -71,8 +72,8 @@ TEST_F(HardcopyTest, AZoomedAndPannedViewPrintsItsWindowAndStaysAsItWas) {
   const auto& page = printer.Pages[0];
   const auto lines = Named(page, "LineTo");
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(Named(page, "MoveTo").at(0).Args, (std::vector<int32_t>{4, 3296}));
-  EXPECT_EQ(lines[0].Args, (std::vector<int32_t>{2396, 3296 - 1196}));
+  EXPECT_EQ(Named(page, "MoveTo").at(0).Args, (std::vector<int32_t>{4, 2248}));
+  EXPECT_EQ(lines[0].Args, (std::vector<int32_t>{2396, 2248 - 1196}));
   // The pen the display had selected is selected on the printer too.
   EXPECT_EQ(lines[0].Pen.Color, view->PenColor(2));
 
@@ -94,8 +95,9 @@ TEST_F(HardcopyTest, AnA0SheetAt600DotsPerInchIsFilledToItsFarEdge) {
   Paint();
   ASSERT_EQ(view->Hardcopy(), TPrintResult::Printed);
   ASSERT_EQ(a0.Pages.size(), 1u);
-  // Width-limited: the line ends 4 pixels before the page's far edge.
-  EXPECT_EQ(Segments(a0.Pages[0]), (std::vector<std::array<int32_t, 4>>{{4, 19862, 28083, 5822}}));
+  // Width-limited and centred: the line ends 4 pixels before the page's
+  // far edge.
+  EXPECT_EQ(Segments(a0.Pages[0]), (std::vector<std::array<int32_t, 4>>{{4, 16953, 28083, 2914}}));
 }
 
 TEST_F(HardcopyTest, ALandscapePageKeepsThePlotsShape) {
@@ -105,10 +107,11 @@ TEST_F(HardcopyTest, ALandscapePageKeepsThePlotsShape) {
   Paint();
   ASSERT_EQ(view->Hardcopy(), TPrintResult::Printed);
   ASSERT_EQ(printer.Pages.size(), 1u);
-  // Height-limited on 3292 x 2392: the square stays square.
+  // Height-limited on 3292 x 2392: the square stays square, in the
+  // page's middle.
   const auto segments = Segments(printer.Pages[0]);
   ASSERT_EQ(segments.size(), 1u);
-  EXPECT_EQ(segments[0], (std::array<int32_t, 4>{4, 2396, 2396, 4}));
+  EXPECT_EQ(segments[0], (std::array<int32_t, 4>{454, 2396, 2846, 4}));
 }
 
 class PageFramesTest : public ViewDrawingTest {
@@ -156,22 +159,22 @@ TEST_F(PageFramesTest, AFailingCanvasInTheOutlineLeavesTheViewUnpaged) {
 }
 
 TEST_F(PageFramesTest, TwoByTwoPagesDrawTheOutlineAndTheInnerCross) {
-  // 400 x 400 mm at 0.0125: 2 x 2 landscape pages.
+  // 400 x 400 mm at 0.0125, centred: 2 x 2 landscape pages.
   Size(400, 400);
   Paint();
   EXPECT_EQ(Segments(Canvas().Calls),
-            (std::vector<std::array<int32_t, 4>>{{149, 4, 149, 105},
-                                                 {149, 105, 4, 105},
-                                                 {4, 105, 4, 4},
-                                                 {4, 4, 149, 4},
-                                                 {294, 4, 294, 105},
-                                                 {294, 105, 4, 105},
-                                                 {4, 4, 294, 4},
-                                                 {149, 4, 149, 207},
-                                                 {149, 207, 4, 207},
-                                                 {4, 207, 4, 4},
-                                                 {294, 4, 294, 207},
-                                                 {294, 207, 4, 207}}));
+            (std::vector<std::array<int32_t, 4>>{{249, 4, 249, 105},
+                                                 {249, 105, 104, 105},
+                                                 {104, 105, 104, 4},
+                                                 {104, 4, 249, 4},
+                                                 {394, 4, 394, 105},
+                                                 {394, 105, 104, 105},
+                                                 {104, 4, 394, 4},
+                                                 {249, 4, 249, 207},
+                                                 {249, 207, 104, 207},
+                                                 {104, 207, 104, 4},
+                                                 {394, 4, 394, 207},
+                                                 {394, 207, 104, 207}}));
 }
 
 TEST_F(PageFramesTest, NoFramesOnAZoomedOrTurnedViewOrOnThePrinter) {

@@ -57,6 +57,25 @@ TEST_F(ViewMappingTest, TheOptionsChooseWhereThePlotIsFitted) {
   }
 }
 
+// As the converter's pictures show it: the free room is shared on both
+// sides, on the first fit and after every Zoom All.
+TEST_F(ViewMappingTest, TheWholePlotIsCentredInTheDisplay) {
+  struct TCase {
+    int xMax, yMax;
+    int32_t offsetX, offsetY;
+  };
+  // 400 x 200 inside the margins: a tall plot is 50 wide, a wide one 50 high.
+  for (const TCase& c : {TCase{1000, 4000, 179, 4}, TCase{4000, 500, 4, -71}}) {
+    Open(c.xMax, c.yMax);
+    EXPECT_EQ(view->Transform().OffsetX(), c.offsetX) << c.xMax << " x " << c.yMax;
+    EXPECT_EQ(view->Transform().OffsetY(), c.offsetY) << c.xMax << " x " << c.yMax;
+    view->ZoomToRect({4, 4, 104, 54});
+    view->ZoomAll();
+    EXPECT_EQ(view->Transform().OffsetX(), c.offsetX) << c.xMax << " x " << c.yMax;
+    EXPECT_EQ(view->Transform().OffsetY(), c.offsetY) << c.xMax << " x " << c.yMax;
+  }
+}
+
 TEST_F(ViewMappingTest, RotationToZeroAppliesOnANewView) {
   Open(4000, 1000);
   view->SetChanged(false);

@@ -20,6 +20,9 @@ ObjectHeader Extents(int xMax, int yMax, int xMin = 0, int yMin = 0) {
 
 // A display of 408 x 208 pixels: a 400 x 200 area inside the 4-pixel margins.
 const TFitTarget kDisplay{TKind::Display, {0, 0, 408, 208}};
+// The drawing on the left and bottom margins, where device rectangles of
+// the first fit are easy to reckon.
+const TAlignment kLeftBottom{haLeft, vaBottom};
 
 TViewTransform Fitted(const ObjectHeader& extents, const TFitTarget& target = kDisplay, TMapmode mode = mmIsotropic,
                       TAlignment align = {}) {
@@ -91,7 +94,7 @@ TEST(ViewTransformTest, ShapesAndModes) {
        0.1,
        4,
        4},
-      {"an empty plot is fitted as one unit", Extents(0, 0), kDisplay, mmIsotropic, 200, 200, 4, 4},
+      {"an empty plot is fitted as one unit, centred", Extents(0, 0), kDisplay, mmIsotropic, 200, 200, 104, 4},
       {"the printable page", Extents(4000, 1000), {TKind::Page, {0, 0, 4008, 1008}}, mmIsotropic, 1, 1, 4, 4},
       {"true scale ignores the area", Extents(4000, 1000), {TKind::TrueScale}, mmIsotropic, 2.5, -2.5, 100, 100},
       {"true scale at 1:2", Extents(4000, 1000), {TKind::TrueScale, {}, 2}, mmIsotropic, 1.25, -1.25, 100, 100},
@@ -179,7 +182,7 @@ TEST(ViewTransformTest, TurningToZeroCountsOnceOnANewTransform) {
 TEST(ViewTransformTest, ZoomToRectShowsThePlotUnderTheRectangle) {
   // Either pair of corners names the same rectangle.
   for (const TRect rect : {TRect{104, 54, 204, 104}, TRect{204, 104, 104, 54}}) {
-    TViewTransform t = Fitted(Extents(4000, 1000));
+    TViewTransform t = Fitted(Extents(4000, 1000), kDisplay, mmIsotropic, kLeftBottom);
     t.ZoomToRect(rect);
     EXPECT_DOUBLE_EQ(t.OriginX(), 1000);
     EXPECT_DOUBLE_EQ(t.OriginY(), 1000);
@@ -197,7 +200,7 @@ TEST(ViewTransformTest, ZoomToRectShowsThePlotUnderTheRectangle) {
 }
 
 TEST(ViewTransformTest, EmptyZoomRectangleOnlyCountsAsAZoom) {
-  TViewTransform t = Fitted(Extents(4000, 1000));
+  TViewTransform t = Fitted(Extents(4000, 1000), kDisplay, mmIsotropic, kLeftBottom);
   t.ZoomToRect({50, 50, 50, 90});
   EXPECT_DOUBLE_EQ(t.ScaleX(), 0.1);
   EXPECT_DOUBLE_EQ(t.OriginX(), 0);
@@ -205,7 +208,7 @@ TEST(ViewTransformTest, EmptyZoomRectangleOnlyCountsAsAZoom) {
 }
 
 TEST(ViewTransformTest, PanMovesTheWindowInPlotUnits) {
-  TViewTransform t = Fitted(Extents(4000, 1000));
+  TViewTransform t = Fitted(Extents(4000, 1000), kDisplay, mmIsotropic, kLeftBottom);
   t.Pan({50, 0});
   EXPECT_DOUBLE_EQ(t.OriginX(), 500);
   EXPECT_DOUBLE_EQ(t.WindowWidth(), 4000);
@@ -229,7 +232,7 @@ TEST(ViewTransformTest, AreaNoLargerThanTheMarginsKeepsTheScales) {
 }
 
 TEST(ViewTransformTest, SetZoomScalesTheWholeFit) {
-  TViewTransform t = Fitted(Extents(4000, 1000));
+  TViewTransform t = Fitted(Extents(4000, 1000), kDisplay, mmIsotropic, kLeftBottom);
   t.ZoomToRect({104, 54, 204, 104});
   t.SetZoom(2, Extents(4000, 1000), kDisplay);
   EXPECT_DOUBLE_EQ(t.ScaleX(), 0.2);
@@ -238,7 +241,7 @@ TEST(ViewTransformTest, SetZoomScalesTheWholeFit) {
 }
 
 TEST(ViewTransformTest, AWindowFittedIntoAnotherAreaKeepsWhatItShows) {
-  TViewTransform t = Fitted(Extents(4000, 1000));
+  TViewTransform t = Fitted(Extents(4000, 1000), kDisplay, mmIsotropic, kLeftBottom);
   t.ZoomToRect({104, 54, 204, 104});
   TViewTransform page = t;
   page.FitWindowInto(2000, 2000);
