@@ -71,6 +71,11 @@ void TNyPlot::BeginOffscreen() {
     metafile_->UnitsPerInch = 0;
     TCanvas& recording = metafile_->BeginRecording(*savedCanvas_, kMetafileCreator, GraphName());
     metafile_->SetSize(size.X, size.Y);
+    // A picture of the drawing alone shows what the display shows of the
+    // plot, not the room around it.
+    if (const std::optional<TRect> drawing = transform_.DrawingBox())
+      metafile_->SetDrawingBox({std::max(drawing->Left, 0), std::max(drawing->Top, 0),
+                                std::min(drawing->Right, size.X), std::min(drawing->Bottom, size.Y)});
     SetOutputCanvas(&recording);
     recording.Brush.Color = BackgroundColor();
     recording.Pen.Color = BackgroundColor();

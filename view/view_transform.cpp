@@ -260,6 +260,16 @@ double TViewTransform::PlotY(double deviceY) const {
   return originY_ + (areaHeight_ + offsetY_ - deviceY) / scaleY_;
 }
 
+std::optional<TRect> TViewTransform::DrawingBox() const {
+  if (TrueScale()) return std::nullopt;
+  const TPoint size = DrawingSize();
+  // The visible window's lower left corner lands at (OffsetX, AreaHeight +
+  // OffsetY); the picture reaches a margin beyond it on every side.
+  const int32_t left = offsetX_ - kMargin;
+  const int32_t bottom = Trunc(std::nearbyint(areaHeight_ + offsetY_)) + kMargin;
+  return TRect{left, bottom - size.Y, left + size.X, bottom};
+}
+
 TPoint TViewTransform::DrawingSize() const {
   // Held to what a device coordinate can take, as a damaged plot's
   // extents could ask for more.

@@ -123,6 +123,9 @@ class TViewTransform {
   // A picture that holds the drawing of the visible window at this scale
   // with the margins around it, in device units.
   TPoint DrawingSize() const;
+  // Where on the device that picture lies; nothing in true scale, whose
+  // drawing is laid out on pages instead.
+  std::optional<TRect> DrawingBox() const;
 
  private:
   void SetupRotation(double angle, const ObjectHeader& extents);

@@ -42,8 +42,10 @@ TEST_F(MainWindowExportTest, SaveAsWritesTheFormatTheExtensionSays) {
   EXPECT_EQ(ReadFile(SaveAs(form, "x.txt")), "Hello\r\nWorld\r\n");
   EXPECT_GT(std::filesystem::file_size(SaveAs(form, "x.dat")), 1340u);
   EXPECT_EQ(ReadFile(SaveAs(form, "copy.PLT")), kOnePagePlot);
+  // The picture of the drawing at the view's scale, not of the window.
   const QImage png(QString::fromStdString(SaveAs(form, "x.png")));
-  EXPECT_EQ(png.width(), form.PaintBox1->width());
+  const TPoint drawing = form.NyPlot1().DisplaySizeForDrawing();
+  EXPECT_EQ(png.size(), QSize(drawing.X, drawing.Y));
   EXPECT_TRUE(ReadFile(SaveAs(form, "x.svg")).find("<svg") != std::string::npos);
   EXPECT_EQ(ReadFile(SaveAs(form, "x.pdf")).substr(0, 5), "%PDF-");
   // Names of other kinds write nothing and say nothing.
