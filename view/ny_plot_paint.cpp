@@ -74,8 +74,8 @@ void TNyPlot::BeginOffscreen() {
     // A picture of the drawing alone shows what the display shows of the
     // plot, not the room around it.
     if (const std::optional<TRect> drawing = transform_.DrawingBox())
-      metafile_->SetDrawingBox({std::max(drawing->Left, 0), std::max(drawing->Top, 0),
-                                std::min(drawing->Right, size.X), std::min(drawing->Bottom, size.Y)});
+      metafile_->SetDrawingBox({std::max(drawing->Left, 0), std::max(drawing->Top, 0), std::min(drawing->Right, size.X),
+                                std::min(drawing->Bottom, size.Y)});
     SetOutputCanvas(&recording);
     recording.Brush.Color = BackgroundColor();
     recording.Pen.Color = BackgroundColor();

@@ -32,7 +32,7 @@ struct TPrintProgress {
 using TPrintProgressEvent = std::function<bool(const TPrintProgress& progress)>;
 
 struct TPrintSpec {
-  std::string FileName;  // a plot file, or an object file (".dat", ".tmp")
+  std::string FileName;         // a plot file, or an object file (".dat", ".tmp")
   TPrinter* Printer = nullptr;  // the current printer is used whatever is given
   int32_t Kind = 0;
   int32_t FirstPage = 1;

@@ -5,8 +5,8 @@
 
 #include "platform/printer.h"
 #include "platform/regular_file.h"
-#include "view/page_layout.h"
 #include "view/document_loading.h"
+#include "view/page_layout.h"
 #include "view/print_job.h"
 
 namespace nyplot {

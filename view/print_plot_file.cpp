@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "platform/printer.h"
-#include "view/palettes.h"
 #include "view/document_loading.h"
+#include "view/palettes.h"
 #include "view/print_job.h"
 #include "view/print_plan.h"
 

@@ -275,7 +275,8 @@ TPoint TViewTransform::DrawingSize() const {
   // extents could ask for more.
   const auto side = [](double extent) {
     const double rounded = std::nearbyint(extent);
-    return static_cast<int32_t>(rounded >= 0 ? std::min(rounded, static_cast<double>(kLargestPictureSide)) : 0) + 2 * kMargin;
+    return static_cast<int32_t>(rounded >= 0 ? std::min(rounded, static_cast<double>(kLargestPictureSide)) : 0) +
+           2 * kMargin;
   };
   return {side(windowWidth_ * scaleX_), side(windowHeight_ * std::fabs(scaleY_))};
 }
