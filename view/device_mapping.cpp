@@ -93,7 +93,13 @@ bool TDeviceMapper::MapCircle(double x, double y, double r, TPoint& centre, int3
   transform_.Map(x, y, mx, my);
   const double mr = r * (transform_.ScaleX() + std::abs(transform_.ScaleY())) * 0.5;
   if (OffPage(mx - mr, my - mr, mx + mr, my + mr)) return false;
+  // A circle whose box the device range does not hold cannot be drawn
+  // without bending it; it lies far beyond any picture.
   bool clamped = false;
+  ToDevice(mx - mr, clamped);
+  ToDevice(mx + mr, clamped);
+  ToDevice(my - mr, clamped);
+  ToDevice(my + mr, clamped);
   centre = {ToDevice(mx, clamped), ToDevice(my, clamped)};
   radius = ToDevice(mr, clamped);
   return !clamped && radius != 0;

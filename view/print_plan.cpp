@@ -96,9 +96,9 @@ void TPrintPlan::DrawPageLabel(TCanvas& canvas, TPagePlace place) const {
 void DrawPageFrames(TCanvas& canvas, const TPageLayout& layout, const TViewTransform& transform,
                     const ObjectHeader& plot, const TRenderOptions& options, TPageRange range) {
   bool clamped = false;
-  const int32_t top =
-      TruncToDevice(transform.AreaHeight()) + transform.OffsetY() -
-      TDeviceMapper::ToDevice((static_cast<double>(plot.yMax) - plot.yMin) * transform.ScaleY(), clamped);
+  const int32_t top = SaturatedAdd(
+      int64_t{TruncToDevice(transform.AreaHeight())} + transform.OffsetY(),
+      -int64_t{TDeviceMapper::ToDevice((static_cast<double>(plot.yMax) - plot.yMin) * transform.ScaleY(), clamped)});
   const int32_t left = transform.OffsetX();
   TCanvasState state(canvas, options, transform);
   state.SelectPen(kFramePen);
@@ -108,8 +108,8 @@ void DrawPageFrames(TCanvas& canvas, const TPageLayout& layout, const TViewTrans
     const TPagePlace place = layout.PlaceOf(page);
     const double tileRight = layout.PageWidthUnits() * (place.Column + 1.0) - 1;
     const double tileBottom = layout.PageHeightUnits() * (place.Row + 1.0) - 1;
-    const int32_t right = TDeviceMapper::ToDevice(tileRight * transform.ScaleX(), clamped) + left;
-    const int32_t bottom = TDeviceMapper::ToDevice(tileBottom * transform.ScaleY(), clamped) + top;
+    const int32_t right = SaturatedAdd(TDeviceMapper::ToDevice(tileRight * transform.ScaleX(), clamped), left);
+    const int32_t bottom = SaturatedAdd(TDeviceMapper::ToDevice(tileBottom * transform.ScaleY(), clamped), top);
     // Each page draws its right and lower edge; the first column and the
     // first row close the outline on the left and at the top.
     canvas.MoveTo(right, top);

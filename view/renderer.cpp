@@ -94,7 +94,9 @@ class TRenderer::TPass {
       TPoint c;
       int32_t r = 0;
       if (!mapper_.MapCircle(record.x, record.y, record.radius, c, r)) return;
-      canvas_.Arc(c.X - r, c.Y + r, c.X + r, c.Y - r, c.X + r, c.Y - r, c.X + r, c.Y - r);
+      const int32_t left = SaturatedAdd(c.X, -r), right = SaturatedAdd(c.X, r);
+      const int32_t top = SaturatedAdd(c.Y, r), bottom = SaturatedAdd(c.Y, -r);
+      canvas_.Arc(left, top, right, bottom, right, bottom, right, bottom);
     });
   }
 
@@ -105,7 +107,7 @@ class TRenderer::TPass {
       // one device unit long, so the pen's width makes it round.
       if (!mapper_.MapDot(x1, y1, p1)) return;
       canvas_.MoveTo(p1.X, p1.Y);
-      canvas_.LineTo(p1.X + 1, p1.Y);
+      canvas_.LineTo(SaturatedAdd(p1.X, 1), p1.Y);
       return;
     }
     if (!mapper_.MapLine(x1, y1, x2, y2, p1, p2)) return;

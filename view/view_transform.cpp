@@ -154,11 +154,11 @@ void TViewTransform::FitToArea(double& width, double& height) {
       const double drawnWidth = b / windowShape;
       switch (horizontal_) {
         case haLeft: break;
-        case haCenter: offsetX_ = Trunc((a - drawnWidth) * 0.5) + kMargin; break;
-        case haRight: offsetX_ = Trunc(a - drawnWidth) + kMargin; break;
+        case haCenter: offsetX_ = SaturatedAdd(Trunc((a - drawnWidth) * 0.5), kMargin); break;
+        case haRight: offsetX_ = SaturatedAdd(Trunc(a - drawnWidth), kMargin); break;
         case haPosition: offsetX_ = placement_.Left; break;
       }
-      imageRect_.Left = offsetX_ - kMargin;
+      imageRect_.Left = SaturatedAdd(offsetX_, -kMargin);
       imageRect_.Right = Trunc(drawnWidth);
       zoom_ = scaleY_ / fitScaleY_;
     } else {
@@ -166,12 +166,12 @@ void TViewTransform::FitToArea(double& width, double& height) {
       scaleY_ = scaleX_;
       const double overlap = a * (windowShape - areaShape);
       switch (vertical_) {
-        case vaTop: offsetY_ = Trunc(overlap) + kMargin; break;
-        case vaCenter: offsetY_ = Trunc(overlap * 0.5) + kMargin; break;
+        case vaTop: offsetY_ = SaturatedAdd(Trunc(overlap), kMargin); break;
+        case vaCenter: offsetY_ = SaturatedAdd(Trunc(overlap * 0.5), kMargin); break;
         case vaBottom: break;
-        case vaPosition: offsetY_ = Trunc(overlap * 0.5) + placement_.Top; break;
+        case vaPosition: offsetY_ = SaturatedAdd(Trunc(overlap * 0.5), placement_.Top); break;
       }
-      imageRect_.Top = offsetY_ - kMargin;
+      imageRect_.Top = SaturatedAdd(offsetY_, -kMargin);
       imageRect_.Bottom = Trunc(windowShape * a);
       zoom_ = scaleX_ / fitScaleX_;
     }
@@ -265,9 +265,9 @@ std::optional<TRect> TViewTransform::DrawingBox() const {
   const TPoint size = DrawingSize();
   // The visible window's lower left corner lands at (OffsetX, AreaHeight +
   // OffsetY); the picture reaches a margin beyond it on every side.
-  const int32_t left = offsetX_ - kMargin;
-  const int32_t bottom = Trunc(std::nearbyint(areaHeight_ + offsetY_)) + kMargin;
-  return TRect{left, bottom - size.Y, left + size.X, bottom};
+  const int32_t left = SaturatedAdd(offsetX_, -kMargin);
+  const int32_t bottom = SaturatedAdd(Trunc(std::nearbyint(areaHeight_ + offsetY_)), kMargin);
+  return TRect{left, SaturatedAdd(bottom, -size.Y), SaturatedAdd(left, size.X), bottom};
 }
 
 TPoint TViewTransform::DrawingSize() const {
