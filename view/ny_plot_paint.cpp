@@ -141,15 +141,20 @@ void TNyPlot::PaintPlot() {
   TBusyCursor busyCursor;
   TGraph::PaintPlot();
   if (!OutputCanvas()) return;  // an event handler took the display away
-  {
+  try {
     // A failing canvas, or no memory for a huge figure, ends the drawing
     // where it was: what is drawn stays, the target is finished and the
-    // canvas gets its colours back, and the failure goes on to whoever
-    // reports it.
+    // canvas gets its colours back.
     const TDrawingEnd end(*this, true);
     BeginOffscreen();
     SelectPageLayout();
     DrawPages();
+  } catch (...) {
+    // The failure goes on to the display's error box. The view lets go of
+    // the display as a failed opening does, or every repaint the box
+    // causes would fail and raise it again.
+    ClosePlot();
+    throw;
   }
   EndPaintCycle();
 }

@@ -29,11 +29,19 @@ class PaintCycleTest : public ViewDrawingTest {
 };
 
 // The failure goes on to the caller, whose paint box shows it; the view
-// is as it was before the paint.
+// lets the display go, so that the repaints the error box causes do not
+// fail again.
 TEST_F(PaintCycleTest, FailingCanvasKeepsWhatWasDrawnAndPassesTheFailureOn) {
+  const std::string path = tmp.Path() + "plot.dat";
+  plot.Write(path);
+  view->SetFileName(path);
+  view->SetActive(true);
+  ASSERT_TRUE(view->DisplayHooked());
   Canvas().FailAfter = 9;  // the map mode calls, then a few lines
   view->SetChanged(true);
-  EXPECT_THROW(Paint(), EInOutError);
+  EXPECT_THROW(window.PaintBox->Repaint(), EInOutError);
+  EXPECT_FALSE(view->DisplayHooked());
+  EXPECT_FALSE(view->PlotOpen());
   EXPECT_LT(Drawn("LineTo").size(), 10u);
   EXPECT_GT(Drawn("LineTo").size(), 0u);
   EXPECT_EQ(services.busyDepth, 0);
