@@ -19,7 +19,11 @@
 #include "platform/regular_file.h"
 #include "platform/services.h"
 #include "platform/temp_files.h"
+#include "platform/file_replacement.h"
+#include "view/document_loading.h"
 #include "view/ny_plot.h"
+#include "view/page_layout.h"
+#include "view/print_job.h"
 #include "view/open_failures.h"
 
 namespace nyplot {
@@ -44,37 +48,21 @@ struct TPlotPage {
   int32_t NextOffset = 0;  // where the next page begins; 0 after the last
 };
 
-// Opens the page of `file` (a plot, or the object file of one of its
-// pages) that begins at `offset` in a view of its own and lays it out on
-// the printer at 1:`scale` as the print will, which turns the printer to
-// the orientation that takes fewer sheets. False when the interpreter
-// found nothing to draw there.
-bool LayOutOnPrinter(TNyPlot& view, const std::string& file, int32_t offset, double scale) {
-  view.SetOptions({goPrint, goOrigScale});
-  view.PrintScale = scale;
-  view.SetFileName(file);
-  view.SetOptionWord(offset);
-  // Opening resets the printer's settings instead of beginning a job.
-  view.SetPrinterOutput(false);
-  view.OpenPlot(&Printer());
-  if (!view.PlotOpen()) return false;
-  view.PageIndex = 0;
-  view.UpdateMapping();
-  view.NextPage();
-  return true;
-}
-
+// Reads the page of the plot that begins at `offset` and keeps it as an
+// object file; nothing when the interpreter found nothing to draw there.
 std::optional<TPlotPage> ReadPlotPage(const std::string& plot, int32_t offset, double scale) {
-  TNyPlot view(nullptr);
-  if (!LayOutOnPrinter(view, plot, offset, scale)) return std::nullopt;
+  std::optional<TLoadedPage> loaded = LoadPlotPage(plot, offset);
+  if (!loaded) return std::nullopt;
   TPlotPage page;
   page.ObjectFile = CreateTempFile("nyprint");
   page.Remover = std::make_unique<TFileRemover>(page.ObjectFile);
-  view.SaveDrawing(page.ObjectFile);
-  page.Sheets = view.PageCount;
-  // The option word holds the next page's offset when there is one (a
-  // value above the mode words 0 to 2).
-  page.NextOffset = view.OptionWord() > 2 ? view.OptionWord() : 0;
+  WriteFileReplacing(page.ObjectFile, loaded->Document.Bytes());
+  // Laid out as the print will be: this turns the printer to the
+  // orientation that takes fewer sheets.
+  TPrinter& printer = Printer();
+  printer.ResetDeviceSettings();
+  page.Sheets = TPageLayout::OnPrinter(printer, loaded->Document.Header(), ShrinkOf(scale)).Count();
+  page.NextOffset = loaded->NextOffset;
   return page;
 }
 
@@ -148,10 +136,8 @@ class TPrintRun {
       pdf = std::make_unique<TPrintRunPdf>(source_, number, CurrentFolder());
       printer.SetOutputFile(pdf->PrinterPath());
     }
-    {
-      TNyPlot layout(nullptr);
-      LayOutOnPrinter(layout, page.ObjectFile, 0, spec.Scale);
-    }
+    // Turns the printer to the orientation that takes fewer sheets.
+    MeasurePlotFile(page.ObjectFile, spec.Scale);
     spec.FileName = page.ObjectFile;
     int printed = 0;
     spec.Progress = [&](const TPrintProgress& sheet) {

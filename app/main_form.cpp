@@ -63,10 +63,8 @@ bool StartDetached(const QString& program, const QStringList& arguments) {
 }  // namespace
 
 TMainForm::TMainForm(const TCommandLine& commandLine, QWidget* parent)
-    : QMainWindow(parent), TComponent(nullptr), StartInstance(StartDetached), commandLine_(commandLine) {
+    : QMainWindow(parent), StartInstance(StartDetached), commandLine_(commandLine) {
   setObjectName("MainForm");
-  SetName("MainForm");
-  if (!MainForm()) SetMainForm(this);
   setWindowTitle(kApplicationTitle);
   setAcceptDrops(true);
 
@@ -91,10 +89,8 @@ TMainForm::TMainForm(const TCommandLine& commandLine, QWidget* parent)
   WriteAttachment = [this](const std::string& fileName) { SaveOrCopy(false, fileName); };
   mailAttachments_ = std::make_unique<TMailAttachments>();
 
-  nyPlot1_ = std::make_unique<TNyPlot>(this);
-  nyPlot1_->SetName("NyPlot1");
-  nyPort1_ = std::make_unique<TNyPort>(this);
-  nyPort1_->SetName("NyPort1");
+  nyPlot1_ = std::make_unique<TNyPlot>();
+  nyPort1_ = std::make_unique<TNyPort>();
   ConnectView();
   SetColor(clSilver);
   PlaceForFirstStart();
@@ -110,7 +106,6 @@ TMainForm::~TMainForm() {
   SpeedBar->removeEventFilter(this);
   for (QObject* button : SpeedBar->children()) button->removeEventFilter(this);
   FormDestroy();
-  if (MainForm() == this) SetMainForm(nullptr);
 }
 
 void TMainForm::PlaceForFirstStart() {
@@ -147,8 +142,7 @@ void TMainForm::ShowMainWindow() {
 void TMainForm::CreatePaintBox(QWidget* client) {
   // The paint box is a display the view hooks into; the factory picks the
   // backend that draws.
-  auto box = std::make_unique<TQtPaintBox>(this, client);
-  box->SetName("PaintBox1");
+  auto box = std::make_unique<TQtPaintBox>(client);
   PaintBox1 = box->Widget();
   paintBox1Display_ = box.get();
   paintBox_ = std::move(box);
@@ -183,8 +177,6 @@ void TMainForm::CreatePaintBox(QWidget* client) {
 void TMainForm::ConnectView() {
   TNyPlot& view = NyPlot1();
   view.SetActive(false);
-  view.Align().SetHorizontal(haLeft);
-  view.Align().SetVertical(vaBottom);
   view.SetPen1(clRed);
   view.SetPen2(clMaroon);
   view.SetPen3(clLime);
@@ -195,9 +187,9 @@ void TMainForm::ConnectView() {
   view.SetPen8(clSilver);
   view.SetMapMode(mmIsotropic);
   view.SetDisplay(paintBox1Display_);
-  view.PaintTiming = ptBefore;
-  view.OnFileopen = [this](TObject*) { NyPlot1Fileopen(); };
-  view.OnActivate = [this](TObject*) { NyPlot1Activate(); };
+  view.SetPaintTiming(ptBefore);
+  view.SetOnFileopen([this]() { NyPlot1Fileopen(); });
+  view.SetOnActivate([this]() { NyPlot1Activate(); });
 
   TNyPort& port = NyPort1();
   port.SetPort(-1);
@@ -208,8 +200,6 @@ void TMainForm::ConnectView() {
   port.SetDataBits(TDataBits::dbEight);
   port.SetStopBits(TStopBits::sbOne);
   port.SetFlowControl(TFlowControl::fcNone);
-  port.SetTxBufSize(2048);
-  port.SetRxBufSize(2048);
 }
 
 void TMainForm::CreateDialogs() {
@@ -235,7 +225,7 @@ void TMainForm::FormCreate() {
   const QString graphDir = QString::fromStdString(NyPlot1().GraphDir());
   OpenDialog->setDirectory(graphDir.isEmpty() ? QDir::currentPath() : graphDir);
   OpenDialog->selectFile(QString::fromStdString(NyPlot1().GraphName()));
-  NyPlot1().BackgroundColor = color_;
+  NyPlot1().SetBackgroundColor(color_);
   UpdateControls();
   setEnabled(!commandLine_.PrintMode);
 }
@@ -310,7 +300,7 @@ void TMainForm::UpdateCaption() {
 }
 
 void TMainForm::RefreshView() {
-  if (NyPlot1().Changed) PaintBox1Display().Repaint();
+  if (NyPlot1().Changed()) PaintBox1Display().Repaint();
 }
 
 void TMainForm::PaintClick() {
@@ -394,7 +384,7 @@ void TMainForm::OpenPlotFile(const QString& path) {
   if (!Autosize || IsoAniso->isChecked()) return;
   // Fitting needs the plot: an inactive view opens it now, as a render
   // for the paint box would.
-  if (!view.PlotOpen()) view.OpenPlot(paintBox1Display_);
+  if (!view.PlotOpen()) view.OpenPlot();
   if (!view.PlotOpen()) return;
   view.ZoomAll();
   // The paint box takes the drawn size with its margins on every side, so

@@ -19,7 +19,6 @@
 #include "app/command_line.h"
 #include "app/navigation_steps.h"
 #include "platform/color.h"
-#include "platform/component.h"
 #include "platform/display.h"
 #include "platform/geometry.h"
 
@@ -42,7 +41,7 @@ class TNyPort;
 class TSpeedButton;
 struct TPrintRange;
 
-class TMainForm : public QMainWindow, public TComponent {
+class TMainForm : public QMainWindow {
   Q_OBJECT
 
  public:

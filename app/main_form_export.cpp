@@ -126,7 +126,7 @@ void TMainForm::SaveOrCopy(bool toClipboard, const std::string& fileName) {
   if (extension == ".BMP") {
     SaveWindowBitmap(toClipboard, fileName);
   } else if (extension == ".WMF" || extension == ".EMF" || extension == ".PLT") {
-    view.ClipboardCopy = toClipboard;
+    view.SetClipboardCopy(toClipboard);
     view.SaveDrawing(fileName);
     RefreshView();
   } else if (extension == ".TXT") {
@@ -159,7 +159,7 @@ void TMainForm::SaveWindowBitmap(bool toClipboard, const std::string& fileName) 
 
 void TMainForm::SavePicture(const std::string& fileName, const std::string& extension) {
   TNyPlot& view = NyPlot1();
-  view.EnhancedMetafile = true;
+  view.SetEnhancedMetafile(true);
   const TMetafile& picture = view.RenderPicture();
   if (extension == ".PNG")
     SaveImage(RenderPictureImage(picture), fileName);

@@ -176,7 +176,7 @@ void TMainForm::RotClick(QObject* sender) {
   // caption one blank parts word and angle.
   moRotate->setTitle("&Rotation " + item->text().trimmed());
   item->setChecked(true);
-  if (angle == NyPlot1().Rotation) return;
+  if (angle == NyPlot1().Rotation()) return;
   NyPlot1().SetRotation(angle);
   RefreshView();
 }
@@ -193,7 +193,7 @@ void TMainForm::moIsotropicClick(QObject* sender) {
 }
 
 void TMainForm::FormResize() {
-  if (Stretch && !NyPlot1().Zoomed && !NyPlot1().Panned) NyPlot1().ZoomAll();
+  if (Stretch && !NyPlot1().Zoomed() && !NyPlot1().Panned()) NyPlot1().ZoomAll();
 }
 
 QPoint TMainForm::PopupPosition() const { return QCursor::pos() - QPoint(6, 6); }

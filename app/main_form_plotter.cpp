@@ -63,7 +63,7 @@ void TMainForm::moPlotClick() {
     TMainForm& form;
     TNyPort& port;
     ~TAfterSending() {
-      port.OnProgress = nullptr;
+      port.SetOnProgress(nullptr);
       form.SpeedBar->setEnabled(true);
       form.UpdateControls();
     }
@@ -74,10 +74,10 @@ void TMainForm::moPlotClick() {
 
   const QString plot = QString::fromStdString(view.GraphName());
   const QString target = TargetOf(port);
-  port.OnProgress = [&](TObject*, uint64_t sent, uint64_t total, bool& cancel) {
+  port.SetOnProgress([&](uint64_t sent, uint64_t total, bool& cancel) {
     const QString text = ProgressText(plot, target, sent, total, progress.Stopped());
     cancel = !progress.Step(text, sent, total);
-  };
+  });
   port.SendFile(file);
   if (progress.Stopped())
     ShowStatus(QStringLiteral("Sending %1 to %2 was cancelled.").arg(plot, target));

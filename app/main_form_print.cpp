@@ -149,9 +149,8 @@ bool HasPlotToPrint(const TNyPlot& view) {
 void TMainForm::FilePrint() {
   TNyPlot& view = NyPlot1();
   if (!HasPlotToPrint(view)) return;
-  int32_t widthMm = 0, heightMm = 0;
-  uint16_t pages = 1;
-  if (view.GetPrintPageCount(widthMm, heightMm, pages) || pages < 1) pages = 1;
+  const std::optional<TPrintPageCount> count = view.GetPrintPageCount();
+  const uint16_t pages = count && count->Pages >= 1 ? count->Pages : 1;
   TPrintRange range{1, pages, 1, pages, true};
   TPrinter& printer = Printer();
   if (printer.PrintsToFile()) printer.SetOutputFile(ProposedPdfFile(view));
@@ -205,8 +204,9 @@ void TMainForm::HardcopyClick() {
 
 void TMainForm::PlotinfoClick() {
   TNyPlot& view = NyPlot1();
-  TPlotInfo info;
-  if (view.GetPlotInfo(info)) return;
+  const std::optional<TPlotInfo> measured = view.GetPlotInfo();
+  if (!measured) return;
+  const TPlotInfo& info = *measured;
   const std::string text = AbsolutePath(view.GraphPath()) + "\n" + "Width: " + std::to_string(info.widthMm) +
                            "mm   Height: " + std::to_string(info.heightMm) + "mm\n" +
                            "Printer pages required: " + std::to_string(info.pagesRequired) + "\n" +

@@ -12,12 +12,9 @@ TPrintSpec PrintToScaleJob(const TNyPlot& view, int32_t firstPage, int32_t lastP
   spec.Kind = 2;
   spec.FirstPage = firstPage;
   spec.LastPage = lastPage;
-  spec.WidthCorrection = view.WidthCorrection;
-  spec.FillOffset = view.FillOffset;
-  spec.Scale = view.PrintScale;
+  spec.Render = view.PrintSettings();
+  spec.Scale = view.PrintScale();
   spec.OwnPrintJob = true;
-  spec.BlackPrint = view.BlackPrint();
-  spec.ZoomWidth = view.ZoomWidth;
   spec.Options = view.Options() + goPrint + goOrigScale;
   return spec;
 }

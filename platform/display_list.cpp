@@ -5,7 +5,7 @@
 namespace nyplot {
 namespace {
 
-TPoint Shifted(TPoint point, TPoint offset) { return {point.X + offset.X, point.Y + offset.Y}; }
+TPoint Shifted(TPoint point, TPoint offset) { return {SaturatedAdd(point.X, offset.X), SaturatedAdd(point.Y, offset.Y)}; }
 
 }  // namespace
 

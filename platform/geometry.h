@@ -2,7 +2,9 @@
 #ifndef NYPLOT_PLATFORM_GEOMETRY_H
 #define NYPLOT_PLATFORM_GEOMETRY_H
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace nyplot {
 
@@ -20,6 +22,13 @@ struct TRect {
   int32_t Bottom = 0;
   friend bool operator==(const TRect&, const TRect&) = default;
 };
+
+// a + b held to what a 32-bit device coordinate takes: arithmetic on
+// coordinates near the ends of the range must not overflow.
+inline int32_t SaturatedAdd(int64_t a, int64_t b) {
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(a + b, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
 
 }  // namespace nyplot
 

@@ -13,6 +13,7 @@ TCanvas& TMetafile::BeginRecording(const TCanvas& reference, const std::string& 
   height_ = area.Bottom - area.Top;
   creator_ = creator;
   description_ = description;
+  drawingBox_ = {};
   picture_.Clear();
   picture_.SetClipRect(area);
   picture_.Pen = reference.Pen;

@@ -21,6 +21,11 @@ class TMetafile : public TGraphic {
   int32_t UnitsPerInch = 96;
   bool Enhanced = true;
   const std::string& Creator() const { return creator_; }
+  // The part of the picture the drawing takes, margins included: what a
+  // picture of the drawing alone (an image, an SVG or PDF page) shows.
+  // The whole picture while it is empty.
+  const TRect& DrawingBox() const { return drawingBox_; }
+  void SetDrawingBox(const TRect& box) { drawingBox_ = box; }
   const std::string& Description() const { return description_; }
 
   // Starts a new recording for a device like `reference` (its drawing area
@@ -44,6 +49,7 @@ class TMetafile : public TGraphic {
  private:
   int32_t width_ = 0;
   int32_t height_ = 0;
+  TRect drawingBox_{};
   std::string creator_;
   std::string description_;
   bool recording_ = false;

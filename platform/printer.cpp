@@ -45,7 +45,6 @@ class TNoPrinter final : public TPrinter {
   void Abort() override {}
   void ResetDeviceSettings() override {}
   TCanvas& Canvas() override { return canvas_; }
-  void SetPagePiece(TPoint, const TRect&) override {}
   void PassThrough(const std::string&) override { throw EInOutError(kNoPrinter); }
 
  private:

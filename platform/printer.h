@@ -6,14 +6,14 @@
 #include <string>
 
 #include "platform/canvas.h"
-#include "platform/component.h"
 
 namespace nyplot {
 
 enum class TPrinterOrientation { poPortrait, poLandscape };
 
-class TPrinter : public TObject {
+class TPrinter {
  public:
+  virtual ~TPrinter() = default;
   // The name shown to the user: the print queue, or the file printer's.
   virtual std::string Name() const = 0;
   // Printable page in device pixels, in the current orientation.
@@ -46,13 +46,6 @@ class TPrinter : public TObject {
   virtual void ResetDeviceSettings() = 0;
 
   virtual TCanvas& Canvas() = 0;
-  // Device coordinates are held to 16 bits, which reach 327 mm in 0.01 mm:
-  // a larger page is drawn around an origin inside it, and one larger than
-  // twice that in pieces. `origin` is where (0, 0) of MM_HIMETRIC lies, in
-  // 0.01 mm right of and below the printable area's top left corner; the
-  // drawing is cut to `clip`, in the same measure, unless it is empty.
-  // Other mapping modes keep their origin. Every job begins with neither.
-  virtual void SetPagePiece(TPoint origin, const TRect& clip) = 0;
   // Hands bytes to the printer unchanged, bypassing its driver.
   virtual void PassThrough(const std::string& bytes) = 0;
 };

@@ -30,12 +30,7 @@ bool IsSerialDevicePath(const std::string& path) {
 
 }  // namespace
 
-TNyPort::TNyPort(TComponent* owner) : TComponent(owner) {}
-
-TNyPort::~TNyPort() {
-  Destroying();
-  ClosePort();
-}
+TNyPort::~TNyPort() { ClosePort(); }
 
 void TNyPort::SetPort(int32_t value) {
   portPath_.clear();

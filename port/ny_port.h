@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "platform/component.h"
 #include "platform/device_file.h"
 #include "platform/raw_print_job.h"
 #include "port/copy_file_with_frame.h"
@@ -19,12 +19,12 @@
 
 namespace nyplot {
 
-class TNyPort : public TComponent {
+class TNyPort {
  public:
-  explicit TNyPort(TComponent* owner = nullptr);
-  ~TNyPort() override;
-
-  float Version() const { return 1.1f; }
+  TNyPort() = default;
+  ~TNyPort();
+  TNyPort(const TNyPort&) = delete;
+  TNyPort& operator=(const TNyPort&) = delete;
 
   // 1..255 are COM1..COM255, -1..-3 LPT1..LPT3, 0 none. Out-of-range
   // values are ignored, but still decide whether the port counts as serial.
@@ -56,33 +56,18 @@ class TNyPort : public TComponent {
   TFlowControl FlowControl() const { return flowControl_; }
   void SetFlowControl(TFlowControl value) { flowControl_ = value; }
 
-  // Stored for the settings; the system sizes its own queues.
-  uint16_t TxBufSize() const { return txBufSize_; }
-  void SetTxBufSize(uint16_t value) { txBufSize_ = value; }
-  uint16_t RxBufSize() const { return rxBufSize_; }
-  void SetRxBufSize(uint16_t value) { rxBufSize_ = value; }
-
-  // Stored only: a Linux serial port has no event mask to set.
-  TCommEvents Events() const { return events_; }
-  void SetEvents(TCommEvents value) { events_ = value; }
-
   // The bytes sent before and after the plot file.
   const std::string& Prefix() const { return prefix_; }
   void SetPrefix(const std::string& value) { prefix_ = value; }
   const std::string& Suffix() const { return suffix_; }
   void SetSuffix(const std::string& value) { suffix_ = value; }
 
-  // Declared for owners that wire them; the component raises none of them.
-  TNotifyCommEventEvent OnCommEvent;
-  TNotifyReceiveEvent OnReceive;
-  TNotifyTransmitLowEvent OnTransmitLow;
-
   // Raised again and again while SendFile runs, also while a slow or
   // stalled port keeps the data waiting, so that the owner can show how far
   // it got and stay responsive. A cancel stops sending the file; to a port,
   // a file or a device the suffix still follows, a printer job is dropped
   // as a whole (the printer has seen nothing of it yet).
-  TNotifyProgressEvent OnProgress;
+  void SetOnProgress(TNotifyProgressEvent handler) { onProgress_ = std::move(handler); }
 
   // Where COMn and LPTn devices are found ("/dev").
   const TPortDevices& Devices() const { return devices_; }
@@ -108,8 +93,8 @@ class TNyPort : public TComponent {
   // Drops DTR, purges both queues and closes the port.
   void ClosePort();
   // Opens `deviceName` (a port name or path) for reading and writing and
-  // purges it; the queue sizes are the system's. The handle, or -1.
-  int OpenPortHandle(const std::string& deviceName, uint16_t inSize, uint16_t outSize);
+  // purges it; the queues are the system's. The handle, or -1.
+  int OpenPortHandle(const std::string& deviceName);
   int PortHandle() const { return portDevice_.IsOpen() ? portDevice_.Handle() : -1; }
 
   std::string TakeLastError();
@@ -130,9 +115,6 @@ class TNyPort : public TComponent {
   TDataBits dataBits_ = TDataBits::dbEight;
   TStopBits stopBits_ = TStopBits::sbOne;
   TFlowControl flowControl_ = TFlowControl::fcNone;
-  uint16_t txBufSize_ = 2048;
-  uint16_t rxBufSize_ = 2048;
-  TCommEvents events_;
   std::string prefix_;
   std::string suffix_;
   bool scanning_ = false;
@@ -140,6 +122,7 @@ class TNyPort : public TComponent {
   std::string lastError_;
   TPortDevices devices_;
   TRawPrinter* rawPrinter_ = nullptr;
+  TNotifyProgressEvent onProgress_;
   std::unique_ptr<TRawPrinter> defaultPrinter_;
 };
 

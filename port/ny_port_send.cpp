@@ -88,10 +88,10 @@ TRawPrinter& TNyPort::Printer() {
 }
 
 TCopyProgress TNyPort::CopyProgress() {
-  if (!OnProgress) return {};
+  if (!onProgress_) return {};
   return [this](uint64_t sent, uint64_t total) {
     bool cancel = false;
-    OnProgress(this, sent, total, cancel);
+    onProgress_(sent, total, cancel);
     return !cancel;
   };
 }

@@ -42,7 +42,7 @@ TLineFlowControl LineFlowControl(TFlowControl flow) {
 bool TNyPort::OpenPort() {
   if (port_ == 0 && portPath_.empty()) return false;
   ClosePort();
-  int handle = OpenPortHandle(PortName(), rxBufSize_, txBufSize_);
+  int handle = OpenPortHandle(PortName());
   if (handle < 0) {
     lastError_ = PortErrorText(handle);
     return false;
@@ -73,7 +73,7 @@ void TNyPort::ClosePort() {
   (void)portDevice_.Close();
 }
 
-int TNyPort::OpenPortHandle(const std::string& deviceName, uint16_t /*inSize*/, uint16_t /*outSize*/) {
+int TNyPort::OpenPortHandle(const std::string& deviceName) {
   ClosePort();
   TDeviceFile device;
   if (device.Open(devices_.PathOf(deviceName), TDeviceAccess::ReadWriteExisting) != 0) return -1;

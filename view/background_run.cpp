@@ -72,16 +72,14 @@ void TOpenRun::Read(TBackgroundTask& task, const std::string& objectFile) {
   if (task.CancelRequested()) return;
   task.SetPhase("Reading");
   const std::size_t checkedSize = CheckObjectFile(objectFile);
-  auto stream = std::make_unique<TMemoryStream>();
-  stream->LoadFromFile(objectFile, checkedSize);
-  result_.Stream = std::move(stream);
+  result_.Document = ReadObjectFile(objectFile, checkedSize);
 }
 
 TOpenResult TOpenRun::TakeResult() {
   task_.RethrowFailure();
   if (task_.CancelRequested()) {
     RemoveObjectFile();
-    result_.Stream.reset();
+    result_.Document.reset();
     TOpenResult cancelled;
     cancelled.Cancelled = true;
     return cancelled;

@@ -7,11 +7,12 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/background_task.h"
 #include "view/interpreter_binding.h"
-#include "view/memory_stream.h"
+#include "view/plot_document.h"
 
 namespace nyplot {
 
@@ -33,7 +34,7 @@ struct TOpenResult {
   int32_t Word = 0;         // the option word the interpreter left
   bool RevisionMismatch = false;
   bool Cancelled = false;
-  std::unique_ptr<TMemoryStream> Stream;  // the object file in memory
+  std::optional<TPlotDocument> Document;  // the object file in memory
 };
 
 class TOpenRun {

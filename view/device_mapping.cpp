@@ -1,24 +1,20 @@
-// From plotter units to device integers for points, dots, circles and
-// wedges; the segment mapping itself is inline in ny_plot.h.
+#include "view/device_mapping.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
-#include "view/ny_plot.h"
-
 namespace nyplot {
 namespace {
-
-using TRealPoint = std::array<double, 2>;
 
 // Which side of one edge of the device range a point lies on, and where a
 // segment crosses that edge.
 struct TRangeEdge {
-  int Axis;      // 0: x, 1: y
+  int Axis;  // 0: x, 1: y
   double Limit;
-  bool Below;    // inside is below the limit
+  bool Below;  // inside is below the limit
 
   bool Inside(const TRealPoint& p) const { return Below ? p[Axis] <= Limit : p[Axis] >= Limit; }
   TRealPoint Crossing(const TRealPoint& a, const TRealPoint& b) const {
@@ -35,12 +31,12 @@ constexpr std::array<TRangeEdge, 4> kRangeEdges = {
 // Rounded and held to the device range, whether or not it was beyond it.
 TPoint Rounded(const TRealPoint& p) {
   bool clamped = false;
-  return {TNyPlot::ToDevice(p[0], clamped), TNyPlot::ToDevice(p[1], clamped)};
+  return {TDeviceMapper::ToDevice(p[0], clamped), TDeviceMapper::ToDevice(p[1], clamped)};
 }
 
 }  // namespace
 
-bool TNyPlot::CutToDeviceRange(double x1, double y1, double x2, double y2, TPoint& p1, TPoint& p2) {
+bool TDeviceMapper::CutToDeviceRange(double x1, double y1, double x2, double y2, TPoint& p1, TPoint& p2) {
   TRealPoint a{x1, y1}, b{x2, y2};
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return false;
   for (const TRangeEdge& edge : kRangeEdges) {
@@ -54,7 +50,7 @@ bool TNyPlot::CutToDeviceRange(double x1, double y1, double x2, double y2, TPoin
   return true;
 }
 
-std::vector<TPoint> TNyPlot::CutToDeviceRange(const std::vector<std::array<double, 2>>& polygon) {
+std::vector<TPoint> TDeviceMapper::CutToDeviceRange(const std::vector<std::array<double, 2>>& polygon) {
   // Edge by edge, the part of the polygon on the inner side of it.
   std::vector<TRealPoint> ring(polygon.begin(), polygon.end());
   std::vector<TRealPoint> cut;
@@ -78,50 +74,46 @@ std::vector<TPoint> TNyPlot::CutToDeviceRange(const std::vector<std::array<doubl
   return points;
 }
 
-double TNyPlot::ViewRotation() const {
-  // A view that was never turned draws upright, whatever the construction
-  // value of Rotation is.
-  return RotationActive ? Rotation : 0.0;
-}
-
-bool TNyPlot::CircleOffPage(double x, double y, double r) const {
-  return ClipSegment(x - r, y - r, x + r, y + r);
-}
-
-TPoint TNyPlot::MapPoint(double x, double y) const {
+TPoint TDeviceMapper::MapPoint(double x, double y) const {
   double mx, my;
-  MapReal(x, y, mx, my);
+  transform_.Map(x, y, mx, my);
   return Rounded({mx, my});
 }
 
-bool TNyPlot::MapDot(double x, double y, TPoint& p) const {
+bool TDeviceMapper::MapDot(double x, double y, TPoint& p) const {
   double mx, my;
-  MapReal(x, y, mx, my);
-  if (ClipSegment(mx, my, mx, my)) return false;
+  transform_.Map(x, y, mx, my);
+  if (OffPage(mx, my, mx, my)) return false;
   p = Rounded({mx, my});
   return true;
 }
 
-bool TNyPlot::MapCircle(double x, double y, double r, TPoint& centre, int32_t& radius) const {
+bool TDeviceMapper::MapCircle(double x, double y, double r, TPoint& centre, int32_t& radius) const {
   double mx, my;
-  MapReal(x, y, mx, my);
-  const double mr = r * (ScaleX + std::abs(ScaleY)) * 0.5;
-  if (PagedView() && CircleOffPage(mx, my, mr)) return false;
+  transform_.Map(x, y, mx, my);
+  const double mr = r * (transform_.ScaleX() + std::abs(transform_.ScaleY())) * 0.5;
+  if (OffPage(mx - mr, my - mr, mx + mr, my + mr)) return false;
+  // A circle whose box the device range does not hold cannot be drawn
+  // without bending it; it lies far beyond any picture.
   bool clamped = false;
+  ToDevice(mx - mr, clamped);
+  ToDevice(mx + mr, clamped);
+  ToDevice(my - mr, clamped);
+  ToDevice(my + mr, clamped);
   centre = {ToDevice(mx, clamped), ToDevice(my, clamped)};
   radius = ToDevice(mr, clamped);
   return !clamped && radius != 0;
 }
 
-TNyPlot::TWedgeShape TNyPlot::WedgeGeometry(double x, double y, double radius, double startAngle,
-                                            double endAngle) const {
+TDeviceMapper::TWedgeShape TDeviceMapper::WedgeGeometry(double x, double y, double radius, double startAngle,
+                                                        double endAngle) const {
   const TPoint centre = MapPoint(x, y);
-  const double rho = std::max(ScaleX, ScaleY) * radius;
+  const double rho = std::max(transform_.ScaleX(), transform_.ScaleY()) * radius;
   const double r = std::trunc(rho);
   // The angles are the plot's: they turn with the view, and a device whose
   // y grows upwards (true scale) takes the sine's sign as it is.
-  const double turn = ViewRotation();
-  const double ySign = ScaleY < 0 ? -1.0 : 1.0;
+  const double turn = transform_.TurnDegrees();
+  const double ySign = transform_.ScaleY() < 0 ? -1.0 : 1.0;
   auto onCircle = [&](double angle) {
     const double radians = (angle + turn) * std::numbers::pi / 180.0;
     const double dx = std::trunc(std::cos(radians) * rho);

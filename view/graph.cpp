@@ -2,68 +2,50 @@
 
 #include <algorithm>
 
-#include "platform/printer.h"
 #include "view/palettes.h"
 #include "view/view_registry.h"
 
 namespace nyplot {
 namespace {
 
-constexpr int kFirstPen = 1;
-constexpr int kLastPen = 255;
-constexpr uint8_t kDefaultPenWidth = 25;  // 0.25 mm
-
 // Calls a copy of the handler, which may be replaced while it runs.
-void CallCopy(const TNotifyEvent& handler, TObject* sender) {
-  const TNotifyEvent copy = handler;
-  copy(sender);
+void CallCopy(const TPaintHandler& handler) {
+  const TPaintHandler copy = handler;
+  copy();
 }
-
-bool ValidPen(int pen) { return pen >= kFirstPen && pen <= kLastPen; }
 
 }  // namespace
 
-TGraph::TGraph(TComponent* owner)
-    : TComponent(owner ? owner : MainForm()), align_(std::make_unique<TAlignment>(this)) {
-  palette_.fill(0);
-  widthTable_.fill(kDefaultPenWidth);
+TGraph::TGraph() {
+  settings_.Pens.Colors.fill(0);
+  settings_.Pens.Widths.fill(kDefaultPenWidth);
   // A new view has no plot yet, so the fixed palettes are all there is to
   // load, whatever class the view is.
   TGraph::LoadPalette();
-  BackgroundColor = clWhite;
-  exportName_ = "NPLOTWMF.TMP" + std::string(49, ' ');
-  SelectOwnerOutput();
+  settings_.Background = clWhite;
 }
 
 TGraph::~TGraph() {
-  Destroying();
   SetActive(false);
   // A view leaves no handler of its own in any display, whatever state it
   // was switched off in.
   if (IsAttached(*this)) DetachGraph(*this);
-  if (display_) RemoveFreeNotification(display_);
 }
 
-void TGraph::SetZoom(double zoom) { zoom_ = zoom; }
-void TGraph::OpenPlot(TObject*) {}
-void TGraph::ClosePlot() {}
-void TGraph::RenderPlot(TObject*) {}
-void TGraph::PaintCached(TObject*) {}
-
-void TGraph::PaintPlot(TObject*) {
-  if (PaintTiming == ptBefore && OnPaint) OnPaint(this);
-  if (PaintTiming == ptAfter && OnPaint) OnPaint(this);
+void TGraph::PaintPlot() {
+  if (paintTiming_ == ptBefore && onPaint_) onPaint_();
+  if (paintTiming_ == ptAfter && onPaint_) onPaint_();
 }
 
-void TGraph::DisplayPaint(TObject* sender) {
+void TGraph::DisplayPaint(TDisplay& display) {
   if (RegistryBusy() || paintBusy_) return;
   // Copies: a view that draws may detach and hand the handler on.
-  if (PaintTiming == ptBefore && SavedDisplayPaint) CallCopy(SavedDisplayPaint, sender);
-  for (TGraph* view : GraphsOf(sender)) {
-    if (!IsAttached(*view) || !view->PaintMethod) continue;
-    CallCopy(view->PaintMethod, sender);
+  if (paintTiming_ == ptBefore && savedDisplayPaint_) CallCopy(savedDisplayPaint_);
+  for (TGraph* view : GraphsOf(&display)) {
+    if (!IsAttached(*view) || !view->paintMethod_) continue;
+    CallCopy(view->paintMethod_);
   }
-  if (PaintTiming == ptAfter && SavedDisplayPaint) CallCopy(SavedDisplayPaint, sender);
+  if (paintTiming_ == ptAfter && savedDisplayPaint_) CallCopy(savedDisplayPaint_);
 }
 
 bool TGraph::LoadPalette() {
@@ -73,147 +55,135 @@ bool TGraph::LoadPalette() {
 }
 
 void TGraph::SetAcadPalette() {
-  std::copy(kAcadPalette.begin(), kAcadPalette.end(), palette_.begin() + kFirstPen);
-  Changed = true;
+  ApplyAcadPalette(settings_.Pens);
+  changed_ = true;
 }
 
 void TGraph::SetSystemPalette() {
-  std::copy(kSystemPalette.begin(), kSystemPalette.end(), palette_.begin() + kFirstPen);
-  Changed = true;
+  ApplySystemPalette(settings_.Pens);
+  changed_ = true;
 }
 
-TColor TGraph::PenColor(int pen) const { return ValidPen(pen) ? palette_[pen] : clBlack; }
+TColor TGraph::PenColor(int pen) const { return ValidPen(pen) ? settings_.Pens.Colors[pen] : clBlack; }
 
 void TGraph::SetPenColor(int pen, TColor color) {
   if (!ValidPen(pen)) return;
-  palette_[pen] = color;
-  Changed = true;
+  settings_.Pens.Colors[pen] = color;
+  changed_ = true;
 }
 
-uint8_t TGraph::PenWidth(int pen) const { return ValidPen(pen) ? widthTable_[pen] : 0; }
+uint8_t TGraph::PenWidth(int pen) const { return ValidPen(pen) ? settings_.Pens.Widths[pen] : 0; }
 
 void TGraph::SetPenWidth(int pen, uint8_t width) {
   if (!ValidPen(pen)) return;
-  widthTable_[pen] = width;
-  Changed = true;
+  settings_.Pens.Widths[pen] = width;
+  changed_ = true;
 }
 
 void TGraph::SetActive(bool value) {
   if (value == active_) return;
-  if (HasState(TComponentStateFlag::csLoading) && !HasState(TComponentStateFlag::csDesigning)) {
-    pendingActive_ = value;
-    return;
-  }
   active_ = value;
   if (value) {
-    if (!options_.Contains(goPrint)) {
-      if (DisplayIsHookable()) {
-        HookDisplay(true);
-        Changed = true;
-      } else if (!display_) {
-        active_ = false;
-        Changed = true;
-      } else {
-        active_ = false;
-        return;
-      }
+    if (DisplayIsHookable()) {
+      HookDisplay(true);
+      changed_ = true;
+    } else if (!display_) {
+      // Nothing to draw in, which the owner learns as it learns every
+      // activation.
+      active_ = false;
+      changed_ = true;
+    } else {
+      active_ = false;
+      return;
     }
-    if (OnActivate) OnActivate(this);
+    if (onActivate_) onActivate_();
     return;
   }
-  if (HasState(TComponentStateFlag::csDesigning)) return;
-  if (!options_.Contains(goPrint) && DisplayIsHookable()) HookDisplay(false);
-  if (OnDeactivate) OnDeactivate(this);
-}
-
-void TGraph::Loaded() {
-  TComponent::Loaded();
-  if (!pendingActive_) return;
-  pendingActive_ = false;
-  SetActive(true);
+  if (DisplayIsHookable()) HookDisplay(false);
+  if (onDeactivate_) onDeactivate_();
 }
 
 void TGraph::HookDisplay(bool on) {
   if (on == displayHooked_) return;
-  if (SmoothRefresh)
-    PaintMethod = [this](TObject* sender) { PaintCached(sender); };
+  if (smoothRefresh_)
+    paintMethod_ = [this] { PaintCached(); };
   else
-    PaintMethod = [this](TObject* sender) { PaintPlot(sender); };
+    paintMethod_ = [this] { PaintPlot(); };
 
   if (on) {
-    if (options_.Contains(goPrint)) return;
     if (DisplayIsHookable()) {
-      AttachGraph(*this, *DisplayWindow());
+      AttachGraph(*this, *display_);
       displayHooked_ = true;
     } else {
       active_ = false;
     }
     return;
   }
-  // Detached whatever the options say now: a view that stayed in the
+  // Detached whatever the display is now: a view that stayed in the
   // registry would be painted (and later called) after it let go.
   if (IsAttached(*this)) {
     DetachGraph(*this);
-    SavedDisplayPaint = nullptr;
+    savedDisplayPaint_ = nullptr;
   }
   displayHooked_ = false;
 }
 
 void TGraph::ApplyOptionFlags() {
-  printerOutput_ = options_.Contains(goPrint);
   blackPrint_ = options_.Contains(goBlackPrint);
   SelectPageLayout();
 }
 
-void TGraph::SelectPageLayout() {
-  if (options_.Contains(goOrigScale)) {
-    deviceMapMode_ = MM_HIMETRIC;
-    pagedView_ = !options_.Contains(goScroll);
-  } else {
-    pagedView_ = false;
-  }
-}
+void TGraph::SelectPageLayout() { pagedView_ = options_.Contains(goOrigScale) && !options_.Contains(goScroll); }
 
 void TGraph::SetOptions(TGraphOptions value) {
-  const bool printChanges = value.Contains(goPrint) != options_.Contains(goPrint);
   options_ = value;
-  // Taking goPrint away leaves the printer's canvas in place until the
-  // next output selection.
-  if (printChanges && options_.Contains(goPrint)) SelectPrinterOutput();
   ApplyOptionFlags();
 }
 
 void TGraph::SetMapMode(TMapmode value) {
   SetOptions(value == mmHiMetric ? options_ + goOrigScale : options_ - goOrigScale);
-  mapMode_ = value;
-  Changed = true;
+  transform_.SetMapMode(value);
+  changed_ = true;
 }
 
 void TGraph::SetBlackPrint(bool value) {
   if (value == blackPrint_) return;
   blackPrint_ = value;
   options_ = value ? options_ + goBlackPrint : options_ - goBlackPrint;
-  Changed = true;
+  changed_ = true;
 }
 
 void TGraph::SetOptimizePlotSize(bool value) {
   if (value == optimizePlotSize_) return;
   optimizePlotSize_ = value;
-  Changed = true;
+  changed_ = true;
   ClosePlot();
 }
 
 void TGraph::SetPlacement(const TRect& rect) {
-  placementRect_ = rect;
-  Changed = true;
+  transform_.SetPlacement(rect);
+  changed_ = true;
 }
 
-void TGraph::SetAlign(const TAlignment& value) {
-  if (&value == align_.get()) return;
-  align_->SetHorizontal(value.Horizontal());
-  align_->SetVertical(value.Vertical());
-  Changed = true;
+void TGraph::SetAlign(TAlignment value) {
+  SetHorizontalAlignment(value.Horizontal);
+  SetVerticalAlignment(value.Vertical);
+  changed_ = true;
   if (plotOpen_) UpdateMapping();
+}
+
+void TGraph::SetHorizontalAlignment(THorizAlignment value) {
+  if (value == transform_.Horizontal()) return;
+  transform_.SetAlignment(value, transform_.Vertical());
+  changed_ = true;
+  UpdateMapping();
+}
+
+void TGraph::SetVerticalAlignment(TVertAlignment value) {
+  if (value == transform_.Vertical()) return;
+  transform_.SetAlignment(transform_.Horizontal(), value);
+  changed_ = true;
+  UpdateMapping();
 }
 
 void TGraph::SetGraphName(const std::string& value) {
@@ -239,94 +209,23 @@ void TGraph::SetFileName(const std::string& path) {
   }
 }
 
-TDisplay* TGraph::DisplayWindow() const { return dynamic_cast<TDisplay*>(display_); }
-
 bool TGraph::DisplayIsHookable() const {
-  const TDisplay* window = DisplayWindow();
-  return window && (window->Kind() == TDisplayKind::dkForm || window->Kind() == TDisplayKind::dkPaintBox);
+  return display_ && (display_->Kind() == TDisplayKind::dkForm || display_->Kind() == TDisplayKind::dkPaintBox);
 }
 
-void TGraph::ChangeDisplay(TComponent* display) {
-  if (display == display_) return;
-  // A hooked view moves its hook along, so that no display keeps calling
-  // a view that no longer draws there.
-  const bool rehook = displayHooked_;
-  if (rehook) HookDisplay(false);
-  if (display_) RemoveFreeNotification(display_);
-  display_ = display;
-  if (display_) FreeNotification(display_);
-  if (rehook) HookDisplay(true);
-}
-
-void TGraph::SelectOwnerOutput() {
-  options_ = options_ - goPrint;
-  if (!Owner()) return;
-  ChangeDisplay(Owner());
-  if (TDisplay* form = DisplayWindow()) {
-    outputCanvas_ = &form->Canvas();
-    outputFromDisplay_ = true;
-    BackgroundColor = outputCanvas_->Brush.Color;
-  } else {
-    outputCanvas_ = nullptr;
-    outputFromDisplay_ = false;
+void TGraph::SetDisplay(TDisplay* display) {
+  if (display != display_) {
+    // A hooked view moves its hook along, so that no display keeps
+    // calling a view that no longer draws there.
+    const bool rehook = displayHooked_;
+    if (rehook) HookDisplay(false);
+    display_ = display;
+    if (rehook) HookDisplay(true);
   }
-}
-
-void TGraph::SelectPrinterOutput() {
-  SetOptions(options_ + goPrint);
-  printerOutput_ = true;
-  outputCanvas_ = &Printer().Canvas();
-  outputFromDisplay_ = false;
-  BackgroundColor = outputCanvas_->Brush.Color;
-}
-
-void TGraph::SetDisplay(TComponent* value) {
-  if (options_.Contains(goPrint)) {
-    SelectPrinterOutput();
-    return;
-  }
-  if (!value) {
-    SelectOwnerOutput();
-    return;
-  }
-  ChangeDisplay(value);
-  if (TDisplay* window = DisplayWindow()) {
-    outputCanvas_ = &window->Canvas();
-    outputFromDisplay_ = true;
-    outputCanvas_->Brush.Color = BackgroundColor;
-  } else {
-    outputCanvas_ = nullptr;
-    outputFromDisplay_ = false;
-  }
-}
-
-void TGraph::SelectOutput(TObject* sender) {
-  if (sender == display_ && outputCanvas_ != &Printer().Canvas()) return;
-  const TRestored busy(paintBusy_, true);
-  auto* window = dynamic_cast<TDisplay*>(sender);
-  if (dynamic_cast<TPrinter*>(sender))
-    SelectPrinterOutput();
-  else if (window && window->Kind() == TDisplayKind::dkPaintBox)
-    SetDisplay(window);
-  else
-    SelectOwnerOutput();
-  Changed = true;
-}
-
-void TGraph::Notification(TComponent* component, TOperation operation) {
-  TComponent::Notification(component, operation);
-  if (operation != TOperation::opRemove || !component || component != display_) return;
-  SetActive(false);
-  if (IsAttached(*this)) {
-    DetachGraph(*this);
-    SavedDisplayPaint = nullptr;
-    displayHooked_ = false;
-  }
-  // Nothing may point into the display once it is gone.
-  if (outputFromDisplay_) outputCanvas_ = nullptr;
-  outputFromDisplay_ = false;
-  display_ = nullptr;
-  if (!HasState(TComponentStateFlag::csDestroying)) SelectOwnerOutput();
+  outputCanvas_ = display_ ? &display_->Canvas() : nullptr;
+  // The display paints its background in the view's.
+  if (outputCanvas_) outputCanvas_->Brush.Color = settings_.Background;
+  changed_ = true;
 }
 
 }  // namespace nyplot

@@ -13,6 +13,13 @@ enum TPaintTiming : uint8_t { ptBefore, ptReplace, ptAfter };
 enum THorizAlignment : uint8_t { haLeft, haCenter, haRight, haPosition };
 enum TVertAlignment : uint8_t { vaTop, vaCenter, vaBottom, vaPosition };
 
+// Where a fitted drawing sits in its area when its shape differs.
+struct TAlignment {
+  THorizAlignment Horizontal = haCenter;
+  TVertAlignment Vertical = vaCenter;
+  friend bool operator==(const TAlignment&, const TAlignment&) = default;
+};
+
 // A set of options in one byte, bit n for the option of value n.
 class TGraphOptions {
  public:

@@ -1,6 +1,8 @@
-// TNyPlot: the plot view. It opens a plot through the interpreter library
-// (or an object file directly), holds the object file in memory, maps plot
-// units onto the output canvas and lets the user zoom, pan and rotate.
+// TNyPlot: the plot view the window talks to. It opens a plot through the
+// interpreter library (or an object file directly) into a plot document,
+// keeps the view transform that zoom, pan and rotation change, and draws
+// through the renderer on its display, into its off-screen pictures and,
+// through the print plan, on the printer.
 #ifndef NYPLOT_VIEW_NY_PLOT_H
 #define NYPLOT_VIEW_NY_PLOT_H
 
@@ -17,135 +19,87 @@
 #include "platform/canvas.h"
 #include "platform/geometry.h"
 #include "platform/metafile.h"
+#include "view/device_mapping.h"
 #include "view/graph.h"
-#include "view/memory_stream.h"
-#include "view/print_page_pieces.h"
+#include "view/page_layout.h"
+#include "view/plot_document.h"
 #include "view/print_job.h"
 
 namespace nyplot {
-
-enum class TRecordKind { Rect, Wedge, Circle, Line, Label };
-
-// The range of a device coordinate: 16 bits, as the canvases take them.
-inline constexpr double kDeviceMin = -32768;
-inline constexpr double kDeviceMax = 32767;
 
 class TOpenRun;
 struct TPlotFileLookup;
 
 class TNyPlot : public TGraph {
  public:
-  explicit TNyPlot(TComponent* owner);
+  TNyPlot();
   ~TNyPlot() override;
 
-  void SetZoom(double zoom) override;
-  void OpenPlot(TObject* sender) override;
+  // The first drawing request opens the plot; a missing plot file is no
+  // error, a failure of the interpreter or of the file is raised.
+  void OpenPlot() override;
   void ClosePlot() override;
-  void PaintPlot(TObject* sender) override;
-  void RenderPlot(TObject* sender) override;
-  void PaintCached(TObject* sender) override;
+  // A paint of the display: the plot drawn on the display's canvas.
+  void PaintPlot() override;
+  // The drawing rendered into the off-screen picture: the memory bitmap
+  // while BitmapTarget is set, else the metafile.
+  void RenderPlot();
+  // The last off-screen picture copied onto the display's canvas.
+  void PaintCached() override;
   bool LoadPalette() override;
-  virtual void RenderToBitmap(TObject* sender);
-  virtual void RenderToMetafile(TObject* sender);
+  // The drawing into the memory bitmap, which later renderings go on to
+  // use until RenderToMetafile; the drawing recorded into the metafile.
+  void RenderToBitmap();
+  void RenderToMetafile();
+  // The whole plot fitted, then drawn `zoom` times larger.
+  void SetZoom(double zoom);
 
-  // Off-screen targets of a drawing.
-  void BeginOffscreen();
-  void EndMetafile();
-  void EndBitmap();
-  // Width and height of the off-screen picture in device units.
+  // The off-screen pictures and their size in device units.
   TPoint OffscreenSize() const;
   TBitmap& MemoryBitmap() { return *memoryBitmap_; }
   TMetafile& Metafile() { return *metafile_; }
+  bool BitmapTarget() const { return bitmapTarget_; }
+  bool RecordMetafile() const { return recordMetafile_; }
+  // A metafile export also goes onto the clipboard (once).
+  bool ClipboardCopy() const { return clipboardCopy_; }
+  void SetClipboardCopy(bool value) { clipboardCopy_ = value; }
+  // Metafiles are enhanced (EMF), else the old format with its placeable
+  // header (WMF).
+  bool EnhancedMetafile() const { return enhancedMetafile_; }
+  void SetEnhancedMetafile(bool value) { enhancedMetafile_ = value; }
 
   // Export: the drawing, the object file or a copy of the plot into a file
   // by its extension (with ClipboardCopy set a metafile also goes onto the
   // clipboard); the label texts into a ".TXT" file.
-  int SaveDrawing(const std::string& fileName);
+  void SaveDrawing(const std::string& fileName);
   void SaveLabels(const std::string& fileName);
   // Renders the drawing into Metafile as for a metafile export (format by
   // EnhancedMetafile, onto the clipboard too with ClipboardCopy set) and
   // hands it back; "No plot is open" when there is nothing to draw.
   const TMetafile& RenderPicture();
 
-  // Drawing the object file onto the output canvas.
-  void DrawObjects();
-  // Every record group once, then the page's decorations; with
-  // TransparencyPasses only the records of that transparency.
-  void DrawPass(uint8_t transparency);
-  void DrawRectangles();
-  void DrawWedges();
-  void DrawCircles();
-  void DrawLines();
-  void DrawLabels();
-  void DrawSegment(double x1, double y1, double x2, double y2);
-  // Maps a segment to device units; false when it is not to be drawn
-  // (beyond the page, or collapsed onto one device point).
-  bool MapSegment(double x1, double y1, double x2, double y2, TPoint& p1, TPoint& p2) const;
-  // MapSegment for a line: a line with an end beyond what a device
-  // coordinate holds is cut where it leaves that range, so that it keeps
-  // its direction instead of bending towards the held end.
-  bool MapLine(double x1, double y1, double x2, double y2, TPoint& p1, TPoint& p2) const;
-  TPoint MapPoint(double x, double y) const;
-  // A zero-length segment as one point; false when beyond the page.
-  bool MapDot(double x, double y, TPoint& point) const;
-  // False when the circle is to be skipped.
-  bool MapCircle(double x, double y, double r, TPoint& centre, int32_t& radius) const;
-  struct TWedgeShape {
-    TRect Box;
-    TPoint Start, End;
-  };
-  TWedgeShape WedgeGeometry(double x, double y, double radius, double startAngle, double endAngle) const;
-  bool ClipSegment(double x1, double y1, double x2, double y2) const;
-  bool CircleOffPage(double x, double y, double r) const;
-  // Rounds halves to even and holds the value to 16 bits.
-  static int32_t ToDevice(double value, bool& clamped);
-  // The part of a mapped segment within the device range, rounded; false
-  // when none of it is.
-  static bool CutToDeviceRange(double x1, double y1, double x2, double y2, TPoint& p1, TPoint& p2);
-  // A mapped polygon cut to the device range, rounded.
-  static std::vector<TPoint> CutToDeviceRange(const std::vector<std::array<double, 2>>& polygon);
+  // The drawing settings with what the output adds: the renderer's
+  // options for a drawing now.
+  TRenderOptions RenderOptions() const;
 
-  // Canvas state selected by the records.
-  void SelectPen(uint8_t pen);
-  // The colour pen n draws in on the current output.
-  TColor ShownPenColor(uint8_t pen) const;
-  void SelectLineStyle(uint8_t lineType);
-  void ApplyPenWidth(uint8_t pen, uint8_t width);
-  void SelectPenState(uint8_t pen, uint8_t lineType, uint8_t width);
-  uint8_t SelectFill(uint8_t pen, uint8_t mode, int32_t level);
-  void BuildDitherBrush(int32_t level);
-  const std::optional<TBrushPattern>& DitherBitmap() const { return ditherBitmap_; }
-
-  // Labels.
-  void SetLabelDirection(double angle);
-  void SetLabelSize(int32_t width, int32_t height);
-  static std::string FilterText(const std::string& text);
-  // The top left corner of a label's text whose label origin lies at `at`.
-  TPoint PlaceLabel(TPoint at, int32_t origin, std::size_t length, int32_t charWidth, int32_t charHeight);
-
-  // Loading and reading back the object file.
-  void ReadHeader();
-  // Fills the destination with the next record of its kind; true when
-  // fewer bytes were left, which ends the group.
-  bool ReadRecord(RectRecord& record);
-  bool ReadRecord(WedgeRecord& record);
-  bool ReadRecord(CircleRecord& record);
-  bool ReadRecord(LineRecord& record);
-  bool ReadRecord(LabelRecord& record);
-  const ObjectHeader& Header() const { return header_; }
-  TMemoryStream* ObjectStream() const { return objectStream_.get(); }
+  // The open plot's object file, or nullptr while none is open.
+  const TPlotDocument* Document() const { return document_ ? &*document_ : nullptr; }
+  // The open plot's header; all zero while none is open.
+  const ObjectHeader& Header() const;
   bool TemporaryObjectFile() const { return temporaryObjectFile_; }
   // A plot is being opened in the background.
   bool Opening() const { return openRun_ != nullptr; }
-  bool TwoPassDrawing() const { return twoPassDrawing_; }
 
   // Mapping and navigation.
   void UpdateMapping() override;
-  void FitToArea(double& width, double& height);
-  double MapX(double x) const;
-  double MapY(double y) const;
-  void SetupRotation(double angle);
+  // Where the whole plot is fitted: the display (scrolling or not) or
+  // true scale, as the options say.
+  TFitTarget FitTarget() const;
   void SetRotation(double angle);
+  // The angle the view is turned by (0 until it is first turned).
+  double Rotation() const { return transform_.TurnDegrees(); }
+  bool Zoomed() const { return transform_.Zoomed(); }
+  bool Panned() const { return transform_.Panned(); }
   void ZoomAll();
   void ZoomToRect(TRect rect);
   void Pan(TPoint delta);
@@ -153,93 +107,31 @@ class TNyPlot : public TGraph {
   // with the margins on every side.
   TPoint DisplaySizeForDrawing() const;
 
-  // Printing: the pages of a print to scale, their outline on the display,
-  // the page labels, the hardcopy of the window and measuring for the
-  // printer. Both Get operations return true when nothing was measured.
-  bool NextPage();
-  bool BeginPages();
-  void DrawPageFrames();
-  void DrawPageDecorations();
+  // The pages the drawing is laid out on: one, or a print to scale's on
+  // the current printer in true scale without scrolling.
+  const TPageLayout& Layout() const { return layout_; }
+  // Printing what the window shows on one page (the whole plot fitted to
+  // it, or the zoomed window), and measuring the plot for the printer:
+  // nothing when it could not be measured.
   TPrintResult Hardcopy();
-  void PrintCurrentView();
-  bool GetPrintPageCount(int32_t& widthMm, int32_t& heightMm, uint16_t& pages);
-  bool GetPlotInfo(TPlotInfo& info);
-  // Told before each page a job of this view's own prints; false ends the
-  // drawing and leaves PrintCancelled set.
-  TPrintProgressEvent OnPrintPage;
-  bool PrintCancelled() const { return printCancelled_; }
-  // What stopped the printer taking pages, when something did.
-  std::exception_ptr PrintFailure() const { return printFailure_; }
+  std::optional<TPrintPageCount> GetPrintPageCount() const;
+  std::optional<TPlotInfo> GetPlotInfo() const;
+  // What a print takes from the view's drawing settings.
+  TRenderOptions PrintSettings() const;
+  // Told before each page of a hardcopy of the whole plot; false cancels it.
+  void SetOnPrintPage(TPrintProgressEvent handler) { onPrintPage_ = std::move(handler); }
   // The shrink factor a print to scale is drawn and laid out with.
-  double ShrinkFactor() const;
-  // Page limits in device units for the page test of a paged drawing.
-  double PageClipLeft = 0;
-  double PageClipRight = kDeviceMax;
-  double PageClipLow = kDeviceMin;
-  double PageClipHigh = kDeviceMax;
-
-  // Drawing state (records select pen, width, fill and line style).
-  uint8_t CurrentPen = 0;
-  uint8_t CurrentWidth = 0;
-  uint8_t CurrentFill = 0;
-  uint8_t CurrentLineStyle = 0;
-  uint8_t LastLabelWidth = 0;
-  uint8_t LastLabelHeight = 0;
-  int32_t EscapementCache = 0;
-  uint8_t TransparencyPass = 0;
-  bool DosCharset = false;
-  bool FixedLabelSize = false;
-  // Pens too close to the background are drawn in black or white, except
-  // on the printer (see pen_contrast.h).
-  bool KeepPensVisible = true;
-
-  // Mapping state, plot units unless noted.
-  double FarX = 0;  // the visible window's far corner
-  double FarY = 0;
-  double OriginX = 0;
-  double OriginY = 0;
-  double ScaleX = 0;  // device units per plot unit
-  double ScaleY = 0;
-  double FitScaleX = 0;
-  double FitScaleY = 0;
-  double Rotation = 1.0;  // degrees; 1 so that a first rotation to 0 applies
-  double WindowWidth = 0;
-  double WindowHeight = 0;
-  std::array<std::array<double, 3>, 3> RotationMatrix{};
-  bool RotationActive = false;
-  bool QuarterTurn = false;
-  bool Zoomed = false;
-  bool Panned = false;
-
-  // Page layout state.
-  int32_t PageIndex = 0;
-  int32_t PageColumn = 0;
-  int32_t PageRow = 0;
-  int32_t PageCount = 1;
-  int32_t PagesAcross = 1;
-  int32_t PagesDown = 1;
-  double PageWidthUnits = 0;
-  double PageHeightUnits = 0;
-  double TileOffsetX = 0;
-  double TileOffsetY = 0;
-  double TileRight = 0;
-  double TileBottom = 0;
+  double ShrinkFactor() const { return ShrinkOf(PrintScale()); }
 
  private:
-  bool ReadInto(void* record, std::size_t size);
-  bool Drawable(const RecordPrefix& prefix) const;
-  void SelectRecordFill(const RecordPrefix& prefix);
-  // Each of the next `count` records of a filled kind that this pass
-  // draws, its fill and pen selected, handed to `draw` with the canvas.
-  template <class Record, class Draw>
-  void DrawFilledRecords(int32_t count, Draw draw);
-  bool DrawPolygon(const LineRecord& first, int32_t& index);
-  double ViewRotation() const;
-  // Rotated and mapped, not yet rounded.
-  void MapReal(double x, double y, double& mx, double& my) const;
-  // MapSegment, and with `cutToRange` MapLine.
-  bool MapSegmentTo(double x1, double y1, double x2, double y2, TPoint& p1, TPoint& p2, bool cutToRange) const;
-  void EndDrawing();
+  class TDrawingEnd;
+  class TExportFlags;
+  // Off-screen targets of a drawing.
+  void BeginOffscreen();
+  void EndMetafile();
+  void EndBitmap();
+  // Finishes the off-screen target; cannot fail.
+  void EndDrawing() noexcept;
   // What every paint or render does last, however far it got.
   void EndPaintCycle();
   // Opening runs as a background task (background_run.h): started here,
@@ -251,103 +143,30 @@ class TNyPlot : public TGraph {
   void ResumeOpening();
   void CompleteOpening();
   void TakeOverRun(TOpenRun& run);
-  void StartPrintJob();
   void SaveObjectFile(const std::string& fileName);
   void SaveBitmap(const std::string& fileName);
-  void ComputePageLayout();
-  // A page too large for 16-bit device coordinates from its corner is
-  // drawn in pieces (print_page_pieces.h): the next piece of the page
-  // being drawn, false after its last.
-  bool NextPagePiece();
-  void SelectPagePiece(int32_t piece);
-  // Tells the printer where the piece being drawn lies on its page.
-  void ShowPagePiece();
-  bool ReportPrintPage();
-  void MeasureArea();
+  // The printer's page shows the zoomed window as the display does.
+  void PrintCurrentView();
+  // The pages of the drawing, each through the print plan, on the output
+  // canvas; the outline of the printer pages first where it is asked for.
+  void DrawPages();
+  void LayOutPages();
 
   std::shared_ptr<TOpenRun> openRun_;  // while a plot opens
   bool waitingForRun_ = false;
-  std::unique_ptr<TMemoryStream> objectStream_;
-  ObjectHeader header_{};
+  std::optional<TPlotDocument> document_;
   bool temporaryObjectFile_ = false;
-  bool twoPassDrawing_ = false;
-  bool labelSizeCached_ = false;
-  std::optional<TBrushPattern> ditherBitmap_;
   std::unique_ptr<TBitmap> memoryBitmap_;
   std::unique_ptr<TMetafile> metafile_;
   TCanvas* savedCanvas_ = nullptr;
-  TPagePieces pagePieces_;
-  int32_t pagePiece_ = 0;
-  int32_t piecesPage_ = 0;  // the page whose pieces are being drawn
-  TPoint pageInset_{};      // OffsetX and OffsetY of a page drawn whole
-  bool printCancelled_ = false;
-  int32_t reportedPage_ = 0;
-  std::exception_ptr printFailure_;
+  TPageLayout layout_;
+  bool recordMetafile_ = false;
+  bool bitmapTarget_ = false;
+  bool clipboardCopy_ = false;
+  bool enhancedMetafile_ = false;
+  TPrintProgressEvent onPrintPage_;
   std::exception_ptr clipboardFailure_;
 };
-
-// The mapping every drawn point goes through, inline: a plot of a million
-// segments maps four million coordinates on each repaint.
-
-inline double TNyPlot::MapX(double x) const { return (x - OriginX - TileOffsetX) * ScaleX + OffsetX; }
-
-inline double TNyPlot::MapY(double y) const {
-  if (DeviceMapMode() == MM_HIMETRIC)
-    return (OriginY + AreaHeight + WindowHeight - y - TileOffsetY) * ScaleY - OffsetY;
-  return AreaHeight + OffsetY - (y - OriginY) * ScaleY;
-}
-
-inline void TNyPlot::MapReal(double x, double y, double& mx, double& my) const {
-  if (RotationActive) {
-    const auto& m = RotationMatrix;
-    const double rx = x * m[0][0] + y * m[1][0] + m[2][0];
-    y = x * m[0][1] + y * m[1][1] + m[2][1];
-    x = rx;
-  }
-  mx = MapX(x);
-  my = MapY(y);
-}
-
-inline int32_t TNyPlot::ToDevice(double value, bool& clamped) {
-  // Also false for NaN.
-  if (!(value >= kDeviceMin && value <= kDeviceMax)) {
-    clamped = true;
-    return value > kDeviceMax ? static_cast<int32_t>(kDeviceMax)
-                              : value < kDeviceMin ? static_cast<int32_t>(kDeviceMin) : 0;
-  }
-  // Halves to even, as std::nearbyint in the default rounding mode but
-  // without its library call: adding 1.5 * 2^52 leaves no bits for a
-  // fraction, so the sum is rounded to a whole number by the hardware.
-  constexpr double kRoundingShift = 6755399441055744.0;
-  return static_cast<int32_t>((value + kRoundingShift) - kRoundingShift);
-}
-
-inline bool TNyPlot::ClipSegment(double x1, double y1, double x2, double y2) const {
-  if (!PagedView()) return false;
-  return (x1 < PageClipLeft && x2 < PageClipLeft) || (x1 > PageClipRight && x2 > PageClipRight) ||
-         (y1 < PageClipLow && y2 < PageClipLow) || (y1 > PageClipHigh && y2 > PageClipHigh);
-}
-
-inline bool TNyPlot::MapSegmentTo(double x1, double y1, double x2, double y2, TPoint& p1, TPoint& p2,
-                                  bool cutToRange) const {
-  double mx1, my1, mx2, my2;
-  MapReal(x1, y1, mx1, my1);
-  MapReal(x2, y2, mx2, my2);
-  if (ClipSegment(mx1, my1, mx2, my2)) return false;
-  bool clamped = false;
-  p1 = {ToDevice(mx1, clamped), ToDevice(my1, clamped)};
-  p2 = {ToDevice(mx2, clamped), ToDevice(my2, clamped)};
-  if (cutToRange && clamped && !CutToDeviceRange(mx1, my1, mx2, my2, p1, p2)) return false;
-  return p1 != p2;
-}
-
-inline bool TNyPlot::MapSegment(double x1, double y1, double x2, double y2, TPoint& p1, TPoint& p2) const {
-  return MapSegmentTo(x1, y1, x2, y2, p1, p2, false);
-}
-
-inline bool TNyPlot::MapLine(double x1, double y1, double x2, double y2, TPoint& p1, TPoint& p2) const {
-  return MapSegmentTo(x1, y1, x2, y2, p1, p2, true);
-}
 
 }  // namespace nyplot
 

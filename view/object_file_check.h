@@ -6,13 +6,24 @@
 #define NYPLOT_VIEW_OBJECT_FILE_CHECK_H
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+
+#include "view/plot_document.h"
 
 namespace nyplot {
 
 // The file's size, which is what reading it may take; EInOutError naming
 // the file when it is none to read.
 std::size_t CheckObjectFile(const std::string& path);
+
+// Reads the file as it is at the moment it is opened, straight into the
+// document's groups. EInOutError when it cannot be opened or read, is no
+// plain file (a pipe or device would keep the reader waiting), or is
+// larger than sizeLimit: a file checked by name and replaced before it is
+// read must not fill the memory. A file that became shorter since it was
+// checked gives what it still holds.
+TPlotDocument ReadObjectFile(const std::string& path, std::size_t sizeLimit = SIZE_MAX);
 
 // A file opened as an object file as it is, not through the interpreter:
 // one named ".tmp" or ".dat", in either case.

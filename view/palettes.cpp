@@ -1,9 +1,11 @@
 #include "view/palettes.h"
 
+#include <algorithm>
+
 namespace nyplot {
 
 const std::array<TColor, 9> kAcadPalette = {
-    RGB(255, 0, 0),   RGB(255, 255, 0),   RGB(0, 255, 0),  RGB(0, 255, 255),    RGB(0, 0, 255),
+    RGB(255, 0, 0),   RGB(255, 255, 0),   RGB(0, 255, 0),  RGB(0, 255, 255),   RGB(0, 0, 255),
     RGB(255, 0, 255), RGB(250, 250, 250), RGB(70, 70, 70), RGB(150, 150, 150),
 };
 
@@ -13,5 +15,25 @@ const std::array<TColor, 20> kSystemPalette = {
     RGB(255, 251, 240), RGB(160, 160, 164), RGB(128, 128, 128), RGB(255, 0, 0),     RGB(0, 255, 0),
     RGB(255, 255, 0),   RGB(0, 0, 255),     RGB(255, 0, 255),   RGB(0, 255, 255),   RGB(255, 255, 255),
 };
+
+}  // namespace nyplot
+
+namespace nyplot {
+
+void ApplySystemPalette(TPenTable& pens) {
+  std::copy(kSystemPalette.begin(), kSystemPalette.end(), pens.Colors.begin() + kFirstPen);
+}
+
+void ApplyAcadPalette(TPenTable& pens) {
+  std::copy(kAcadPalette.begin(), kAcadPalette.end(), pens.Colors.begin() + kFirstPen);
+}
+
+TPenTable FixedPalettes() {
+  TPenTable pens;
+  pens.Widths.fill(kDefaultPenWidth);
+  ApplySystemPalette(pens);
+  ApplyAcadPalette(pens);
+  return pens;
+}
 
 }  // namespace nyplot

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/color.h"
+#include "view/pen_table.h"
 
 namespace nyplot {
 
@@ -12,6 +13,12 @@ namespace nyplot {
 extern const std::array<TColor, 9> kAcadPalette;
 // The twenty colours of the system's default palette, for pens 1 to 20.
 extern const std::array<TColor, 20> kSystemPalette;
+
+// The system palette, then the CAD one over it; every pen 0.25 mm wide.
+// What a view has before a plot brings colours of its own.
+TPenTable FixedPalettes();
+void ApplySystemPalette(TPenTable& pens);
+void ApplyAcadPalette(TPenTable& pens);
 
 }  // namespace nyplot
 

@@ -7,11 +7,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "nyplot/object_file.h"
 #include "platform/geometry.h"
-#include "view/alignment.h"
 #include "view/graph_types.h"
+#include "view/render_options.h"
 
 namespace nyplot {
 
@@ -30,19 +32,19 @@ struct TPrintProgress {
 using TPrintProgressEvent = std::function<bool(const TPrintProgress& progress)>;
 
 struct TPrintSpec {
-  std::string FileName;  // a plot file, or an object file (".dat", ".tmp")
+  std::string FileName;         // a plot file, or an object file (".dat", ".tmp")
   TPrinter* Printer = nullptr;  // the current printer is used whatever is given
   int32_t Kind = 0;
   int32_t FirstPage = 1;
   int32_t LastPage = 9999;
-  int32_t WidthCorrection = 4;
-  int32_t FillOffset = 0;
+  // How the plot is drawn. A print draws on white paper in the fixed
+  // palettes and the plot's own colours, as a plot just opened does,
+  // whatever pens are given here.
+  TRenderOptions Render;
   double Scale = 1.0;  // prints at 1:Scale
   bool OwnPrintJob = true;
-  bool BlackPrint = false;
-  bool ZoomWidth = false;
   TGraphOptions Options{};
-  const TAlignment* Alignment = nullptr;
+  std::optional<TAlignment> Alignment;  // centred when not given
   TRect Placement{};
   TPrintProgressEvent Progress;
 };
@@ -68,18 +70,47 @@ enum class TPrintResult {
   Cancelled,
 };
 
-// Prints the plot file of `spec` in a view of its own on the current
-// printer. Errors from opening the plot and from the printer pass on to
-// the caller once the job is ended and the view closed.
+// What measuring tells of a plot with this header that needs `pages`.
+TPlotInfo PlotInfoOf(const ObjectHeader& header, int32_t pages);
+
+// A job of the caller's own, begun on `printer`: abandoned as the guard
+// goes unless it was handed to the printer with Finish. A guard that does
+// not own the job leaves it alone.
+class TPrintJobGuard {
+ public:
+  TPrintJobGuard(TPrinter& printer, bool own) : printer_(printer), own_(own) {}
+  ~TPrintJobGuard();
+  TPrintJobGuard(const TPrintJobGuard&) = delete;
+  TPrintJobGuard& operator=(const TPrintJobGuard&) = delete;
+
+  // Hands the job to the printer; what the printer says to it passes on.
+  void Finish();
+
+ private:
+  TPrinter& printer_;
+  bool own_;
+};
+
+// The shrink factor a print at 1:scale is drawn and laid out with: 1 for
+// what is no factor.
+double ShrinkOf(double scale);
+
+// Prints the plot file of `spec` on the current printer, each page through
+// the renderer. Errors from opening the plot, drawing it and the printer
+// pass on to the caller, with the job abandoned.
 TPrintResult PrintPlotFile(const std::string& title, const TPrintSpec& spec);
 
-// Measures a plot at 1:scale; true when nothing could be measured (a job
-// is running, the file does not exist or holds no plot).
-bool MeasurePlotFile(const std::string& fileName, TPlotInfo& info, double scale);
-// The size and the pages of a print at 1:scale; true when nothing could
-// be measured, the outputs then untouched.
-bool CountPrintPages(const std::string& fileName, int32_t& widthMm, int32_t& heightMm, uint16_t& pages,
-                     double scale);
+// Measures a plot at 1:scale; nothing when it cannot be measured (a job is
+// running, the file does not exist or holds no plot).
+std::optional<TPlotInfo> MeasurePlotFile(const std::string& fileName, double scale);
+
+// The size and the pages of a print at 1:scale.
+struct TPrintPageCount {
+  int32_t WidthMm = 0;
+  int32_t HeightMm = 0;
+  uint16_t Pages = 0;
+};
+std::optional<TPrintPageCount> CountPrintPages(const std::string& fileName, double scale);
 
 }  // namespace nyplot
 

@@ -5,12 +5,14 @@
 
 #include "platform/printer.h"
 #include "platform/regular_file.h"
-#include "view/ny_plot.h"
+#include "view/document_loading.h"
+#include "view/page_layout.h"
+#include "view/print_job.h"
 
 namespace nyplot {
-namespace {
 
-void CopyHeader(const ObjectHeader& header, TPlotInfo& info) {
+TPlotInfo PlotInfoOf(const ObjectHeader& header, int32_t pages) {
+  TPlotInfo info;
   info.widthMm = header.widthMm;
   info.heightMm = header.heightMm;
   info.xMax = header.xMax;
@@ -18,59 +20,26 @@ void CopyHeader(const ObjectHeader& header, TPlotInfo& info) {
   info.xMin = header.xMin;
   info.yMin = header.yMin;
   std::copy(std::begin(header.pensUsed), std::end(header.pensUsed), info.pensUsed.begin());
+  info.pagesRequired = PageNumber16(pages);
+  return info;
 }
 
-}  // namespace
-
-bool MeasurePlotFile(const std::string& fileName, TPlotInfo& info, double scale) {
-  info = TPlotInfo{};
+std::optional<TPlotInfo> MeasurePlotFile(const std::string& fileName, double scale) {
   TPrinter& printer = Printer();
-  if (printer.Printing() || !IsRegularFile(fileName)) return true;
-  TNyPlot view(nullptr);
-  view.SetOptions({goPrint, goOrigScale});
-  view.PrintScale = scale;
-  view.SetFileName(fileName);
-  // Opening resets the printer's settings instead of beginning a job.
-  view.SetPrinterOutput(false);
-  view.OpenPlot(&printer);
+  if (printer.Printing() || !IsRegularFile(fileName)) return std::nullopt;
+  const std::optional<TPlotDocument> document = LoadPlotDocument(fileName);
   // A plot the interpreter could not read has nothing to measure.
-  if (!view.PlotOpen()) return true;
-  view.PageIndex = 0;
-  view.UpdateMapping();
-  view.NextPage();
-  CopyHeader(view.Header(), info);
-  info.pagesRequired = PageNumber16(view.PageCount);
-  return false;
+  if (!document) return std::nullopt;
+  // Measuring starts from the driver's own settings; the orientation that
+  // needs fewer pages is left selected for the print.
+  printer.ResetDeviceSettings();
+  return PlotInfoOf(document->Header(), TPageLayout::OnPrinter(printer, document->Header(), ShrinkOf(scale)).Count());
 }
 
-bool CountPrintPages(const std::string& fileName, int32_t& widthMm, int32_t& heightMm, uint16_t& pages,
-                     double scale) {
-  TPlotInfo info;
-  if (MeasurePlotFile(fileName, info, scale)) return true;
-  widthMm = info.widthMm;
-  heightMm = info.heightMm;
-  pages = info.pagesRequired;
-  return false;
-}
-
-bool TNyPlot::GetPrintPageCount(int32_t& widthMm, int32_t& heightMm, uint16_t& pages) {
-  if (PlotOpen() && PagedView()) {
-    widthMm = Header().widthMm;
-    heightMm = Header().heightMm;
-    pages = PageNumber16(PageCount);
-    return false;
-  }
-  return CountPrintPages(FullName(), widthMm, heightMm, pages, ShrinkFactor());
-}
-
-bool TNyPlot::GetPlotInfo(TPlotInfo& info) {
-  if (PlotOpen() && PagedView()) {
-    info = TPlotInfo{};
-    CopyHeader(Header(), info);
-    info.pagesRequired = PageNumber16(PageCount);
-    return false;
-  }
-  return MeasurePlotFile(FullName(), info, ShrinkFactor());
+std::optional<TPrintPageCount> CountPrintPages(const std::string& fileName, double scale) {
+  const std::optional<TPlotInfo> info = MeasurePlotFile(fileName, scale);
+  if (!info) return std::nullopt;
+  return TPrintPageCount{info->widthMm, info->heightMm, info->pagesRequired};
 }
 
 }  // namespace nyplot

@@ -18,16 +18,16 @@ struct TRegistryEntry {
 std::unique_ptr<std::vector<TRegistryEntry>> registry;
 bool registryBusy = false;
 
-bool DisplayRegistered(const TObject* display) {
+bool DisplayRegistered(const TDisplay* display) {
   return registry && std::any_of(registry->begin(), registry->end(),
                                  [display](const TRegistryEntry& entry) { return entry.Display == display; });
 }
 
-TNotifyEvent PaintHandlerOf(TGraph& view) {
-  return [&view](TObject* sender) { view.DisplayPaint(sender); };
-}
-
 }  // namespace
+
+TPaintHandler DisplayPaintOf(TGraph& view, TDisplay& display) {
+  return [&view, &display] { view.DisplayPaint(display); };
+}
 
 bool RegistryBusy() { return registryBusy; }
 
@@ -37,8 +37,8 @@ void AttachGraph(TGraph& view, TDisplay& display) {
   // Another view may hold this display's paint event already; it runs
   // every view of the display, so the event is not hooked twice.
   if (!DisplayRegistered(&display)) {
-    view.SavedDisplayPaint = display.OnPaint();
-    display.SetOnPaint(PaintHandlerOf(view));
+    view.savedDisplayPaint_ = display.OnPaint();
+    display.SetOnPaint(DisplayPaintOf(view, display));
   }
   registry->push_back({&view, &display});
 }
@@ -57,10 +57,10 @@ void DetachGraph(TGraph& view) noexcept {
     // next view of the display with the display's own handler, so neither
     // the other views nor the display's own painting are lost.
     if (TGraph* next = HookingGraph(display)) {
-      next->SavedDisplayPaint = std::move(view.SavedDisplayPaint);
-      display->SetOnPaint(PaintHandlerOf(*next));
+      next->savedDisplayPaint_ = std::move(view.savedDisplayPaint_);
+      display->SetOnPaint(DisplayPaintOf(*next, *display));
     } else {
-      display->SetOnPaint(std::move(view.SavedDisplayPaint));
+      display->SetOnPaint(std::move(view.savedDisplayPaint_));
     }
   }
   if (registry->empty()) registry.reset();
@@ -71,7 +71,7 @@ bool IsAttached(const TGraph& view) {
                                  [&view](const TRegistryEntry& entry) { return entry.View == &view; });
 }
 
-std::vector<TGraph*> GraphsOf(const TObject* display) {
+std::vector<TGraph*> GraphsOf(const TDisplay* display) {
   std::vector<TGraph*> views;
   if (!registry) return views;
   for (auto entry = registry->rbegin(); entry != registry->rend(); ++entry)
@@ -79,7 +79,7 @@ std::vector<TGraph*> GraphsOf(const TObject* display) {
   return views;
 }
 
-TGraph* HookingGraph(const TObject* display) {
+TGraph* HookingGraph(const TDisplay* display) {
   if (!registry) return nullptr;
   for (const TRegistryEntry& entry : *registry)
     if (entry.Display == display) return entry.View;

@@ -19,9 +19,11 @@ void DetachGraph(TGraph& view) noexcept;
 bool RegistryBusy();
 bool IsAttached(const TGraph& view);
 // The views registered on `display`, the last registered first.
-std::vector<TGraph*> GraphsOf(const TObject* display);
+std::vector<TGraph*> GraphsOf(const TDisplay* display);
 // The view whose handler sits in `display`'s paint event, if any.
-TGraph* HookingGraph(const TObject* display);
+TGraph* HookingGraph(const TDisplay* display);
+// The handler a hooking view puts in the display's paint event.
+TPaintHandler DisplayPaintOf(TGraph& view, TDisplay& display);
 
 }  // namespace nyplot
 

@@ -122,35 +122,35 @@ void TSettingsDlg::ApplyPenSettings() {
   target_.SetPenPalette(resolved);
   const TColor background = ResolveColor(PanelBkGnd->Color());
   target_.SetColor(background);
-  view.BackgroundColor = background;
+  view.SetBackgroundColor(background);
   edwidthcorrectExit();
-  view.WidthCorrection = slwidthcorrect->value();
-  view.ZoomWidth = cbZoomPen->isChecked();
-  view.KeepPensVisible = cbPenContrast->isChecked();
-  view.IndividualWidths = cbSetPen->isChecked();
+  view.SetWidthCorrection(slwidthcorrect->value());
+  view.SetZoomWidth(cbZoomPen->isChecked());
+  view.SetKeepPensVisible(cbPenContrast->isChecked());
+  view.SetIndividualWidths(cbSetPen->isChecked());
   view.SetBlackPrint(cbBlackPrint->isChecked());
-  view.TransparencyPasses = cbTransparency->isChecked();
+  view.SetTransparencyPasses(cbTransparency->isChecked());
 }
 
 void TSettingsDlg::ApplyPrintSettings() {
   TNyPlot& view = target_.View();
-  view.FillOffset = slDither->value() - 100;
-  view.FontFactor = slFont->value() * 0.1;
-  view.FixedLabelSize = !CBFont->isChecked();
-  view.DosCharset = cbAnSI2OEM->isChecked();
+  view.SetFillOffset(slDither->value() - 100);
+  view.SetFontFactor(slFont->value() * 0.1);
+  view.SetFixedLabelSize(!CBFont->isChecked());
+  view.SetDosCharset(cbAnSI2OEM->isChecked());
   target_.SetLabelFont(printFont_);
   view.SetOptions(WithOption(view.Options(), goPageNums, cbPagenums->isChecked()));
   view.SetBlackPrint(cbBlackPrint->isChecked());
-  view.TransparencyPasses = cbTransparency->isChecked();
+  view.SetTransparencyPasses(cbTransparency->isChecked());
   const int scale = cboScale->currentIndex();
   if (scale >= 0) {
-    view.PrintScale = ScaleFactor(scale);
+    view.SetPrintScale(ScaleFactor(scale));
     target_.SetPrintItemCaption("&Print 1:" + GeneralFloatText(ScaleFactor(scale)) + "…");
   }
   const int vertical = cbVertAl->currentIndex();
-  if (vertical >= 0) view.Align().SetVertical(static_cast<TVertAlignment>(vertical));
+  if (vertical >= 0) view.SetVerticalAlignment(static_cast<TVertAlignment>(vertical));
   const int horizontal = cbHorizAl->currentIndex();
-  if (horizontal >= 0) view.Align().SetHorizontal(static_cast<THorizAlignment>(horizontal));
+  if (horizontal >= 0) view.SetHorizontalAlignment(static_cast<THorizAlignment>(horizontal));
 }
 
 void TSettingsDlg::ApplyDesktopSettings() {
@@ -185,18 +185,18 @@ void TSettingsDlg::LoadDesktopControls() {
 
 void TSettingsDlg::LoadPrintControls() {
   const TNyPlot& view = target_.View();
-  const int scale = static_cast<int>(std::trunc((view.PrintScale - 1) * 2));
+  const int scale = static_cast<int>(std::trunc((view.PrintScale() - 1) * 2));
   cboScale->setCurrentIndex(scale >= 0 && scale < kScaleCount ? scale : kNoSelection);
   cbPagenums->setChecked(view.Options().Contains(goPageNums));
-  CBFont->setChecked(!view.FixedLabelSize);
+  CBFont->setChecked(!view.FixedLabelSize());
   printFont_ = target_.LabelFont();
   cbBlackPrint->setChecked(view.BlackPrint());
-  cbTransparency->setChecked(view.TransparencyPasses);
-  slDither->setValue(view.FillOffset + 100);
-  slFont->setValue(static_cast<int>(std::lround(view.FontFactor * 10)));
-  const int vertical = view.Align().Vertical();
+  cbTransparency->setChecked(view.TransparencyPasses());
+  slDither->setValue(view.FillOffset() + 100);
+  slFont->setValue(static_cast<int>(std::lround(view.FontFactor() * 10)));
+  const int vertical = view.Align().Vertical;
   cbVertAl->setCurrentIndex(vertical < cbVertAl->count() ? vertical : kNoSelection);
-  const int horizontal = view.Align().Horizontal();
+  const int horizontal = view.Align().Horizontal;
   cbHorizAl->setCurrentIndex(horizontal < cbHorizAl->count() ? horizontal : kNoSelection);
 }
 

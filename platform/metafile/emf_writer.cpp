@@ -189,7 +189,7 @@ class TEmfWriter final : public TGdiRecorder {
   TPoint Device(TPoint p) const {
     if (mapping_.Mode != MM_HIMETRIC) return p;
     const double perUnit = frame_.DotsPerInch / kHiMetricPerInch;
-    return {static_cast<int32_t>(std::lround(p.X * perUnit)), static_cast<int32_t>(std::lround(-p.Y * perUnit))};
+    return {static_cast<int32_t>(std::lround(p.X * perUnit)), static_cast<int32_t>(std::lround(-static_cast<double>(p.Y) * perUnit))};
   }
 
   TRect DeviceBounds(std::span<const TPoint> points) const {

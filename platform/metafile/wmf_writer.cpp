@@ -186,7 +186,7 @@ class TWmfWriter final : public TGdiRecorder {
   // Logical units of the drawing to units of the picture.
   TPoint Picture(TPoint p) const {
     if (mapping_.Mode != MM_HIMETRIC) return {Short(p.X), Short(p.Y)};
-    return {Short(p.X * PerHiMetric()), Short(-p.Y * PerHiMetric())};
+    return {Short(p.X * PerHiMetric()), Short(-static_cast<double>(p.Y) * PerHiMetric())};
   }
   double Length(int32_t length) const { return mapping_.Mode == MM_HIMETRIC ? length * PerHiMetric() : length; }
 

@@ -14,13 +14,12 @@ TPaintBoxWidget::TPaintBoxWidget(TQtPaintBox& display, QWidget* parent) : QWidge
 
 void TPaintBoxWidget::paintEvent(QPaintEvent*) { display_.Paint(); }
 
-TQtPaintBox::TQtPaintBox(TComponent* owner, QWidget* parent, TDisplayKind kind)
-    : TDisplay(owner, kind), widget_(new TPaintBoxWidget(*this, parent)) {
+TQtPaintBox::TQtPaintBox(QWidget* parent, TDisplayKind kind)
+    : TDisplay(kind), widget_(new TPaintBoxWidget(*this, parent)) {
   if (!parent) ownedWidget_.reset(widget_);
 }
 
 TQtPaintBox::~TQtPaintBox() {
-  Destroying();
   canvas_.Unbind();
   // A parent that outlives the display must not paint through it.
   if (!ownedWidget_ && widget_) delete widget_.data();
@@ -60,7 +59,7 @@ void TQtPaintBox::Paint() {
 void TQtPaintBox::RunPaintHandler() {
   // Qt must never see one of our exceptions: the error box shows it.
   try {
-    if (OnPaint()) OnPaint()(this);
+    if (OnPaint()) OnPaint()();
   } catch (...) {
     Services().MessageBox(CurrentExceptionMessage(), "Error", TMessageIcon::Error);
   }

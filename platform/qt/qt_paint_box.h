@@ -30,7 +30,7 @@ class TQtPaintBox : public TDisplay {
  public:
   // The widget is a child of `parent` (which may own it and delete it
   // first) or, without a parent, owned here.
-  TQtPaintBox(TComponent* owner, QWidget* parent, TDisplayKind kind = TDisplayKind::dkPaintBox);
+  explicit TQtPaintBox(QWidget* parent, TDisplayKind kind = TDisplayKind::dkPaintBox);
   ~TQtPaintBox() override;
 
   QWidget* Widget() const { return widget_; }

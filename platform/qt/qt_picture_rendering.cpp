@@ -19,16 +19,24 @@ constexpr int kPictureDpi = 96;
 
 int Side(int32_t side) { return std::max<int32_t>(side, 1); }
 
+// The part of the picture its drawing takes, at least 1 x 1.
+QRect DrawingFrame(const TMetafile& picture) {
+  const TRect& box = picture.DrawingBox();
+  if (box.Right <= box.Left || box.Bottom <= box.Top) return QRect(0, 0, Side(picture.Width()), Side(picture.Height()));
+  return QRect(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top);
+}
+
 }  // namespace
 
 QImage RenderPictureImage(const TMetafile& picture) {
-  QImage image(Side(picture.Width()), Side(picture.Height()), QImage::Format_RGB32);
+  const QRect frame = DrawingFrame(picture);
+  QImage image(frame.size(), QImage::Format_RGB32);
   if (image.isNull()) throw EInOutError("Not enough memory for a picture of this size");
   image.fill(Qt::white);
   QPainter painter(&image);
   TQtCanvas canvas;
   canvas.BindImage(&painter, &image);
-  picture.DrawOn(canvas, {0, 0});
+  picture.DrawOn(canvas, {-frame.left(), -frame.top()});
   canvas.Unbind();
   return image;
 }
@@ -36,18 +44,19 @@ QImage RenderPictureImage(const TMetafile& picture) {
 QByteArray RenderPictureSvg(const TMetafile& picture) {
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
+  const QRect frame = DrawingFrame(picture);
   QSvgGenerator generator;
   generator.setOutputDevice(&buffer);
-  generator.setSize(QSize(Side(picture.Width()), Side(picture.Height())));
-  generator.setViewBox(QRect(0, 0, Side(picture.Width()), Side(picture.Height())));
+  generator.setSize(frame.size());
+  generator.setViewBox(QRect(QPoint(0, 0), frame.size()));
   generator.setResolution(kPictureDpi);
   generator.setTitle(QString::fromStdString(picture.Description()));
   generator.setDescription(QString::fromStdString(picture.Creator()));
   QPainter painter;
   if (!painter.begin(&generator)) throw EInOutError("Cannot draw the picture as SVG");
   TQtCanvas canvas;
-  canvas.Bind(&painter, {0, 0, Side(picture.Width()), Side(picture.Height())}, kPictureDpi, kPictureDpi);
-  picture.DrawOn(canvas, {0, 0});
+  canvas.Bind(&painter, {0, 0, frame.width(), frame.height()}, kPictureDpi, kPictureDpi);
+  picture.DrawOn(canvas, {-frame.left(), -frame.top()});
   canvas.Unbind();
   painter.end();
   return buffer.data();
@@ -59,9 +68,10 @@ void SavePictureSvg(const TMetafile& picture, const std::string& path) {
 }
 
 void SavePicturePdf(const TMetafile& picture, const std::string& path) {
+  const QRect frame = DrawingFrame(picture);
   WriteReplacing(path, [&](const std::string& temporary) {
-    TQtPdfFile file(temporary, Side(picture.Width()), Side(picture.Height()), kPictureDpi, picture.Description());
-    picture.DrawOn(file.Canvas(), {0, 0});
+    TQtPdfFile file(temporary, frame.width(), frame.height(), kPictureDpi, picture.Description());
+    picture.DrawOn(file.Canvas(), {-frame.left(), -frame.top()});
     file.Finish();
   });
 }

@@ -12,7 +12,9 @@
 
 namespace nyplot {
 
-// The picture at its own size in pixels (at least 1 x 1).
+// The picture's drawing (its drawing box, else the whole picture) at its
+// own size in pixels, at least 1 x 1; the SVG drawing and the PDF page
+// are as large, at 96 pixels to the inch.
 QImage RenderPictureImage(const TMetafile& picture);
 QByteArray RenderPictureSvg(const TMetafile& picture);
 // Into files; EInOutError naming the file when it cannot be written.

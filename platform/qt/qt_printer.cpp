@@ -153,7 +153,6 @@ void TQtPrinter::BeginDoc() {
     RemoveSpoolFile();
     throw EInOutError("Cannot print to " + target);
   }
-  canvas_.ClearPiece();
   canvas_.Bind(&painter_, canvas_.ClipRect(), printer_.resolution(), printer_.resolution());
   ResetCanvasState(canvas_);
   printing_ = true;
@@ -230,51 +229,6 @@ void TQtPrinter::ResetDeviceSettings() {
   if (printing_) return;
   printer_.setFullPage(false);
   printer_.setResolution(kResolution);
-}
-
-void TQtPrinter::SetPagePiece(TPoint origin, const TRect& clip) {
-  if (!printing_) return;
-  const double perHundredth = printer_.resolution() / kHiMetricPerInch;
-  QRectF cut;
-  if (clip.Right > clip.Left && clip.Bottom > clip.Top) {
-    // The open sides of a piece at the page's edge reach no further than
-    // the paper: nothing beyond it can be seen.
-    const QRect paint = printer_.pageLayout().paintRectPixels(printer_.resolution());
-    const QRectF paper = QRectF(printer_.pageLayout().fullRectPixels(printer_.resolution())).translated(-paint.topLeft());
-    cut = QRectF(QPointF(clip.Left * perHundredth, clip.Top * perHundredth),
-                 QPointF(clip.Right * perHundredth, clip.Bottom * perHundredth))
-              .intersected(paper);
-    // A piece wholly off the paper draws nothing; an empty cut would
-    // draw everything.
-    if (cut.isEmpty()) cut = QRectF(paper.bottomRight() + QPointF(1, 1), QSizeF(1, 1));
-  }
-  canvas_.SetPiece(QPointF(origin.X * perHundredth, origin.Y * perHundredth), cut);
-}
-
-void TQtPrinter::TPageCanvas::SetPiece(QPointF origin, const QRectF& clip) {
-  Flush();
-  piece_ = true;
-  origin_ = origin;
-  clip_ = clip;
-  ApplyPiece();
-}
-
-void TQtPrinter::TPageCanvas::SetMapMode(int32_t mode) {
-  TQtCanvas::SetMapMode(mode);
-  if (piece_) ApplyPiece();
-}
-
-void TQtPrinter::TPageCanvas::ApplyPiece() {
-  QPainter* painter = Painter();
-  if (!painter) return;
-  // The cut is set on the page itself; the origin then moves for the
-  // drawing in 0.01 mm only.
-  painter->setWorldTransform(QTransform());
-  if (clip_.isEmpty())
-    painter->setClipping(false);
-  else
-    painter->setClipRect(clip_);
-  if (MapMode() == MM_HIMETRIC) painter->setWorldTransform(QTransform::fromTranslate(origin_.x(), origin_.y()));
 }
 
 void TQtPrinter::PassThrough(const std::string& bytes) {

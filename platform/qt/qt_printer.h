@@ -8,9 +8,7 @@
 #define NYPLOT_PLATFORM_QT_QT_PRINTER_H
 
 #include <QPainter>
-#include <QPointF>
 #include <QPrinter>
-#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -69,7 +67,6 @@ class TQtPrinter final : public TPrinter {
   void ResetDeviceSettings() override;
 
   TCanvas& Canvas() override { return canvas_; }
-  void SetPagePiece(TPoint origin, const TRect& clip) override;
   void PassThrough(const std::string& bytes) override;
 
  private:
@@ -78,19 +75,9 @@ class TQtPrinter final : public TPrinter {
    public:
     explicit TPageCanvas(const TQtPrinter& printer) : printer_(printer) {}
     TRect ClipRect() const override { return {0, 0, printer_.PageWidth(), printer_.PageHeight()}; }
-    void SetMapMode(int32_t mode) override;
-    // The origin of MM_HIMETRIC and the cut, in device pixels (see
-    // TPrinter::SetPagePiece); nothing of either until a piece is set.
-    void SetPiece(QPointF origin, const QRectF& clip);
-    void ClearPiece() { piece_ = false; }
 
    private:
-    void ApplyPiece();
-
     const TQtPrinter& printer_;
-    bool piece_ = false;
-    QPointF origin_;
-    QRectF clip_;
   };
 
   void UsePdfPrinter();

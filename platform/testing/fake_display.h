@@ -10,16 +10,15 @@ namespace nyplot {
 
 class TFakeDisplay : public TDisplay {
  public:
-  TFakeDisplay(TComponent* owner, TDisplayKind kind, int width = 0, int height = 0)
-      : TDisplay(owner, kind), canvas_(TRect{0, 0, width, height}) {}
-  ~TFakeDisplay() override { Destroying(); }
+  explicit TFakeDisplay(TDisplayKind kind, int width = 0, int height = 0)
+      : TDisplay(kind), canvas_(TRect{0, 0, width, height}) {}
 
   void SetClientSize(int width, int height) { canvas_.SetClipRect({0, 0, width, height}); }
   TRect ClientRect() const override { return canvas_.ClipRect(); }
   TRecordingCanvas& Canvas() override { return canvas_; }
   void Repaint() override {
     ++Repaints;
-    if (OnPaint()) OnPaint()(this);
+    if (OnPaint()) OnPaint()();
   }
 
   int Repaints = 0;

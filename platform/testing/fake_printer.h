@@ -16,16 +16,6 @@
 
 namespace nyplot {
 
-// The printer's canvas also records where each piece of a page lies:
-// SetPagePiece with the origin and the clip rectangle as its arguments.
-class TFakePrinterCanvas : public TRecordingCanvas {
- public:
-  using TRecordingCanvas::TRecordingCanvas;
-  void RecordPagePiece(TPoint origin, const TRect& clip) {
-    Record("SetPagePiece", {origin.X, origin.Y, clip.Left, clip.Top, clip.Right, clip.Bottom});
-  }
-};
-
 class TFakePrinter : public TPrinter {
  public:
   // Portrait page size in pixels; landscape swaps it.
@@ -93,7 +83,6 @@ class TFakePrinter : public TPrinter {
   // One canvas for the whole job, as on a real printer; the calls of each
   // finished page move to Pages.
   TRecordingCanvas& Canvas() override { return canvas_; }
-  void SetPagePiece(TPoint origin, const TRect& clip) override { canvas_.RecordPagePiece(origin, clip); }
   std::vector<std::vector<TCanvasCall>> Pages;
   void PassThrough(const std::string& bytes) override { RawBytes += bytes; }
 
@@ -126,7 +115,7 @@ class TFakePrinter : public TPrinter {
   std::string outputFile_;
   bool printing_ = false;
   int newPages_ = 0;
-  TFakePrinterCanvas canvas_;
+  TRecordingCanvas canvas_;
 };
 
 // The current printer for the lifetime of a test.

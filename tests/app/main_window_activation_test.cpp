@@ -65,10 +65,10 @@ TEST_F(MainWindowTest, EnterActivatesThenZoomsAllAndEscDeactivates) {
   KeyUp(Qt::Key_Return);
   ExpectActive(form, true);
   form.ZoomIn->click();
-  ASSERT_TRUE(form.NyPlot1().Zoomed);
+  ASSERT_TRUE(form.NyPlot1().Zoomed());
   KeyUp(Qt::Key_Enter, Qt::KeypadModifier);
   ExpectActive(form, true);
-  EXPECT_FALSE(form.NyPlot1().Zoomed);
+  EXPECT_FALSE(form.NyPlot1().Zoomed());
   KeyUp(Qt::Key_Escape);
   ExpectActive(form, false);
 }

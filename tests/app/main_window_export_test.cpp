@@ -44,8 +44,10 @@ TEST_F(MainWindowExportTest, SaveAsWritesTheFormatTheExtensionSays) {
   EXPECT_EQ(ReadFile(SaveAs(form, "x.txt")), "Hello\r\nWorld\r\n");
   EXPECT_GT(std::filesystem::file_size(SaveAs(form, "x.dat")), 1340u);
   EXPECT_EQ(ReadFile(SaveAs(form, "copy.PLT")), kOnePagePlot);
+  // The picture of the drawing at the view's scale, not of the window.
   const QImage png(QString::fromStdString(SaveAs(form, "x.png")));
-  EXPECT_EQ(png.width(), form.PaintBox1->width());
+  const TPoint drawing = form.NyPlot1().DisplaySizeForDrawing();
+  EXPECT_EQ(png.size(), QSize(drawing.X, drawing.Y));
   EXPECT_TRUE(ReadFile(SaveAs(form, "x.svg")).find("<svg") != std::string::npos);
   EXPECT_EQ(ReadFile(SaveAs(form, "x.pdf")).substr(0, 5), "%PDF-");
   // Names of other kinds write nothing and say nothing.
@@ -53,8 +55,8 @@ TEST_F(MainWindowExportTest, SaveAsWritesTheFormatTheExtensionSays) {
   EXPECT_FALSE(std::filesystem::exists(target_.Path() + "x.xyz"));
   EXPECT_TRUE(services_.messages.empty());
   // The display still draws the plot, not a metafile.
-  EXPECT_FALSE(form.NyPlot1().RecordMetafile);
-  EXPECT_FALSE(form.NyPlot1().BitmapTarget);
+  EXPECT_FALSE(form.NyPlot1().RecordMetafile());
+  EXPECT_FALSE(form.NyPlot1().BitmapTarget());
 }
 
 // The export shows the pens as the window does: a pen of the background's
@@ -62,7 +64,7 @@ TEST_F(MainWindowExportTest, SaveAsWritesTheFormatTheExtensionSays) {
 // colours.
 TEST_F(MainWindowExportTest, ExportsKeepPensVisibleAsTheWindowDoes) {
   TMainForm& form = Create();
-  const TColor background = form.NyPlot1().BackgroundColor;
+  const TColor background = form.NyPlot1().BackgroundColor();
   const std::string plot = "IN;PC1," + std::to_string(GetRValue(background)) + "," +
                            std::to_string(GetGValue(background)) + "," + std::to_string(GetBValue(background)) +
                            ";SP1;PU0,0;PD8000,6000;";
@@ -78,7 +80,7 @@ TEST_F(MainWindowExportTest, ExportsKeepPensVisibleAsTheWindowDoes) {
   };
   for (const bool keepVisible : {true, false}) {
     SCOPED_TRACE(keepVisible ? "pens kept visible" : "the plot's own colours");
-    form.NyPlot1().KeepPensVisible = keepVisible;
+    form.NyPlot1().SetKeepPensVisible(keepVisible);
     for (const char* name : {"x.png", "x.BMP"}) {
       SCOPED_TRACE(name);
       const QImage image(QString::fromStdString(SaveAs(form, name)));

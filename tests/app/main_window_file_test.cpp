@@ -181,7 +181,7 @@ TEST_F(MainWindowTest, AutosizeFitsTheWindowToAnIsotropicDrawing) {
   QApplication::processEvents();
   EXPECT_EQ(form.PaintBox1->size(), QSize(form.SpeedBar->minimumWidth(), 256));
   EXPECT_GE(form.SpeedBar->minimumWidth(), form.Quit->geometry().right());
-  EXPECT_FALSE(form.NyPlot1().Zoomed);
+  EXPECT_FALSE(form.NyPlot1().Zoomed());
 
   // Anisotropic drawings keep the window as it is.
   form.IsoAniso->click();

@@ -12,8 +12,8 @@
 namespace nyplot::testing {
 
 TMappingState MappingOf(const TNyPlot& view) {
-  return {view.OriginX,     view.OriginY,      view.ScaleX, view.ScaleY,
-          view.WindowWidth, view.WindowHeight, view.Zoomed, view.Panned};
+  const TViewTransform& t = view.Transform();
+  return {t.OriginX(), t.OriginY(), t.ScaleX(), t.ScaleY(), t.WindowWidth(), t.WindowHeight(), t.Zoomed(), t.Panned()};
 }
 
 void ExpectSameMapping(const TMappingState& a, const TMappingState& b) {

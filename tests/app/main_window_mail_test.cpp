@@ -136,7 +136,7 @@ TEST_F(MainWindowMailTest, TheWindowsOwnExportWritesEachAttachmentInItsFormat) {
   // Exporting for the mail leaves the window drawing the plot.
   EXPECT_TRUE(form.NyPlot1().Active());
   EXPECT_FALSE(form.SpeedBar->isHidden());
-  EXPECT_FALSE(form.NyPlot1().RecordMetafile);
+  EXPECT_FALSE(form.NyPlot1().RecordMetafile());
 }
 
 TEST_F(MainWindowMailTest, ObjectFileOpenedDirectlyMailsARealBitmapFromTheToolBar) {

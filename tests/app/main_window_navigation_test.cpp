@@ -64,9 +64,9 @@ TEST_F(NavigationTest, ZoomAllFromButtonMenuAndHome) {
            [this] { form_->ZoomAll->click(); }, [this] { form_->moZoomAll->trigger(); },
            [this] { KeyUp(Qt::Key_Home); }}) {
     form_->ZoomIn->click();
-    ASSERT_TRUE(View().Zoomed);
+    ASSERT_TRUE(View().Zoomed());
     zoomAll();
-    EXPECT_FALSE(View().Zoomed);
+    EXPECT_FALSE(View().Zoomed());
   }
 }
 
@@ -97,9 +97,9 @@ TEST_F(NavigationTest, ClickWithoutMovementZoomsNothing) {
 TEST_F(NavigationTest, RightClickZoomsAllOnRelease) {
   form_->ZoomIn->click();
   QTest::mousePress(form_->PaintBox1, Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
-  EXPECT_TRUE(View().Zoomed);
+  EXPECT_TRUE(View().Zoomed());
   QTest::mouseRelease(form_->PaintBox1, Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
-  EXPECT_FALSE(View().Zoomed);
+  EXPECT_FALSE(View().Zoomed());
 }
 
 TEST_F(NavigationTest, WheelZoomsAroundThePointer) {
@@ -142,10 +142,10 @@ TEST_F(NavigationTest, PanPadButtonsPanByTheStepInEitherDirection) {
 TEST_F(NavigationTest, CentreButtonZoomsAllAndDoesNotPan) {
   form_->btL->click();
   form_->ZoomIn->click();
-  ASSERT_TRUE(View().Panned && View().Zoomed);
+  ASSERT_TRUE(View().Panned() && View().Zoomed());
   form_->btC->click();
-  EXPECT_FALSE(View().Panned);
-  EXPECT_FALSE(View().Zoomed);
+  EXPECT_FALSE(View().Panned());
+  EXPECT_FALSE(View().Zoomed());
 }
 
 TEST_F(NavigationTest, ArrowKeysPanLikeThePanPad) {
@@ -162,8 +162,8 @@ TEST_F(NavigationTest, AltArrowsRotateAndRewriteTheMenuCaption) {
       {0, form_->morot_0}, {90, form_->morot_90}, {180, form_->morot_180}, {270, form_->morot_270}};
   for (const auto& [key, angle] : turns) {
     KeyUp(key, Qt::AltModifier);
-    EXPECT_EQ(View().Rotation, angle);
-    EXPECT_FALSE(View().Panned);
+    EXPECT_EQ(View().Rotation(), angle);
+    EXPECT_FALSE(View().Panned());
     // The menu marks the angle the drawing is turned by, and no other.
     for (const auto& [itemAngle, item] : items) EXPECT_EQ(item->isChecked(), itemAngle == angle) << itemAngle;
   }
@@ -176,8 +176,8 @@ TEST_F(NavigationTest, AltArrowsRotateAndRewriteTheMenuCaption) {
   // Already at 0°: nothing changes but the caption.
   form_->ZoomIn->click();
   KeyUp(Qt::Key_Up, Qt::AltModifier);
-  EXPECT_EQ(View().Rotation, 0);
-  EXPECT_TRUE(View().Zoomed);
+  EXPECT_EQ(View().Rotation(), 0);
+  EXPECT_TRUE(View().Zoomed());
   EXPECT_EQ(form_->moRotate->title(), QString::fromUtf8("&Rotation 0°"));
 }
 
@@ -187,7 +187,7 @@ TEST_F(NavigationTest, WindowSeesTheKeysBeforeTheFocusedControl) {
   edit->setFocus();
   edit->setCursorPosition(3);
   QTest::keyClick(edit, Qt::Key_Left);
-  EXPECT_TRUE(View().Panned);
+  EXPECT_TRUE(View().Panned());
   EXPECT_EQ(edit->cursorPosition(), 3);
   // Keys the window has no use for are the control's.
   QTest::keyClick(edit, Qt::Key_D);
@@ -203,9 +203,9 @@ TEST_F(NavigationTest, KeysFromTheWindowSystemAct) {
   ExpectSameAs([native] { QTest::keyClick(native, Qt::Key_Insert); }, [&] { View().ZoomToRect({46, 24, 458, 243}); });
   View().ZoomAll();
   QTest::keyClick(native, Qt::Key_Left);
-  EXPECT_TRUE(View().Panned);
+  EXPECT_TRUE(View().Panned());
   QTest::keyClick(native, Qt::Key_Left, Qt::AltModifier);
-  EXPECT_EQ(View().Rotation, 90);
+  EXPECT_EQ(View().Rotation(), 90);
 }
 
 // A menu opened and closed with the keyboard gives the keys back to the
@@ -221,17 +221,17 @@ TEST_F(NavigationTest, KeysActAfterAMenuWalkedWithTheKeyboard) {
   EXPECT_TRUE(View().Active()) << "an Esc that went to the menu deactivated the view";
   View().ZoomAll();
   QTest::keyClick(native, Qt::Key_Insert);
-  EXPECT_TRUE(View().Zoomed);
+  EXPECT_TRUE(View().Zoomed());
 }
 
 TEST_F(NavigationTest, AltLetGoBeforeTheArrowStillRotates) {
   QTest::keyPress(form_->PaintBox1, Qt::Key_Left, Qt::AltModifier);
   QTest::keyRelease(form_->PaintBox1, Qt::Key_Left, Qt::NoModifier);
-  EXPECT_EQ(View().Rotation, 90);
-  EXPECT_FALSE(View().Panned);
+  EXPECT_EQ(View().Rotation(), 90);
+  EXPECT_FALSE(View().Panned());
   // The next arrow without Alt pans again.
   KeyUp(Qt::Key_Left);
-  EXPECT_TRUE(View().Panned);
+  EXPECT_TRUE(View().Panned());
 }
 
 TEST_F(NavigationTest, MappingModeFromButtonAndMenu) {
@@ -240,7 +240,7 @@ TEST_F(NavigationTest, MappingModeFromButtonAndMenu) {
   EXPECT_EQ(View().MapMode(), mmAnisotropic);
   EXPECT_TRUE(form_->moAnisotropic->isChecked());
   EXPECT_FALSE(form_->moIsotropic->isChecked());
-  EXPECT_FALSE(View().Zoomed);
+  EXPECT_FALSE(View().Zoomed());
   form_->moIsotropic->trigger();
   EXPECT_EQ(View().MapMode(), mmIsotropic);
   EXPECT_FALSE(form_->IsoAniso->isChecked());
@@ -262,12 +262,12 @@ TEST_F(NavigationTest, ResizeRefitsOnlyWithStretchAndWithoutZoom) {
   auto resized = [this](int width, int height) {
     form_->resize(width, height);
     QApplication::processEvents();
-    return View().ScaleX;
+    return View().Transform().ScaleX();
   };
   const int width = form_->width();
   const int height = form_->height();
   form_->Stretch = false;
-  const double fitted = View().ScaleX;
+  const double fitted = View().Transform().ScaleX();
   EXPECT_EQ(resized(width / 2, height / 2), fitted);
 
   form_->Stretch = true;
@@ -275,11 +275,11 @@ TEST_F(NavigationTest, ResizeRefitsOnlyWithStretchAndWithoutZoom) {
   const double smaller = resized(width / 2, height / 2);
   EXPECT_LT(smaller, fitted);
   form_->ZoomIn->click();
-  const double zoomed = View().ScaleX;
+  const double zoomed = View().Transform().ScaleX();
   EXPECT_EQ(resized(width, height), zoomed);
-  EXPECT_TRUE(View().Zoomed);
+  EXPECT_TRUE(View().Zoomed());
   form_->ZoomAll->click();
-  EXPECT_GT(View().ScaleX, smaller);
+  EXPECT_GT(View().Transform().ScaleX(), smaller);
   EXPECT_DOUBLE_EQ(resized(width / 2, height / 2), smaller);
 }
 

@@ -117,7 +117,7 @@ TEST_F(MainWindowPrintTest, APrintOfManySheetsAsksFirst) {
 
 TEST_F(MainWindowPrintTest, TheShrinkFactorPrintsOnFewerPagesAndShowsInThePlotInformation) {
   TMainForm& form = CreateWithOpenPlot(kPlan, "plan.plt");
-  form.NyPlot1().PrintScale = 2.5;
+  form.NyPlot1().SetPrintScale(2.5);
   for (auto trigger : {+[](TMainForm& f) { f.Plotinfo->click(); }, +[](TMainForm& f) { f.moPlotinfo->trigger(); }}) {
     services_.messages.clear();
     trigger(form);

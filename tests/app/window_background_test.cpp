@@ -157,7 +157,7 @@ TEST_F(SlowOpeningTest, AnOpeningOutsideAPaintWaitsWhileTheWindowGoesOn) {
     if (++ticks == 3) library_.Finish();
   });
   ticker.start(20);
-  form.NyPlot1().OpenPlot(nullptr);  // as Autosize and the export commands do
+  form.NyPlot1().OpenPlot();  // as Autosize and the export commands do
   EXPECT_GE(ticks, 3) << "the window's events went on while the plot opened";
   EXPECT_TRUE(form.NyPlot1().PlotOpen());
   EXPECT_EQ(services_.busyDepth, 0);

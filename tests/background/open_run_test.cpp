@@ -62,7 +62,7 @@ TEST_F(OpenRunTest, ACancelledRunLeavesNothingWhetherOrNotTheLibraryStopped) {
     run.Task().WaitFinished();
     const TOpenResult result = run.TakeResult();
     EXPECT_TRUE(result.Cancelled);
-    EXPECT_EQ(result.Stream, nullptr);
+    EXPECT_FALSE(result.Document);
     EXPECT_EQ(Left(), std::vector<std::string>{"house.plt"});
   }
   EXPECT_EQ(library.Resets(), 2);
@@ -85,8 +85,8 @@ TEST_F(OpenRunTest, AFinishedRunHandsOverTheObjectFileInMemory) {
   library.Finish();
   run.Task().WaitFinished();
   const TOpenResult result = run.TakeResult();
-  ASSERT_NE(result.Stream, nullptr);
-  EXPECT_EQ(result.Stream->Size(), sizeof(ObjectHeader));
+  ASSERT_TRUE(result.Document);
+  EXPECT_EQ(result.Document->Bytes().size(), sizeof(ObjectHeader));
   EXPECT_EQ(result.Reply.Name, library.Written().at(0));
   EXPECT_EQ(library.Resets(), 0);
 }
@@ -111,13 +111,13 @@ class DeferredOpeningTest : public OpenRunTest {
  protected:
   TDeferringWait wait;
   TScopedBackgroundWait installed{wait};
-  TFakeDisplay form{nullptr, TDisplayKind::dkForm, 640, 480};
-  TFakeDisplay paintBox{&form, TDisplayKind::dkPaintBox, 400, 200};
+  TFakeDisplay form{TDisplayKind::dkForm, 640, 480};
+  TFakeDisplay paintBox{TDisplayKind::dkPaintBox, 400, 200};
   std::unique_ptr<TNyPlot> view;
 
   void SetUp() override {
     OpenRunTest::SetUp();
-    view = std::make_unique<TNyPlot>(&form);
+    view = std::make_unique<TNyPlot>();
     view->SetDisplay(&paintBox);
     view->SetFileName(plot);
     view->SetActive(true);
@@ -135,7 +135,7 @@ TEST_F(DeferredOpeningTest, PaintsGoOnWhileThePlotOpensAndTheFirstAfterwardsDraw
   EXPECT_FALSE(view->PlotOpen());
   EXPECT_FALSE(view->PaintBusy()) << "paints are turned away by the run, not by a flag left set";
   paintBox.Repaint();
-  view->OpenPlot(nullptr);
+  view->OpenPlot();
   EXPECT_EQ(library.Runs(), 1) << "no second run while one is under way";
 
   library.Finish();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "corpus.h"
 #include "plot_runner.h"
 
 namespace nyplot {
@@ -45,7 +46,7 @@ TEST(CharacterSets, LabelBytesInTheSelectedSet) {
 }
 
 TEST(CharacterSets, TheMinusSignsOfAPcl5GraphAreDashes) {
-  const std::filesystem::path plot = std::filesystem::path(NYPLOT_CORPUS_DIR) / "plotutils_graph_pcl5.pcl";
+  const std::filesystem::path plot = testing::CorpusFolder() / "plotutils_graph_pcl5.pcl";
   if (!std::filesystem::exists(plot)) GTEST_SKIP() << "no sample corpus at " << plot.parent_path();
   const ObjectFile file = run_on_name(plot.string()).objects;
   int dashes = 0;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "object_file_reader.h"
+#include "nyplot/object_file_io.h"
 #include "run.h"
 #include "scratch_files.h"
 

@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "corpus.h"
 #include "plot_runner.h"
 
 namespace nyplot {
@@ -107,7 +108,7 @@ TEST(Robustness, StartOffsetsBeyondTheFile) {
 }
 
 TEST(Robustness, EveryCorpusFileRuns) {
-  const std::filesystem::path corpus = NYPLOT_CORPUS_DIR;
+  const std::filesystem::path corpus = testing::CorpusFolder();
   if (!std::filesystem::is_directory(corpus)) GTEST_SKIP() << "no sample corpus at " << corpus;
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(corpus)) {

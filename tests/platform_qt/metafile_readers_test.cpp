@@ -2,7 +2,6 @@
 // old format, LibreOffice for the enhanced one. Each converted picture must
 // show the drawing the PNG export shows: ink in the same place, of about
 // the same amount. A reader that is not installed skips its test.
-#ifdef NYPLOT_WITH_CONVERTER
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -168,4 +167,3 @@ TEST_F(MetafileReadersTest, LibreOfficeDrawsBothFormatsAsWeDo) {
 
 }  // namespace
 }  // namespace nyplot
-#endif

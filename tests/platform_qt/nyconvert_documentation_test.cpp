@@ -1,6 +1,5 @@
 // What nyconvert's --help, its manual page, the README and the package
 // description say it does, held against what its command line takes.
-#ifdef NYPLOT_WITH_CONVERTER
 #include <gtest/gtest.h>
 
 #include <string>
@@ -70,4 +69,3 @@ TEST(ConvertDocumentationTest, EveryOptionIsTakenAndDocumentedEverywhere) {
 
 }  // namespace
 }  // namespace nyplot
-#endif

@@ -1,6 +1,5 @@
 // nyconvert: its command line, and plots converted through the real
 // interpreter into every format.
-#ifdef NYPLOT_WITH_CONVERTER
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "convert_options.h"
+#include "corpus.h"
 #include "nyplot/object_file.h"
 #include "platform/metafile/emf_reader.h"
 #include "platform/metafile/wmf_reader.h"
@@ -182,7 +182,7 @@ TEST_F(ConvertTest, MissingAndUnreadablePlotsFail) {
 }
 
 TEST_F(ConvertTest, EveryCorpusPlotConvertsToPngAndSvg) {
-  const fs::path corpus = NYPLOT_CORPUS_DIR;
+  const fs::path corpus = testing::CorpusFolder();
   if (!fs::is_directory(corpus)) GTEST_SKIP() << "no sample plots at " << corpus;
   int converted = 0;
   for (const fs::directory_entry& entry : fs::directory_iterator(corpus)) {
@@ -206,4 +206,3 @@ TEST_F(ConvertTest, EveryCorpusPlotConvertsToPngAndSvg) {
 
 }  // namespace
 }  // namespace nyplot
-#endif

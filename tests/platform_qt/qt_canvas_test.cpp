@@ -77,16 +77,29 @@ TEST_F(QtCanvasTest, PenStylesLeaveTheirGaps) {
   }
 }
 
-TEST_F(QtCanvasTest, LinesReachingFarBeyondTheImageAreCutToIt) {
+// Device coordinates reach to the ends of 32 bits: thin and wide lines and
+// polygons that come from there are drawn where they cross the image.
+TEST_F(QtCanvasTest, ShapesReachingToTheEndsOfTheDeviceRangeAreCutToTheImage) {
+  constexpr int32_t kFar = 2147483647;
   canvas.Pen = TPen{clBlack, TPenStyle::psSolid, 1};
-  canvas.MoveTo(-32768, -32768);
-  canvas.LineTo(32767, 32767);
-  canvas.MoveTo(-32768, 300);
-  canvas.LineTo(32767, 300);  // wholly below the image
+  canvas.MoveTo(-kFar, -kFar);
+  canvas.LineTo(kFar, kFar);
+  canvas.MoveTo(-kFar, 300);
+  canvas.LineTo(kFar, 300);  // wholly below the image
   EXPECT_EQ(Pixel(0, 0), clBlack);
   EXPECT_EQ(Pixel(100, 100), clBlack);
   EXPECT_EQ(Pixel(199, 199), clBlack);
   EXPECT_EQ(Count(clBlack), kSide);
+
+  canvas.Pen = TPen{clBlue, TPenStyle::psSolid, 5};
+  canvas.MoveTo(-kFar, 50);
+  canvas.LineTo(kFar, 50);
+  EXPECT_EQ(Count(clBlue, QRect(0, 48, kSide, 5)), 5 * kSide);
+  canvas.Pen.Style = TPenStyle::psClear;
+  canvas.Brush = TBrush{clRed, TBrushStyle::bsSolid, {}};
+  const TPoint band[] = {{-kFar, 150}, {kFar, 150}, {kFar, 160}, {-kFar, 160}};
+  canvas.Polygon(band);
+  EXPECT_EQ(Count(clRed, QRect(0, 150, kSide, 10)), 10 * kSide);
 }
 
 // Thin lines into an image are collected across polylines and drawn in

@@ -55,14 +55,13 @@ TEST(QtBitmapTest, BitmapDrawsOntoAnotherBitmap) {
 }
 
 TEST(QtPaintBoxTest, PaintEventRunsTheHandlerOnTheWidgetsCanvas) {
-  TQtPaintBox paintBox(nullptr, nullptr);
+  TQtPaintBox paintBox(nullptr);
   paintBox.Widget()->resize(60, 40);
   paintBox.Canvas().Brush.Color = clWhite;
   int paints = 0;
   TRect seen;
-  paintBox.SetOnPaint([&](TObject* sender) {
+  paintBox.SetOnPaint([&]() {
     ++paints;
-    EXPECT_EQ(sender, &paintBox);
     seen = paintBox.Canvas().ClipRect();
     DrawCross(paintBox.Canvas());
   });
@@ -99,9 +98,9 @@ TEST(QtBitmapTest, ARepaintAtTheSameSizeLeavesEarlierCopiesAlone) {
 }
 
 TEST(QtPaintBoxTest, ErrorsInTheHandlerStayOutOfQt) {
-  TQtPaintBox paintBox(nullptr, nullptr);
+  TQtPaintBox paintBox(nullptr);
   paintBox.Widget()->resize(20, 20);
-  paintBox.SetOnPaint([](TObject*) { throw EInOutError("disk gone"); });
+  paintBox.SetOnPaint([]() { throw EInOutError("disk gone"); });
   EXPECT_NO_THROW(paintBox.Widget()->grab());
 }
 

@@ -136,8 +136,7 @@ TEST_F(StalledPortTest, StalledPlotterKeepsTheProgressComingAndCancelSendsTheSuf
   plotter_.SetTakingData(false);
   int stalledSteps = 0;
   uint64_t lastSent = 0;
-  port_.OnProgress = [&](TObject* sender, uint64_t sent, uint64_t total, bool& cancel) {
-    EXPECT_EQ(sender, &port_);
+  port_.SetOnProgress([&](uint64_t sent, uint64_t total, bool& cancel) {
     EXPECT_EQ(total, plot.size());
     EXPECT_LE(sent, total);
     if (sent == lastSent && ++stalledSteps == 5) {
@@ -146,7 +145,7 @@ TEST_F(StalledPortTest, StalledPlotterKeepsTheProgressComingAndCancelSendsTheSuf
       plotter_.SetTakingData(true);
     }
     lastSent = sent;
-  };
+  });
 
   port_.SendFile(files_ / "plot.plt");
 
@@ -160,9 +159,9 @@ TEST_F(StalledPortTest, PlotterThatTakesItsTimeGetsEverything) {
   WriteFile(files_ / "plot.plt", plot);
   plotter_.SetTakingData(false);
   int steps = 0;
-  port_.OnProgress = [&](TObject*, uint64_t, uint64_t, bool&) {
+  port_.SetOnProgress([&](uint64_t, uint64_t, bool&) {
     if (++steps == 3) plotter_.SetTakingData(true);
-  };
+  });
   port_.SendFile(files_ / "plot.plt");
   EXPECT_EQ(FramedHeadOf(plotter_.ArrivedEndingWith(kPclSuffix, 10s), plot), plot.size());
 }
@@ -210,10 +209,10 @@ TEST(SendProgressTest, CancelledPrinterJobIsDroppedWithoutAWord) {
     SCOPED_TRACE(cancelAtStep);
     printer.jobs.clear();
     std::vector<TProgressStep> steps;
-    port.OnProgress = [&](TObject*, uint64_t sent, uint64_t total, bool& cancel) {
+    port.SetOnProgress([&](uint64_t sent, uint64_t total, bool& cancel) {
       steps.push_back({sent, total});
       cancel = static_cast<int>(steps.size()) == cancelAtStep;
-    };
+    });
     port.SendViaPrinter(folder / "plot.plt");
 
     ASSERT_EQ(printer.jobs.size(), 1u);

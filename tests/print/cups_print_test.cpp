@@ -85,10 +85,9 @@ TEST_F(CupsPrintTest, AThreePagePlotIsOneJobOfThreePages) {
   // paper the queue offers.
   const double longSideMm = std::max(printer_->PageWidth(), printer_->PageHeight()) * kMmPerInch / printer_->PixelsPerInchX();
   const std::string plot = Plot(static_cast<int>(longSideMm * 2.5), 50);
-  int32_t width = 0, height = 0;
-  uint16_t pages = 0;
-  ASSERT_FALSE(CountPrintPages(plot, width, height, pages, 1));
-  ASSERT_EQ(pages, 3);
+  const std::optional<TPrintPageCount> count = CountPrintPages(plot, 1);
+  ASSERT_TRUE(count);
+  ASSERT_EQ(count->Pages, 3);
   ASSERT_EQ(PrintPlotFile("strip.plt", testing::ToScaleSpec(plot)), TPrintResult::Printed);
   ASSERT_TRUE(scheduler_->WaitUntilIdle(60s)) << scheduler_->Log();
   std::string title;

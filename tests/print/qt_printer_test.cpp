@@ -47,7 +47,7 @@ class QtPrinterTest : public ::testing::Test {
   static TPrintSpec ToScale(const std::string& plot) {
     TPrintSpec spec = testing::ToScaleSpec(plot);
     spec.Options = spec.Options + goPageNums;
-    spec.WidthCorrection = 24;  // 0.25 mm pens: 6 pixels at 600 dpi
+    spec.Render.WidthCorrection = 24;  // 0.25 mm pens: 6 pixels at 600 dpi
     return spec;
   }
 
@@ -63,13 +63,12 @@ class QtPrinterTest : public ::testing::Test {
 
 TEST_F(QtPrinterTest, AMetreWidePlotPrintsAtTrueSizeAcrossLandscapeSheets) {
   const std::string plot = Plot(1000, 200);
-  int32_t width = 0, height = 0;
-  uint16_t pages = 0;
-  ASSERT_FALSE(CountPrintPages(plot, width, height, pages, 1));
-  EXPECT_EQ(width, 1000);
-  EXPECT_EQ(height, 200);
+  const std::optional<TPrintPageCount> count = CountPrintPages(plot, 1);
+  ASSERT_TRUE(count);
+  EXPECT_EQ(count->WidthMm, 1000);
+  EXPECT_EQ(count->HeightMm, 200);
   // Four sheets of A4 across in landscape, against five in portrait.
-  EXPECT_EQ(pages, 4);
+  EXPECT_EQ(count->Pages, 4);
   EXPECT_EQ(printer_.Orientation(), TPrinterOrientation::poLandscape);
 
   const std::string pdf = dir_.Path() + "plan.pdf";
@@ -111,15 +110,13 @@ TEST_F(QtPrinterTest, PaperWiderThan327MmShowsThePlotToItsFarEdge) {
     QPageSize::PageSizeId paper;
     int widthMm, heightMm;  // 1 mm narrower and lower than the printable area, rounded down
   };
-  // A3 is drawn around an origin in the page's middle, A1 in two pieces.
   for (const TCase c : {TCase{QPageSize::A3, 412, 289}, TCase{QPageSize::A1, 833, 586}}) {
     SCOPED_TRACE(c.widthMm);
     printer_.QtPrinter().setPageSize(QPageSize(c.paper));
     const std::string plot = Plot(c.widthMm, c.heightMm);
-    int32_t width = 0, height = 0;
-    uint16_t pages = 0;
-    ASSERT_FALSE(CountPrintPages(plot, width, height, pages, 1));
-    EXPECT_EQ(pages, 1);
+    const std::optional<TPrintPageCount> count = CountPrintPages(plot, 1);
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->Pages, 1);
     EXPECT_EQ(printer_.Orientation(), TPrinterOrientation::poLandscape);
     const std::string pdf = dir_.Path() + "wide.pdf";
     printer_.SetOutputFile(pdf);
@@ -145,7 +142,7 @@ TEST_F(QtPrinterTest, PaperWiderThan327MmShowsThePlotToItsFarEdge) {
 TEST_F(QtPrinterTest, AHardcopyIsExactlyOneSheet) {
   const std::string pdf = dir_.Path() + "window.pdf";
   printer_.SetOutputFile(pdf);
-  TNyPlot view(nullptr);
+  TNyPlot view;
   view.SetFileName(Plot(1000, 200));
   ASSERT_EQ(view.Hardcopy(), TPrintResult::Printed);
   EXPECT_EQ(testing::ReadPdfInfo(pdf).Pages, 1);
@@ -157,6 +154,41 @@ TEST_F(QtPrinterTest, AHardcopyIsExactlyOneSheet) {
   EXPECT_TRUE(HasInk(sheets[0], Pixels(corner.x()) - 2, 0, Pixels(corner.x()) + 3, sheets[0].height()));
   EXPECT_FALSE(HasInk(sheets[0], Pixels(corner.x()) + 10, middle - 2, sheets[0].width() - Pixels(corner.x()) - 10,
                       middle + 2));
+}
+
+// The box around the ink of a page, in pixels.
+QRect InkBox(const QImage& page) {
+  QRect box;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      if (qGray(page.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+// A plot of another shape than the page leaves room on two sides, as
+// much on each.
+TEST_F(QtPrinterTest, AHardcopyCentresThePlotOnThePage) {
+  struct TCase {
+    int widthMm, heightMm;
+  };
+  for (const TCase c : {TCase{100, 250}, TCase{250, 100}}) {
+    SCOPED_TRACE(std::to_string(c.widthMm) + " x " + std::to_string(c.heightMm));
+    const std::string pdf = dir_.Path() + "centred.pdf";
+    printer_.SetOutputFile(pdf);
+    printer_.SetOrientation(TPrinterOrientation::poPortrait);
+    TNyPlot view;
+    view.SetFileName(Plot(c.widthMm, c.heightMm));
+    ASSERT_EQ(view.Hardcopy(), TPrintResult::Printed);
+    const std::vector<QImage> sheets = testing::RenderPdf(pdf, kDpi);
+    ASSERT_EQ(sheets.size(), 1u);
+    const QRect ink = InkBox(sheets[0]);
+    ASSERT_FALSE(ink.isEmpty());
+    const int left = ink.left(), right = sheets[0].width() - 1 - ink.right();
+    const int top = ink.top(), bottom = sheets[0].height() - 1 - ink.bottom();
+    // Within the paper's unequal printable margins, 2 mm at 100 dpi.
+    EXPECT_NEAR(left, right, 8) << "ink from " << ink.left() << " to " << ink.right();
+    EXPECT_NEAR(top, bottom, 8) << "ink from " << ink.top() << " to " << ink.bottom();
+  }
 }
 
 TEST_F(QtPrinterTest, ThePdfPrinterNamesTheFileItCannotWrite) {

@@ -80,7 +80,7 @@ class TFakeSettingsTarget : public TSettingsTarget {
 
  private:
   std::string iniFileName_;
-  TNyPlot view_{nullptr};
+  TNyPlot view_;
   TNyPort port_;
 };
 

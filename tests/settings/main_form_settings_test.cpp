@@ -113,7 +113,7 @@ TEST_F(MainFormSettingsTest, AnisotropicStartAndBackground) {
   EXPECT_EQ(form.NyPlot1().MapMode(), mmAnisotropic);
   EXPECT_TRUE(form.IsoAniso->isChecked());
   EXPECT_EQ(form.Color(), clBlue);
-  EXPECT_EQ(form.NyPlot1().BackgroundColor, clBlue);
+  EXPECT_EQ(form.NyPlot1().BackgroundColor(), clBlue);
 }
 
 // A palette saved on exit is the one the next start draws with and shows
@@ -158,7 +158,7 @@ TEST_F(MainFormSettingsTest, OneBadValueCostsNothingElse) {
     TMainForm form(commandLine_);
     std::unique_ptr<QDialog> dialog = CreateSettingsDialog(form);
     ASSERT_EVENTUALLY(form.NyPlot1().PlotOpen());
-    EXPECT_EQ(form.NyPlot1().FillOffset, 122);
+    EXPECT_EQ(form.NyPlot1().FillOffset(), 122);
     EXPECT_EQ(form.StatusText(),
               QString::fromStdString("The value of BkGnd in [Pen] of " + ini_ + " cannot be read; its default is used."));
     dialog.reset();  // the end of the program

@@ -111,15 +111,15 @@ TEST_F(SettingsDlgTest, WithoutAFileTheDefaultsAreAppliedAndTheStartUpActionsRun
   EXPECT_TRUE(target_->flags.ToolbarVisible);
   EXPECT_TRUE(target_->flags.Hints);
   EXPECT_EQ(target_->flags.ZoomStep, 10);
-  EXPECT_EQ(view.WidthCorrection, 4);
-  EXPECT_EQ(view.FillOffset, 0);
+  EXPECT_EQ(view.WidthCorrection(), 4);
+  EXPECT_EQ(view.FillOffset(), 0);
   EXPECT_TRUE(target_->flags.Stretch);
-  EXPECT_DOUBLE_EQ(view.FontFactor, 1.0);
+  EXPECT_DOUBLE_EQ(view.FontFactor(), 1.0);
   EXPECT_TRUE(view.BlackPrint());
-  EXPECT_DOUBLE_EQ(view.PrintScale, 1.0);
+  EXPECT_DOUBLE_EQ(view.PrintScale(), 1.0);
   EXPECT_EQ(target_->Port().Prefix(), "");
   EXPECT_FALSE(target_->Port().DirecttoPort());
-  EXPECT_EQ(view.BackgroundColor, ResolveColor(clBtnFace));
+  EXPECT_EQ(view.BackgroundColor(), ResolveColor(clBtnFace));
   EXPECT_EQ(target_->Color, ResolveColor(clBtnFace));
   EXPECT_EQ(target_->PrintItemCaption, "&Print 1:1…");
   EXPECT_EQ(target_->Calls, (std::vector<std::string>{"Rotate 0", "SetWindowPos", "Activate", "FileOpen",
@@ -381,16 +381,16 @@ TEST_F(SettingsDlgTest, OkHandsThePortSettingsToThePortComponent) {
 TEST_F(SettingsDlgTest, KeepingPensVisibleReachesTheView) {
   auto dialog = Create();
   EXPECT_TRUE(dialog->cbPenContrast->isChecked());
-  EXPECT_TRUE(target_->View().KeepPensVisible);
+  EXPECT_TRUE(target_->View().KeepPensVisible());
   dialog->cbPenContrast->setChecked(false);
   dialog->OKBtnClick();
-  EXPECT_FALSE(target_->View().KeepPensVisible);
+  EXPECT_FALSE(target_->View().KeepPensVisible());
   dialog->Notebook->setCurrentIndex(spPens);
   dialog->StdBtnClick();
   EXPECT_TRUE(dialog->cbPenContrast->isChecked());
   dialog.reset();
   dialog = Create("[Pen]\nKeepVisible=0\n");
-  EXPECT_FALSE(target_->View().KeepPensVisible);
+  EXPECT_FALSE(target_->View().KeepPensVisible());
 }
 
 TEST_F(SettingsDlgTest, ShrinkIndex3PrintsAt2Point5) {
@@ -398,7 +398,7 @@ TEST_F(SettingsDlgTest, ShrinkIndex3PrintsAt2Point5) {
   dialog->cboScale->setCurrentIndex(3);
   dialog->OKBtnClick();
   EXPECT_EQ(target_->PrintItemCaption, "&Print 1:2.5…");
-  EXPECT_DOUBLE_EQ(target_->View().PrintScale, 2.5);
+  EXPECT_DOUBLE_EQ(target_->View().PrintScale(), 2.5);
   // The screen keeps its own zoom.
   EXPECT_DOUBLE_EQ(target_->View().Zoom(), 1.0);
   Show(*dialog);
@@ -413,7 +413,7 @@ TEST_F(SettingsDlgTest, StandardOnThePensPageChangesTheViewAtOnceEvenWhenCancell
   dialog->Notebook->setCurrentIndex(spPens);
   EXPECT_EQ(dialog->Panels[0]->Color(), 0x00123456u);
   dialog->StdBtn->click();
-  TNyPlot reference(nullptr);
+  TNyPlot reference;
   reference.SetSystemPalette();
   EXPECT_EQ(view.PenColor(1), reference.PenColor(1));
   EXPECT_EQ(dialog->Panels[0]->Color(), reference.PenColor(1));
@@ -477,7 +477,7 @@ TEST_F(SettingsDlgTest, PaletteButtons) {
   WriteFile(ini_, "[Pen]\n1=clYellow\n9=$00010203\nW9=40\n");
   auto dialog = Create();
   dialog->AcadPalBtn->click();
-  TNyPlot acad(nullptr);
+  TNyPlot acad;
   acad.SetAcadPalette();
   EXPECT_EQ(dialog->Panels[0]->Color(), acad.PenColor(1));
   dialog->IniPalBtn->click();
@@ -526,7 +526,7 @@ TEST_F(SettingsDlgTest, SettingsSurviveTheEndAndTheNextStart) {
   EXPECT_FALSE(dialog->cbIsoAnIso->isChecked());
   EXPECT_TRUE(Called(*target_, "StartAnisotropic"));
   EXPECT_EQ(target_->View().PenColor(3), clBlue);
-  EXPECT_EQ(target_->View().WidthCorrection, 12);
+  EXPECT_EQ(target_->View().WidthCorrection(), 12);
   EXPECT_EQ(target_->PrintItemCaption, "&Print 1:3…");
   EXPECT_EQ(target_->Port().Prefix(), "\x1b" "E");
   EXPECT_EQ(target_->Port().Destination(), "/tmp/x.plt");

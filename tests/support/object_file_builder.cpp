@@ -5,30 +5,23 @@
 namespace nyplot::testing {
 
 TObjectFileBuilder& TObjectFileBuilder::Extents(int xMin, int yMin, int xMax, int yMax) {
-  Header.xMin = xMin;
-  Header.yMin = yMin;
-  Header.xMax = xMax;
-  Header.yMax = yMax;
+  header.xMin = xMin;
+  header.yMin = yMin;
+  header.xMax = xMax;
+  header.yMax = yMax;
   return *this;
 }
 
 std::string TObjectFileBuilder::Bytes() const {
-  ObjectHeader header = Header;
-  if (header.rectCount == 0) header.rectCount = static_cast<int32_t>(Rects.size());
-  if (header.wedgeCount == 0) header.wedgeCount = static_cast<int32_t>(Wedges.size());
-  if (header.circleCount == 0) header.circleCount = static_cast<int32_t>(Circles.size());
-  if (header.lineCount == 0) header.lineCount = static_cast<int32_t>(Lines.size());
-  if (header.labelCount == 0) header.labelCount = static_cast<int32_t>(Labels.size());
-  std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
-  auto append = [&bytes](const auto& records) {
-    for (const auto& record : records) bytes.append(reinterpret_cast<const char*>(&record), sizeof record);
-  };
-  append(Rects);
-  append(Wedges);
-  append(Circles);
-  append(Lines);
-  append(Labels);
-  return bytes;
+  ObjectFile file = *this;
+  ObjectHeader& h = file.header;
+  const auto counted = [](int32_t set, std::size_t records) { return set != 0 ? set : static_cast<int32_t>(records); };
+  h.rectCount = counted(h.rectCount, rects.size());
+  h.wedgeCount = counted(h.wedgeCount, wedges.size());
+  h.circleCount = counted(h.circleCount, circles.size());
+  h.lineCount = counted(h.lineCount, lines.size());
+  h.labelCount = counted(h.labelCount, labels.size());
+  return object_file_bytes(file);
 }
 
 void TObjectFileBuilder::Write(const std::string& path) const { WriteFile(path, Bytes()); }

@@ -4,21 +4,14 @@
 #define NYPLOT_TESTS_SUPPORT_OBJECT_FILE_BUILDER_H
 
 #include <string>
-#include <vector>
 
-#include "nyplot/object_file.h"
+#include "nyplot/object_file_io.h"
 
 namespace nyplot::testing {
 
-// The counts follow the records unless set otherwise.
-struct TObjectFileBuilder {
-  ObjectHeader Header{};
-  std::vector<RectRecord> Rects;
-  std::vector<WedgeRecord> Wedges;
-  std::vector<CircleRecord> Circles;
-  std::vector<LineRecord> Lines;
-  std::vector<LabelRecord> Labels;
-
+// The header's counts follow the records unless a test sets one, which
+// makes a damaged file.
+struct TObjectFileBuilder : ObjectFile {
   TObjectFileBuilder& Extents(int xMin, int yMin, int xMax, int yMax);
   std::string Bytes() const;
   void Write(const std::string& path) const;

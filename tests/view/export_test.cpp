@@ -64,12 +64,12 @@ class ExportTest : public ::testing::Test {
 
   void SetUp() override {
     plot.Extents(0, 0, 4000, 2000);
-    plot.Rects.push_back(Rect(Prefix(1, 0, 1), 100, 1900, 900, 1100));
-    plot.Wedges.push_back(Wedge(Prefix(2, 0, 1), 2000, 1000, 500, 0, 90));
-    plot.Circles.push_back(Circle(Prefix(3, 0), 3000, 1000, 400));
-    plot.Lines.push_back(Line(Prefix(1, 0), 0, 0, 4000, 2000));
-    plot.Labels.push_back(Label(Prefix(1, 0), 100, 500, "Export"));
-    view = std::make_unique<TNyPlot>(window.Form.get());
+    plot.rects.push_back(Rect(Prefix(1, 0, 1), 100, 1900, 900, 1100));
+    plot.wedges.push_back(Wedge(Prefix(2, 0, 1), 2000, 1000, 500, 0, 90));
+    plot.circles.push_back(Circle(Prefix(3, 0), 3000, 1000, 400));
+    plot.lines.push_back(Line(Prefix(1, 0), 0, 0, 4000, 2000));
+    plot.labels.push_back(Label(Prefix(1, 0), 100, 500, "Export"));
+    view = std::make_unique<TNyPlot>();
     view->SetDisplay(window.PaintBox.get());
   }
 
@@ -78,7 +78,7 @@ class ExportTest : public ::testing::Test {
     const std::string path = dir.Path() + name;
     plot.Write(path);
     view->SetFileName(path);
-    view->PaintPlot(window.PaintBox.get());
+    view->PaintPlot();
     return path;
   }
 };
@@ -92,7 +92,7 @@ TEST_F(ExportTest, ObjectFileIsTheHeaderAndTheRecords) {
   EXPECT_EQ(std::filesystem::file_size(dir.Path() + "x.dat"), 1340u + 24 + 28 + 20 + 24 + 288);
   // Drawing goes on from where it was.
   window.PaintBox->Canvas().Calls.clear();
-  view->PaintPlot(window.PaintBox.get());
+  view->PaintPlot();
   EXPECT_FALSE(window.PaintBox->Canvas().CallsNamed("TextOut").empty());
 }
 
@@ -102,8 +102,8 @@ TEST_F(ExportTest, ObjectFileWithoutAPlotSaysSoAndWritesNothing) {
   EXPECT_EQ(MessageOf([&] { view->SaveDrawing(dir.Path() + "x.emf"); }), "No plot is open");
   EXPECT_TRUE(dir.Files().empty());
   // A request that drew nothing is not left to catch the next paint.
-  EXPECT_FALSE(view->RecordMetafile);
-  EXPECT_FALSE(view->ClipboardCopy);
+  EXPECT_FALSE(view->RecordMetafile());
+  EXPECT_FALSE(view->ClipboardCopy());
 }
 
 TEST_F(ExportTest, EnhancedMetafileOfTheDisplay) {
@@ -118,7 +118,7 @@ TEST_F(ExportTest, EnhancedMetafileOfTheDisplay) {
   EXPECT_GT(emf.Count(nyplot::emf::EMR_EXTTEXTOUTW), 0);
   EXPECT_GT(emf.Count(nyplot::emf::EMR_PIE), 0);
   EXPECT_EQ(clipboard.Puts, 0);
-  EXPECT_FALSE(view->RecordMetafile);
+  EXPECT_FALSE(view->RecordMetafile());
 
   view->SaveDrawing(dir.Path() + "x.wmf");
   const TWmfSummary wmf = ReadPlaceableWmf(ReadFile(dir.Path() + "x.wmf"));
@@ -127,18 +127,18 @@ TEST_F(ExportTest, EnhancedMetafileOfTheDisplay) {
   EXPECT_GT(wmf.Count(nyplot::wmf::META_TEXTOUT), 0);
   // The display shows the plot again afterwards, not the metafile.
   window.PaintBox->Canvas().Calls.clear();
-  view->PaintPlot(window.PaintBox.get());
+  view->PaintPlot();
   EXPECT_FALSE(window.PaintBox->Canvas().CallsNamed("TextOut").empty());
 }
 
 TEST_F(ExportTest, CopyPutsTheMetafileOnTheClipboardAndInTheFile) {
   Open();
-  view->ClipboardCopy = true;
+  view->SetClipboardCopy(true);
   view->SaveDrawing(dir.Path() + "PLT1.WMF");
   EXPECT_EQ(clipboard.Puts, 1);
   EXPECT_EQ(clipboard.Kind, "wmf");
   EXPECT_EQ(clipboard.Bytes, ReadFile(dir.Path() + "PLT1.WMF"));
-  EXPECT_FALSE(view->ClipboardCopy);
+  EXPECT_FALSE(view->ClipboardCopy());
   view->SaveDrawing(dir.Path() + "later.emf");
   EXPECT_EQ(clipboard.Puts, 1);
 }
@@ -148,10 +148,10 @@ TEST_F(ExportTest, BitmapExportLeavesTheDisplayItsPaints) {
   // Without a graphics backend bitmaps cannot be saved: the message says
   // so and no file is left; the display draws on afterwards.
   EXPECT_NE(MessageOf([&] { view->SaveDrawing(dir.Path() + "x.bmp"); }).find("Cannot save"), std::string::npos);
-  EXPECT_FALSE(view->BitmapTarget);
+  EXPECT_FALSE(view->BitmapTarget());
   EXPECT_EQ(dir.Files(), std::vector<std::string>{"plot.dat"});
   window.PaintBox->Canvas().Calls.clear();
-  view->PaintPlot(window.PaintBox.get());
+  view->PaintPlot();
   EXPECT_FALSE(window.PaintBox->Canvas().CallsNamed("TextOut").empty());
 }
 
@@ -195,7 +195,7 @@ class LabelExportTest : public ::testing::Test {
   TTempDir target;
   TScopedTmpDir tmp;  // where the library leaves its label file
   TScopedRecordingServices services;
-  std::unique_ptr<TNyPlot> view = std::make_unique<TNyPlot>(nullptr);
+  std::unique_ptr<TNyPlot> view = std::make_unique<TNyPlot>();
 
   void SetUp() override {
 #ifndef NYPLOT_INTERPRETER_DIR

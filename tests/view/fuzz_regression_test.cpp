@@ -10,6 +10,7 @@
 
 #include "platform/testing/fake_printer.h"
 #include "view/ny_plot.h"
+#include "view/print_job.h"
 #include "view_test_support.h"
 
 namespace nyplot {
@@ -26,7 +27,7 @@ class FuzzRegressionTest : public ::testing::Test {
   std::unique_ptr<TNyPlot> view;
 
   void Open(const std::string& name, TGraphOptions options = {}) {
-    view = std::make_unique<TNyPlot>(window.Form.get());
+    view = std::make_unique<TNyPlot>();
     view->SetDisplay(window.PaintBox.get());
     // The map mode first: it sets or clears true scale in the options.
     view->SetMapMode(options.Contains(goOrigScale) ? mmHiMetric : mmIsotropic);
@@ -35,12 +36,7 @@ class FuzzRegressionTest : public ::testing::Test {
     view->SetActive(true);
   }
 
-  void Paint() {
-    if (view->PrinterOutput())
-      view->PaintPlot(&printer);
-    else
-      window.PaintBox->Repaint();
-  }
+  void Paint() { window.PaintBox->Repaint(); }
 
   std::vector<TCanvasCall> TextCalls() const {
     std::vector<TCanvasCall> texts;
@@ -54,7 +50,7 @@ TEST_F(FuzzRegressionTest, EveryFileDrawsInEveryModeAndTurn) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(kFuzzData)) names.push_back(entry.path().filename());
   ASSERT_FALSE(names.empty()) << "no inputs in " << kFuzzData;
-  const TGraphOptions modes[] = {{}, {goOrigScale}, {goOrigScale, goScroll}, {goPrint}};
+  const TGraphOptions modes[] = {{}, {goOrigScale}, {goOrigScale, goScroll}};
   for (const std::string& name : names) {
     for (TGraphOptions options : modes) {
       SCOPED_TRACE(name + " with options " + std::to_string(options.Byte()));
@@ -66,14 +62,22 @@ TEST_F(FuzzRegressionTest, EveryFileDrawsInEveryModeAndTurn) {
       Paint();
       view->SetRotation(90);
       Paint();
-      if (!options.Contains(goPrint)) {
-        view->RenderToBitmap(nullptr);
-        view->RenderToMetafile(nullptr);
-      }
+      view->RenderToBitmap();
+      view->RenderToMetafile();
       view->SetRotation(0);
       Paint();
       view->ClosePlot();
       EXPECT_FALSE(view->PlotOpen());
+    }
+    // Printed to scale over a few of its pages, and fitted to one.
+    SCOPED_TRACE(name + " printed");
+    TPrintSpec spec;
+    spec.FileName = (kFuzzData / name).string();
+    spec.LastPage = 4;
+    for (TGraphOptions options : {TGraphOptions{goPrint, goOrigScale, goPageNums}, TGraphOptions{goPrint}}) {
+      spec.Options = options;
+      EXPECT_NO_THROW(PrintPlotFile(name, spec));
+      EXPECT_FALSE(printer.Printing());
     }
   }
 }
@@ -95,7 +99,7 @@ TEST_F(FuzzRegressionTest, TrueScalePictureOfExtremeExtentsStaysInTheDeviceRange
   // Extents from the smallest to the largest integer: in true scale the
   // area is the plot's own size, far beyond any picture.
   Open("extents_at_int_limits.dat", {goOrigScale});
-  view->RenderToBitmap(nullptr);
+  view->RenderToBitmap();
   EXPECT_EQ(view->OffscreenSize().X, 32767);
   EXPECT_EQ(view->OffscreenSize().Y, 32767);
   EXPECT_EQ(view->MemoryBitmap().Width(), 32767);

@@ -1,5 +1,5 @@
-// The component side of the view: creation, activation, the registry
-// that hooks displays, options, output selection and palettes.
+// The general part of the view: creation, activation, the registry that
+// hooks displays, options, the display's canvas and palettes.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/testing/fake_printer.h"
-#include "platform/testing/recording_services.h"
 #include "view/ny_plot.h"
 #include "view/view_registry.h"
 #include "view_test_support.h"
@@ -19,50 +18,43 @@ using testing::TFormWithPaintBox;
 
 // Writes into a shared log which view drew, and in which order.
 void LogPaints(TGraph& view, std::vector<std::string>& log, const std::string& name) {
-  view.PaintTiming = ptBefore;
-  view.OnPaint = [&log, name](TObject*) { log.push_back(name); };
+  view.SetPaintTiming(ptBefore);
+  view.SetOnPaint([&log, name] { log.push_back(name); });
 }
 
 TEST(GraphCreationTest, StartsWithItsInitialValues) {
-  TFormWithPaintBox window;
-  window.Form->Canvas().Brush.Color = clSilver;
-  TNyPlot view(window.Form.get());
-
+  TNyPlot view;
   EXPECT_EQ(view.Version(), "32.07e");
   EXPECT_EQ(view.MapMode(), mmIsotropic);
-  EXPECT_EQ(view.PaintTiming, ptBefore);
+  EXPECT_EQ(view.PaintTiming(), ptBefore);
   EXPECT_EQ(view.Options(), TGraphOptions{});
-  EXPECT_EQ(view.PrintCopies, 1);
-  EXPECT_EQ(view.StartPage, 1);
-  EXPECT_EQ(view.EndPage, 9999);
-  EXPECT_EQ(view.WidthCorrection, 4);
+  EXPECT_EQ(view.StartPage(), 1);
+  EXPECT_EQ(view.EndPage(), 9999);
+  EXPECT_EQ(view.WidthCorrection(), 4);
   EXPECT_TRUE(view.OptimizePlotSize());
-  EXPECT_TRUE(view.OwnPrintJob);
+  EXPECT_TRUE(view.OwnPrintJob());
   EXPECT_FALSE(view.Active());
-  EXPECT_EQ(view.Align().Horizontal(), haLeft);
-  EXPECT_EQ(view.Align().Vertical(), vaBottom);
+  EXPECT_EQ(view.Align(), (TAlignment{haCenter, vaCenter}));
   EXPECT_EQ(view.DeviceMapMode(), 8);
-  EXPECT_EQ(view.Rotation, 1.0);
-  EXPECT_FALSE(view.RotationActive);
-  EXPECT_EQ(view.MarginX, 4);
-  EXPECT_EQ(view.MarginY, 4);
+  EXPECT_FALSE(view.Transform().Rotation());
   EXPECT_EQ(view.OptionWord(), 0);
-  EXPECT_EQ(view.ExportName(), "NPLOTWMF.TMP" + std::string(49, ' '));
   EXPECT_EQ(view.PenWidth(1), 25);
   EXPECT_EQ(view.PenWidth(255), 25);
-  // The owner form is the first display and gives the background.
-  EXPECT_EQ(view.Display(), window.Form.get());
-  EXPECT_EQ(view.OutputCanvas(), &window.Form->Canvas());
-  EXPECT_EQ(view.BackgroundColor, clSilver);
+  EXPECT_EQ(view.BackgroundColor(), clWhite);
+  EXPECT_EQ(view.Display(), nullptr);
+  EXPECT_EQ(view.OutputCanvas(), nullptr);
 }
 
-TEST(GraphCreationTest, ViewWithoutOwnerJoinsTheMainForm) {
+TEST(GraphCreationTest, TheDisplayPaintsInTheViewsBackground) {
   TFormWithPaintBox window;
-  SetMainForm(window.Form.get());
-  TNyPlot view(nullptr);
-  SetMainForm(nullptr);
-  EXPECT_EQ(view.Owner(), window.Form.get());
-  EXPECT_EQ(view.Display(), window.Form.get());
+  TNyPlot view;
+  view.SetBackgroundColor(clTeal);
+  view.SetDisplay(window.PaintBox.get());
+  EXPECT_EQ(view.Display(), window.PaintBox.get());
+  EXPECT_EQ(view.OutputCanvas(), &window.PaintBox->Canvas());
+  EXPECT_EQ(window.PaintBox->Canvas().Brush.Color, clTeal);
+  view.SetDisplay(nullptr);
+  EXPECT_EQ(view.OutputCanvas(), nullptr);
 }
 
 class GraphActivationTest : public ::testing::Test {
@@ -74,11 +66,11 @@ class GraphActivationTest : public ::testing::Test {
 
   // The general part draws nothing but fires OnPaint, which shows who drew.
   template <typename View = TNyPlot>
-  std::unique_ptr<View> MakeView(TComponent* display) {
-    auto view = std::make_unique<View>(window.Form.get());
+  std::unique_ptr<View> MakeView(TDisplay* display) {
+    auto view = std::make_unique<View>();
     view->SetDisplay(display);
-    view->OnActivate = [this](TObject*) { ++activations; };
-    view->OnDeactivate = [this](TObject*) { ++deactivations; };
+    view->SetOnActivate([this] { ++activations; });
+    view->SetOnDeactivate([this] { ++deactivations; });
     return view;
   }
 };
@@ -89,7 +81,7 @@ TEST_F(GraphActivationTest, HooksAPaintBoxAndLetsGoAgain) {
   EXPECT_TRUE(view->Active());
   EXPECT_TRUE(view->DisplayHooked());
   EXPECT_TRUE(IsAttached(*view));
-  EXPECT_TRUE(view->Changed);
+  EXPECT_TRUE(view->Changed());
   EXPECT_EQ(activations, 1);
 
   view->SetActive(false);
@@ -99,44 +91,17 @@ TEST_F(GraphActivationTest, HooksAPaintBoxAndLetsGoAgain) {
   EXPECT_EQ(deactivations, 1);
 }
 
-TEST_F(GraphActivationTest, WhileTheFormLoadsActivationWaitsForTheEnd) {
+TEST_F(GraphActivationTest, AHookedViewMovesItsHookWithItsDisplay) {
   auto view = MakeView(window.PaintBox.get());
-  window.Form->BeginLoading();
   view->SetActive(true);
-  EXPECT_FALSE(view->Active());
-  EXPECT_TRUE(view->PendingActive());
-  window.Form->EndLoading();
-  EXPECT_TRUE(view->Active());
-  EXPECT_TRUE(view->DisplayHooked());
-  EXPECT_FALSE(view->PendingActive());
-}
-
-TEST_F(GraphActivationTest, InDesignModeActivationAppliesAtOnceAndStays) {
-  auto view = MakeView(window.PaintBox.get());
-  view->SetDesigning(true);
-  window.Form->BeginLoading();
-  view->SetActive(true);
-  EXPECT_TRUE(view->Active());
-  window.Form->EndLoading();
-  // Switching off in the designer changes the flag only.
-  view->SetActive(false);
-  EXPECT_FALSE(view->Active());
-  EXPECT_TRUE(view->DisplayHooked());
-  EXPECT_EQ(deactivations, 0);
-}
-
-TEST_F(GraphActivationTest, PrintingViewHooksNothingButReportsActivation) {
-  auto view = MakeView(window.PaintBox.get());
-  view->SetOptions({goPrint});
-  view->SetActive(true);
-  EXPECT_TRUE(view->Active());
-  EXPECT_FALSE(view->DisplayHooked());
+  view->SetDisplay(window.Form.get());
   EXPECT_FALSE(window.PaintBox->OnPaint());
-  EXPECT_EQ(activations, 1);
+  EXPECT_TRUE(window.Form->OnPaint());
+  EXPECT_EQ(HookingGraph(window.Form.get()), view.get());
 }
 
 TEST_F(GraphActivationTest, DisplayThatCannotPaintLeavesTheViewInactive) {
-  TFakeDisplay other(window.Form.get(), TDisplayKind::dkOther, 100, 100);
+  TFakeDisplay other(TDisplayKind::dkOther, 100, 100);
   auto view = MakeView(&other);
   view->SetActive(true);
   EXPECT_FALSE(view->Active());
@@ -144,12 +109,11 @@ TEST_F(GraphActivationTest, DisplayThatCannotPaintLeavesTheViewInactive) {
 }
 
 TEST_F(GraphActivationTest, ViewWithoutDisplayFallsBackButReports) {
-  TNyPlot view(nullptr);
-  view.OnActivate = [this](TObject*) { ++activations; };
-  view.Changed = false;
-  view.SetActive(true);
-  EXPECT_FALSE(view.Active());
-  EXPECT_TRUE(view.Changed);
+  auto view = MakeView(nullptr);
+  view->SetChanged(false);
+  view->SetActive(true);
+  EXPECT_FALSE(view->Active());
+  EXPECT_TRUE(view->Changed());
   EXPECT_EQ(activations, 1);
 }
 
@@ -158,7 +122,7 @@ class DisplayRegistryTest : public GraphActivationTest {
   std::vector<std::string> log;
 
   void SetUp() override {
-    window.PaintBox->SetOnPaint([this](TObject*) { log.push_back("own"); });
+    window.PaintBox->SetOnPaint([this] { log.push_back("own"); });
   }
 
   // Two active views on the paint box that log their paints, the first
@@ -177,8 +141,6 @@ class DisplayRegistryTest : public GraphActivationTest {
 TEST_F(DisplayRegistryTest, TwoViewsOnOnePaintBoxDrawSecondThenFirst) {
   auto [first, second] = TwoActiveViews();
   EXPECT_EQ(HookingGraph(window.PaintBox.get()), first.get());
-  EXPECT_FALSE(second->DisplayHooked() && HookingGraph(window.PaintBox.get()) == second.get());
-
   window.PaintBox->Repaint();
   EXPECT_EQ(log, (std::vector<std::string>{"own", "second", "first"}));
 }
@@ -190,10 +152,10 @@ TEST_F(DisplayRegistryTest, PaintTimingPlacesTheDisplaysOwnHandler) {
   };
   for (const TCase& c : {TCase{ptBefore, {"own", "view"}}, TCase{ptAfter, {"view", "own"}}, TCase{ptReplace, {}}}) {
     log.clear();
-    TGraph view(window.Form.get());
+    TGraph view;
     view.SetDisplay(window.PaintBox.get());
-    view.OnPaint = [this](TObject*) { log.push_back("view"); };
-    view.PaintTiming = c.timing;
+    view.SetOnPaint([this] { log.push_back("view"); });
+    view.SetPaintTiming(c.timing);
     view.SetActive(true);
     window.PaintBox->Repaint();
     EXPECT_EQ(log, c.expected) << "timing " << int{c.timing};
@@ -215,42 +177,11 @@ TEST_F(DisplayRegistryTest, LastViewLeavingGivesTheHandlerBack) {
   EXPECT_EQ(log, std::vector<std::string>{"own"});
 }
 
-TEST_F(DisplayRegistryTest, ViewSwitchedToPrintingStillLeavesTheDisplay) {
-  auto view = MakeView<TGraph>(window.PaintBox.get());
-  LogPaints(*view, log, "view");
-  view->SetActive(true);
-  view->SetOptions({goPrint});
-  view.reset();
-  window.PaintBox->Repaint();
-  EXPECT_EQ(log, std::vector<std::string>{"own"});
-}
-
-TEST_F(DisplayRegistryTest, PaintBoxGoingSwitchesItsViewsOff) {
-  auto view = MakeView(window.PaintBox.get());
-  view->SetActive(true);
-  window.PaintBox.reset();
-  EXPECT_FALSE(view->Active());
-  EXPECT_FALSE(IsAttached(*view));
-  EXPECT_EQ(deactivations, 1);
-  EXPECT_EQ(view->Display(), window.Form.get());
-  EXPECT_EQ(view->OutputCanvas(), &window.Form->Canvas());
-}
-
-TEST_F(DisplayRegistryTest, FormGoingLeavesNothingBehind) {
-  auto view = MakeView(window.Form.get());
-  view->SetActive(true);
-  window.PaintBox.reset();
-  window.Form.reset();
-  EXPECT_FALSE(view->Active());
-  EXPECT_EQ(view->Display(), nullptr);
-  EXPECT_EQ(view->OutputCanvas(), nullptr);
-}
-
 TEST_F(DisplayRegistryTest, ReactivationPicksUpSmoothRefresh) {
   auto view = MakeView<TGraph>(window.PaintBox.get());
   LogPaints(*view, log, "plot");
   view->SetActive(true);
-  view->SmoothRefresh = true;
+  view->SetSmoothRefresh(true);
   window.PaintBox->Repaint();
   EXPECT_EQ(log, (std::vector<std::string>{"own", "plot"}));
   log.clear();
@@ -262,22 +193,9 @@ TEST_F(DisplayRegistryTest, ReactivationPicksUpSmoothRefresh) {
 
 class GraphOptionsTest : public GraphActivationTest {};
 
-TEST_F(GraphOptionsTest, PrintOptionMovesOutputToThePrinter) {
-  printer.Canvas().Brush.Color = clYellow;
-  auto view = MakeView(window.PaintBox.get());
-  view->SetOptions({goPrint});
-  EXPECT_TRUE(view->PrinterOutput());
-  EXPECT_EQ(view->OutputCanvas(), &printer.Canvas());
-  EXPECT_EQ(view->BackgroundColor, clYellow);
-  view->SetOptions({});
-  EXPECT_FALSE(view->PrinterOutput());
-  EXPECT_EQ(view->OutputCanvas(), &printer.Canvas());
-}
-
 TEST_F(GraphOptionsTest, TrueScaleOptionSelectsPagesUnlessScrolling) {
   auto view = MakeView(window.PaintBox.get());
   view->SetOptions({goOrigScale});
-  EXPECT_EQ(view->DeviceMapMode(), 3);
   EXPECT_TRUE(view->PagedView());
   view->SetOptions({goOrigScale, goScroll});
   EXPECT_FALSE(view->PagedView());
@@ -287,10 +205,8 @@ TEST_F(GraphOptionsTest, HiMetricMapModeIsTheTrueScaleOption) {
   auto view = MakeView(window.PaintBox.get());
   view->SetMapMode(mmHiMetric);
   EXPECT_TRUE(view->Options().Contains(goOrigScale));
-  EXPECT_EQ(view->DeviceMapMode(), 3);
   view->SetMapMode(mmAnisotropic);
   EXPECT_FALSE(view->Options().Contains(goOrigScale));
-  EXPECT_EQ(view->DeviceMapMode(), 3);  // left for the next fit to choose
 }
 
 TEST_F(GraphOptionsTest, BlackPrintOffStaysOff) {
@@ -303,30 +219,8 @@ TEST_F(GraphOptionsTest, BlackPrintOffStaysOff) {
   EXPECT_FALSE(view->BlackPrint());
 }
 
-TEST_F(GraphOptionsTest, OutputFollowsTheSenderOfADrawingRequest) {
-  auto view = MakeView(window.PaintBox.get());
-  view->Changed = false;
-  view->SelectOutput(window.PaintBox.get());
-  EXPECT_FALSE(view->Changed);  // already drawing there
-
-  view->SelectOutput(&printer);
-  EXPECT_EQ(view->OutputCanvas(), &printer.Canvas());
-  EXPECT_TRUE(view->Changed);
-  EXPECT_FALSE(view->PaintBusy());
-
-  // A printing view stays on the printer; without the option the display
-  // gets its canvas back.
-  view->SelectOutput(window.PaintBox.get());
-  EXPECT_EQ(view->OutputCanvas(), &printer.Canvas());
-  view->SetOptions({});
-  view->BackgroundColor = clTeal;
-  view->SelectOutput(window.PaintBox.get());
-  EXPECT_EQ(view->OutputCanvas(), &window.PaintBox->Canvas());
-  EXPECT_EQ(window.PaintBox->Canvas().Brush.Color, clTeal);
-}
-
 TEST(GraphPaletteTest, FixedPalettesAtCreation) {
-  TNyPlot view(nullptr);
+  TNyPlot view;
   EXPECT_EQ(view.PenColor(1), RGB(255, 0, 0));
   EXPECT_EQ(view.PenColor(7), RGB(250, 250, 250));
   EXPECT_EQ(view.PenColor(9), RGB(150, 150, 150));
@@ -336,7 +230,7 @@ TEST(GraphPaletteTest, FixedPalettesAtCreation) {
 }
 
 TEST(GraphPaletteTest, PensOutsideTheTableAreIgnored) {
-  TNyPlot view(nullptr);
+  TNyPlot view;
   std::vector<TColor> before;
   for (int pen = 1; pen <= 255; ++pen) before.push_back(view.PenColor(pen));
   view.SetPenColor(0, clNavy);
@@ -345,16 +239,16 @@ TEST(GraphPaletteTest, PensOutsideTheTableAreIgnored) {
   for (int pen = 1; pen <= 255; ++pen) EXPECT_EQ(view.PenColor(pen), before[pen - 1]) << pen;
   EXPECT_EQ(view.PenWidth(1), 25);
 
-  view.Changed = false;
+  view.SetChanged(false);
   view.SetPenColor(255, clNavy);
   EXPECT_EQ(view.PenColor(255), clNavy);
-  EXPECT_TRUE(view.Changed);
+  EXPECT_TRUE(view.Changed());
   view.SetPen3(clOlive);
-  EXPECT_EQ(view.PenColor(3), clOlive);
+  EXPECT_EQ(view.Pen3(), clOlive);
 }
 
 TEST(GraphFileNameTest, SplitsIntoFolderAndName) {
-  TNyPlot view(nullptr);
+  TNyPlot view;
   view.SetFileName("/data/plots/house.plt");
   EXPECT_EQ(view.GraphDir(), "/data/plots/");
   EXPECT_EQ(view.GraphName(), "house.plt");

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "drawing_test_support.h"
-#include "platform/testing/fake_printer.h"
 
 namespace nyplot {
 namespace {
@@ -16,21 +15,21 @@ using testing::Label;
 using testing::Prefix;
 
 TEST(FilterTextTest, DropsControlCharactersOnly) {
-  EXPECT_EQ(TNyPlot::FilterText("\r\n"), "");
-  EXPECT_EQ(TNyPlot::FilterText("AB\n"), "AB");
-  EXPECT_EQ(TNyPlot::FilterText("a\tb\x1f c"), "ab c");
-  EXPECT_EQ(TNyPlot::FilterText("\x7f\x80\xfc\xff"), "\x7f\x80\xfc\xff");
+  EXPECT_EQ(TRenderer::FilterText("\r\n"), "");
+  EXPECT_EQ(TRenderer::FilterText("AB\n"), "AB");
+  EXPECT_EQ(TRenderer::FilterText("a\tb\x1f c"), "ab c");
+  EXPECT_EQ(TRenderer::FilterText("\x7f\x80\xfc\xff"), "\x7f\x80\xfc\xff");
 }
 
 TEST_F(DrawingTest, LabelsAreCleanedAndWrittenAtTheirPointInThePensColour) {
-  plot.Labels = {Label(Prefix(2, 0), 1000, 1000, "\r\n"), Label(Prefix(2, 0), 1000, 1000, "AB\n"),
+  plot.labels = {Label(Prefix(2, 0), 1000, 1000, "\r\n"), Label(Prefix(2, 0), 1000, 1000, "AB\n"),
                  Label(Prefix(3, 0), 2000, 500, "")};
   Paint();
   const auto texts = Drawn("TextOut");
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].Text, "AB");
   EXPECT_EQ(texts[0].Args, (std::vector<int32_t>{104, 104}));
-  EXPECT_EQ(texts[0].Font.Color, view->PenColor(2));
+  EXPECT_EQ(texts[0].Font.Color, PenColor(2));
   EXPECT_EQ(texts[0].Brush.Style, TBrushStyle::bsClear);
   // Screen rule: cell height and average width from the scales.
   EXPECT_EQ(texts[0].Font.Height, 15);
@@ -44,11 +43,11 @@ TEST_F(DrawingTest, LabelOriginNamesThePointOnTheText) {
     int32_t x, y;
   };
   // "ABCD" at (104, 104): 40 pixels long, cells 15 high.
-  const std::vector<TCase> cases = {{3, 0, 104, 104},  {1, 0, 104, 89},   {2, 0, 104, 96},  {6, 0, 84, 104},
-                                    {9, 0, 64, 104},   {7, 0, 64, 89},    {11, 0, 104, 89}, {0, 0, 104, 89},
+  const std::vector<TCase> cases = {{3, 0, 104, 104},  {1, 0, 104, 89},   {2, 0, 104, 96},   {6, 0, 84, 104},
+                                    {9, 0, 64, 104},   {7, 0, 64, 89},    {11, 0, 104, 89},  {0, 0, 104, 89},
                                     {1, 900, 89, 104}, {7, 900, 89, 144}, {3, 900, 104, 104}};
   for (const TCase& c : cases)
-    plot.Labels.push_back(Label(Prefix(1, 0), 1000, 1000, "ABCD", c.direction, 100, 150, c.origin));
+    plot.labels.push_back(Label(Prefix(1, 0), 1000, 1000, "ABCD", c.direction, 100, 150, c.origin));
   Paint();
   const auto texts = Drawn("TextOut");
   ASSERT_EQ(texts.size(), cases.size());
@@ -58,8 +57,8 @@ TEST_F(DrawingTest, LabelOriginNamesThePointOnTheText) {
 }
 
 TEST_F(DrawingTest, DosCharsetTurnsOemIntoWindowsCharacters) {
-  view->DosCharset = true;
-  plot.Labels = {Label(Prefix(1, 0), 1000, 1000, "\x81\x84\xe1\xc4")};
+  options.DosCharset = true;
+  plot.labels = {Label(Prefix(1, 0), 1000, 1000, "\x81\x84\xe1\xc4")};
   Paint();
   const auto texts = Drawn("TextOut");
   ASSERT_EQ(texts.size(), 1u);
@@ -67,13 +66,13 @@ TEST_F(DrawingTest, DosCharsetTurnsOemIntoWindowsCharacters) {
 }
 
 TEST_F(DrawingTest, LabelDirectionTurnsWithTheView) {
-  plot.Labels = {Label(Prefix(1, 0), 1000, 1000, "up", 900)};
+  plot.labels = {Label(Prefix(1, 0), 1000, 1000, "up", 900)};
   Paint();
   ASSERT_EQ(Drawn("TextOut").size(), 1u);
   EXPECT_EQ(Drawn("TextOut")[0].Font.Escapement, 900);
-  view->SetRotation(90);
+  transform.SetRotation(90, plot.header, target);
   Canvas().Calls.clear();
-  view->PaintPlot(window.PaintBox.get());
+  Repaint();
   ASSERT_EQ(Drawn("TextOut").size(), 1u);
   EXPECT_EQ(Drawn("TextOut")[0].Font.Escapement, 1800);
 }
@@ -82,7 +81,7 @@ TEST_F(DrawingTest, SlantComesFromTheFillByteAndEndsWithTheLabels) {
   RecordPrefix forward = Prefix(1, 0), backward = Prefix(1, 0);
   forward.fill = 22;
   backward.fill = static_cast<uint8_t>(-45);
-  plot.Labels = {Label(forward, 1000, 1000, "lean"), Label(backward, 1000, 2000, "back"),
+  plot.labels = {Label(forward, 1000, 1000, "lean"), Label(backward, 1000, 2000, "back"),
                  Label(Prefix(1, 0), 1000, 3000, "up")};
   Paint();
   const auto texts = Drawn("TextOut");
@@ -94,25 +93,25 @@ TEST_F(DrawingTest, SlantComesFromTheFillByteAndEndsWithTheLabels) {
 }
 
 TEST_F(DrawingTest, TrueScaleLabelHeightIsOnTheHundredthMillimetreGrid) {
-  view->SetMapMode(mmHiMetric);
-  plot.Labels = {Label(Prefix(1, 0), 1000, 1000, "mm", 0, 100, 188)};
+  target = {TFitTarget::TKind::TrueScale};
+  plot.labels = {Label(Prefix(1, 0), 1000, 1000, "mm", 0, 100, 188)};
   Paint();
   ASSERT_EQ(Drawn("TextOut").size(), 1u);
   EXPECT_EQ(Drawn("TextOut")[0].Font.Height, 470);
 }
 
 TEST_F(DrawingTest, ScreenHeightsOutOfRangeFallBack) {
-  view->FontFactor = 1000;
-  plot.Labels = {Label(Prefix(1, 0), 1000, 1000, "big", 0, 100, 200)};
+  options.FontFactor = 1000;
+  plot.labels = {Label(Prefix(1, 0), 1000, 1000, "big", 0, 100, 200)};
   Paint();
   ASSERT_EQ(Drawn("TextOut").size(), 1u);
   EXPECT_EQ(Drawn("TextOut")[0].Font.Height, 16384);
 }
 
 TEST_F(DrawingTest, FixedLabelSizeKeepsTheFontButFollowsTheDirection) {
-  view->FixedLabelSize = true;
+  options.FixedLabelSize = true;
   Canvas().Font.Height = -11;
-  plot.Labels = {Label(Prefix(1, 0), 1000, 1000, "a", 450, 100, 150), Label(Prefix(1, 0), 1000, 1000, "b", 0, 50, 90)};
+  plot.labels = {Label(Prefix(1, 0), 1000, 1000, "a", 450, 100, 150), Label(Prefix(1, 0), 1000, 1000, "b", 0, 50, 90)};
   Paint();
   const auto texts = Drawn("TextOut");
   ASSERT_EQ(texts.size(), 2u);
@@ -123,7 +122,7 @@ TEST_F(DrawingTest, FixedLabelSizeKeepsTheFontButFollowsTheDirection) {
 }
 
 TEST_F(DrawingTest, SizeCacheMissesForSizesBeyondAByte) {
-  plot.Labels = {Label(Prefix(1, 0), 1000, 1000, "a", 0, 300, 300), Label(Prefix(1, 0), 1000, 1000, "b", 0, 44, 44)};
+  plot.labels = {Label(Prefix(1, 0), 1000, 1000, "a", 0, 300, 300), Label(Prefix(1, 0), 1000, 1000, "b", 0, 44, 44)};
   Paint();
   const auto texts = Drawn("TextOut");
   ASSERT_EQ(texts.size(), 2u);
@@ -131,23 +130,20 @@ TEST_F(DrawingTest, SizeCacheMissesForSizesBeyondAByte) {
   EXPECT_EQ(texts[1].Font.Height, 4);
 }
 
+// Labels on the printable area of a 300 dpi sheet.
 class PrinterLabelTest : public DrawingTest {
  protected:
-  TScopedFakePrinter printer{2400, 3300, 300};
-
   std::vector<TCanvasCall> PrintedTexts() {
-    const std::string path = tmp.Path() + "plot.dat";
-    plot.Write(path);
-    view->SetOptions(view->Options() + goPrint);
-    view->SetFileName(path);
-    view->PaintPlot(&printer);
-    return printer.Canvas().CallsNamed("TextOut");
+    options.PrinterOutput = true;
+    target = {TFitTarget::TKind::Page, {0, 0, 2400, 3300}};
+    Paint();
+    return Drawn("TextOut");
   }
 };
 
 TEST_F(PrinterLabelTest, PrinterTakesCharacterHeightsWithItsOwnFallback) {
-  view->FontFactor = 100;
-  plot.Labels = {Label(Prefix(1, 0), 1000, 1000, "huge", 300, 100, 150),
+  options.FontFactor = 100;
+  plot.labels = {Label(Prefix(1, 0), 1000, 1000, "huge", 300, 100, 150),
                  Label(Prefix(1, 0), 1000, 1000, "tiny", 300, 100, 1)};
   const auto texts = PrintedTexts();
   ASSERT_EQ(texts.size(), 2u);

@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "drawing_test_support.h"
-#include "platform/exceptions.h"
-#include "platform/testing/fake_printer.h"
 
 namespace nyplot {
 namespace {
@@ -30,13 +28,12 @@ TEST_F(DrawingTest, LineTypesSelectPenStyles) {
     uint8_t lineType;
     TPenStyle style;
   };
-  const std::vector<TCase> cases = {{1, TPenStyle::psDash},       {2, TPenStyle::psDot},
-                                    {3, TPenStyle::psDashDot},    {4, TPenStyle::psDashDotDot},
-                                    {5, TPenStyle::psClear},      {63, TPenStyle::psClear},
+  const std::vector<TCase> cases = {{1, TPenStyle::psDash},       {2, TPenStyle::psDot},   {3, TPenStyle::psDashDot},
+                                    {4, TPenStyle::psDashDotDot}, {5, TPenStyle::psClear}, {63, TPenStyle::psClear},
                                     {0, TPenStyle::psSolid}};
   for (std::size_t i = 0; i < cases.size(); ++i)
-    plot.Lines.push_back(Line(Prefix(1, cases[i].lineType), 0, static_cast<int>(i) * 100, 1000,
-                              static_cast<int>(i) * 100));
+    plot.lines.push_back(
+        Line(Prefix(1, cases[i].lineType), 0, static_cast<int>(i) * 100, 1000, static_cast<int>(i) * 100));
   Paint();
   const auto lines = Drawn("LineTo");
   ASSERT_EQ(lines.size(), cases.size());
@@ -45,8 +42,8 @@ TEST_F(DrawingTest, LineTypesSelectPenStyles) {
 }
 
 TEST_F(DrawingTest, SegmentsMapOntoTheDeviceAndRoundHalvesToEven) {
-  plot.Lines.push_back(Line(Prefix(2, 0), 0, 0, 4000, 2000));
-  plot.Lines.push_back(Line(Prefix(2, 0), 5, 15, 25, 35));  // 4.5 -> 4, 202.5 -> 202, 6.5 -> 6, 200.5 -> 200
+  plot.lines.push_back(Line(Prefix(2, 0), 0, 0, 4000, 2000));
+  plot.lines.push_back(Line(Prefix(2, 0), 5, 15, 25, 35));  // 4.5 -> 4, 202.5 -> 202, 6.5 -> 6, 200.5 -> 200
   Paint();
   const auto names = Canvas().CallNames();
   const auto moves = Drawn("MoveTo");
@@ -56,13 +53,13 @@ TEST_F(DrawingTest, SegmentsMapOntoTheDeviceAndRoundHalvesToEven) {
   EXPECT_EQ(lines[0].Args, (std::vector<int32_t>{404, 4}));
   EXPECT_EQ(moves[1].Args, (std::vector<int32_t>{4, 202}));
   EXPECT_EQ(lines[1].Args, (std::vector<int32_t>{6, 200}));
-  EXPECT_EQ(lines[0].Pen.Color, view->PenColor(2));
+  EXPECT_EQ(lines[0].Pen.Color, PenColor(2));
 }
 
 TEST_F(DrawingTest, CollapsedSegmentsDrawNothingButPenDotsDo) {
-  plot.Lines.push_back(Line(Prefix(1, 0), 100, 100, 103, 100));  // 14 and 14.3: one device point
-  plot.Lines.push_back(Line(Prefix(1, 0), 100, 500, 100, 500));  // the pen put down without moving
-  plot.Rects.push_back(Rect(Prefix(1, 0, 1), 100, 100, 102, 102));
+  plot.lines.push_back(Line(Prefix(1, 0), 100, 100, 103, 100));  // 14 and 14.3: one device point
+  plot.lines.push_back(Line(Prefix(1, 0), 100, 500, 100, 500));  // the pen put down without moving
+  plot.rects.push_back(Rect(Prefix(1, 0, 1), 100, 100, 102, 102));
   Paint();
   EXPECT_TRUE(Drawn("Rectangle").empty());
   const auto lines = Drawn("LineTo");
@@ -83,9 +80,9 @@ TEST_F(DrawingTest, RectangleFillsFollowPenAndLineType) {
   const std::vector<TCase> cases = {{3, 5, TBrushStyle::bsSolid, clLime, TPenStyle::psClear},
                                     {12, 0, TBrushStyle::bsClear, 0, TPenStyle::psSolid},
                                     {12, 1, TBrushStyle::bsSolid, clSilver, TPenStyle::psDash}};
-  view->BackgroundColor = clSilver;
+  options.Background = clSilver;
   for (std::size_t i = 0; i < cases.size(); ++i)
-    plot.Rects.push_back(Rect(Prefix(cases[i].pen, cases[i].lineType, 1), 0, 0, 1000 + static_cast<int>(i), 1000));
+    plot.rects.push_back(Rect(Prefix(cases[i].pen, cases[i].lineType, 1), 0, 0, 1000 + static_cast<int>(i), 1000));
   Paint();
   const auto rects = Drawn("Rectangle");
   ASSERT_EQ(rects.size(), cases.size());
@@ -102,7 +99,7 @@ TEST_F(DrawingTest, RectangleFillsFollowPenAndLineType) {
 
 TEST_F(DrawingTest, PolygonRunIsFilledOutlinedAndItsFirstEdgeDrawnAgain) {
   const RecordPrefix run = Prefix(3, 255, 100);
-  plot.Lines = {Line(run, 0, 0, 1000, 0), Line(run, 1000, 0, 1000, 1000), Line(run, 1000, 1000, 0, 0),
+  plot.lines = {Line(run, 0, 0, 1000, 0), Line(run, 1000, 0, 1000, 1000), Line(run, 1000, 1000, 0, 0),
                 Line(Prefix(3, 0, 100), 0, 0, 0, 0), Line(Prefix(1, 0), 2000, 0, 3000, 0)};
   Paint();
   const auto polygons = Drawn("Polygon");
@@ -124,7 +121,7 @@ TEST_F(DrawingTest, PolygonRunIsFilledOutlinedAndItsFirstEdgeDrawnAgain) {
 
 TEST_F(DrawingTest, PolygonRunWithoutEdgesHasNoOutline) {
   const RecordPrefix run = Prefix(3, 128, 100);
-  plot.Lines = {Line(run, 0, 0, 1000, 0), Line(run, 1000, 0, 1000, 1000), Line(Prefix(3, 0, 100), 1000, 1000, 0, 0),
+  plot.lines = {Line(run, 0, 0, 1000, 0), Line(run, 1000, 0, 1000, 1000), Line(Prefix(3, 0, 100), 1000, 1000, 0, 0),
                 Line(Prefix(1, 0), 2000, 0, 3000, 0)};
   Paint();
   const auto polygons = Drawn("Polygon");
@@ -138,8 +135,8 @@ TEST_F(DrawingTest, PolygonRunWithoutEdgesHasNoOutline) {
 
 TEST_F(DrawingTest, LongPolygonRunIsCutAfter6000Vertices) {
   const RecordPrefix run = Prefix(2, 255, 100);
-  for (int i = 0; i < 6100; ++i) plot.Lines.push_back(Line(run, i % 2 ? 0 : 1000, i / 4, i % 2 ? 1000 : 0, i / 4));
-  plot.Lines.push_back(Line(Prefix(2, 0, 100), 0, 0, 0, 0));
+  for (int i = 0; i < 6100; ++i) plot.lines.push_back(Line(run, i % 2 ? 0 : 1000, i / 4, i % 2 ? 1000 : 0, i / 4));
+  plot.lines.push_back(Line(Prefix(2, 0, 100), 0, 0, 0, 0));
   Paint();
   const auto polygons = Drawn("Polygon");
   ASSERT_EQ(polygons.size(), 2u);
@@ -150,12 +147,12 @@ TEST_F(DrawingTest, LongPolygonRunIsCutAfter6000Vertices) {
 // Line records are read in blocks: a polygon run across the end of one,
 // the lines after it and the labels after the group all draw.
 TEST_F(DrawingTest, RecordsAcrossTheReadersBlocksAllDraw) {
-  for (int i = 0; i < 510; ++i) plot.Lines.push_back(Line(Prefix(1, 0), 0, i, 1000, i));
+  for (int i = 0; i < 510; ++i) plot.lines.push_back(Line(Prefix(1, 0), 0, i, 1000, i));
   const RecordPrefix run = Prefix(3, 255, 100);
-  for (int i = 0; i < 5; ++i) plot.Lines.push_back(Line(run, 100 * i, 1500, 100 * i + 100, 1500 + 50 * (i % 2)));
-  plot.Lines.push_back(Line(Prefix(3, 0, 100), 500, 1500, 0, 0));
-  for (int i = 0; i < 600; ++i) plot.Lines.push_back(Line(Prefix(2, 0), 2000, i * 2, 3000, i * 2));
-  plot.Labels.push_back(Label(Prefix(1, 0), 100, 1900, "after the lines"));
+  for (int i = 0; i < 5; ++i) plot.lines.push_back(Line(run, 100 * i, 1500, 100 * i + 100, 1500 + 50 * (i % 2)));
+  plot.lines.push_back(Line(Prefix(3, 0, 100), 500, 1500, 0, 0));
+  for (int i = 0; i < 600; ++i) plot.lines.push_back(Line(Prefix(2, 0), 2000, i * 2, 3000, i * 2));
+  plot.labels.push_back(Label(Prefix(1, 0), 100, 1900, "after the lines"));
   Paint();
   const auto polygons = Drawn("Polygon");
   ASSERT_EQ(polygons.size(), 1u);
@@ -176,48 +173,51 @@ TEST_F(DrawingTest, DitherPatternsKeepLevelTimes064Pixels) {
   };
   for (const TCase& c : {TCase{50, 0, 32}, TCase{50, -50, 0}, TCase{100, 0, 64}, TCase{25, 0, 16}, TCase{0, 0, 0}}) {
     SCOPED_TRACE(c.level + c.offset);
-    view->FillOffset = c.offset;
-    view->SelectFill(2, 128, c.level);
-    ASSERT_TRUE(view->OutputCanvas()->Brush.Pattern);
-    const TBrushPattern& pattern = *view->OutputCanvas()->Brush.Pattern;
-    EXPECT_EQ(InkPixels(pattern, view->PenColor(2)), c.inked);
-    EXPECT_EQ(InkPixels(pattern, view->BackgroundColor), 64 - c.inked);
+    options.FillOffset = c.offset;
+    TCanvasState state(canvas, options, transform);
+    state.SelectFill(2, 128, c.level);
+    ASSERT_TRUE(canvas.Brush.Pattern);
+    const TBrushPattern& pattern = *canvas.Brush.Pattern;
+    EXPECT_EQ(InkPixels(pattern, PenColor(2)), c.inked);
+    EXPECT_EQ(InkPixels(pattern, options.Background), 64 - c.inked);
   }
 }
 
 TEST_F(DrawingTest, PlainFillAfterAPatternedPolygonHasNoPattern) {
   const RecordPrefix run = Prefix(4, 255, 50);
-  plot.Lines = {Line(run, 0, 0, 1000, 0), Line(run, 1000, 0, 1000, 1000), Line(Prefix(4, 0), 1000, 1000, 0, 0)};
+  plot.lines = {Line(run, 0, 0, 1000, 0), Line(run, 1000, 0, 1000, 1000), Line(Prefix(4, 0), 1000, 1000, 0, 0)};
   Paint();
   const auto polygons = Drawn("Polygon");
   ASSERT_EQ(polygons.size(), 1u);
   EXPECT_TRUE(polygons[0].Brush.Pattern);
   // Rectangles come first in a drawing; the canvas still holds the pattern
   // the polygon of the last drawing left.
-  plot.Rects.push_back(Rect(Prefix(4, 0, 1), 0, 0, 1000, 1000));
-  view->ClosePlot();
+  plot.rects.push_back(Rect(Prefix(4, 0, 1), 0, 0, 1000, 1000));
   Canvas().Calls.clear();
   Paint();
   const auto rects = Drawn("Rectangle");
   ASSERT_EQ(rects.size(), 1u);
   EXPECT_FALSE(rects[0].Brush.Pattern);
-  EXPECT_EQ(rects[0].Brush.Color, view->PenColor(4));
+  EXPECT_EQ(rects[0].Brush.Color, PenColor(4));
 }
 
 TEST_F(DrawingTest, CirclesMapTheirRadiusAndSkipWhatCannotBeDrawn) {
-  plot.Circles = {Circle(Prefix(1, 0, 100), 1000, 1000, 300), Circle(Prefix(1, 0), 1000, 1000, 4),
+  // The second is too small to draw; the third lies far beyond what 16
+  // bits held, and is drawn where it is all the same.
+  plot.circles = {Circle(Prefix(1, 0, 100), 1000, 1000, 300), Circle(Prefix(1, 0), 1000, 1000, 4),
                   Circle(Prefix(1, 0), 400000, 1000, 300)};
   Paint();
   const auto arcs = Drawn("Arc");
-  ASSERT_EQ(arcs.size(), 1u);
+  ASSERT_EQ(arcs.size(), 2u);
   // Box (X - R, Y + R)-(X + R, Y - R), starting and ending at its corner.
   EXPECT_EQ(arcs[0].Args, (std::vector<int32_t>{74, 134, 134, 74, 134, 74, 134, 74}));
+  EXPECT_EQ(arcs[1].Args, (std::vector<int32_t>{39974, 134, 40034, 74, 40034, 74, 40034, 74}));
 }
 
 TEST_F(DrawingTest, TrueScaleCircleRadiusIsTwoAndAHalfUnitsPerPlotUnit) {
-  view->SetMapMode(mmHiMetric);
-  view->ZoomWidth = true;
-  plot.Circles = {Circle(Prefix(1, 0, 0, 50), 1000, 1000, 100)};
+  target = {TFitTarget::TKind::TrueScale};
+  options.ZoomWidth = true;
+  plot.circles = {Circle(Prefix(1, 0, 0, 50), 1000, 1000, 100)};
   Paint();
   const auto arcs = Drawn("Arc");
   ASSERT_EQ(arcs.size(), 1u);
@@ -227,18 +227,18 @@ TEST_F(DrawingTest, TrueScaleCircleRadiusIsTwoAndAHalfUnitsPerPlotUnit) {
 }
 
 TEST_F(DrawingTest, WedgeFromZeroToNinetyIsTheUpperRightQuarter) {
-  plot.Wedges = {Wedge(Prefix(2, 0, 1), 2000, 1000, 500, 0, 90)};
+  plot.wedges = {Wedge(Prefix(2, 0, 1), 2000, 1000, 500, 0, 90)};
   Paint();
   const auto pies = Drawn("Pie");
   ASSERT_EQ(pies.size(), 1u);
   // Centre (204, 104), radius 50: from the ray to the right to the ray up.
   EXPECT_EQ(pies[0].Args, (std::vector<int32_t>{154, 154, 254, 54, 254, 104, 204, 54}));
-  EXPECT_EQ(pies[0].Brush.Color, view->PenColor(2));
+  EXPECT_EQ(pies[0].Brush.Color, PenColor(2));
 }
 
 TEST_F(DrawingTest, TrueScaleWedgeKeepsItsQuarterWithYUpwards) {
-  view->SetMapMode(mmHiMetric);
-  plot.Wedges = {Wedge(Prefix(2, 0, 1), 2000, 1000, 100, 0, 90)};
+  target = {TFitTarget::TKind::TrueScale};
+  plot.wedges = {Wedge(Prefix(2, 0, 1), 2000, 1000, 100, 0, 90)};
   Paint();
   const auto pies = Drawn("Pie");
   ASSERT_EQ(pies.size(), 1u);
@@ -253,13 +253,11 @@ TEST_F(DrawingTest, TrueScaleWedgeKeepsItsQuarterWithYUpwards) {
 }
 
 TEST_F(DrawingTest, WedgeTurnsWithTheView) {
-  plot.Wedges = {Wedge(Prefix(2, 0, 1), 2000, 1000, 500, 0, 90)};
+  plot.wedges = {Wedge(Prefix(2, 0, 1), 2000, 1000, 500, 0, 90)};
   plot.Extents(0, 0, 4000, 4000);
-  view->SetMapMode(mmAnisotropic);
-  Paint();
-  view->SetRotation(90);
-  Canvas().Calls.clear();
-  view->PaintPlot(window.PaintBox.get());
+  transform.SetMapMode(mmAnisotropic);
+  transform.SetRotation(90, plot.header, target);
+  Repaint();
   const auto pies = Drawn("Pie");
   ASSERT_EQ(pies.size(), 1u);
   const auto& a = pies[0].Args;
@@ -272,73 +270,61 @@ TEST_F(DrawingTest, WedgeTurnsWithTheView) {
 }
 
 TEST_F(DrawingTest, PenWidthsFollowCorrectionTableAndZoom) {
-  plot.Lines = {Line(Prefix(3, 0, 0, 25), 0, 0, 1000, 0), Line(Prefix(3, 0, 0, 100), 0, 100, 1000, 100)};
+  plot.lines = {Line(Prefix(3, 0, 0, 25), 0, 0, 1000, 0), Line(Prefix(3, 0, 0, 100), 0, 100, 1000, 100)};
   Paint();
   auto lines = Drawn("LineTo");
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].Pen.Width, 1);
   EXPECT_EQ(lines[1].Pen.Width, 4);
 
-  view->IndividualWidths = true;
-  view->SetPenWidth(3, 50);
+  options.IndividualWidths = true;
+  options.Pens.Widths[3] = 50;
   Canvas().Calls.clear();
-  view->PaintPlot(window.PaintBox.get());
+  Repaint();
   lines = Drawn("LineTo");
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].Pen.Width, 2);
   EXPECT_EQ(lines[1].Pen.Width, 2);
 
-  view->IndividualWidths = false;
-  view->ZoomWidth = true;
-  view->ZoomToRect({4, 4, 204, 104});  // half the area each way: twice the scale
+  options.IndividualWidths = false;
+  options.ZoomWidth = true;
+  transform.ZoomToRect({4, 4, 204, 104});  // half the area each way: twice the scale
   Canvas().Calls.clear();
-  view->PaintPlot(window.PaintBox.get());
+  Repaint();
   lines = Drawn("LineTo");
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0].Pen.Width, 2);
 }
 
 TEST_F(DrawingTest, TransparencyPassesDrawOpaqueRecordsFirst) {
-  view->TransparencyPasses = true;
-  plot.Header.transparencyFlag = 1;
-  plot.Lines = {Line(Prefix(1, 0, 0, 25, 0), 0, 0, 1000, 0), Line(Prefix(2, 0, 0, 25, 1), 0, 100, 1000, 100)};
+  options.TransparencyPasses = true;
+  plot.header.transparencyFlag = 1;
+  plot.lines = {Line(Prefix(1, 0, 0, 25, 0), 0, 0, 1000, 0), Line(Prefix(2, 0, 0, 25, 1), 0, 100, 1000, 100)};
   Paint();
   const auto lines = Drawn("LineTo");
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0].Pen.Color, view->PenColor(2));
-  EXPECT_EQ(lines[1].Pen.Color, view->PenColor(1));
+  EXPECT_EQ(lines[0].Pen.Color, PenColor(2));
+  EXPECT_EQ(lines[1].Pen.Color, PenColor(1));
 }
 
-TEST_F(DrawingTest, FileShorterThanItsCountsIsRefusedAndDrawsNothing) {
-  plot.Lines = {Line(Prefix(1, 0), 0, 0, 1000, 0)};
-  plot.Header.lineCount = 5;
-  plot.Header.labelCount = 3;
-  EXPECT_THROW(Paint(), EInOutError);
-  EXPECT_TRUE(Drawn("LineTo").empty());
-  EXPECT_FALSE(view->PlotOpen());
-}
-
+// The printer's page: a 300 dpi sheet's printable area.
 class BlackPrintTest : public DrawingTest {
  protected:
-  TScopedFakePrinter printer{2400, 3300, 300};
-
-  void PrintPlot() {
-    const std::string path = tmp.Path() + "plot.dat";
-    plot.Write(path);
-    view->SetOptions(view->Options() + goPrint);
-    view->SetFileName(path);
-    view->PaintPlot(&printer);
+  void SetUp() override {
+    DrawingTest::SetUp();
+    options.PrinterOutput = true;
+    target = {TFitTarget::TKind::Page, {0, 0, 2400, 3300}};
   }
 };
 
 TEST_F(BlackPrintTest, PensAndFillsPrintBlackButPatternsInTheirLevelsColour) {
-  view->SetBlackPrint(true);
+  options.BlackPrint = true;
   const RecordPrefix run = Prefix(4, 255, 50);
-  plot.Rects = {Rect(Prefix(3, 0, 1), 0, 0, 1000, 1000)};
-  plot.Lines = {Line(Prefix(2, 0), 0, 0, 1000, 0), Line(run, 0, 0, 1000, 0), Line(run, 1000, 0, 1000, 1000),
+  plot.rects = {Rect(Prefix(3, 0, 1), 0, 0, 1000, 1000)};
+  plot.lines = {Line(Prefix(2, 0), 0, 0, 1000, 0), Line(run, 0, 0, 1000, 0), Line(run, 1000, 0, 1000, 1000),
                 Line(Prefix(4, 0), 1000, 1000, 0, 0)};
-  PrintPlot();
-  const auto& calls = printer.Canvas().Calls;
+  Paint();
+  const auto& calls = canvas.Calls;
   for (const TCanvasCall& call : calls) {
     if (call.Name == "LineTo" || call.Name == "Rectangle") {
       EXPECT_EQ(call.Pen.Color, clBlack) << call.Name;
@@ -356,15 +342,15 @@ TEST_F(BlackPrintTest, PensAndFillsPrintBlackButPatternsInTheirLevelsColour) {
 }
 
 TEST_F(BlackPrintTest, PrinterPatternColoursWithoutBlackPrint) {
-  view->SetOptions(view->Options() + goPrint);
   struct TCase {
     int32_t level;
     TColor color;
   };
   for (const TCase& c : {TCase{50, RGB(0, 128, 128)}, TCase{100, RGB(0, 0, 0)}, TCase{0, RGB(255, 255, 255)},
                          TCase{15, RGB(255, 255, 0)}, TCase{250, RGB(0, 0, 0)}}) {
-    view->SelectFill(2, 128, c.level);
-    EXPECT_EQ(view->OutputCanvas()->Brush.Color, c.color) << c.level;
+    TCanvasState state(canvas, options, transform);
+    state.SelectFill(2, 128, c.level);
+    EXPECT_EQ(canvas.Brush.Color, c.color) << c.level;
   }
 }
 

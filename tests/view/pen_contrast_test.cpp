@@ -52,27 +52,27 @@ TEST(PenContrastTest, OnlyPensTooCloseToTheBackgroundChange) {
     EXPECT_EQ(VisiblePenColor(c.Pen, c.Background), c.Shown) << std::hex << c.Pen << " on " << c.Background;
 }
 
-class PenContrastDrawingTest : public DrawingTest {
+class PenContrastDrawingTest : public ViewDrawingTest {
  protected:
   void SetUp() override {
-    DrawingTest::SetUp();
-    view->KeepPensVisible = true;
+    ViewDrawingTest::SetUp();
+    view->SetKeepPensVisible(true);
     PlotColours(clWhite);
     // A white line, a white filled rectangle, a white label and a red line.
-    plot.Lines = {Line(Prefix(1, 0), 0, 0, 1000, 0), Line(Prefix(2, 0), 0, 100, 1000, 100)};
-    plot.Rects = {Rect(Prefix(1, 0, 1), 0, 0, 1000, 1000)};
-    plot.Labels = {Label(Prefix(1, 0), 1000, 1000, "A")};
+    plot.lines = {Line(Prefix(1, 0), 0, 0, 1000, 0), Line(Prefix(2, 0), 0, 100, 1000, 100)};
+    plot.rects = {Rect(Prefix(1, 0, 1), 0, 0, 1000, 1000)};
+    plot.labels = {Label(Prefix(1, 0), 1000, 1000, "A")};
   }
 
   // The plot sets pen 1 to `first` and pen 2 to red, as PC does.
   void PlotColours(TColor first) {
-    plot.Header.penRed[0] = 1;
-    plot.Header.penGreen[0] = 2;
+    plot.header.penRed[0] = 1;
+    plot.header.penGreen[0] = 2;
     const TColor pens[] = {first, clRed};
     for (int pen = 1; pen <= 2; ++pen) {
-      plot.Header.penRed[pen] = GetRValue(pens[pen - 1]);
-      plot.Header.penGreen[pen] = GetGValue(pens[pen - 1]);
-      plot.Header.penBlue[pen] = GetBValue(pens[pen - 1]);
+      plot.header.penRed[pen] = GetRValue(pens[pen - 1]);
+      plot.header.penGreen[pen] = GetGValue(pens[pen - 1]);
+      plot.header.penBlue[pen] = GetBValue(pens[pen - 1]);
     }
   }
 
@@ -97,19 +97,18 @@ TEST_F(PenContrastDrawingTest, WhitePensShowBlackOnWhite) {
 
 TEST_F(PenContrastDrawingTest, BlackPensShowWhiteOnBlack) {
   PlotColours(clBlack);
-  view->BackgroundColor = clBlack;
+  view->SetBackgroundColor(clBlack);
   Paint();
   ExpectShown(Canvas().Calls, clWhite);
 }
 
 TEST_F(PenContrastDrawingTest, SwitchedOffThePlotsColoursStay) {
-  view->KeepPensVisible = false;
+  view->SetKeepPensVisible(false);
   Paint();
   ExpectShown(Canvas().Calls, clWhite);
 }
 
-// Paper has rules of its own, in the view that prints and in the views
-// made for a job alike.
+// Paper has rules of its own, in every way of printing.
 TEST_F(PenContrastDrawingTest, PrintingKeepsThePlotsColours) {
   const std::string path = tmp.Path() + "plot.dat";
   plot.Write(path);
@@ -117,13 +116,7 @@ TEST_F(PenContrastDrawingTest, PrintingKeepsThePlotsColours) {
     const char* what;
     std::function<void()> print;
   } cases[] = {
-      {"the view on the printer",
-       [&] {
-         view->SetOptions(view->Options() + goPrint);
-         view->SetFileName(path);
-         view->PaintPlot(&Printer());
-       }},
-      {"to scale, in a view of its own",
+      {"to scale",
        [&] {
          TPrintSpec spec;
          spec.FileName = path;
@@ -139,16 +132,16 @@ TEST_F(PenContrastDrawingTest, PrintingKeepsThePlotsColours) {
        [&] {
          Paint();
          view->ZoomToRect({0, 0, 408, 208});
-         ASSERT_TRUE(view->Zoomed);
+         ASSERT_TRUE(view->Zoomed());
          ASSERT_EQ(view->Hardcopy(), TPrintResult::Printed);
        }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     TScopedFakePrinter printer{2400, 3300, 300};
-    view = std::make_unique<TNyPlot>(window.Form.get());
+    view = std::make_unique<TNyPlot>();
     view->SetDisplay(window.PaintBox.get());
-    view->KeepPensVisible = true;
+    view->SetKeepPensVisible(true);
     view->SetBlackPrint(false);
     c.print();
     // A job of its own hands its pages over when it ends.

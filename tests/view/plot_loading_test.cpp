@@ -23,6 +23,7 @@
 #include "view/interpreter_binding.h"
 #include "view/ny_plot.h"
 #include "view/open_failures.h"
+#include "view/print_job.h"
 #include "view/view_registry.h"
 #include "view_test_support.h"
 
@@ -104,7 +105,7 @@ class PlotLoadingTest : public ::testing::Test {
 
     plotFile = tmp.Path() + "house.plt";
     testing::WriteFile(plotFile, "IN;SP1;PA0,0;PD4000,1000;");
-    view = std::make_unique<TNyPlot>(window.Form.get());
+    view = std::make_unique<TNyPlot>();
     view->SetDisplay(window.PaintBox.get());
     view->SetFileName(plotFile);
     view->SetActive(true);
@@ -122,7 +123,7 @@ class PlotLoadingTest : public ::testing::Test {
   template <class Error>
   std::string OpenFailure() {
     try {
-      view->OpenPlot(nullptr);
+      view->OpenPlot();
     } catch (const Error& error) {
       return error.what();
     }
@@ -132,12 +133,12 @@ class PlotLoadingTest : public ::testing::Test {
 
 TEST_F(PlotLoadingTest, ThePlotOpensOnTheFirstPaintOnly) {
   int opened = 0;
-  view->OnFileopen = [this, &opened](TObject*) {
+  view->SetOnFileopen([this, &opened]() {
     ++opened;
     EXPECT_TRUE(view->PaintBusy());
     // A paint that arrives while the host handles the event is dropped.
     window.PaintBox->Repaint();
-  };
+  });
   window.PaintBox->Repaint();
   window.PaintBox->Repaint();
   EXPECT_EQ(run.Calls, 1);
@@ -153,7 +154,7 @@ TEST_F(PlotLoadingTest, ThePlotOpensOnTheFirstPaintOnly) {
 
 TEST_F(PlotLoadingTest, LibraryIsLookedForBesideTheProgramFirst) {
   loader.Libraries.clear();
-  EXPECT_THROW(view->OpenPlot(nullptr), EDLLNotFound);
+  EXPECT_THROW(view->OpenPlot(), EDLLNotFound);
   EXPECT_EQ(loader.Requests,
             (std::vector<std::string>{ExecutableDirectory() + kInterpreterLibrary, kInterpreterLibrary}));
 }
@@ -171,7 +172,7 @@ TEST_F(PlotLoadingTest, OptionWordBecomesTheStartOffsetSuffixAndTheMode) {
     view->SetFileName(plotFile);  // closes the plot of the previous case
     view->SetOptionWord(c.word);
     run.WordOut = 777;
-    view->OpenPlot(nullptr);
+    view->OpenPlot();
     EXPECT_EQ(run.Argument, plotFile + c.suffix) << c.word;
     EXPECT_EQ(run.WordIn, c.wordIn) << c.word;
     EXPECT_EQ(view->OptionWord(), 777) << "the library's answer stays for the host";
@@ -188,12 +189,12 @@ TEST_F(PlotLoadingTest, RevisionCheckIgnoresTheSixthCharacter) {
     view->SetFileName(plotFile);
     run.Version = c.version;
     if (c.accepted) {
-      EXPECT_NO_THROW(view->OpenPlot(nullptr)) << c.version;
+      EXPECT_NO_THROW(view->OpenPlot()) << c.version;
       EXPECT_TRUE(view->PlotOpen()) << c.version;
       continue;
     }
     try {
-      view->OpenPlot(nullptr);
+      view->OpenPlot();
       ADD_FAILURE() << c.version << " accepted";
     } catch (const EDLLProblem& error) {
       EXPECT_STREQ(error.what(), "NYPLOT32.DLL revision incompatible, see info");
@@ -207,7 +208,7 @@ TEST_F(PlotLoadingTest, RevisionCheckIgnoresTheSixthCharacter) {
 
 TEST_F(PlotLoadingTest, LibraryWithoutVersionIsRefused) {
   Library().Entries.erase("VERSION");
-  EXPECT_THROW(view->OpenPlot(nullptr), EDLLProblem);
+  EXPECT_THROW(view->OpenPlot(), EDLLProblem);
   EXPECT_EQ(InterpreterVersion(), "--.--");
 }
 
@@ -271,7 +272,7 @@ TEST_F(PlotLoadingTest, WhatOurArgumentLeftInTheBufferIsNoReason) {
 TEST_F(PlotLoadingTest, PlotNameWithoutExtensionFindsThePltFile) {
   const std::string stem = plotFile.substr(0, plotFile.size() - 4);
   view->SetFileName(stem);
-  view->OpenPlot(nullptr);
+  view->OpenPlot();
   EXPECT_EQ(run.Calls, 1) << "the library finds " << plotFile << " as it always did";
   EXPECT_EQ(run.Argument, stem);
   EXPECT_TRUE(view->PlotOpen());
@@ -318,7 +319,7 @@ TEST_F(PlotLoadingTest, ErrorInsideTheRunIsALibraryProblem) {
   run.Throw = true;
   view->SetOptionWord(5);
   try {
-    view->OpenPlot(nullptr);
+    view->OpenPlot();
     ADD_FAILURE() << "no error";
   } catch (const EDLLProblem& error) {
     EXPECT_STREQ(error.what(), "NYPLOT32.DLL problem or plotfile not found");
@@ -336,18 +337,18 @@ TEST_F(PlotLoadingTest, MemoryRunningOutNamesThePlot) {
 
 TEST_F(PlotLoadingTest, NothingToOpenIsSilent) {
   view->SetFileName(tmp.Path() + "missing.plt");
-  view->OpenPlot(nullptr);
+  view->OpenPlot();
   view->SetFileName(tmp.Path());
-  view->OpenPlot(nullptr);
+  view->OpenPlot();
   EXPECT_EQ(run.Calls, 0);
   EXPECT_TRUE(loader.Requests.empty());
   EXPECT_FALSE(view->PlotOpen());
 }
 
 TEST_F(PlotLoadingTest, OpenCloseOpenRunsTwiceAndLeavesNoObjectFile) {
-  view->OpenPlot(nullptr);
+  view->OpenPlot();
   view->ClosePlot();
-  view->OpenPlot(nullptr);
+  view->OpenPlot();
   EXPECT_EQ(run.Calls, 2);
   view->ClosePlot();
   for (const std::string& written : run.Written) EXPECT_FALSE(FileExists(written)) << written;
@@ -355,14 +356,14 @@ TEST_F(PlotLoadingTest, OpenCloseOpenRunsTwiceAndLeavesNoObjectFile) {
 }
 
 TEST_F(PlotLoadingTest, SettingTheSameNameAgainClosesThePlot) {
-  view->OpenPlot(nullptr);
+  view->OpenPlot();
   view->SetGraphName(view->GraphName());
   EXPECT_FALSE(view->PlotOpen());
   EXPECT_FALSE(FileExists(run.Written.at(0)));
 }
 
 TEST_F(PlotLoadingTest, KillingTheLibraryKeepsTheOpenPlot) {
-  view->OpenPlot(nullptr);
+  view->OpenPlot();
   Library().References += 2;  // others took it too
   KillInterpreter();
   EXPECT_FALSE(InterpreterLoaded());
@@ -371,7 +372,7 @@ TEST_F(PlotLoadingTest, KillingTheLibraryKeepsTheOpenPlot) {
   EXPECT_EQ(view->Header().xMax, 4000);
 
   view->ClosePlot();
-  view->OpenPlot(nullptr);
+  view->OpenPlot();
   EXPECT_EQ(Library().Loads, 2);
   EXPECT_TRUE(view->PlotOpen());
 }
@@ -405,14 +406,26 @@ TEST_F(PlotLoadingTest, NameTooLongForTheLibraryIsNotCut) {
   EXPECT_EQ(run.Calls, 0);
 }
 
-TEST_F(PlotLoadingTest, PrintingViewBeginsAndEndsItsJob) {
-  view->SetOptions({goPrint});
-  view->Title = "house";
-  view->OpenPlot(nullptr);
+// A print opens the plot file for itself, in the interpreter's mode 0 and
+// from its first page, and leaves no object file behind.
+TEST_F(PlotLoadingTest, PrintingRunsTheInterpreterForItselfAndLeavesNothing) {
+  view->SetOptionWord(12345);
+  TPrintSpec spec;
+  spec.FileName = plotFile;
+  EXPECT_EQ(PrintPlotFile("house", spec), TPrintResult::Printed);
+  EXPECT_EQ(run.Calls, 1);
+  EXPECT_EQ(run.Argument, plotFile);
+  EXPECT_EQ(run.WordIn, 0);
   EXPECT_EQ(printer.JobsBegun, 1);
   EXPECT_EQ(printer.JobTitle, "house");
-  view->ClosePlot();
   EXPECT_EQ(printer.JobsEnded, 1);
+  ASSERT_EQ(run.Written.size(), 1u);
+  EXPECT_FALSE(FileExists(run.Written[0]));
+  EXPECT_FALSE(view->PlotOpen()) << "the display's view is not involved";
+  // A plot without a drawing is said so, and no sheet is begun.
+  run.Fail = true;
+  EXPECT_THROW(PrintPlotFile("house", spec), ENoDrawing);
+  EXPECT_EQ(printer.JobsBegun, 1);
 }
 
 // Object files opened directly, without the library.
@@ -429,7 +442,7 @@ class ObjectFileTest : public PlotLoadingTest {
 TEST_F(ObjectFileTest, OpenedByExtensionInAnyCaseAndKept) {
   for (const char* name : {"a.dat", "b.TMP", "c.Dat", "d.tmp"}) {
     const std::string path = Write(name, run.ObjectFile);
-    view->OpenPlot(nullptr);
+    view->OpenPlot();
     EXPECT_TRUE(view->PlotOpen()) << name;
     EXPECT_FALSE(view->TemporaryObjectFile()) << name;
     view->ClosePlot();
@@ -444,20 +457,20 @@ TEST_F(ObjectFileTest, ExtensionOfAFolderDoesNotCount) {
   std::filesystem::create_directory(folder);
   testing::WriteFile(folder + "house", "IN;");
   view->SetFileName(folder + "house");
-  view->OpenPlot(nullptr);
+  view->OpenPlot();
   EXPECT_EQ(run.Calls, 1);
 }
 
 TEST_F(ObjectFileTest, HeaderColoursReplaceThePalette) {
   TObjectFileBuilder builder;
-  builder.Header.penRed[0] = 1;
-  builder.Header.penGreen[0] = 2;  // two pens got colours
-  builder.Header.penRed[1] = 10, builder.Header.penGreen[1] = 20, builder.Header.penBlue[1] = 30;
-  builder.Header.penRed[2] = 40, builder.Header.penGreen[2] = 50, builder.Header.penBlue[2] = 60;
-  builder.Header.penWidths[3] = 70;
+  builder.header.penRed[0] = 1;
+  builder.header.penGreen[0] = 2;  // two pens got colours
+  builder.header.penRed[1] = 10, builder.header.penGreen[1] = 20, builder.header.penBlue[1] = 30;
+  builder.header.penRed[2] = 40, builder.header.penGreen[2] = 50, builder.header.penBlue[2] = 60;
+  builder.header.penWidths[3] = 70;
   Write("colours.dat", builder.Bytes());
   view->SetPenColor(2, clNavy);
-  view->OpenPlot(nullptr);
+  view->OpenPlot();
   EXPECT_EQ(view->PenColor(1), RGB(10, 20, 30));
   EXPECT_EQ(view->PenColor(2), RGB(40, 50, 60));
   EXPECT_EQ(view->PenColor(3), RGB(0, 255, 0)) << "beyond the coloured pens the fixed palette";
@@ -468,7 +481,7 @@ TEST_F(ObjectFileTest, HeaderColoursReplaceThePalette) {
 TEST_F(ObjectFileTest, WithoutHeaderColoursTheFixedPalettesApply) {
   Write("plain.dat", run.ObjectFile);
   view->SetPenColor(1, clNavy);
-  view->OpenPlot(nullptr);
+  view->OpenPlot();
   EXPECT_FALSE(view->LoadPalette());
   EXPECT_EQ(view->PenColor(1), RGB(255, 0, 0));
   EXPECT_EQ(view->PenWidth(1), 25);
@@ -476,10 +489,10 @@ TEST_F(ObjectFileTest, WithoutHeaderColoursTheFixedPalettesApply) {
 
 TEST_F(ObjectFileTest, FileWhoseSizeDoesNotMatchItsHeaderIsRefusedBeforeItIsRead) {
   TObjectFileBuilder builder;
-  builder.Rects.resize(2);
+  builder.rects.resize(2);
   const std::string whole = builder.Bytes();
   TObjectFileBuilder negative;
-  negative.Header.lineCount = -1;
+  negative.header.lineCount = -1;
   struct TCase {
     const char* what;
     std::string bytes;
@@ -517,20 +530,20 @@ TEST_F(ObjectFileTest, DevicesAndPipesAreRefusedWithoutWaiting) {
 
 TEST_F(ObjectFileTest, DamagedOutputOfTheLibraryIsRefusedAndRemoved) {
   run.ObjectFile = run.ObjectFile.substr(0, 100);
-  EXPECT_THROW(view->OpenPlot(nullptr), EInOutError);
+  EXPECT_THROW(view->OpenPlot(), EInOutError);
   EXPECT_FALSE(view->PlotOpen());
   EXPECT_FALSE(FileExists(run.Written.at(0)));
 }
 
 TEST_F(ObjectFileTest, LabelTextEndsInsideItsRecord) {
   TObjectFileBuilder builder;
-  builder.Labels.resize(1);
-  std::memset(builder.Labels[0].text, 'A', sizeof builder.Labels[0].text);
+  builder.labels.resize(1);
+  std::memset(builder.labels[0].text, 'A', sizeof builder.labels[0].text);
   Write("label.dat", builder.Bytes());
-  view->OpenPlot(nullptr);
-  LabelRecord label{};
-  EXPECT_FALSE(view->ReadRecord(label));
-  EXPECT_EQ(std::strlen(label.text), 255u);
+  view->OpenPlot();
+  ASSERT_TRUE(view->Document());
+  ASSERT_EQ(view->Document()->Labels().size(), 1u);
+  EXPECT_EQ(std::strlen(view->Document()->Labels()[0].text), 255u);
 }
 
 }  // namespace

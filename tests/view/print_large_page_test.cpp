@@ -1,8 +1,7 @@
-// Printing to scale on paper that 16-bit device coordinates do not span
-// from the page's corner (A3 and larger in 0.01 mm): the page is drawn
-// around an origin inside it, or in pieces, and every line lands where the
-// true scale puts it, up to the page's far edge. Lines and polygons that
-// reach beyond the device range keep their direction.
+// Printing to scale on paper of any size, A0 included: every line lands
+// where the true scale puts it, up to the page's far edge, whose 0.01 mm
+// reach far beyond what 16 bits held. Lines and polygons that reach beyond
+// the device range keep their direction.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +14,6 @@
 #include "drawing_test_support.h"
 #include "platform/testing/fake_printer.h"
 #include "view/ny_plot.h"
-#include "view/print_page_pieces.h"
 #include "view/print_job.h"
 
 namespace nyplot {
@@ -39,7 +37,6 @@ struct TSegment {
 // layout cuts them.
 struct TSheetDrawing {
   std::vector<TSegment> Segments;
-  std::vector<int> PiecesPerPage;
 };
 
 TSheetDrawing Drawn(const TFakePrinter& printer, int pagesAcross, double pageWidth, double pageDepth) {
@@ -47,22 +44,14 @@ TSheetDrawing Drawn(const TFakePrinter& printer, int pagesAcross, double pageWid
   for (std::size_t page = 0; page < printer.Pages.size(); ++page) {
     const double left = static_cast<double>(page % pagesAcross) * pageWidth;
     const double top = static_cast<double>(page / pagesAcross) * pageDepth;
-    TPoint origin{0, 0};
-    int pieces = 0;
     double x = 0, y = 0;
     for (const TCanvasCall& call : printer.Pages[page]) {
-      if (call.Name == "SetPagePiece") {
-        // Opening the plot lays out its first page before the drawing does.
-        if (pieces == 0 || origin != TPoint{call.Args[0], call.Args[1]}) ++pieces;
-        origin = {call.Args[0], call.Args[1]};
-      }
       if (call.Name != "MoveTo" && call.Name != "LineTo") continue;
-      // Device y grows upwards from the origin.
-      const double nx = left + origin.X + call.Args[0], ny = top + origin.Y - call.Args[1];
+      // Device y grows upwards from the page's top edge.
+      const double nx = left + call.Args[0], ny = top - call.Args[1];
       if (call.Name == "LineTo") drawing.Segments.push_back({x, y, nx, ny});
       x = nx, y = ny;
     }
-    drawing.PiecesPerPage.push_back(pieces);
   }
   return drawing;
 }
@@ -106,10 +95,10 @@ class PrintLargePageTest : public ::testing::Test {
     const int w = widthMm * kUnitsPerMm, h = heightMm * kUnitsPerMm;
     TObjectFileBuilder builder;
     builder.Extents(0, 0, w, h);
-    builder.Header.widthMm = widthMm;
-    builder.Header.heightMm = heightMm;
+    builder.header.widthMm = widthMm;
+    builder.header.heightMm = heightMm;
     const RecordPrefix pen = Prefix(1, 0);
-    builder.Lines = {Line(pen, 0, 0, w, 0), Line(pen, w, 0, w, h), Line(pen, w, h, 0, h), Line(pen, 0, h, 0, 0),
+    builder.lines = {Line(pen, 0, 0, w, 0), Line(pen, w, 0, w, h), Line(pen, w, h, 0, h), Line(pen, 0, h, 0, 0),
                      Line(pen, 0, h, w, 0)};
     const std::string path = tmp.Path() + "frame" + std::to_string(++plots_) + ".dat";
     builder.Write(path);
@@ -119,8 +108,7 @@ class PrintLargePageTest : public ::testing::Test {
   // Measures first, as the main window does before its print dialog: that
   // chooses the orientation the job then prints in.
   static TPrintResult Print(const std::string& path) {
-    TPlotInfo info;
-    EXPECT_FALSE(MeasurePlotFile(path, info, 1));
+    EXPECT_TRUE(MeasurePlotFile(path, 1));
     return PrintPlotFile("plot", ToScale(path));
   }
 
@@ -144,20 +132,17 @@ TEST_F(PrintLargePageTest, EveryLineLandsWhereTheTrueScalePutsItUpToTheFarEdge) 
     int widthMm, heightMm;          // the plot
     TPrinterOrientation orientation;
     int pagesAcross, pagesDown;
-    int pieces;  // told to the printer on each page
   };
   const TCase cases[] = {
-      // Within 16 bits from the corner: drawn as always, nothing told.
-      {"A4 landscape", 2100, 2970, 296, 209, poLandscape, 1, 1, 0},
-      {"A3 landscape", 2970, 4200, 419, 296, poLandscape, 1, 1, 1},
-      {"A3 portrait", 2970, 4200, 296, 419, poPortrait, 1, 1, 1},
-      {"A2 landscape", 4200, 5940, 593, 419, poLandscape, 1, 1, 1},
-      // Beyond 655 mm: in pieces, two across, then two by two.
-      {"A1 landscape", 5940, 8410, 840, 593, poLandscape, 1, 1, 2},
-      {"A0 landscape", 8410, 11890, 1188, 840, poLandscape, 1, 1, 4},
-      // A line across several sheets that fit keeps its direction on each.
-      {"A4 landscape, a metre across", 2100, 2970, 1000, 200, poLandscape, 4, 1, 0},
-      {"A3 landscape, a metre across", 2970, 4200, 1000, 280, poLandscape, 3, 1, 1},
+      {"A4 landscape", 2100, 2970, 296, 209, poLandscape, 1, 1},
+      {"A3 landscape", 2970, 4200, 419, 296, poLandscape, 1, 1},
+      {"A3 portrait", 2970, 4200, 296, 419, poPortrait, 1, 1},
+      {"A2 landscape", 4200, 5940, 593, 419, poLandscape, 1, 1},
+      {"A1 landscape", 5940, 8410, 840, 593, poLandscape, 1, 1},
+      {"A0 landscape", 8410, 11890, 1188, 840, poLandscape, 1, 1},
+      // A line across several sheets keeps its direction on each.
+      {"A4 landscape, a metre across", 2100, 2970, 1000, 200, poLandscape, 4, 1},
+      {"A3 landscape, a metre across", 2970, 4200, 1000, 280, poLandscape, 3, 1},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.paper);
@@ -169,7 +154,6 @@ TEST_F(PrintLargePageTest, EveryLineLandsWhereTheTrueScalePutsItUpToTheFarEdge) 
     const double pageWidth = 10.0 * (landscape ? c.pageHeightPx : c.pageWidthPx);
     const double pageDepth = 10.0 * (landscape ? c.pageWidthPx : c.pageHeightPx);
     const TSheetDrawing drawing = Drawn(printer, c.pagesAcross, pageWidth, pageDepth);
-    for (int pieces : drawing.PiecesPerPage) EXPECT_EQ(pieces, c.pieces);
 
     // 1 mm inside the first page; 0.01 mm per 0.025 mm plot unit.
     const double left = 100, top = 100;
@@ -194,36 +178,18 @@ TEST_F(PrintLargePageTest, EveryLineLandsWhereTheTrueScalePutsItUpToTheFarEdge) 
   }
 }
 
-TEST_F(PrintLargePageTest, APieceIsCutToItsPartOfThePageAndOpenAtThePagesEdges) {
-  // A0 landscape: 1189 x 841 mm in two by two pieces.
-  TScopedFakePrinter printer{8410, 11890, kTenthMmDpi};
-  ASSERT_EQ(Print(FramePlot(1188, 840)), TPrintResult::Printed);
-  ASSERT_EQ(printer.Pages.size(), 1u);
-  std::vector<std::vector<int32_t>> pieces;
-  for (const TCanvasCall& call : printer.Pages[0])
-    // Opening the plot lays out its first page before the drawing does.
-    if (call.Name == "SetPagePiece" && (pieces.empty() || pieces.back() != call.Args)) pieces.push_back(call.Args);
-  constexpr int32_t kOpen = 1 << 30;
-  // Origin, then left, top, right and bottom of the cut: the seams halve
-  // the page at 594.6 and 420.5 mm, rounded up to whole 0.04 mm.
-  EXPECT_EQ(pieces, (std::vector<std::vector<int32_t>>{{29726, 21026, -kOpen, -kOpen, 59452, 42052},
-                                                       {89178, 21026, 59452, -kOpen, kOpen, 42052},
-                                                       {29726, 63078, -kOpen, 42052, 59452, kOpen},
-                                                       {89178, 63078, 59452, 42052, kOpen, kOpen}}));
-}
-
 TEST_F(PrintLargePageTest, APlotThatFillsItsPagesStartsNearerTheEdgeInsteadOfLosingItsFarEdge) {
   struct TCase {
     double widthMm;  // the plot, on pages 290 mm wide
     int32_t left;    // where its left edge lands, 0.01 mm
   };
   const TCase cases[] = {
-      {200, 100},    // room to spare: the 1 mm inset
-      {289, 100},    // the inset still fits: the far edge is the page's
-      {289.5, 50},   // half of it fits
-      {290, 0},      // none of it
-      {290.75, 0},   // counted as one page all the same: 0.75 mm are lost
-      {579.5, 50},   // the same on the last of two pages
+      {200, 100},   // room to spare: the 1 mm inset
+      {289, 100},   // the inset still fits: the far edge is the page's
+      {289.5, 50},  // half of it fits
+      {290, 0},     // none of it
+      {290.75, 0},  // counted as one page all the same: 0.75 mm are lost
+      {579.5, 50},  // the same on the last of two pages
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.widthMm);
@@ -233,14 +199,15 @@ TEST_F(PrintLargePageTest, APlotThatFillsItsPagesStartsNearerTheEdgeInsteadOfLos
     const int w = static_cast<int>(c.widthMm * kUnitsPerMm), h = 100 * kUnitsPerMm;
     TObjectFileBuilder builder;
     builder.Extents(0, 0, w, h);
-    builder.Header.widthMm = static_cast<int32_t>(c.widthMm);
-    builder.Header.heightMm = 100;
-    builder.Lines = {Line(Prefix(1, 0), 0, h / 2, 0, h)};
+    builder.header.widthMm = static_cast<int32_t>(c.widthMm);
+    builder.header.heightMm = 100;
+    builder.lines = {Line(Prefix(1, 0), 0, h / 2, 0, h)};
     const std::string path = tmp.Path() + "wide.dat";
     builder.Write(path);
     ASSERT_EQ(PrintPlotFile("plot", ToScale(path)), TPrintResult::Printed);
     const auto moves = printer.Pages.at(0);
-    const auto line = std::find_if(moves.begin(), moves.end(), [](const TCanvasCall& call) { return call.Name == "MoveTo"; });
+    const auto line =
+        std::find_if(moves.begin(), moves.end(), [](const TCanvasCall& call) { return call.Name == "MoveTo"; });
     ASSERT_NE(line, moves.end());
     EXPECT_EQ(line->Args[0], c.left);
     // The top edge keeps its inset: 100 mm of 203 leave room.
@@ -248,49 +215,22 @@ TEST_F(PrintLargePageTest, APlotThatFillsItsPagesStartsNearerTheEdgeInsteadOfLos
   }
 }
 
-TEST(PagePiecesTest, APageIsMovedOrCutOnlyWhereSixteenBitsDoNotReach) {
-  struct TCase {
-    double extent, reach;
-    bool moved;
-    int32_t count, firstOrigin;
-  };
-  const TCase cases[] = {
-      {32767, 32767, false, 1, 0},      // to the right, up to 327.67 mm
-      {32768, 32768, false, 1, 0},      // downwards one more
-      {32768, 32767, true, 1, 16384},   // around the middle
-      {65532, 32767, true, 1, 32766},   // the most the middle reaches
-      {65533, 32767, true, 2, 16384},   // two pieces
-      {118900, 32767, true, 2, 29726},  // A0's long side
-  };
-  for (const TCase& c : cases) {
-    SCOPED_TRACE(c.extent);
-    const TPieceSpan span = PieceSpan(c.extent, c.reach);
-    EXPECT_EQ(span.Moved, c.moved);
-    EXPECT_EQ(span.Count, c.count);
-    EXPECT_EQ(span.Origin(0), c.firstOrigin);
-    // Every piece reaches its ends from its origin (the 16 bits reach
-    // one further on the near side than on the far one), and the last one
-    // ends with the page.
-    for (int32_t i = 0; i < span.Count; ++i) {
-      EXPECT_GE(span.Begin(i) - span.Origin(i), c.reach - 65535);
-      EXPECT_LE(span.End(i) - span.Origin(i), c.reach);
-      EXPECT_EQ(span.Origin(i) % 2, 0);
-    }
-    EXPECT_EQ(span.End(span.Count - 1), c.extent);
-  }
-}
-
 TEST(DeviceRangeTest, WhatReachesBeyondTheRangeIsCutWhereItLeavesIt) {
+  constexpr double kMax = 2147483647;
   TPoint a, b;
-  // From inside to far outside: cut at 32767 on the way, not bent there.
-  ASSERT_TRUE(TNyPlot::CutToDeviceRange(10000, 0, 110000, 10000, a, b));
-  EXPECT_EQ(a, (TPoint{10000, 0}));
-  EXPECT_EQ(b, (TPoint{32767, 2277}));
+  // From inside to far outside: cut at the range's end on the way, not
+  // bent there.
+  ASSERT_TRUE(TDeviceMapper::CutToDeviceRange(0, 0, 4 * kMax, 4e9, a, b));
+  EXPECT_EQ(a, (TPoint{0, 0}));
+  EXPECT_EQ(b, (TPoint{2147483647, 1000000000}));
   // Passing by outside: nothing.
-  EXPECT_FALSE(TNyPlot::CutToDeviceRange(40000, -50000, 50000, 40000, a, b));
+  EXPECT_FALSE(TDeviceMapper::CutToDeviceRange(3e9, -5e9, 4e9, 3e9, a, b));
   // A triangle with a corner far outside keeps its two edges' directions.
-  const std::vector<TPoint> cut = TNyPlot::CutToDeviceRange({{{0, 0}, {100000, 0}, {0, 10000}}});
-  EXPECT_EQ(cut, (std::vector<TPoint>{{0, 0}, {32767, 0}, {32767, 6723}, {0, 10000}}));
+  const std::vector<TPoint> cut = TDeviceMapper::CutToDeviceRange({{{0, 0}, {4 * kMax, 0}, {0, 1e9}}});
+  EXPECT_EQ(cut, (std::vector<TPoint>{{0, 0}, {2147483647, 0}, {2147483647, 750000000}, {0, 1000000000}}));
+  // What 16 bits held before is far inside.
+  EXPECT_TRUE(TDeviceMapper::CutToDeviceRange(10000, 0, 110000, 10000, a, b));
+  EXPECT_EQ(b, (TPoint{110000, 10000}));
 }
 
 }  // namespace

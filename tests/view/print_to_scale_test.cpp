@@ -38,9 +38,9 @@ class PrintToScaleTest : public ::testing::Test {
   std::string Plot(int widthMm, int heightMm, std::vector<LineRecord> lines = {}) {
     TObjectFileBuilder builder;
     builder.Extents(0, 0, widthMm * kUnitsPerMm, heightMm * kUnitsPerMm);
-    builder.Header.widthMm = widthMm;
-    builder.Header.heightMm = heightMm;
-    builder.Lines = std::move(lines);
+    builder.header.widthMm = widthMm;
+    builder.header.heightMm = heightMm;
+    builder.lines = std::move(lines);
     const std::string path = tmp.Path() + "plot" + std::to_string(++plots_) + ".dat";
     builder.Write(path);
     return path;
@@ -99,11 +99,11 @@ TEST_F(PrintToScaleTest, MeasuringPicksTheOrientationThatNeedsFewerPages) {
   };
   for (const TCase& c : cases) {
     TScopedFakePrinter printer{c.pageWidthPx, kPageHeightPx, kTenthMmDpi};
-    TPlotInfo info;
-    ASSERT_FALSE(MeasurePlotFile(Plot(c.widthMm, c.heightMm), info, c.scale));
-    EXPECT_EQ(info.pagesRequired, c.pages) << c.widthMm << " x " << c.heightMm << " at 1:" << c.scale;
+    const std::optional<TPlotInfo> info = MeasurePlotFile(Plot(c.widthMm, c.heightMm), c.scale);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->pagesRequired, c.pages) << c.widthMm << " x " << c.heightMm << " at 1:" << c.scale;
     EXPECT_EQ(printer.Orientation(), c.chosen) << c.widthMm << " x " << c.heightMm << " at 1:" << c.scale;
-    EXPECT_EQ(info.widthMm, c.widthMm);
+    EXPECT_EQ(info->widthMm, c.widthMm);
     EXPECT_EQ(printer.DeviceResets, 1);
     EXPECT_EQ(printer.JobsBegun, 0);
   }
@@ -113,9 +113,9 @@ TEST_F(PrintToScaleTest, AJobRunningInPortraitLaysOutPortraitOnly) {
   // 290 x 200 mm would fit one landscape page; the job began in portrait.
   TScopedFakePrinter printer{kPageWidthPx, kPageHeightPx, kTenthMmDpi};
   const std::string plot = Plot(290, 200);
-  TPlotInfo info;
-  ASSERT_FALSE(MeasurePlotFile(plot, info, 1));
-  EXPECT_EQ(info.pagesRequired, 1);
+  const std::optional<TPlotInfo> info = MeasurePlotFile(plot, 1);
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->pagesRequired, 1);
   printer.SetOrientation(TPrinterOrientation::poPortrait);
   EXPECT_EQ(PrintPlotFile("plot", ToScale(plot)), TPrintResult::Printed);
   EXPECT_EQ(printer.JobOrientation, TPrinterOrientation::poPortrait);
@@ -266,21 +266,17 @@ TEST_F(PrintToScaleTest, PrinterFailuresReachTheCallerWithTheJobAbandoned) {
 TEST_F(PrintToScaleTest, MeasuringReportsWhatItCannotMeasure) {
   TScopedFakePrinter printer;
   const std::string plot = Plot(300, 200);
-  TPlotInfo info;
-  info.widthMm = 7;
-  EXPECT_TRUE(MeasurePlotFile(tmp.Path() + "missing.dat", info, 1));
-  EXPECT_EQ(info.widthMm, 0);
+  EXPECT_FALSE(MeasurePlotFile(tmp.Path() + "missing.dat", 1));
+  EXPECT_FALSE(MeasurePlotFile(tmp.Path(), 1));
   printer.BeginDoc();
-  EXPECT_TRUE(MeasurePlotFile(plot, info, 1));
+  EXPECT_FALSE(MeasurePlotFile(plot, 1));
   printer.EndDoc();
-  int32_t width = -1, height = -1;
-  uint16_t pages = 99;
-  EXPECT_TRUE(CountPrintPages(tmp.Path() + "missing.dat", width, height, pages, 1));
-  EXPECT_EQ(pages, 99);
-  EXPECT_FALSE(CountPrintPages(plot, width, height, pages, 1));
-  EXPECT_EQ(width, 300);
-  EXPECT_EQ(height, 200);
-  EXPECT_EQ(pages, 2);
+  EXPECT_FALSE(CountPrintPages(tmp.Path() + "missing.dat", 1));
+  const std::optional<TPrintPageCount> count = CountPrintPages(plot, 1);
+  ASSERT_TRUE(count);
+  EXPECT_EQ(count->WidthMm, 300);
+  EXPECT_EQ(count->HeightMm, 200);
+  EXPECT_EQ(count->Pages, 2);
 }
 
 }  // namespace

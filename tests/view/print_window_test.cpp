@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "drawing_test_support.h"
+#include "platform/exceptions.h"
 #include "platform/testing/fake_printer.h"
 #include "view/print_job.h"
 
@@ -31,103 +32,103 @@ std::vector<std::array<int32_t, 4>> Segments(const std::vector<TCanvasCall>& cal
   return segments;
 }
 
-class HardcopyTest : public DrawingTest {
+class HardcopyTest : public ViewDrawingTest {
  protected:
   TScopedFakePrinter printer;  // 2400 x 3300 pixels: 2392 x 3292 inside the margins
 };
 
 TEST_F(HardcopyTest, TheWholePlotIsFittedOnOnePage) {
-  plot.Lines = {Line(Prefix(2, 0), 0, 0, 4000, 2000)};
+  plot.lines = {Line(Prefix(2, 0), 0, 0, 4000, 2000)};
   Paint();
   const std::string objectFile = view->FullName();
   EXPECT_EQ(view->Hardcopy(), TPrintResult::Printed);
   EXPECT_EQ(printer.JobsBegun, 1);
   ASSERT_EQ(printer.Pages.size(), 1u);
-  // Width-limited at 2392 / 4000, on the bottom margin as on the display.
+  // Width-limited at 2392 / 4000, centred as on the display: 1196 high
+  // from row 2248 up.
   const auto lines = Named(printer.Pages[0], "LineTo");
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0].Args, (std::vector<int32_t>{2396, 3296 - 1196}));
+  EXPECT_EQ(lines[0].Args, (std::vector<int32_t>{2396, 2248 - 1196}));
   EXPECT_EQ(lines[0].Pen.Color, view->PenColor(2));
   EXPECT_TRUE(view->PlotOpen());
   EXPECT_EQ(view->FullName(), objectFile);
   EXPECT_TRUE(FileExists(objectFile));
-  EXPECT_DOUBLE_EQ(view->ScaleX, 0.1);
+  EXPECT_DOUBLE_EQ(view->Transform().ScaleX(), 0.1);
 }
 
 TEST_F(HardcopyTest, AZoomedAndPannedViewPrintsItsWindowAndStaysAsItWas) {
-  plot.Lines = {Line(Prefix(2, 0), 1500, 1000, 2500, 1500)};
+  plot.lines = {Line(Prefix(2, 0), 1500, 1000, 2500, 1500)};
   Paint();
   // The plot's x 1000..2000, y 1000..1500, then moved right by 500.
   view->ZoomToRect({104, 54, 204, 104});
   view->Pan({200, 0});  // 500 plot units at 0.4
-  view->PaintPlot(window.PaintBox.get());
-  const double scaleX = view->ScaleX, scaleY = view->ScaleY, originX = view->OriginX;
-  const int32_t offsetX = view->OffsetX, offsetY = view->OffsetY;
-  const double area = view->AreaWidth;
-  EXPECT_EQ(view->CurrentPen, 2);
+  view->PaintPlot();
+  const double scaleX = view->Transform().ScaleX(), scaleY = view->Transform().ScaleY(), originX = view->Transform().OriginX();
+  const int32_t offsetX = view->Transform().OffsetX(), offsetY = view->Transform().OffsetY();
+  const double area = view->Transform().AreaWidth();
 
   EXPECT_EQ(view->Hardcopy(), TPrintResult::Printed);
   ASSERT_EQ(printer.Pages.size(), 1u);
   const auto& page = printer.Pages[0];
   const auto lines = Named(page, "LineTo");
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(Named(page, "MoveTo").at(0).Args, (std::vector<int32_t>{4, 3296}));
-  EXPECT_EQ(lines[0].Args, (std::vector<int32_t>{2396, 3296 - 1196}));
+  EXPECT_EQ(Named(page, "MoveTo").at(0).Args, (std::vector<int32_t>{4, 2248}));
+  EXPECT_EQ(lines[0].Args, (std::vector<int32_t>{2396, 2248 - 1196}));
   // The pen the display had selected is selected on the printer too.
   EXPECT_EQ(lines[0].Pen.Color, view->PenColor(2));
 
-  EXPECT_DOUBLE_EQ(view->ScaleX, scaleX);
-  EXPECT_DOUBLE_EQ(view->ScaleY, scaleY);
-  EXPECT_DOUBLE_EQ(view->OriginX, originX);
-  EXPECT_DOUBLE_EQ(view->AreaWidth, area);
-  EXPECT_EQ(view->OffsetX, offsetX);
-  EXPECT_EQ(view->OffsetY, offsetY);
+  EXPECT_DOUBLE_EQ(view->Transform().ScaleX(), scaleX);
+  EXPECT_DOUBLE_EQ(view->Transform().ScaleY(), scaleY);
+  EXPECT_DOUBLE_EQ(view->Transform().OriginX(), originX);
+  EXPECT_DOUBLE_EQ(view->Transform().AreaWidth(), area);
+  EXPECT_EQ(view->Transform().OffsetX(), offsetX);
+  EXPECT_EQ(view->Transform().OffsetY(), offsetY);
   EXPECT_EQ(view->OutputCanvas(), &Canvas());
-  EXPECT_FALSE(view->PrinterOutput());
   EXPECT_FALSE(view->PaintBusy());
-  EXPECT_EQ(view->CurrentPen, 2);
 }
 
 TEST_F(HardcopyTest, AnA0SheetAt600DotsPerInchIsFilledToItsFarEdge) {
   // 1189 x 841 mm in landscape: 28087 x 19866 pixels, within 16 bits.
   TScopedFakePrinter a0{19866, 28087, 600};
   a0.SetOrientation(TPrinterOrientation::poLandscape);
-  plot.Lines = {Line(Prefix(2, 0), 0, 0, 4000, 2000)};
+  plot.lines = {Line(Prefix(2, 0), 0, 0, 4000, 2000)};
   Paint();
   ASSERT_EQ(view->Hardcopy(), TPrintResult::Printed);
   ASSERT_EQ(a0.Pages.size(), 1u);
-  // Width-limited: the line ends 4 pixels before the page's far edge.
-  EXPECT_EQ(Segments(a0.Pages[0]), (std::vector<std::array<int32_t, 4>>{{4, 19862, 28083, 5822}}));
+  // Width-limited and centred: the line ends 4 pixels before the page's
+  // far edge.
+  EXPECT_EQ(Segments(a0.Pages[0]), (std::vector<std::array<int32_t, 4>>{{4, 16953, 28083, 2914}}));
 }
 
 TEST_F(HardcopyTest, ALandscapePageKeepsThePlotsShape) {
   printer.SetOrientation(TPrinterOrientation::poLandscape);
   plot.Extents(0, 0, 2000, 2000);
-  plot.Lines = {Line(Prefix(1, 0), 0, 0, 2000, 2000)};
+  plot.lines = {Line(Prefix(1, 0), 0, 0, 2000, 2000)};
   Paint();
   ASSERT_EQ(view->Hardcopy(), TPrintResult::Printed);
   ASSERT_EQ(printer.Pages.size(), 1u);
-  // Height-limited on 3292 x 2392: the square stays square.
+  // Height-limited on 3292 x 2392: the square stays square, in the
+  // page's middle.
   const auto segments = Segments(printer.Pages[0]);
   ASSERT_EQ(segments.size(), 1u);
-  EXPECT_EQ(segments[0], (std::array<int32_t, 4>{4, 2396, 2396, 4}));
+  EXPECT_EQ(segments[0], (std::array<int32_t, 4>{454, 2396, 2846, 4}));
 }
 
-class PageFramesTest : public DrawingTest {
+class PageFramesTest : public ViewDrawingTest {
  protected:
   // 203 x 290 mm pages in portrait.
   TScopedFakePrinter printer{2030, 2900, 254};
 
   void SetUp() override {
-    DrawingTest::SetUp();
+    ViewDrawingTest::SetUp();
     view->SetOptions(view->Options() + goGrid);
   }
 
   // A plot of widthMm x heightMm, the size the layout counts.
   void Size(int widthMm, int heightMm) {
     plot.Extents(0, 0, widthMm * 40, heightMm * 40);
-    plot.Header.widthMm = widthMm;
-    plot.Header.heightMm = heightMm;
+    plot.header.widthMm = widthMm;
+    plot.header.heightMm = heightMm;
   }
 };
 
@@ -142,7 +143,7 @@ TEST_F(PageFramesTest, OnePageHasAllFourEdges) {
     EXPECT_EQ(line.Pen.Color, view->PenColor(255));
   }
   EXPECT_EQ(Canvas().Pen.Style, TPenStyle::psSolid);
-  EXPECT_EQ(view->PageCount, 1);
+  EXPECT_EQ(view->Layout().Count(), 1);
   EXPECT_FALSE(view->PagedView());
 }
 
@@ -152,28 +153,28 @@ TEST_F(PageFramesTest, OnePageHasAllFourEdges) {
 TEST_F(PageFramesTest, AFailingCanvasInTheOutlineLeavesTheViewUnpaged) {
   Size(100, 50);
   Canvas().FailAfter = 3;  // the map mode, the move and the first edge
-  Paint();
+  EXPECT_THROW(Paint(), EInOutError);
   ASSERT_EQ(Drawn("LineTo").size(), 1u);
   EXPECT_FALSE(view->PagedView());
 }
 
 TEST_F(PageFramesTest, TwoByTwoPagesDrawTheOutlineAndTheInnerCross) {
-  // 400 x 400 mm at 0.0125: 2 x 2 landscape pages.
+  // 400 x 400 mm at 0.0125, centred: 2 x 2 landscape pages.
   Size(400, 400);
   Paint();
   EXPECT_EQ(Segments(Canvas().Calls),
-            (std::vector<std::array<int32_t, 4>>{{149, 4, 149, 105},
-                                                 {149, 105, 4, 105},
-                                                 {4, 105, 4, 4},
-                                                 {4, 4, 149, 4},
-                                                 {294, 4, 294, 105},
-                                                 {294, 105, 4, 105},
-                                                 {4, 4, 294, 4},
-                                                 {149, 4, 149, 207},
-                                                 {149, 207, 4, 207},
-                                                 {4, 207, 4, 4},
-                                                 {294, 4, 294, 207},
-                                                 {294, 207, 4, 207}}));
+            (std::vector<std::array<int32_t, 4>>{{249, 4, 249, 105},
+                                                 {249, 105, 104, 105},
+                                                 {104, 105, 104, 4},
+                                                 {104, 4, 249, 4},
+                                                 {394, 4, 394, 105},
+                                                 {394, 105, 104, 105},
+                                                 {104, 4, 394, 4},
+                                                 {249, 4, 249, 207},
+                                                 {249, 207, 104, 207},
+                                                 {104, 207, 104, 4},
+                                                 {394, 4, 394, 207},
+                                                 {394, 207, 104, 207}}));
 }
 
 TEST_F(PageFramesTest, NoFramesOnAZoomedOrTurnedViewOrOnThePrinter) {
@@ -190,7 +191,7 @@ TEST_F(PageFramesTest, NoFramesOnAZoomedOrTurnedViewOrOnThePrinter) {
     Paint();
     c.change(*view);
     Canvas().Calls.clear();
-    view->PaintPlot(window.PaintBox.get());
+    view->PaintPlot();
     EXPECT_TRUE(Drawn("LineTo").empty()) << c.what;
     view->ClosePlot();
     view->ZoomAll();
@@ -209,7 +210,7 @@ TEST_F(PageFramesTest, NoFramesOnAZoomedOrTurnedViewOrOnThePrinter) {
 TEST_F(PageFramesTest, ThePageLabelIsUprightWhateverThePlotsLabelsDo) {
   TScopedFakePrinter labelPrinter;
   Size(100, 50);
-  plot.Labels = {Label(Prefix(1, 0), 100, 100, "turned", 900)};
+  plot.labels = {Label(Prefix(1, 0), 100, 100, "turned", 900)};
   const std::string path = tmp.Path() + "plot.dat";
   plot.Write(path);
   TPrintSpec spec;
@@ -229,11 +230,12 @@ TEST_F(PageFramesTest, ThePageLabelIsUprightWhateverThePlotsLabelsDo) {
 
 TEST_F(PageFramesTest, PlotInformationIsMeasuredAtTheShrinkFactor) {
   Size(600, 200);
-  plot.Header.pensUsed[0] = 7;
-  for (int pen : {1, 2, 7}) plot.Header.pensUsed[pen] = 1;
+  plot.header.pensUsed[0] = 7;
+  for (int pen : {1, 2, 7}) plot.header.pensUsed[pen] = 1;
   Paint();
-  TPlotInfo info;
-  ASSERT_FALSE(view->GetPlotInfo(info));
+  const std::optional<TPlotInfo> measured = view->GetPlotInfo();
+  ASSERT_TRUE(measured);
+  const TPlotInfo& info = *measured;
   EXPECT_EQ(info.widthMm, 600);
   EXPECT_EQ(info.heightMm, 200);
   EXPECT_EQ(info.xMax, 24000);
@@ -241,12 +243,11 @@ TEST_F(PageFramesTest, PlotInformationIsMeasuredAtTheShrinkFactor) {
   EXPECT_EQ(info.pensUsed[7], 1);
   EXPECT_EQ(info.pensUsed[3], 0);
   EXPECT_EQ(info.pagesRequired, 3);
-  view->PrintScale = 2;
-  int32_t width = 0, height = 0;
-  uint16_t pages = 0;
-  ASSERT_FALSE(view->GetPrintPageCount(width, height, pages));
-  EXPECT_EQ(width, 600);
-  EXPECT_EQ(pages, 2);
+  view->SetPrintScale(2);
+  const std::optional<TPrintPageCount> count = view->GetPrintPageCount();
+  ASSERT_TRUE(count);
+  EXPECT_EQ(count->WidthMm, 600);
+  EXPECT_EQ(count->Pages, 2);
   // The display goes on drawing as before.
   EXPECT_TRUE(view->PlotOpen());
   EXPECT_DOUBLE_EQ(view->Zoom(), 1);

@@ -35,7 +35,7 @@ class RealInterpreterTest : public ::testing::Test {
     ASSERT_TRUE(FileExists(ExecutableDirectory() + kInterpreterLibrary));
 #endif
     KillInterpreter();
-    view = std::make_unique<TNyPlot>(window.Form.get());
+    view = std::make_unique<TNyPlot>();
     view->SetDisplay(window.PaintBox.get());
   }
 
@@ -66,20 +66,20 @@ TEST_F(RealInterpreterTest, LoadsBesideTheProgramWithMatchingVersion) {
 
 TEST_F(RealInterpreterTest, OpenCloseOpenLeavesNoObjectFile) {
   const std::string plot = Plot("box.plt", "IN;SP1;PU0,0;PD4000,0,4000,1000,0,1000,0,0;PU;");
-  view->OpenPlot(nullptr);
+  view->OpenPlot();
   ASSERT_TRUE(view->PlotOpen());
   EXPECT_TRUE(view->TemporaryObjectFile());
   EXPECT_EQ(view->FullName().rfind(tmp.Path(), 0), 0u) << view->FullName();
   EXPECT_EQ(view->Header().xMax, 4000);
   EXPECT_EQ(view->Header().yMax, 1000);
   EXPECT_GT(view->Header().lineCount, 0);
-  LineRecord line{};
-  EXPECT_FALSE(view->ReadRecord(line));  // the line group follows the empty groups directly
+  ASSERT_TRUE(view->Document());
+  EXPECT_EQ(view->Document()->Lines().size(), static_cast<std::size_t>(view->Header().lineCount));
 
   view->ClosePlot();
   EXPECT_EQ(tmp.Files(), std::vector<std::string>{"box.plt"});
   EXPECT_EQ(view->FullName(), plot);
-  view->OpenPlot(nullptr);
+  view->OpenPlot();
   EXPECT_TRUE(view->PlotOpen());
   view->ClosePlot();
   EXPECT_EQ(tmp.Files(), std::vector<std::string>{"box.plt"});
@@ -87,7 +87,7 @@ TEST_F(RealInterpreterTest, OpenCloseOpenLeavesNoObjectFile) {
 
 TEST_F(RealInterpreterTest, StartOffsetOpensTheNextPage) {
   const std::string plot = Plot("pages.plt", "IN;SP1;PU0,0;PD1000,0,1000,1000,0,0;PG;SP1;PU0,0;PD3000,0,3000,2000,0,0;PU;");
-  view->OpenPlot(nullptr);
+  view->OpenPlot();
   ASSERT_TRUE(view->PlotOpen());
   EXPECT_EQ(view->Header().xMax, 1000);
   const int32_t nextPage = view->OptionWord();
@@ -95,7 +95,7 @@ TEST_F(RealInterpreterTest, StartOffsetOpensTheNextPage) {
 
   view->SetFileName(plot);
   view->SetOptionWord(nextPage);
-  view->OpenPlot(nullptr);
+  view->OpenPlot();
   ASSERT_TRUE(view->PlotOpen());
   EXPECT_EQ(view->Header().xMax, 3000);
   EXPECT_EQ(view->OptionWord(), 0);
@@ -121,7 +121,7 @@ TEST_F(RealInterpreterTest, PlotWithoutDrawingSaysSoAndNamesTheFile) {
 
 TEST_F(RealInterpreterTest, KillWithAPlotOpenKeepsItDrawable) {
   Plot("box.plt", "IN;SP1;PU0,0;PD4000,0,4000,1000;PU;");
-  view->OpenPlot(nullptr);
+  view->OpenPlot();
   ASSERT_TRUE(view->PlotOpen());
   ASSERT_TRUE(EnsureInterpreter());  // a second reference
 
@@ -129,11 +129,11 @@ TEST_F(RealInterpreterTest, KillWithAPlotOpenKeepsItDrawable) {
   EXPECT_FALSE(InterpreterLoaded());
   EXPECT_FALSE(LibraryInProcess());
   EXPECT_TRUE(view->PlotOpen());
-  LineRecord line{};
-  EXPECT_FALSE(view->ReadRecord(line));
+  ASSERT_TRUE(view->Document());
+  EXPECT_FALSE(view->Document()->Lines().empty());
 
   view->ClosePlot();
-  view->OpenPlot(nullptr);
+  view->OpenPlot();
   EXPECT_TRUE(view->PlotOpen());
   EXPECT_TRUE(InterpreterLoaded());
 }

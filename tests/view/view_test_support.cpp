@@ -3,10 +3,7 @@
 namespace nyplot::testing {
 
 TFormWithPaintBox::TFormWithPaintBox(int width, int height)
-    : Form(std::make_unique<TFakeDisplay>(nullptr, TDisplayKind::dkForm, 640, 480)),
-      PaintBox(std::make_unique<TFakeDisplay>(Form.get(), TDisplayKind::dkPaintBox, width, height)) {
-  Form->SetName("MainForm");
-  PaintBox->SetName("PaintBox1");
-}
+    : Form(std::make_unique<TFakeDisplay>(TDisplayKind::dkForm, 640, 480)),
+      PaintBox(std::make_unique<TFakeDisplay>(TDisplayKind::dkPaintBox, width, height)) {}
 
 }  // namespace nyplot::testing

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "convert_options.h"
+#include "corpus.h"
 #include "million_segment_plot.h"
 #include "plot_converter.h"
 
@@ -35,7 +36,7 @@ void Convert(benchmark::State& state, const std::string& plot) {
   fs::remove(options.Output);
 }
 
-std::string CorpusPlot(const char* name) { return std::string(NYPLOT_CORPUS_DIR) + "/" + name; }
+std::string CorpusPlot(const char* name) { return (nyplot::testing::CorpusFolder() / name).string(); }
 
 void BM_ConvertMillionSegments(benchmark::State& state) { Convert(state, bench::MillionSegmentPlot()); }
 void BM_ConvertComposition(benchmark::State& state) { Convert(state, CorpusPlot("sv_composition100.hpgl")); }

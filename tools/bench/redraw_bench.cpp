@@ -28,8 +28,7 @@ constexpr int kHeight = 1200;
 
 class TBenchDisplay final : public TDisplay {
  public:
-  TBenchDisplay(TComponent* owner, TDisplayKind kind) : TDisplay(owner, kind) {}
-  ~TBenchDisplay() override { Destroying(); }
+  TBenchDisplay(TDisplayKind kind) : TDisplay(kind) {}
   TRect ClientRect() const override { return {0, 0, kWidth, kHeight}; }
   TQtCanvas& Canvas() override { return canvas_; }
   void Repaint() override {}
@@ -72,18 +71,18 @@ void BM_RedrawToBitmap(benchmark::State& state) {
   TScopedQtGraphics graphics;
   const int segments = static_cast<int>(state.range(0));
   const std::string path = WritePlot(segments);
-  TBenchDisplay form(nullptr, TDisplayKind::dkForm);
-  TBenchDisplay paintBox(&form, TDisplayKind::dkPaintBox);
-  TNyPlot view(&form);
+  TBenchDisplay form(TDisplayKind::dkForm);
+  TBenchDisplay paintBox(TDisplayKind::dkPaintBox);
+  TNyPlot view;
   view.SetDisplay(&paintBox);
   view.SetFileName(path);
-  view.OpenPlot(&paintBox);
+  view.OpenPlot();
   if (!view.PlotOpen()) {
     state.SkipWithError("plot did not open");
     return;
   }
   for (auto _ : state) {
-    view.RenderToBitmap(&paintBox);
+    view.RenderToBitmap();
     benchmark::DoNotOptimize(view.MemoryBitmap().Width());
     // The picture is complete only once the canvas drew what it collected.
     benchmark::DoNotOptimize(static_cast<TQtBitmap&>(view.MemoryBitmap()).Image().constBits());
@@ -99,12 +98,12 @@ BENCHMARK(BM_RedrawToBitmap)->Arg(500'000)->Arg(1'000'000)->Unit(benchmark::kMil
 void BM_RepaintPaintBox(benchmark::State& state) {
   const int segments = static_cast<int>(state.range(0));
   const std::string path = WritePlot(segments);
-  TBenchDisplay form(nullptr, TDisplayKind::dkForm);
-  TQtPaintBox paintBox(&form, nullptr);
+  TBenchDisplay form(TDisplayKind::dkForm);
+  TQtPaintBox paintBox(nullptr);
   paintBox.Widget()->resize(kWidth, kHeight);
   paintBox.Widget()->show();
   paintBox.Canvas().Brush.Color = clWhite;
-  TNyPlot view(&form);
+  TNyPlot view;
   view.SetDisplay(&paintBox);
   view.SetFileName(path);
   view.SetActive(true);

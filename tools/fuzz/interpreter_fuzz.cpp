@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "fuzz_files.h"
-#include "object_file_reader.h"
+#include "nyplot/object_file_io.h"
 #include "run.h"
 
 namespace nyplot::fuzz {

@@ -3,9 +3,9 @@
 // its counts fitted to the records it holds, since a file whose size does
 // not match its header is refused). Each input is drawn on
 // the recording canvas in the screen mode and in true scale (paged and
-// scrolling), on the printer, into a bitmap and a metafile, zoomed, panned
-// and turned a quarter, labels included; every record is also read back
-// directly.
+// scrolling), into a bitmap and a metafile, zoomed, panned and turned a
+// quarter, labels included, and printed to scale and on one page; every
+// record is also read back directly.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +19,7 @@
 #include "platform/testing/fake_printer.h"
 #include "platform/exceptions.h"
 #include "view/ny_plot.h"
+#include "view/print_job.h"
 
 namespace nyplot::fuzz {
 namespace {
@@ -38,85 +39,82 @@ const Scenario kScenarios[] = {
     {{}, mmAnisotropic, true, true, true},
     {{goOrigScale}, mmHiMetric},
     {{goOrigScale, goScroll}, mmHiMetric, true},
-    {{goPrint}, mmIsotropic},
 };
 
 // A form with a paint box, as the main window has them.
 struct Window {
-  TFakeDisplay form{nullptr, TDisplayKind::dkForm, 640, 480};
-  TFakeDisplay paintBox{&form, TDisplayKind::dkPaintBox, 408, 208};
+  TFakeDisplay form{TDisplayKind::dkForm, 640, 480};
+  TFakeDisplay paintBox{TDisplayKind::dkPaintBox, 408, 208};
 };
 
 // Maps a point the way the drawing does; the result only has to exist.
 void map_point(const TNyPlot& view, int32_t x, int32_t y) {
-  volatile double mapped = view.MapX(x) + view.MapY(y);
+  volatile double mapped = view.Transform().MapX(x) + view.Transform().MapY(y);
   (void)mapped;
 }
 
-// Walks the groups in file order as the drawing does: each group ends at
-// its count or at the first record that the data no longer holds.
-template <class Record, class Visit>
-void read_group(TNyPlot& view, int32_t count, Visit visit) {
-  for (int32_t i = 0; i < count; ++i) {
-    Record record{};
-    if (view.ReadRecord(record)) return;
-    visit(record);
+// Every record of the document, as the drawing reads them.
+void read_all_records(const TNyPlot& view) {
+  const TPlotDocument* document = view.Document();
+  if (document == nullptr) return;
+  for (const RectRecord& r : document->Rects()) {
+    map_point(view, r.x1, r.y1);
+    map_point(view, r.x2, r.y2);
+  }
+  for (const WedgeRecord& w : document->Wedges()) map_point(view, w.x, w.y);
+  for (const CircleRecord& c : document->Circles()) map_point(view, c.x, c.y);
+  for (const LineRecord& l : document->Lines()) {
+    map_point(view, l.x1, l.y1);
+    map_point(view, l.x2, l.y2);
+  }
+  for (const LabelRecord& l : document->Labels()) {
+    NYPLOT_FUZZ_CHECK(l.text[sizeof l.text - 1] == '\0', "a label text without its NUL");
+    map_point(view, l.x, l.y);
   }
 }
 
-void read_all_records(TNyPlot& view) {
-  if (view.ObjectStream() == nullptr) return;
-  view.ReadHeader();
-  const ObjectHeader& h = view.Header();
-  read_group<RectRecord>(view, h.rectCount, [&](const RectRecord& r) {
-    map_point(view, r.x1, r.y1);
-    map_point(view, r.x2, r.y2);
-  });
-  read_group<WedgeRecord>(view, h.wedgeCount, [&](const WedgeRecord& w) { map_point(view, w.x, w.y); });
-  read_group<CircleRecord>(view, h.circleCount, [&](const CircleRecord& c) { map_point(view, c.x, c.y); });
-  read_group<LineRecord>(view, h.lineCount, [&](const LineRecord& l) {
-    map_point(view, l.x1, l.y1);
-    map_point(view, l.x2, l.y2);
-  });
-  read_group<LabelRecord>(view, h.labelCount, [&](const LabelRecord& l) {
-    NYPLOT_FUZZ_CHECK(l.text[sizeof l.text - 1] == '\0', "a label text without its NUL");
-    map_point(view, l.x, l.y);
-  });
-}
-
-// One paint as the display or the printer asks for it. Only the drawing
-// matters, not what the canvas recorded: the records of the last paint go.
-void paint(Window& window, TNyPlot& view, TFakePrinter& printer) {
+// One paint as the display asks for it. Only the drawing matters, not
+// what the canvas recorded: the records of the last paint go.
+void paint(Window& window, TNyPlot&, TFakePrinter&) {
   window.paintBox.Canvas().Calls.clear();
   window.form.Canvas().Calls.clear();
-  printer.Canvas().Calls.clear();
-  printer.Pages.clear();
-  if (view.PrinterOutput())
-    view.PaintPlot(&printer);
-  else
-    window.paintBox.Repaint();
+  window.paintBox.Repaint();
+}
+
+// Printed to scale over a few of its pages (the thousands a stray point
+// far away asks for would draw the same again), and fitted to one page.
+void print(const std::string& path, TFakePrinter& printer) {
+  TPrintSpec spec;
+  spec.FileName = path;
+  spec.LastPage = 4;
+  for (TGraphOptions options : {TGraphOptions{goPrint, goOrigScale, goPageNums}, TGraphOptions{goPrint}}) {
+    spec.Options = options;
+    PrintPlotFile("fuzz", spec);
+    NYPLOT_FUZZ_CHECK(!printer.Printing(), "a print left its job running");
+    printer.Pages.clear();
+  }
 }
 
 void show(const std::string& path, const Scenario& scenario, TFakePrinter& printer) {
   Window window;
-  auto view = std::make_unique<TNyPlot>(&window.form);
+  auto view = std::make_unique<TNyPlot>();
   view->SetDisplay(&window.paintBox);
   // The map mode first: it sets or clears true scale in the options.
   view->SetMapMode(scenario.mapMode);
   view->SetOptions(scenario.options);
-  view->TransparencyPasses = scenario.transparencyPasses;
-  view->DosCharset = scenario.dosCharset;
-  view->FixedLabelSize = scenario.fixedLabelSize;
+  view->SetTransparencyPasses(scenario.transparencyPasses);
+  view->SetDosCharset(scenario.dosCharset);
+  view->SetFixedLabelSize(scenario.fixedLabelSize);
   // A few pages show all that printing does apart from the screen (page
   // clipping, pieces, labels); the thousands a stray point far away asks
   // for would draw the same again and make the run too slow to find
   // anything.
-  view->EndPage = 4;
+  view->SetEndPage(4);
   view->SetFileName(path);
   view->SetActive(true);
   // The first paint opens the plot.
   paint(window, *view, printer);
-  if (!view->PlotOpen()) view->OpenPlot(nullptr);
+  if (!view->PlotOpen()) view->OpenPlot();
   if (!view->PlotOpen()) return;
   read_all_records(*view);
 
@@ -129,10 +127,8 @@ void show(const std::string& path, const Scenario& scenario, TFakePrinter& print
   paint(window, *view, printer);
   view->ZoomToRect({50, 20, 120, 180});
   paint(window, *view, printer);
-  if (!view->PrinterOutput()) {
-    view->RenderToBitmap(nullptr);
-    view->RenderToMetafile(nullptr);
-  }
+  view->RenderToBitmap();
+  view->RenderToMetafile();
   view->SetRotation(0);
   view->ZoomAll();
   paint(window, *view, printer);
@@ -144,10 +140,10 @@ void show(const std::string& path, const Scenario& scenario, TFakePrinter& print
 // counts, and then not left open.
 void open_as_it_came(const std::string& path) {
   Window window;
-  TNyPlot view(&window.form);
+  TNyPlot view;
   view.SetFileName(path);
   try {
-    view.OpenPlot(nullptr);
+    view.OpenPlot();
   } catch (const EInOutError&) {
     NYPLOT_FUZZ_CHECK(!view.PlotOpen(), "a refused file left open");
   }
@@ -166,5 +162,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string path =
       write_scratch_file("fitted.dat", reinterpret_cast<const uint8_t*>(fitted.data()), fitted.size());
   for (const Scenario& scenario : kScenarios) show(path, scenario, printer);
+  print(path, printer);
   return 0;
 }

@@ -12,10 +12,10 @@ namespace {
 
 constexpr int32_t kPictureDpi = 96;
 
-void WriteMetafile(TNyPlot& view, TDisplay& paintBox, const TConvertOptions& options) {
+void WriteMetafile(TNyPlot& view, const TConvertOptions& options) {
   const bool enhanced = options.Format == TOutputFormat::Emf;
-  view.EnhancedMetafile = enhanced;
-  view.RenderToMetafile(&paintBox);
+  view.SetEnhancedMetafile(enhanced);
+  view.RenderToMetafile();
   // The view's picture is its area and margins; the file is the picture
   // the other formats draw, the drawing placed in it the same way.
   TMetafile& metafile = view.Metafile();
@@ -31,15 +31,15 @@ void WriteLabelText(const TConvertOptions& options) {
   if (IsObjectFileName(options.Plot))
     throw EInOutError("Labels come from a plot file; " + options.Plot + " is an object file");
   if (!EnsureInterpreter()) throw EDLLNotFound("The interpreter library " + std::string(kInterpreterLibrary) + " cannot be loaded");
-  TNyPlot view(nullptr);
+  TNyPlot view;
   view.SetFileName(std::filesystem::absolute(options.Plot).string());
   view.SaveLabels(options.Output);
 }
 
-void WriteExport(TNyPlot& view, TDisplay& paintBox, const TConvertOptions& options) {
+void WriteExport(TNyPlot& view, const TConvertOptions& options) {
   switch (options.Format) {
     case TOutputFormat::Emf:
-    case TOutputFormat::Wmf: WriteMetafile(view, paintBox, options); break;
+    case TOutputFormat::Wmf: WriteMetafile(view, options); break;
     case TOutputFormat::Dat: view.SaveDrawing(options.Output); break;
     default: throw EInOutError("Not a format of the view's export: " + options.Output);
   }

@@ -12,9 +12,9 @@ namespace nyplot {
 // The label texts come from the library's label run, without a drawing.
 void WriteLabelText(const TConvertOptions& options);
 
-// EMF, WMF or the object file of the view open on `paintBox`. A metafile
+// EMF, WMF or the object file of the open view. A metafile
 // is the picture of the given size, as the bitmap formats draw it.
-void WriteExport(TNyPlot& view, TDisplay& paintBox, const TConvertOptions& options);
+void WriteExport(TNyPlot& view, const TConvertOptions& options);
 
 }  // namespace nyplot
 

@@ -25,17 +25,16 @@ namespace {
 
 constexpr int kPictureDpi = 96;
 
-// A display without a window: a form and a paint box on it whose canvas
-// draws into the picture being made.
+// A display without a window: a paint box whose canvas draws into the
+// picture being made.
 class TPictureDisplay final : public TDisplay {
  public:
-  TPictureDisplay(TComponent* owner, TDisplayKind kind, int32_t width, int32_t height)
-      : TDisplay(owner, kind), client_{0, 0, width, height} {}
-  ~TPictureDisplay() override { Destroying(); }
+  TPictureDisplay(TDisplayKind kind, int32_t width, int32_t height)
+      : TDisplay(kind), client_{0, 0, width, height} {}
   TRect ClientRect() const override { return client_; }
   TQtCanvas& Canvas() override { return canvas_; }
   void Repaint() override {
-    if (OnPaint()) OnPaint()(this);
+    if (OnPaint()) OnPaint()();
   }
 
  private:
@@ -54,18 +53,18 @@ std::string FindPlot(const std::string& name) {
 
 // Opens the plot in a view fitted to the picture; the view draws on
 // `paintBox` when it repaints.
-std::unique_ptr<TNyPlot> OpenView(const TConvertOptions& options, const std::string& plot, TDisplay& form,
-                                  TDisplay& paintBox, const std::function<void()>& loaded) {
-  auto view = std::make_unique<TNyPlot>(&form);
-  view->BackgroundColor = options.Background;
-  view->KeepPensVisible = !options.ExactColors;
+std::unique_ptr<TNyPlot> OpenView(const TConvertOptions& options, const std::string& plot, TDisplay& paintBox,
+                                  const std::function<void()>& loaded) {
+  auto view = std::make_unique<TNyPlot>();
+  view->SetBackgroundColor(options.Background);
+  view->SetKeepPensVisible(!options.ExactColors);
   // Centred: a picture has no window around it to take the free space.
-  view->Align().SetHorizontal(haCenter);
-  view->Align().SetVertical(vaCenter);
+  view->SetHorizontalAlignment(haCenter);
+  view->SetVerticalAlignment(vaCenter);
   view->SetMapMode(options.Anisotropic ? mmAnisotropic : mmIsotropic);
   view->SetDisplay(&paintBox);
   view->SetFileName(std::filesystem::absolute(plot).string());
-  view->OpenPlot(&paintBox);
+  view->OpenPlot();
   // The drawing is in memory now: the object file can go, so that nothing
   // stays behind however the program ends from here on.
   if (view->TemporaryObjectFile()) {
@@ -88,7 +87,7 @@ void Draw(TNyPlot& view, TDisplay& paintBox, QPainter& painter, const TConvertOp
     canvas.BindImage(&painter, image);
   else
     canvas.Bind(&painter, {0, 0, options.Width, options.Height}, kPictureDpi, kPictureDpi);
-  view.PaintPlot(&paintBox);
+  view.PaintPlot();
   canvas.Unbind();
 }
 
@@ -124,11 +123,10 @@ void ConvertPlot(const TConvertOptions& options, const std::function<void()>& lo
     if (loaded) loaded();
     return;
   }
-  TPictureDisplay form(nullptr, TDisplayKind::dkForm, options.Width, options.Height);
-  TPictureDisplay paintBox(&form, TDisplayKind::dkPaintBox, options.Width, options.Height);
+  TPictureDisplay paintBox(TDisplayKind::dkPaintBox, options.Width, options.Height);
   paintBox.Canvas().Brush.Color = options.Background;
   std::future<QImage> blankPicture = BlankPicture(options);
-  std::unique_ptr<TNyPlot> view = OpenView(options, plot, form, paintBox, loaded);
+  std::unique_ptr<TNyPlot> view = OpenView(options, plot, paintBox, loaded);
 
   switch (options.Format) {
     case TOutputFormat::Png:
@@ -159,7 +157,7 @@ void ConvertPlot(const TConvertOptions& options, const std::function<void()>& lo
     case TOutputFormat::Emf:
     case TOutputFormat::Wmf:
     case TOutputFormat::Dat:
-    case TOutputFormat::Txt: WriteExport(*view, paintBox, options); break;
+    case TOutputFormat::Txt: WriteExport(*view, options); break;
   }
 }
 

@@ -55,7 +55,7 @@ int fail(const std::string& message) {
 }
 
 struct Dump {
-  std::string objects;  // the object file's bytes
+  nyplot::ObjectFile objects;
   int32_t nextPage = 0;
 };
 
@@ -98,8 +98,7 @@ std::optional<Dump> load(const std::string& name, int32_t option, nyplot::TTermi
     }
     Dump dump;
     dump.nextPage = result.Word;
-    dump.objects.resize(result.Stream->Size());
-    result.Stream->Read(dump.objects.data(), dump.objects.size());
+    dump.objects = result.Document->Objects();
     return dump;
   } catch (const std::bad_alloc&) {
     fail(OutOfMemoryText(plot.Path));
@@ -133,8 +132,7 @@ int main(int argc, char** argv) {
   signals.Release();
   if (!dump) return 1;
   try {
-    const nyplot::ObjectFile file = nyplot::parse_object_file(dump->objects);
-    std::string text = nyplot::object_file_text(file);
+    std::string text = nyplot::object_file_text(dump->objects);
     if (dump->nextPage != 0) text += "next page at byte " + std::to_string(dump->nextPage) + "\n";
     return print(text) ? 0 : 1;
   } catch (const std::bad_alloc&) {

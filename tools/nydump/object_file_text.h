@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "object_file_reader.h"
+#include "nyplot/object_file_io.h"
 
 namespace nyplot {
 

@@ -4,28 +4,19 @@
 #include <memory>
 
 #include "platform/background_task.h"
-#include "platform/printer.h"
 #include "platform/regular_file.h"
 #include "platform/services.h"
 #include "platform/temp_files.h"
 #include "view/background_run.h"
 #include "view/dll_errors.h"
 #include "view/interpreter_binding.h"
-#include "view/object_file_check.h"
+#include "view/document_loading.h"
 #include "view/open_failures.h"
 
 namespace nyplot {
-namespace {
 
-template <class Error>
-std::exception_ptr Refusal(const std::string& message) {
-  return std::make_exception_ptr(Error(message));
-}
-
-}  // namespace
-
-void TNyPlot::OpenPlot(TObject*) {
-  if (PaintBusy() || openRun_ || GraphName().empty() || objectStream_) return;
+void TNyPlot::OpenPlot() {
+  if (PaintBusy() || openRun_ || GraphName().empty() || document_) return;
   // A plot file that is not there (under its name or with ".plt") leaves
   // nothing to open, as a folder does; a named pipe or a device is refused
   // by the run, since reading it would never end.
@@ -40,7 +31,6 @@ void TNyPlot::OpenPlot(TObject*) {
 
 bool TNyPlot::WaitForOpening(const TPlotFileLookup& plot) {
   TFlagScope busy = HoldPaintBusy();
-  PageIndex = 0;
   SelectPageLayout();
   openRun_ = StartOpening(plot);
   try {
@@ -57,24 +47,12 @@ bool TNyPlot::WaitForOpening(const TPlotFileLookup& plot) {
 }
 
 std::shared_ptr<TOpenRun> TNyPlot::StartOpening(const TPlotFileLookup& plot) {
-  TOpenRequest request;
-  request.PlotFile = GraphPath();
-  request.HostWord = OptionWord();
-  request.Version = Version();
-  request.Interpret = !IsObjectFileName(FullName());
-  if (!request.Interpret) {
-    request.Name = FullName();  // looked at before it is read
-  } else if (!plot.Found()) {
-    request.Refusal = Refusal<EInOutError>(plot.Error);
-  } else if (!EnsureInterpreter()) {
-    request.Refusal = Refusal<EDLLNotFound>("NYPLOT32.DLL not found");
-  } else {
-    // A start offset left in the option word asks for a later page.
-    if (OptionWord() > 0) SetFullName(FullName() + " -Z" + std::to_string(OptionWord()));
-    SetOptionWord(OptimizePlotSize() ? 0 : 2);
-    request.Name = FullName();
-    request.Word = OptionWord();
-    request.LibraryVersion = InterpreterVersion();
+  TOpenRequest request = MakeOpenRequest(FullName(), GraphPath(), plot, OptionWord(), OptimizePlotSize(), Version());
+  if (request.Interpret && !request.Refusal) {
+    // Until the run is over the view names what it asked for and holds
+    // the mode going in.
+    SetFullName(request.Name);
+    SetOptionWord(request.Word);
   }
   return std::make_shared<TOpenRun>(std::move(request));
 }
@@ -83,7 +61,7 @@ void TNyPlot::ResumeOpening() {
   if (!openRun_) return;
   CompleteOpening();
   // The paint that asked for the plot found none; now there is one.
-  if (TDisplay* display = DisplayWindow(); display && PlotOpen() && DisplayHooked()) display->Repaint();
+  if (Display() && PlotOpen() && DisplayHooked()) Display()->Repaint();
 }
 
 void TNyPlot::CompleteOpening() {
@@ -125,24 +103,12 @@ void TNyPlot::TakeOverRun(TOpenRun& run) {
     temporaryObjectFile_ = true;
     if (result.RevisionMismatch) throw EDLLProblem("NYPLOT32.DLL revision incompatible, see info");
   }
-  objectStream_ = std::move(result.Stream);
-  ReadHeader();
+  document_ = std::move(result.Document);
   LoadPalette();
-  StartPrintJob();
   UpdateMapping();
-  NextPage();
+  LayOutPages();
   SetPlotOpen(true);
-  if (OnFileopen) OnFileopen(this);
-}
-
-void TNyPlot::StartPrintJob() {
-  TPrinter& printer = Printer();
-  if (PrinterOutput()) {
-    if (!Title.empty() && OwnPrintJob) printer.SetTitle(Title);
-    if (OwnPrintJob && !printer.Printing()) printer.BeginDoc();
-  } else if (Options().Contains(goPrint)) {
-    printer.ResetDeviceSettings();
-  }
+  FireFileopen();
 }
 
 void TNyPlot::ClosePlot() {
@@ -152,16 +118,8 @@ void TNyPlot::ClosePlot() {
     openRun_->Task().Cancel();
   else
     openRun_.reset();
-  objectStream_.reset();
+  document_.reset();
   if (PaintBusy()) return;
-  if (PrinterOutput() && OwnPrintJob) {
-    try {
-      if (Printer().Printing()) Printer().EndDoc();
-    } catch (const std::exception&) {
-      // The plot closes whatever the printer says: this runs as the view
-      // goes away too, where nobody could be told.
-    }
-  }
   HookDisplay(false);
   if (temporaryObjectFile_) {
     temporaryObjectFile_ = false;
@@ -170,33 +128,6 @@ void TNyPlot::ClosePlot() {
     SetFullName(GraphPath());
   }
   SetPlotOpen(false);
-}
-
-void TNyPlot::ReadHeader() {
-  header_ = ObjectHeader{};
-  if (!objectStream_) return;
-  objectStream_->Seek(0);
-  // A file shorter than its header leaves the rest zero: the counts then
-  // end every group at once instead of holding garbage.
-  objectStream_->Read(&header_, sizeof header_);
-  twoPassDrawing_ = TransparencyPasses && header_.transparencyFlag > 0;
-}
-
-bool TNyPlot::ReadInto(void* record, std::size_t size) {
-  return !objectStream_ || objectStream_->Read(record, size) < size;
-}
-
-bool TNyPlot::ReadRecord(RectRecord& record) { return ReadInto(&record, sizeof record); }
-bool TNyPlot::ReadRecord(WedgeRecord& record) { return ReadInto(&record, sizeof record); }
-bool TNyPlot::ReadRecord(CircleRecord& record) { return ReadInto(&record, sizeof record); }
-bool TNyPlot::ReadRecord(LineRecord& record) { return ReadInto(&record, sizeof record); }
-
-bool TNyPlot::ReadRecord(LabelRecord& record) {
-  const bool end = ReadInto(&record, sizeof record);
-  // The text is used as a C string: a file without its NUL must not take
-  // the reader past the record.
-  record.text[sizeof record.text - 1] = '\0';
-  return end;
 }
 
 }  // namespace nyplot

@@ -15,65 +15,66 @@ namespace {
 
 constexpr char kNoPlotOpen[] = "No plot is open";
 
+}  // namespace
+
 // A rendering that never ran (no plot to open, or opening it failed) leaves
 // its request flags set; the next paint of the display would then go into
 // the metafile or to the clipboard instead of the window.
-class TExportFlags {
+class TNyPlot::TExportFlags {
  public:
-  explicit TExportFlags(TNyPlot& view) : view_(view), bitmapTarget_(view.BitmapTarget) {}
+  explicit TExportFlags(TNyPlot& view)
+      : recordMetafile_(view.recordMetafile_), clipboardCopy_(view.clipboardCopy_), bitmapTarget_(view.bitmapTarget_) {}
   ~TExportFlags() {
-    view_.RecordMetafile = false;
-    view_.ClipboardCopy = false;
+    recordMetafile_ = false;
+    clipboardCopy_ = false;
     // A bitmap export draws into the memory bitmap once; the display's
     // own paints go on to the display.
-    view_.BitmapTarget = bitmapTarget_;
+    bitmapTarget_ = keptBitmapTarget_;
   }
   TExportFlags(const TExportFlags&) = delete;
   TExportFlags& operator=(const TExportFlags&) = delete;
 
  private:
-  TNyPlot& view_;
-  bool bitmapTarget_;
+  bool& recordMetafile_;
+  bool& clipboardCopy_;
+  bool& bitmapTarget_;
+  bool keptBitmapTarget_ = bitmapTarget_;
 };
 
-}  // namespace
-
-int TNyPlot::SaveDrawing(const std::string& fileName) {
+void TNyPlot::SaveDrawing(const std::string& fileName) {
   const TExportFlags flags(*this);
   const std::string extension = UpperExtension(fileName);
   if (extension == ".DAT" || (extension == ".TMP" && PlotOpen())) {
     SaveObjectFile(fileName);
   } else if (extension == ".WMF" || extension == ".EMF") {
-    EnhancedMetafile = extension == ".EMF";
+    enhancedMetafile_ = extension == ".EMF";
     RenderPicture().SaveToFile(fileName);
   } else if (extension == ".BMP") {
     SaveBitmap(fileName);
   } else {
     CopyFileTo(GraphPath(), fileName);
   }
-  return 0;
 }
 
 void TNyPlot::SaveObjectFile(const std::string& fileName) {
-  TMemoryStream* stream = ObjectStream();
-  if (!stream) throw Exception(kNoPlotOpen);
-  WriteFileReplacing(fileName, stream->Bytes());
+  if (!Document()) throw Exception(kNoPlotOpen);
+  WriteFileReplacing(fileName, Document()->Bytes());
 }
 
 const TMetafile& TNyPlot::RenderPicture() {
   const TExportFlags flags(*this);
   clipboardFailure_ = nullptr;
-  RenderToMetafile(Display());
+  RenderToMetafile();
   // Without a plot the metafile still holds an earlier picture, which
   // is not this plot's.
-  if (!ObjectStream()) throw Exception(kNoPlotOpen);
+  if (!Document()) throw Exception(kNoPlotOpen);
   if (clipboardFailure_) std::rethrow_exception(std::exchange(clipboardFailure_, nullptr));
   return *metafile_;
 }
 
 void TNyPlot::SaveBitmap(const std::string& fileName) {
-  RenderToBitmap(Display());
-  if (!ObjectStream()) throw Exception(kNoPlotOpen);
+  RenderToBitmap();
+  if (!Document()) throw Exception(kNoPlotOpen);
   WriteReplacing(fileName, [this](const std::string& path) { memoryBitmap_->SaveToFile(path); });
 }
 

@@ -1,0 +1,62 @@
+// The pen, line style, width, fill and label font that records select on
+// a canvas, cached so that the canvas is touched only when a record asks
+// for something new. One cache serves one drawing on one canvas: it starts
+// from nothing known but pen, width and fill 0 and a solid line.
+#ifndef NYPLOT_VIEW_CANVAS_STATE_H
+#define NYPLOT_VIEW_CANVAS_STATE_H
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/canvas.h"
+#include "view/render_options.h"
+#include "view/view_transform.h"
+
+namespace nyplot {
+
+class TCanvasState {
+ public:
+  TCanvasState(TCanvas& canvas, const TRenderOptions& options, const TViewTransform& transform);
+
+  TCanvas& Canvas() { return canvas_; }
+  const TRenderOptions& Options() const { return options_; }
+
+  void SelectPen(uint8_t pen);
+  // The colour pen n draws in on this output.
+  TColor ShownPenColor(uint8_t pen) const;
+  void SelectLineStyle(uint8_t lineType);
+  void ApplyPenWidth(uint8_t pen, uint8_t width);
+  void SelectPenState(uint8_t pen, uint8_t lineType, uint8_t width);
+  // Pens 1 to 10 fill in their colour; pen 0 with fill mode 1 in the
+  // background; a pattern request (bits 6 and 7 of the mode) dithers the
+  // level. Returns the fill pen selected before.
+  uint8_t SelectFill(uint8_t pen, uint8_t mode, int32_t level);
+
+  // Labels: the text direction in tenths of a degree (the view's turn
+  // added) and the character size in plot units.
+  void SetLabelDirection(double angle);
+  void SetLabelSize(int32_t width, int32_t height);
+  // The next label sets its font again.
+  void ForgetLabelFont();
+
+ private:
+  void BuildDitherBrush(int32_t level);
+
+  TCanvas& canvas_;
+  const TRenderOptions& options_;
+  const TViewTransform& transform_;
+  uint8_t currentPen_ = 0;
+  uint8_t currentWidth_ = 0;
+  uint8_t currentFill_ = 0;
+  uint8_t currentLineStyle_ = 0;
+  std::optional<int32_t> escapement_;
+  // The label size last set; the caches are one byte each, so sizes
+  // beyond a byte are set every time.
+  bool labelSizeCached_ = false;
+  uint8_t lastLabelWidth_ = 0;
+  uint8_t lastLabelHeight_ = 0;
+};
+
+}  // namespace nyplot
+
+#endif

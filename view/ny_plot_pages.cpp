@@ -1,0 +1,64 @@
+// The view's pages: laid out, drawn through the print plan, and measured
+// for the printer.
+#include "platform/printer.h"
+#include "view/ny_plot.h"
+#include "view/print_plan.h"
+
+namespace nyplot {
+namespace {
+
+bool PrinterHasPage() {
+  const TPrinter& printer = Printer();
+  return printer.PageWidth() > 0 && printer.PageHeight() > 0 && printer.PixelsPerInchX() > 0 &&
+         printer.PixelsPerInchY() > 0;
+}
+
+}  // namespace
+
+TRenderOptions TNyPlot::RenderOptions() const {
+  TRenderOptions options = DrawingSettings();
+  options.BlackPrint = BlackPrint();
+  return options;
+}
+
+TRenderOptions TNyPlot::PrintSettings() const {
+  TRenderOptions print;
+  print.WidthCorrection = WidthCorrection();
+  print.FillOffset = FillOffset();
+  print.BlackPrint = BlackPrint();
+  print.ZoomWidth = ZoomWidth();
+  return print;
+}
+
+void TNyPlot::LayOutPages() {
+  // Laying out turns the printer to the orientation that needs fewer
+  // pages, as a print would.
+  layout_ = PagedView() ? TPageLayout::OnPrinter(Printer(), Header(), ShrinkFactor()) : TPageLayout{};
+}
+
+void TNyPlot::DrawPages() {
+  TCanvas& canvas = *OutputCanvas();
+  LayOutPages();
+  const TPageRange range = PagesToDraw(layout_, StartPage(), EndPage());
+  if (range.Empty()) return;
+  const TRenderOptions options = RenderOptions();
+  if (!PagedView() && Options().Contains(goGrid) && !Zoomed() && !transform_.RotationActive() && PrinterHasPage()) {
+    // The pages a print to scale would take, outlined under the drawing.
+    const TPageLayout pages = TPageLayout::OnPrinter(Printer(), Header(), ShrinkFactor());
+    DrawPageFrames(canvas, pages, transform_, Header(), options, PagesToDraw(pages, 1, EndPage()));
+  }
+  TPrintPlan(*document_, transform_, layout_, options, Options().Contains(goPageNums)).Draw(canvas, range);
+}
+
+std::optional<TPrintPageCount> TNyPlot::GetPrintPageCount() const {
+  if (PlotOpen() && PagedView())
+    return TPrintPageCount{Header().widthMm, Header().heightMm, PageNumber16(layout_.Count())};
+  return CountPrintPages(FullName(), ShrinkFactor());
+}
+
+std::optional<TPlotInfo> TNyPlot::GetPlotInfo() const {
+  if (PlotOpen() && PagedView()) return PlotInfoOf(Header(), layout_.Count());
+  return MeasurePlotFile(FullName(), ShrinkFactor());
+}
+
+}  // namespace nyplot

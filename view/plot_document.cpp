@@ -1,0 +1,26 @@
+#include "view/plot_document.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace nyplot {
+
+TPlotDocument TPlotDocument::FromBytes(std::string_view bytes) { return TPlotDocument(parse_object_file(bytes)); }
+
+TPlotDocument::TPlotDocument(ObjectFile objects) : objects_(std::move(objects)) {
+  // Label texts are used as C strings, whatever the file held.
+  for (LabelRecord& label : objects_.labels) label.text[sizeof label.text - 1] = '\0';
+}
+
+bool TPlotDocument::ApplyPlotPens(TPenTable& pens) const {
+  const ObjectHeader& header = objects_.header;
+  if (header.penRed[0] == 0) return false;
+  // Entry 0 of the green table is the highest pen that got a colour.
+  const int coloured = std::min<int>(header.penGreen[0], kLastPen);
+  for (int pen = kFirstPen; pen <= coloured; ++pen)
+    pens.Colors[pen] = RGB(header.penRed[pen], header.penGreen[pen], header.penBlue[pen]);
+  for (int pen = kFirstPen; pen <= kLastPen; ++pen) pens.Widths[pen] = header.penWidths[pen];
+  return true;
+}
+
+}  // namespace nyplot

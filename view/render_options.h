@@ -1,0 +1,57 @@
+// What the renderer is told besides the document and the transform: the
+// pens, the paper, the drawing settings and, on a page of a print, the
+// part of the device the page takes.
+#ifndef NYPLOT_VIEW_RENDER_OPTIONS_H
+#define NYPLOT_VIEW_RENDER_OPTIONS_H
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/color.h"
+#include "view/pen_table.h"
+
+namespace nyplot {
+
+// The device limits of one page of a paged drawing: what lies wholly
+// beyond them is not drawn on that page.
+struct TPageLimits {
+  double Left = 0;
+  double Right = 0;
+  double Low = 0;   // the lower device y
+  double High = 0;  // the upper device y
+};
+
+struct TRenderOptions {
+  TPenTable Pens;
+  TColor Background = clWhite;
+  // Device pen width = width (1/100 mm) x WidthCorrection / 100.
+  int32_t WidthCorrection = 4;
+  // Added to every fill level.
+  int32_t FillOffset = 0;
+  // Factor on label character sizes.
+  double FontFactor = 1.0;
+  // Pen widths grow and shrink with the zoom.
+  bool ZoomWidth = false;
+  // Each pen draws in its width from the pen table, not the record's.
+  bool IndividualWidths = false;
+  // Records are drawn in two passes, transparent ones (TR 1) first.
+  bool TransparencyPasses = false;
+  // Label texts are in the DOS character set (code page 437).
+  bool DosCharset = false;
+  // Labels keep the canvas's font instead of the plot's sizes.
+  bool FixedLabelSize = false;
+  // Pens too close to the background are drawn in black or white, except
+  // on the printer (see pen_contrast.h).
+  bool KeepPensVisible = true;
+  // The printer's page: the paper is the background, patterns fill in the
+  // printer's colours, labels take character heights.
+  bool PrinterOutput = false;
+  // On the printer, pens and plain fills are black.
+  bool BlackPrint = false;
+  // Set while one page of a paged drawing is drawn.
+  std::optional<TPageLimits> Page;
+};
+
+}  // namespace nyplot
+
+#endif
