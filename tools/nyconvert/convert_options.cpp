@@ -185,7 +185,7 @@ TParsedOptions ParseConvertOptions(const std::vector<std::string>& args) {
   }
   if (outputFolder) {
     if (batch.NulSeparatedList && batch.ListFile.empty())
-      return {std::nullopt, "-0 tells how the names in the list of --from-list end"};
+      return {std::nullopt, "-0 goes with --from-list: the names in its list end with a NUL byte"};
     if (files.empty() && batch.ListFile.empty())
       return {std::nullopt, "--output-dir needs the plot files, named before it or with --from-list"};
     batch.Plots = std::move(files);
