@@ -18,6 +18,7 @@
 #include "app/error_guard.h"
 #include "app/exit_on_signal.h"
 #include "app/main_form.h"
+#include "app/settings_dialog_factory.h"
 #include "app/toolbar_glyphs.h"
 #include "app/window_background_wait.h"
 #include "platform/background_task.h"
@@ -31,10 +32,6 @@
 #include "platform/termination_signals.h"
 #include "view/graph.h"
 #include "view/interpreter_binding.h"
-
-#ifdef NYPLOT_HAVE_SETTINGS
-#include "app/settings/settings_dialog_factory.h"
-#endif
 
 namespace nyplot {
 namespace {
@@ -100,10 +97,8 @@ int PrintRun(int argc, char** argv, const TCommandLine& commandLine) {
       auto form = std::make_unique<TMainForm>(commandLine);
       // Nobody is there to choose a plot file.
       form->ChoosePlotFile = [] { return QString(); };
-#ifdef NYPLOT_HAVE_SETTINGS
       std::unique_ptr<QDialog> settings = CreateSettingsDialog(*form);
       form->SetSettingsDialog(settings.get());
-#endif
       printed = BatchPrint(*form, std::cout, std::cerr, isatty(STDERR_FILENO) != 0,
                            [&endingSignals] { return endingSignals.CaughtSignal() != 0; });
     });
@@ -142,21 +137,15 @@ int WindowRun(int argc, char** argv, const TCommandLine& commandLine, int& endin
   TellAboutMissingPlot(commandLine);
   auto form = std::make_unique<TMainForm>(commandLine);
   form->setWindowIcon(ApplicationIcon());
-#ifdef NYPLOT_HAVE_SETTINGS
   // Reading the configuration applies it, runs the start-up actions and
   // shows the window.
   std::unique_ptr<QDialog> settings = CreateSettingsDialog(*form);
   form->SetSettingsDialog(settings.get());
-#else
-  form->ShowMainWindow();
-#endif
   // A signal during the start-up (in a box or the open dialog) ends the
   // run before its event loop begins.
   const int result = exitOnSignal.Signal() == 0 ? application.exec() : kFailure;
   endingSignal = exitOnSignal.Signal();
-#ifdef NYPLOT_HAVE_SETTINGS
   settings.reset();
-#endif
   form.reset();
   return result;
 }

@@ -396,10 +396,7 @@ void TMainForm::OpenPlotFile(const QString& path) {
 }
 
 void TMainForm::DoSettingsDlg() {
-  if (!settingsDialog_) {
-    ShowNotAvailable("The settings dialog");
-    return;
-  }
+  if (!settingsDialog_) return;
   if (settingsDialog_->exec() == QDialog::Accepted) RefreshView();
 }
 
@@ -415,11 +412,6 @@ void TMainForm::FormDestroy() {
   destroyed_ = true;
   RemoveClipboardFiles();
   mailAttachments_->RemoveAll();
-}
-
-void TMainForm::ShowNotAvailable(const QString& command) {
-  Services().MessageBox((command + " is not available yet.").toStdString(), kApplicationTitle,
-                        TMessageIcon::Information);
 }
 
 }  // namespace nyplot

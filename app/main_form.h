@@ -231,7 +231,6 @@ class TMainForm : public QMainWindow {
   void SpeedBarMouseDown(Qt::MouseButton mouseButton, QPoint at);
   void moEnableBtnClick();
 
-  // Commands that later work fills in; they say so for now.
   void FileSave();
   void CopytoClipBrd(QObject* sender);
   void FilePrint();
@@ -293,7 +292,6 @@ class TMainForm : public QMainWindow {
   void SaveWindowBitmap(bool toClipboard, const std::string& fileName);
   void SavePicture(const std::string& fileName, const std::string& extension);
   void RemoveClipboardFiles();
-  void ShowNotAvailable(const QString& command);
   QPoint PopupPosition() const;
   int PaintWidth() const;
   int PaintHeight() const;

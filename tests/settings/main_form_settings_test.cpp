@@ -20,7 +20,7 @@
 #include "app/pan_pad.h"
 #include "app/settings/color_panel.h"
 #include "app/settings/ini_file.h"
-#include "app/settings/settings_dialog_factory.h"
+#include "app/settings_dialog_factory.h"
 #include "app/settings/settings_dlg.h"
 #include "app/speed_button.h"
 #include "platform/testing/recording_services.h"

@@ -1,10 +1,10 @@
-#include "app/settings/settings_dialog_factory.h"
+#include "app/settings_dialog_factory.h"
 
 #include <QTabWidget>
 
 #include "app/error_guard.h"
 #include "app/main_form.h"
-#include "app/settings/main_form_settings_target.h"
+#include "app/main_form_settings_target.h"
 #include "app/settings/settings_dlg.h"
 
 namespace nyplot {

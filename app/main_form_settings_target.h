@@ -1,6 +1,6 @@
 // The main window as the settings dialog sees it.
-#ifndef NYPLOT_APP_SETTINGS_MAIN_FORM_SETTINGS_TARGET_H
-#define NYPLOT_APP_SETTINGS_MAIN_FORM_SETTINGS_TARGET_H
+#ifndef NYPLOT_APP_MAIN_FORM_SETTINGS_TARGET_H
+#define NYPLOT_APP_MAIN_FORM_SETTINGS_TARGET_H
 
 #include "app/settings/settings_target.h"
 

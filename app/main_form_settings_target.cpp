@@ -1,4 +1,4 @@
-#include "app/settings/main_form_settings_target.h"
+#include "app/main_form_settings_target.h"
 
 #include <QAction>
 #include <QFrame>
