@@ -22,6 +22,7 @@
 #include "app/error_guard.h"
 #include "app/mail_attachments.h"
 #include "app/pan_pad.h"
+#include "app/settings/settings_apply.h"
 #include "app/speed_button.h"
 #include "app/window_placement.h"
 #include "platform/qt/qt_color.h"
@@ -268,6 +269,78 @@ void TMainForm::ApplyUserPens() {
     NyPlot1().SetPenColor(pen, userPens_->Colors[index]);
     NyPlot1().SetPenWidth(pen, userPens_->Widths[index]);
   }
+}
+
+TWindowSettings TMainForm::WindowSettings() const {
+  TWindowSettings settings;
+  settings.ToolbarVisible = !SpeedBar->isHidden();
+  settings.PanPadVisible = !DragPanel->isHidden();
+  settings.Stretch = Stretch;
+  settings.Autosize = Autosize;
+  settings.Hints = showHints_;
+  settings.PanDirection = PanDirection;
+  settings.ZoomStep = ZoomStep;
+  settings.PanStep = PanStep;
+  settings.Background = color_;
+  if (userPens_) {
+    TPenPalette pens;
+    pens.Colors = userPens_->Colors;
+    pens.Widths = userPens_->Widths;
+    settings.Pens = pens;
+  }
+  settings.LabelFont = PaintBox1->font().toString().toStdString();
+  return settings;
+}
+
+void TMainForm::ApplyWindowSettings(const TWindowSettings& settings) {
+  // The pan pad comes back at its place at the top left.
+  if (settings.PanPadVisible == DragPanel->isHidden()) PlacePanPad(true, TPanPadStrip::kMargin);
+  DragPanel->setVisible(settings.PanPadVisible);
+  SpeedBar->setVisible(settings.ToolbarVisible);
+  Stretch = settings.Stretch;
+  Autosize = settings.Autosize;
+  showHints_ = settings.Hints;
+  PanDirection = settings.PanDirection;
+  ZoomStep = settings.ZoomStep;
+  PanStep = settings.PanStep;
+  SetColor(settings.Background);
+  if (settings.Pens) SetPenPalette(settings.Pens->Colors, settings.Pens->Widths);
+  if (!settings.LabelFont.empty()) {
+    QFont font;
+    font.fromString(QString::fromStdString(settings.LabelFont));
+    PaintBox1->setFont(font);
+  }
+  // The print item names the scale Print 1:1 prints at.
+  FilePrintItem->setText(QString::fromStdString(PrintItemCaption(NyPlot1().PrintScale())));
+}
+
+TToolbarSettings TMainForm::Toolbar() const {
+  TToolbarSettings toolbar;
+  toolbar.Fixed = BtnFixed;
+  const auto buttons = ToolbarButtons();
+  for (std::size_t i = 0; i < buttons.size(); ++i) toolbar.Visible[i] = !buttons[i]->isHidden();
+  return toolbar;
+}
+
+void TMainForm::SetToolbar(const TToolbarSettings& toolbar) {
+  BtnFixed = toolbar.Fixed;
+  const auto buttons = ToolbarButtons();
+  for (std::size_t i = 0; i < buttons.size(); ++i) buttons[i]->setVisible(toolbar.Visible[i]);
+}
+
+std::array<TSpeedButton*, kToolbarButtonCount> TMainForm::ToolbarButtons() const {
+  return {open, Paint, print, Plot, hardcopy, Mail, PSetup, ZoomIn, ZoomOut, ZoomAll, IsoAniso, Plotinfo, SaveAS, Quit};
+}
+
+void TMainForm::Rotate(int quarterTurns) {
+  const std::array<QAction*, 4> items = {morot_0, morot_90, morot_180, morot_270};
+  if (quarterTurns >= 0 && quarterTurns < 4) RotClick(items[static_cast<std::size_t>(quarterTurns)]);
+}
+
+void TMainForm::StartAnisotropic() { moIsotropicClick(moAnisotropic); }
+
+void TMainForm::Activate() {
+  if (!Paint->isChecked()) mActivateClick();
 }
 
 void TMainForm::UpdateControls() {

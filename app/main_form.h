@@ -18,6 +18,7 @@
 
 #include "app/command_line.h"
 #include "app/navigation_steps.h"
+#include "app/settings/settings_target.h"
 #include "platform/color.h"
 #include "platform/display.h"
 #include "platform/geometry.h"
@@ -153,6 +154,18 @@ class TMainForm : public QMainWindow {
   bool ShowHints() const { return showHints_; }
   void SetShowHints(bool show) { showHints_ = show; }
 
+  // The window's share of the settings, and giving it new ones.
+  TWindowSettings WindowSettings() const;
+  void ApplyWindowSettings(const TWindowSettings& settings);
+  // Which tool bar buttons show, and whether the user may change that.
+  TToolbarSettings Toolbar() const;
+  void SetToolbar(const TToolbarSettings& toolbar);
+  // The commands of the start-up actions: the drawing turned by quarter
+  // turns, the mapping mode made anisotropic, the view activated.
+  void Rotate(int quarterTurns);
+  void StartAnisotropic();
+  void Activate();
+
   // Shows the settings dialog at its Ports page, when there is a dialog:
   // Send to Plotter asks there where to send when nothing is set up.
   std::function<void()> ShowPortSettings;
@@ -269,6 +282,8 @@ class TMainForm : public QMainWindow {
  private:
   void FormCreate();
   void PlaceForFirstStart();
+  // The tool bar's buttons in the order of their configuration keys.
+  std::array<TSpeedButton*, kToolbarButtonCount> ToolbarButtons() const;
   void CreateStatusBar();
   // Commands that act on a plot can be used only while there is one.
   void EnablePlotCommands(bool enabled);

@@ -1,7 +1,5 @@
 #include "app/settings_dialog_factory.h"
 
-#include <QTabWidget>
-
 #include "app/error_guard.h"
 #include "app/main_form.h"
 #include "app/main_form_settings_target.h"
@@ -24,7 +22,7 @@ class TProgramSettingsDlg : private TTargetHolder, public TSettingsDlg {
     // Not a child of the window: the program owns it and ends it first.
     setWindowModality(Qt::ApplicationModal);
     form_.ShowPortSettings = [this] {
-      Notebook->setCurrentIndex(spPorts);
+      ShowPage(spPorts);
       form_.DoSettingsDlg();
     };
   }

@@ -1,7 +1,12 @@
-// The settings of the running program, as the settings dialog's controls
-// hold them: read from and written to the configuration file, applied to
-// the main window, the view and the port component. Choices are list
+// The settings of the running program: what the configuration file holds
+// and what the main window, the view and the port component are given.
+// The settings dialog edits a copy and applies it. Choices are list
 // indexes (kNoSelection when nothing is chosen).
+//
+// A new setting is a field here with its default, its key in
+// settings_file.cpp (read and write), a control bound to the field on a
+// page of the dialog (settings_dlg_pages.cpp, settings_dlg_values.cpp) and
+// the line that hands it on (settings_apply.cpp).
 #ifndef NYPLOT_APP_SETTINGS_SETTINGS_H
 #define NYPLOT_APP_SETTINGS_SETTINGS_H
 
@@ -122,6 +127,9 @@ struct TPrintSettings {
   bool BlackPrint = true;
   bool Transparency = false;
   int32_t ScaleIndex = 0;
+  // The font of the paint box as Qt describes it (QFont::toString); not
+  // kept in the file. Empty: the window keeps its own.
+  std::string LabelFont;
   friend bool operator==(const TPrintSettings&, const TPrintSettings&) = default;
 };
 
