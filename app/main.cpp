@@ -96,7 +96,7 @@ int PrintRun(int argc, char** argv, const TCommandLine& commandLine) {
     Guarded([&] {
       auto form = std::make_unique<TMainForm>(commandLine);
       // Nobody is there to choose a plot file.
-      form->ChoosePlotFile = [] { return QString(); };
+      form->Hooks().ChoosePlotFile = [] { return QString(); };
       std::unique_ptr<QDialog> settings = CreateSettingsDialog(*form);
       form->SetSettingsDialog(settings.get());
       printed = BatchPrint(*form, std::cout, std::cerr, isatty(STDERR_FILENO) != 0,

@@ -20,7 +20,7 @@ QRect ScreenRect(const QWidget& window) {
 
 TNyPlot& TMainFormSettingsTarget::View() { return form_.NyPlot1(); }
 TNyPort& TMainFormSettingsTarget::Port() { return form_.NyPort1(); }
-std::string TMainFormSettingsTarget::IniFileName() const { return form_.IniFileName; }
+std::string TMainFormSettingsTarget::IniFileName() const { return form_.IniFileName(); }
 
 TWindowSettings TMainFormSettingsTarget::WindowSettings() const { return form_.WindowSettings(); }
 

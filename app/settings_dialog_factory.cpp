@@ -21,13 +21,13 @@ class TProgramSettingsDlg : private TTargetHolder, public TSettingsDlg {
       : TTargetHolder{std::make_unique<TMainFormSettingsTarget>(form)}, TSettingsDlg(*Target), form_(form) {
     // Not a child of the window: the program owns it and ends it first.
     setWindowModality(Qt::ApplicationModal);
-    form_.ShowPortSettings = [this] {
+    form_.Hooks().ShowPortSettings = [this] {
       ShowPage(spPorts);
       form_.DoSettingsDlg();
     };
   }
   ~TProgramSettingsDlg() override {
-    form_.ShowPortSettings = nullptr;
+    form_.Hooks().ShowPortSettings = nullptr;
     Guarded([this] { SaveOnExit(); });
   }
 

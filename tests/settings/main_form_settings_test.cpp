@@ -69,12 +69,12 @@ TEST_F(MainFormSettingsTest, SettingsSurviveTheEndOfTheProgramAndTheNextStart) {
       Find<QCheckBox>(settings, "cbSavePos")->setChecked(true);
       Find<QPushButton>(settings, "OKBtn")->click();
     });
-    form.Mail->setVisible(false);
-    form.moSettings->trigger();
-    EXPECT_EQ(form.ZoomStep, 25);
-    EXPECT_FALSE(form.DragPanel->isHidden());
-    EXPECT_TRUE(form.SpeedBar->isHidden());
-    EXPECT_EQ(form.FilePrintItem->text(), "&Print 1:2.5…");
+    Find<TSpeedButton>(form, "Mail")->setVisible(false);
+    Find<QAction>(form, "moSettings")->trigger();
+    EXPECT_EQ(form.WindowSettings().ZoomStep, 25);
+    EXPECT_FALSE(Find<TDragPanel>(form, "DragPanel")->isHidden());
+    EXPECT_TRUE(Find<QFrame>(form, "SpeedBar")->isHidden());
+    EXPECT_EQ(Find<QAction>(form, "FilePrintItem")->text(), "&Print 1:2.5…");
     form.move(40, 30);
     form.resize(600, 400);
     dialog.reset();  // the end of the program
@@ -83,12 +83,12 @@ TEST_F(MainFormSettingsTest, SettingsSurviveTheEndOfTheProgramAndTheNextStart) {
 
   TMainForm form(commandLine_);
   std::unique_ptr<QDialog> dialog = CreateSettingsDialog(form);
-  EXPECT_EQ(form.ZoomStep, 25);
-  EXPECT_FALSE(form.DragPanel->isHidden());
-  EXPECT_TRUE(form.SpeedBar->isHidden());
-  EXPECT_TRUE(form.Mail->isHidden());
-  EXPECT_FALSE(form.Quit->isHidden());
-  EXPECT_EQ(form.FilePrintItem->text(), "&Print 1:2.5…");
+  EXPECT_EQ(form.WindowSettings().ZoomStep, 25);
+  EXPECT_FALSE(Find<TDragPanel>(form, "DragPanel")->isHidden());
+  EXPECT_TRUE(Find<QFrame>(form, "SpeedBar")->isHidden());
+  EXPECT_TRUE(Find<TSpeedButton>(form, "Mail")->isHidden());
+  EXPECT_FALSE(Find<TSpeedButton>(form, "Quit")->isHidden());
+  EXPECT_EQ(Find<QAction>(form, "FilePrintItem")->text(), "&Print 1:2.5…");
   EXPECT_EQ(form.width(), 600);
   EXPECT_EQ(form.height(), 400);
   EXPECT_EQ(Find<QSpinBox>(Dialog(dialog), "seZoom")->value(), 25);
@@ -103,8 +103,8 @@ TEST_F(MainFormSettingsTest, CancelKeepsTheWindowAsItWas) {
     Find<QSpinBox>(settings, "seZoom")->setValue(40);
     Find<QPushButton>(settings, "CancelBtn")->click();
   });
-  form.moSettings->trigger();
-  EXPECT_EQ(form.ZoomStep, 10);
+  Find<QAction>(form, "moSettings")->trigger();
+  EXPECT_EQ(form.WindowSettings().ZoomStep, 10);
   EXPECT_EQ(Find<QSpinBox>(settings, "seZoom")->value(), 10);
 }
 
@@ -113,8 +113,8 @@ TEST_F(MainFormSettingsTest, AnisotropicStartAndBackground) {
   TMainForm form(commandLine_);
   std::unique_ptr<QDialog> dialog = CreateSettingsDialog(form);
   EXPECT_EQ(form.NyPlot1().MapMode(), mmAnisotropic);
-  EXPECT_TRUE(form.IsoAniso->isChecked());
-  EXPECT_EQ(form.Color(), clBlue);
+  EXPECT_TRUE(Find<TSpeedButton>(form, "IsoAniso")->isChecked());
+  EXPECT_EQ(form.WindowSettings().Background, clBlue);
   EXPECT_EQ(form.NyPlot1().BackgroundColor(), clBlue);
 }
 
@@ -131,7 +131,7 @@ TEST_F(MainFormSettingsTest, SavedPaletteIsDrawnAfterARestart) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   ASSERT_EVENTUALLY(form.NyPlot1().PlotOpen());
   EXPECT_EQ(form.NyPlot1().PenColor(4), TColor(0x00A0A000));
-  const QImage drawing = form.PaintBox1->grab().toImage();
+  const QImage drawing = Find<QWidget>(form, "PaintBox1")->grab().toImage();
   int teal = 0;
   for (int y = 0; y < drawing.height(); ++y)
     for (int x = 0; x < drawing.width(); ++x) teal += drawing.pixelColor(x, y) == QColor(0, 0xA0, 0xA0);
@@ -140,7 +140,7 @@ TEST_F(MainFormSettingsTest, SavedPaletteIsDrawnAfterARestart) {
   TSettingsDlg& settings = Dialog(dialog);
   QTimer::singleShot(0, &settings, [&settings] { Find<QPushButton>(settings, "CancelBtn")->click(); });
   form.SetSettingsDialog(dialog.get());
-  form.moSettings->trigger();
+  Find<QAction>(form, "moSettings")->trigger();
   EXPECT_EQ(Find<TColorPanel>(settings, "Panel4")->Color(), TColor(0x00A0A000));
 }
 
@@ -215,7 +215,7 @@ TEST_F(MainFormSettingsTest, SendToPlotterWithNothingSetUpOpensThePortsPage) {
     page = Find<QTabWidget>(settings, "Notebook")->currentIndex();
     Find<QPushButton>(settings, "CancelBtn")->click();
   });
-  form.Plot->click();
+  Find<TSpeedButton>(form, "Plot")->click();
   EXPECT_EQ(page, spPorts);
   EXPECT_TRUE(services.messages.empty()) << services.messages.front().text;
 }
