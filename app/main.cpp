@@ -78,10 +78,9 @@ int PrintRun(int argc, char** argv, const TCommandLine& commandLine) {
   TTerminationSignalWait endingSignals;
   const TScopedBackgroundWait waitForSignals(endingSignals);
   // Said before any window or printer is set up for nothing.
-  std::string problem;
-  if (PrintRunPlot(commandLine, problem).empty()) {
+  if (const TExpected<std::string> plot = PrintRunPlot(commandLine); !plot) {
     Services().Beep();
-    ReportError(problem);
+    ReportError(plot.Reason());
     return kFailure;
   }
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -111,8 +110,8 @@ int PrintRun(int argc, char** argv, const TCommandLine& commandLine) {
 // A plot file named on the command line that is not there: said first,
 // before the window offers its open dialog or stays empty.
 void TellAboutMissingPlot(const TCommandLine& commandLine) {
-  const std::string message = MissingPlotMessage(commandLine);
-  if (!message.empty()) Services().MessageBox(message, kApplicationTitle, TMessageIcon::Error);
+  if (const auto message = MissingPlotMessage(commandLine))
+    Services().MessageBox(*message, kApplicationTitle, TMessageIcon::Error);
 }
 
 // `endingSignal` tells which signal ended the run (exit_on_signal.h), for

@@ -236,11 +236,10 @@ void TMainForm::ApplyCommandLine() {
   std::error_code error;
   const std::string currentDir = std::filesystem::current_path(error).string();
   const TCommandLineEffect effect = ResolveCommandLine(commandLine_, currentDir);
-  if (!effect.PlotFile.empty()) NyPlot1().SetFileName(effect.PlotFile);
-  if (effect.UseStartOffset) {
-    NyPlot1().SetOptionWord(effect.StartOffset);
-    SpeedBar->hide();
-  }
+  if (effect.PlotFile) NyPlot1().SetFileName(*effect.PlotFile);
+  if (effect.StartOffset) NyPlot1().SetOptionWord(*effect.StartOffset);
+  // A continuation instance shows the tool bar only when the settings do.
+  if (effect.HideToolbar) SpeedBar->hide();
   iniFileName_ = effect.IniFileName;
 }
 
@@ -283,9 +282,9 @@ void TMainForm::ApplyWindowSettings(const TWindowSettings& settings) {
   settings_ = settings;
   SetColor(settings.Background);
   ApplyUserPens();
-  if (!settings.LabelFont.empty()) {
+  if (settings.LabelFont) {
     QFont font;
-    font.fromString(QString::fromStdString(settings.LabelFont));
+    font.fromString(QString::fromStdString(*settings.LabelFont));
     PaintBox1->setFont(font);
   }
   // The print item names the scale Print 1:1 prints at.

@@ -26,11 +26,12 @@ TGraphOptions WithOption(TGraphOptions options, TGraphOption option, bool on) {
 
 void ApplyPortSettings(const TPortSettings& settings, TNyPort& port) {
   // "None" chosen is no port at all, not the one named before.
-  const std::string selected = settings.SelectedPort();
-  if (selected == kNoPort)
-    port.SetPort(0);
-  else if (!selected.empty())
-    port.SetPortName(selected);
+  if (const auto selected = settings.SelectedPort()) {
+    if (*selected == kNoPort)
+      port.SetPort(0);
+    else
+      port.SetPortName(*selected);
+  }
   int sendTo = settings.SendTo;
   // "File" without a file is nothing set up: it would reach the printer.
   if (sendTo == stFile && TrimmedIsEmpty(settings.Destination)) {
@@ -87,7 +88,7 @@ TWindowSettings WindowShare(const TSettings& settings, TWindowSettings window) {
   TPenPalette pens = settings.Pen.Palette;
   for (TColor& color : pens.Colors) color = ResolveColor(color);
   window.Pens = pens;
-  if (!settings.Print.LabelFont.empty()) window.LabelFont = settings.Print.LabelFont;
+  if (settings.Print.LabelFont) window.LabelFont = settings.Print.LabelFont;
   return window;
 }
 
@@ -96,14 +97,14 @@ TWindowSettings WindowShare(const TSettings& settings, TWindowSettings window) {
 void PlaceWindow(const TSettings& settings, TSettingsTarget& target) {
   const int state = settings.Startup.StartState;
   if (state == kNoSelection) return;
-  const TWindowMemory& last = settings.Desktop.LastWindow;
-  const bool keepPosition = state == ssPosition && (settings.Desktop.SavePosition || last.Width <= 0);
+  const std::optional<TWindowMemory>& last = settings.Desktop.LastWindow;
+  const bool keepPosition = state == ssPosition && (settings.Desktop.SavePosition || !last);
   if (keepPosition) {
     target.SetWindowPos(settings.Desktop.WindowPos);
-  } else if (last.Width > 0) {
+  } else if (last) {
     TWindowPos place = target.WindowPos();
-    place.Width = last.Width;
-    place.Height = last.Height;
+    place.Width = last->Width;
+    place.Height = last->Height;
     target.SetWindowPos(place);
     target.CenterOnScreen();
   }
@@ -111,7 +112,7 @@ void PlaceWindow(const TSettings& settings, TSettingsTarget& target) {
     case ssPosition:
     case ssCentered:
       if (state == ssCentered) target.CenterOnScreen();
-      if (last.Maximized) target.Maximize();
+      if (last && last->Maximized) target.Maximize();
       break;
     case ssMaximized: target.Maximize(); break;
     case ssMinimized: target.Minimize(); break;

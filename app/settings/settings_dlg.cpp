@@ -144,7 +144,7 @@ TWriteContext TSettingsDlg::WriteContext() const { return {target_.Screen(), tar
 
 TUnreadableKeys TSettingsDlg::ReadSettings(const std::string& file, TSettings& settings) {
   // What the file says of the window, or nothing: not the window as it is.
-  settings.Desktop.LastWindow = {};
+  settings.Desktop.LastWindow = std::nullopt;
   TUnreadableKeys unreadable = nyplot::ReadSettings(file, settings, ReadContextFor(file));
   // The tool bar and the save lock take effect at once.
   target_.SetToolbar(settings.Toolbar);

@@ -102,7 +102,7 @@ void TSettingsDlg::ShowSettings(const TSettings& settings) {
   palette_ = settings.Pen.Palette;
   ShowPenPanels();
   ShowPenWidth();
-  if (!settings.Print.LabelFont.empty()) printFont_.fromString(QString::fromStdString(settings.Print.LabelFont));
+  if (settings.Print.LabelFont) printFont_.fromString(QString::fromStdString(*settings.Print.LabelFont));
 }
 
 }  // namespace nyplot

@@ -31,9 +31,9 @@ struct TWindowSettings {
   // colours of its own is drawn with them. None until the settings give
   // them.
   std::optional<TPenPalette> Pens;
-  // The paint box's font as Qt describes it (QFont::toString); empty
+  // The paint box's font as Qt describes it (QFont::toString); nothing
   // leaves it as it is.
-  std::string LabelFont;
+  std::optional<std::string> LabelFont;
   friend bool operator==(const TWindowSettings&, const TWindowSettings&) = default;
 };
 
