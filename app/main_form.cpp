@@ -309,9 +309,7 @@ void TMainForm::Rotate(int quarterTurns) {
 
 void TMainForm::StartAnisotropic() { moIsotropicClick(true); }
 
-void TMainForm::Activate() {
-  if (!PaintDown()) mActivateClick();
-}
+void TMainForm::Activate() { SetActivation(true); }
 
 bool TMainForm::PaintDown() const { return Button(TToolButton::Paint)->isChecked(); }
 
@@ -371,6 +369,10 @@ void TMainForm::PaintClick() {
 void TMainForm::mActivateClick() {
   SetPaintDown(!PaintDown());
   PaintClick();
+}
+
+void TMainForm::SetActivation(bool active) {
+  if (PaintDown() != active) mActivateClick();
 }
 
 void TMainForm::NyPlot1Activate() { PaintBox1Display().Repaint(); }

@@ -133,9 +133,11 @@ class TMainForm : public QMainWindow {
   bool PanPadOnTheLeft() const;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
+  // The keys, the paint box's mouse and the tool bar's right clicks.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // A plot file dropped on the window opens.
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -225,6 +227,8 @@ class TMainForm : public QMainWindow {
   void RefreshView();
   void PaintClick();
   void mActivateClick();
+  // The Activate menu's items: the view switched on or off, if it is not.
+  void SetActivation(bool active);
   void NyPlot1Fileopen();
   void NyPlot1Activate();
   void AskForNextPage(int32_t offset);

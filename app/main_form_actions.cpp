@@ -96,10 +96,13 @@ void TMainForm::CreateActions() {
     QKeySequence Shortcut;
     void (*Run)(TMainForm& form);
   };
+  // One row a command.
+  // clang-format off
   const TCommandRow rows[] = {
       {C::FileOpen, "FileOpenItem", "&Open…", "Open existing file", {}, [](TMainForm& f) { f.FileOpen(); }},
       {C::SaveAs, "moSave", "Sa&ve as…", "Save draft as...", {}, [](TMainForm& f) { f.FileSave(); }},
-      {C::CopyBitmap, "moCoBmp", "Bitmap", "", QKeySequence("Ctrl+C"), [](TMainForm& f) { f.CopytoClipBrd(".BMP"); }},
+      {C::CopyBitmap, "moCoBmp", "Bitmap", "", QKeySequence("Ctrl+C"),
+          [](TMainForm& f) { f.CopytoClipBrd(".BMP"); }},
       {C::CopyMetafile, "moCoMeta", "WMF", "", {}, [](TMainForm& f) { f.CopytoClipBrd(".WMF"); }},
       {C::CopyEnhanced, "moCoEnhanced", "EMF", "", {}, [](TMainForm& f) { f.CopytoClipBrd(".EMF"); }},
       {C::MailBitmap, "moMaBmp", "Bitmap", "", {}, [](TMainForm& f) { f.SendMail(TMailSender::Bitmap); }},
@@ -107,40 +110,20 @@ void TMainForm::CreateActions() {
       {C::MailEnhanced, "moMaEnhanced", "EMF", "", {}, [](TMainForm& f) { f.SendMail(TMailSender::Enhanced); }},
       {C::MailPlot, "moMaPlot", "Original", "", {}, [](TMainForm& f) { f.SendMail(TMailSender::Original); }},
       {C::Print, "FilePrintItem", "&Print 1:1…", "Print to scale", {}, [](TMainForm& f) { f.FilePrint(); }},
-      {C::SendToPlotter,
-       "moPlot",
-       "Send to P&lotter…",
-       "Send original file to plotter",
-       {},
-       [](TMainForm& f) { f.moPlotClick(); }},
+      {C::SendToPlotter, "moPlot", "Send to P&lotter…", "Send original file to plotter", {},
+          [](TMainForm& f) { f.moPlotClick(); }},
       // The tool bar's hardcopy button prints the window contents; the menu
       // item does the same rather than nothing.
       {C::Hardcopy, "moHardCopy", "&HardCopy", "Print window contents", {}, [](TMainForm& f) { f.HardcopyClick(); }},
-      {C::PrinterSetup,
-       "FilePrintSetupItem",
-       "Printer &Setup…",
-       "Invoke printer setup dialog",
-       {},
-       [](TMainForm& f) { f.FilePrintSetup(); }},
+      {C::PrinterSetup, "FilePrintSetupItem", "Printer &Setup…", "Invoke printer setup dialog", {},
+          [](TMainForm& f) { f.FilePrintSetup(); }},
       {C::Exit, "FileExitItem", "E&xit", "Exit application", {}, [](TMainForm& f) { f.FileExit(); }},
       // The keys go through the window's own key handling, so the menu only
       // names them.
-      {C::Activate,
-       "moActivate",
-       "&Activate\tEnter",
-       "Draw the plot and follow every change",
-       {},
-       [](TMainForm& f) {
-         if (!f.PaintDown()) f.mActivateClick();
-       }},
-      {C::Deactivate,
-       "moDeactivate",
-       "De&activate\tEsc",
-       "Stop drawing the plot",
-       {},
-       [](TMainForm& f) {
-         if (f.PaintDown()) f.mActivateClick();
-       }},
+      {C::Activate, "moActivate", "&Activate\tEnter", "Draw the plot and follow every change", {},
+          [](TMainForm& f) { f.SetActivation(true); }},
+      {C::Deactivate, "moDeactivate", "De&activate\tEsc", "Stop drawing the plot", {},
+          [](TMainForm& f) { f.SetActivation(false); }},
       {C::Options, "moSettings", "&Options", "Invoke options dialog", {}, [](TMainForm& f) { f.DoSettingsDlg(); }},
       {C::ZoomIn, "moZoomIn", "&Zoom In", "", {}, [](TMainForm& f) { f.ZoomClick(TZoom::In); }},
       {C::ZoomOut, "moZoomOut", "Zoom &Out", "", {}, [](TMainForm& f) { f.ZoomClick(TZoom::Out); }},
@@ -149,27 +132,20 @@ void TMainForm::CreateActions() {
       {C::Rotate90, "morot_90", "  90°", "", {}, [](TMainForm& f) { f.RotClick(1); }},
       {C::Rotate180, "morot_180", "180°", "", {}, [](TMainForm& f) { f.RotClick(2); }},
       {C::Rotate270, "morot_270", "270°", "", {}, [](TMainForm& f) { f.RotClick(3); }},
-      {C::Isotropic,
-       "moIsotropic",
-       "&Isotropic",
-       "Maintain aspect ratio",
-       {},
-       [](TMainForm& f) { f.moIsotropicClick(false); }},
-      {C::Anisotropic,
-       "moAnisotropic",
-       "&Anisotropic",
-       "Size to fit",
-       {},
-       [](TMainForm& f) { f.moIsotropicClick(true); }},
+      {C::Isotropic, "moIsotropic", "&Isotropic", "Maintain aspect ratio", {},
+          [](TMainForm& f) { f.moIsotropicClick(false); }},
+      {C::Anisotropic, "moAnisotropic", "&Anisotropic", "Size to fit", {},
+          [](TMainForm& f) { f.moIsotropicClick(true); }},
       {C::Help, "moHelp", "&Help", "", {}, [](TMainForm& f) { f.moHelpClick(); }},
       {C::Keyboard, "moTastatur", "&Keyboard", "", {}, [](TMainForm& f) { f.moTastaturClick(); }},
       {C::PlotInfo, "moPlotinfo", "&Plot", "", {}, [](TMainForm& f) { f.PlotinfoClick(); }},
       {C::About, "moAbout", "&About", "", {}, [](TMainForm& f) { f.moAboutClick(); }},
       // F1 opens the window's own help topic.
       {C::ContextHelp, "ContextHelp", "", "", QKeySequence(QKeySequence::HelpContents),
-       [](TMainForm& f) { f.ShowHelp(kHelpMainWindow); }},
+          [](TMainForm& f) { f.ShowHelp(kHelpMainWindow); }},
       {C::ShowButton, "moEnableBtn", "Enabled", "", {}, [](TMainForm& f) { f.moEnableBtnClick(); }},
   };
+  // clang-format on
   static_assert(std::extent_v<decltype(rows)> == static_cast<std::size_t>(TCommand::Count),
                 "a command without its row");
   for (const TCommandRow& row : rows) {
@@ -255,6 +231,8 @@ void TMainForm::CreateToolBar(QWidget* client) {
     int Width;
     void (*Run)(TMainForm& form);
   };
+  // One row a button.
+  // clang-format off
   const TButtonRow rows[] = {
       {B::Open, "open", 6, "Open", 25, [](TMainForm& f) { f.FileOpen(); }},
       {B::Paint, "Paint", 34, "Activate", 49, [](TMainForm& f) { f.PaintClick(); }},
@@ -262,7 +240,7 @@ void TMainForm::CreateToolBar(QWidget* client) {
       {B::Plot, "Plot", 114, "Send to Plotter", 25, [](TMainForm& f) { f.moPlotClick(); }},
       {B::Hardcopy, "hardcopy", 142, "Hardcopy", 25, [](TMainForm& f) { f.HardcopyClick(); }},
       {B::Mail, "Mail", 170, "Send Email with draft (Original or Bmp) attached", 25,
-       [](TMainForm& f) { f.SendMail(TMailSender::ToolButton); }},
+          [](TMainForm& f) { f.SendMail(TMailSender::ToolButton); }},
       {B::PSetup, "PSetup", 198, "Printer setup", 25, [](TMainForm& f) { f.FilePrintSetup(); }},
       {B::ZoomIn, "ZoomIn", 250, "Zoom In", 25, [](TMainForm& f) { f.ZoomClick(TZoom::In); }},
       {B::ZoomOut, "ZoomOut", 278, "Zoom Out", 25, [](TMainForm& f) { f.ZoomClick(TZoom::Out); }},
@@ -272,6 +250,7 @@ void TMainForm::CreateToolBar(QWidget* client) {
       {B::SaveAs, "SaveAS", 416, "Save as", 25, [](TMainForm& f) { f.FileSave(); }},
       {B::Quit, "Quit", 472, "Exit", 25, [](TMainForm& f) { f.FileExit(); }},
   };
+  // clang-format on
   static_assert(std::extent_v<decltype(rows)> == kToolbarButtonCount, "a tool bar button without its row");
   // The window is never narrower than its tool bar: a cut bar would hide
   // Exit and the buttons beside it.
