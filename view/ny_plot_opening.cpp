@@ -109,9 +109,15 @@ void TNyPlot::TakeOverRun(TOpenRun& run) {
   document_ = std::move(result.Document);
   snapIndex_.reset();
   LoadPalette();
-  UpdateMapping();
-  // A reload shows the window it showed before.
-  if (reloadedWindow_) transform_ = *std::exchange(reloadedWindow_, std::nullopt);
+  if (reloadedWindow_) {
+    // A reload shows the window it showed before.
+    transform_ = *std::exchange(reloadedWindow_, std::nullopt);
+  } else if (pages_.Begun() || reloadedStarts_) {
+    // Another page, or the plot again: shown whole, not zoomed or panned.
+    transform_.ZoomAll(Header(), FitTarget());
+  } else {
+    UpdateMapping();
+  }
   LayOutPages();
   const bool pagesBegun = !pages_.Begun();
   BeginPages(run, run.Request().Interpret && result.Word > 2 ? result.Word : 0);

@@ -35,11 +35,12 @@ TPageStep StepPage(const std::string& plotFile, int32_t offset) {
     word = kPlainMode;
     reply = CallInterpreterReply(name, word);
   }
+  const bool drawing = !reply.Name.empty();
   RemoveTempFile(reply.Name);
   TPageStep step;
   if (reply.Missing) return step;
   step.NextOffset = NextOffsetAfter(word, offset);
-  if (!reply.Name.empty()) {
+  if (drawing) {
     step.Outcome = TPageStep::TOutcome::Drawing;
   } else if (reply.Reason == kCancelledReason) {
     step.Outcome = TPageStep::TOutcome::Stopped;
