@@ -6,58 +6,35 @@
 
 #include <atomic>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/exceptions.h"
-#include "platform/library_loader.h"
 #include "platform/testing/fake_printer.h"
-#include "platform/testing/recording_services.h"
-#include "view/interpreter_binding.h"
-#include "view/ny_plot.h"
+#include "real_interpreter_fixture.h"
 #include "view/print_job.h"
-#include "view_test_support.h"
 
 namespace nyplot {
 namespace {
 
 using testing::FileExists;
-using testing::TFormWithPaintBox;
-using testing::TScopedTmpDir;
 
 // Three pages, each a line as long as its number in thousands of units.
 constexpr char kThreePages[] =
     "IN;SP1;PU0,0;PD1000,0,1000,500;PG;SP1;PU0,0;PD2000,0,2000,500;PG;SP1;PU0,0;PD3000,0,3000,500;PU;";
 
-class PlotPagesTest : public ::testing::Test {
+class PlotPagesTest : public testing::RealInterpreterViewTest {
  protected:
-  TScopedTmpDir tmp;
-  TScopedRecordingServices services;
-  TFormWithPaintBox window;
-  std::unique_ptr<TNyPlot> view;
-
   void SetUp() override {
-#ifndef NYPLOT_INTERPRETER_DIR
-    GTEST_SKIP() << "the interpreter library is not part of this build";
-#endif
-    KillInterpreter();
-    view = std::make_unique<TNyPlot>();
-    view->SetDisplay(window.PaintBox.get());
-    view->SetCountPlotPages(true);
+    RealInterpreterViewTest::SetUp();
+    if (view) view->SetCountPlotPages(true);
   }
 
-  void TearDown() override {
-    view.reset();
-    KillInterpreter();
-  }
-
+  // Makes the plot the view's, to open from its first page whatever page
+  // the view showed before (the option word holds the next page's offset,
+  // as a window reads it).
   std::string Plot(const std::string& name, const std::string& text) {
-    const std::string path = tmp.Path() + name;
-    testing::WriteFile(path, text);
-    view->SetFileName(path);
-    // From its first page, whatever page the view showed before (the
-    // option word holds the next page's offset, as a window reads it).
+    const std::string path = RealInterpreterViewTest::Plot(name, text);
     view->SetOptionWord(0);
     return path;
   }
