@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <tuple>
 
 namespace nyplot {
 namespace {
@@ -50,28 +49,26 @@ TSnapIndex::TSnapIndex(const TPlotDocument& document) {
     }
   }
   // A polygon run gives its vertices: each record's first point, up to the
-  // record of line type 0 that closes it.
+  // record of line type 0 that closes it. A polyline's segments share their
+  // ends: each joint is taken once.
   bool inPolygon = false;
+  bool joined = false;
+  int32_t lastX = 0, lastY = 0;
   for (const LineRecord& line : document.Lines()) {
-    if (line.prefix.lineType >= kPolygonMarkerMin) {
-      inPolygon = true;
+    if (line.prefix.lineType >= kPolygonMarkerMin || inPolygon) {
+      inPolygon = line.prefix.lineType >= kPolygonMarkerMin;
+      joined = false;
       add(line.x1, line.y1, TSnapKind::Corner);
-    } else if (inPolygon) {
-      inPolygon = false;
-      add(line.x1, line.y1, TSnapKind::Corner);
-    } else {
-      add(line.x1, line.y1, TSnapKind::LineEnd);
-      add(line.x2, line.y2, TSnapKind::LineEnd);
+      continue;
     }
+    if (!joined || line.x1 != lastX || line.y1 != lastY) add(line.x1, line.y1, TSnapKind::LineEnd);
+    add(line.x2, line.y2, TSnapKind::LineEnd);
+    lastX = line.x2;
+    lastY = line.y2;
+    joined = true;
   }
-  // One entry per place; a corner wins over a line end there, a line end
-  // over a centre.
-  std::sort(points.begin(), points.end(), [](const TEntry& a, const TEntry& b) {
-    return std::tie(a.X, a.Y, a.Kind) < std::tie(b.X, b.Y, b.Kind);
-  });
-  points.erase(
-      std::unique(points.begin(), points.end(), [](const TEntry& a, const TEntry& b) { return a.X == b.X && a.Y == b.Y; }),
-      points.end());
+  // A place that is several things stays in as each: at the same distance
+  // the search prefers a corner to a line end, that to a centre.
   points.shrink_to_fit();
   Build(0, points.size(), 0);
 }

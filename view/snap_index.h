@@ -37,7 +37,7 @@ class TSnapIndex {
  public:
   explicit TSnapIndex(const TPlotDocument& document);
 
-  // Distinct points gathered (a point that is several things counts once).
+  // Points gathered (the joints of a polyline once).
   std::size_t Size() const { return points_.size(); }
 
   // The point nearest to `at` whose distance, taken through `toDevice`,
