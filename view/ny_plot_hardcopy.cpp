@@ -6,8 +6,8 @@
 
 #include "platform/printer.h"
 #include "view/document_loading.h"
-#include "view/object_file_check.h"
 #include "view/ny_plot.h"
+#include "view/object_file_check.h"
 #include "view/print_sheets.h"
 
 namespace nyplot {
@@ -47,8 +47,7 @@ TPrintSpec TNyPlot::HardcopySpec(TPlotPagesChoice pages) const {
   return spec;
 }
 
-TPrintSheets TNyPlot::PlanPrintToScale(const TPrintSpec& spec, TPlotPagesChoice pages,
-                                       TSheetOrientation orientation) {
+TPrintSheets TNyPlot::PlanPrintToScale(const TPrintSpec& spec, TPlotPagesChoice pages, TSheetOrientation orientation) {
   std::optional<std::vector<TPlotDocument>> documents = DocumentsOf(pages);
   if (!documents) return {};
   return PlanPrint(spec, std::move(*documents), Printer(), orientation);
@@ -66,9 +65,8 @@ TPrintResult TNyPlot::PrintToScale(const TPrintSpec& spec, TPlotPagesChoice page
   // Read before the job begins: a plot that cannot be read begins none.
   std::optional<std::vector<TPlotDocument>> documents = DocumentsOf(pages);
   if (!documents) return TPrintResult::NothingPrinted;
-  return PrintPlanned(GraphName(), spec.OwnPrintJob, spec.Progress, [&] {
-    return PlanPrint(spec, std::move(*documents), Printer(), TSheetOrientation::AsPrinter);
-  });
+  return PrintPlanned(GraphName(), spec.OwnPrintJob, spec.Progress,
+                      [&] { return PlanPrint(spec, std::move(*documents), Printer(), TSheetOrientation::AsPrinter); });
 }
 
 TPrintResult TNyPlot::Hardcopy() { return Hardcopy(TPlotPagesChoice::Current); }
@@ -78,16 +76,14 @@ TPrintResult TNyPlot::Hardcopy(TPlotPagesChoice pages) {
     if (PaintBusy()) return TPrintResult::NothingPrinted;
     const TFlagScope busy = HoldPaintBusy();
     // The printer's page shows the zoomed window as the display does.
-    return PrintPlanned(Title().empty() ? GraphName() : Title(), OwnPrintJob(), {}, [this] {
-      return PlanWindowPrint(*Document(), transform_, OutputOptions(), Printer());
-    });
+    return PrintPlanned(Title().empty() ? GraphName() : Title(), OwnPrintJob(), {},
+                        [this] { return PlanWindowPrint(*Document(), transform_, OutputOptions(), Printer()); });
   }
   std::optional<std::vector<TPlotDocument>> documents = DocumentsOf(pages);
   if (!documents) return TPrintResult::NothingPrinted;
   const TPrintSpec spec = HardcopySpec(pages);
-  return PrintPlanned(GraphName(), spec.OwnPrintJob, spec.Progress, [&] {
-    return PlanPrint(spec, std::move(*documents), Printer(), TSheetOrientation::AsPrinter);
-  });
+  return PrintPlanned(GraphName(), spec.OwnPrintJob, spec.Progress,
+                      [&] { return PlanPrint(spec, std::move(*documents), Printer(), TSheetOrientation::AsPrinter); });
 }
 
 }  // namespace nyplot

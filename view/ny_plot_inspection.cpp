@@ -57,8 +57,10 @@ std::optional<std::array<double, 2>> TNyPlot::PixelAt(TPlotPoint point) const {
 double TNyPlot::ZoomPercent() const {
   if (!document_) return 0;
   // Pixels per plot unit, and what true size would take.
-  const double pixelsX = std::fabs(transform_.ScaleX()) * (transform_.TrueScale() ? pixelsPerInchX_ / kHiMetricPerInch : 1);
-  const double pixelsY = std::fabs(transform_.ScaleY()) * (transform_.TrueScale() ? pixelsPerInchY_ / kHiMetricPerInch : 1);
+  const double pixelsX =
+      std::fabs(transform_.ScaleX()) * (transform_.TrueScale() ? pixelsPerInchX_ / kHiMetricPerInch : 1);
+  const double pixelsY =
+      std::fabs(transform_.ScaleY()) * (transform_.TrueScale() ? pixelsPerInchY_ / kHiMetricPerInch : 1);
   const double trueX = pixelsPerInchX_ / kMmPerInch / kPlotUnitsPerMm;
   const double trueY = pixelsPerInchY_ / kMmPerInch / kPlotUnitsPerMm;
   const double percent = (pixelsX / trueX + pixelsY / trueY) * 50;
@@ -104,8 +106,7 @@ std::optional<TSnapPoint> TNyPlot::SnapAt(TPoint pixel, double radiusPixels) con
   const std::array<double, 2> origin = pixelOf(p.X, p.Y);
   const std::array<double, 2> alongX = pixelOf(p.X + 1, p.Y);
   const std::array<double, 2> alongY = pixelOf(p.X, p.Y + 1);
-  const TLinearMap toPixels{alongX[0] - origin[0], alongY[0] - origin[0], alongX[1] - origin[1],
-                            alongY[1] - origin[1]};
+  const TLinearMap toPixels{alongX[0] - origin[0], alongY[0] - origin[0], alongX[1] - origin[1], alongY[1] - origin[1]};
   return snapIndex_->Nearest(p, toPixels, radiusPixels);
 }
 
@@ -161,7 +162,8 @@ bool TNyPlot::BringIntoView(const TPlotBox& box) {
 
   const double areaWidth = areaRight - areaLeft, areaHeight = areaBottom - areaTop;
   const double middleX = (left + right) / 2, middleY = (top + bottom) / 2;
-  const double overflow = std::max((right - left) / (areaWidth * kShownShare), (bottom - top) / (areaHeight * kShownShare));
+  const double overflow =
+      std::max((right - left) / (areaWidth * kShownShare), (bottom - top) / (areaHeight * kShownShare));
   const auto device = [](double value) {
     return static_cast<int32_t>(std::clamp(std::nearbyint(value), -2147483648.0, 2147483647.0));
   };

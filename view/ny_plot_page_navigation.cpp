@@ -125,8 +125,8 @@ class TNyPlot::TShownPage {
 std::vector<std::string> TNyPlot::SaveEveryPage(const std::string& fileName, bool replaceOthers) {
   const std::string extension = UpperExtension(fileName);
   const bool labels = extension == ".TXT";
-  const bool drawing = extension == ".DAT" || extension == ".TMP" || extension == ".WMF" || extension == ".EMF" ||
-                       extension == ".BMP";
+  const bool drawing =
+      extension == ".DAT" || extension == ".TMP" || extension == ".WMF" || extension == ".EMF" || extension == ".BMP";
   if (!labels && !drawing) {
     // A copy of the plot file holds every page already.
     SaveDrawing(fileName);
@@ -153,8 +153,10 @@ std::vector<std::string> TNyPlot::SaveEveryPage(const std::string& fileName, boo
   if (!replaceOthers) {
     std::string existing;
     for (std::size_t i = 1; i < names.size(); ++i)
-      if (std::filesystem::exists(std::filesystem::path(names[i]))) existing += (existing.empty() ? "" : ", ") + names[i];
-    if (!existing.empty()) throw EInOutError("Not saving the pages of " + GraphName() + ": " + existing + " exist already");
+      if (std::filesystem::exists(std::filesystem::path(names[i])))
+        existing += (existing.empty() ? "" : ", ") + names[i];
+    if (!existing.empty())
+      throw EInOutError("Not saving the pages of " + GraphName() + ": " + existing + " exist already");
   }
 
   std::vector<std::string> written;

@@ -97,7 +97,8 @@ TPageScan::TPageScan(std::string plotFile, int32_t offset, std::function<void()>
     : plotFile_(std::move(plotFile)),
       offset_(offset),
       news_(std::move(news)),
-      task_(plotFile_, [this](TBackgroundTask& task) { Work(task); }, [this] { StopRun(); }) {
+      task_(
+          plotFile_, [this](TBackgroundTask& task) { Work(task); }, [this] { StopRun(); }) {
   task_.Start();
 }
 

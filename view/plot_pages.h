@@ -107,8 +107,8 @@ class TPlotPages {
   // to the one just opened, maybe none); further ones are counted from
   // `countFrom` on, nothing more when that is empty. Without `count` the
   // pages after those stay unknown.
-  void Begin(const std::string& plotFile, std::vector<int32_t> verified, std::optional<int32_t> countFrom,
-             bool count, std::function<void()> news);
+  void Begin(const std::string& plotFile, std::vector<int32_t> verified, std::optional<int32_t> countFrom, bool count,
+             std::function<void()> news);
 
   int32_t Known() const { return static_cast<int32_t>(starts_.size()); }
   // The number of pages, once the last is known.

@@ -81,9 +81,8 @@ void TSnapIndex::Build(std::size_t first, std::size_t last, int depth) {
     const bool byX = depth % 2 == 0;
     std::nth_element(points_.begin() + static_cast<std::ptrdiff_t>(first),
                      points_.begin() + static_cast<std::ptrdiff_t>(middle),
-                     points_.begin() + static_cast<std::ptrdiff_t>(last), [byX](const TEntry& a, const TEntry& b) {
-                       return byX ? a.X < b.X : a.Y < b.Y;
-                     });
+                     points_.begin() + static_cast<std::ptrdiff_t>(last),
+                     [byX](const TEntry& a, const TEntry& b) { return byX ? a.X < b.X : a.Y < b.Y; });
     ++depth;
     Build(first, middle, depth);
     first = middle + 1;

@@ -141,8 +141,9 @@ TEST_F(PlotPagesTest, ReloadKeepsTheWindowTurnAndPage) {
   const TViewTransform before = view->Transform();
 
   // The second page drawn again, a little taller.
-  testing::WriteFile(plot, "IN;SP1;PU0,0;PD1000,0,1000,500;PG;SP1;PU0,0;PD2000,0,2000,600;PG;SP1;PU0,0;"
-                           "PD3000,0,3000,500;PU;");
+  testing::WriteFile(plot,
+                     "IN;SP1;PU0,0;PD1000,0,1000,500;PG;SP1;PU0,0;PD2000,0,2000,600;PG;SP1;PU0,0;"
+                     "PD3000,0,3000,500;PU;");
   const TReloadResult reloaded = view->Reload();
   EXPECT_EQ(reloaded.Outcome, TReloadResult::TOutcome::Reloaded);
   EXPECT_EQ(reloaded.Page, 2);

@@ -119,8 +119,8 @@ TEST_F(InspectionTest, MeasuringALineOfKnownLengthBetweenItsSnappedEnds) {
     TPlotPoint to;
     double angle;
   };
-  for (const TCase& c : {TCase{{10, 0}, 0}, TCase{{0, 10}, 90}, TCase{{-10, 0}, 180}, TCase{{0, -10}, -90},
-                         TCase{{0, 0}, 0}})
+  for (const TCase& c :
+       {TCase{{10, 0}, 0}, TCase{{0, 10}, 90}, TCase{{-10, 0}, 180}, TCase{{0, -10}, -90}, TCase{{0, 0}, 0}})
     EXPECT_DOUBLE_EQ(Measure({0, 0}, c.to).AngleDegrees, c.angle) << c.to.X << "," << c.to.Y;
 }
 
@@ -210,9 +210,11 @@ TEST_F(InspectionTest, PensAreListedWithTheirObjects) {
 
 TEST_F(InspectionTest, AHiddenPenIsLeftOutOfTheViewAndWithTheOptionOutOfExports) {
   TScopedFakePrinter printer;
-  plot.lines = {Line(Prefix(1, 0), 0, 0, 1000, 1000), Line(Prefix(2, 0), 1000, 1000, 2000, 0),
+  plot.lines = {Line(Prefix(1, 0), 0, 0, 1000, 1000),
+                Line(Prefix(2, 0), 1000, 1000, 2000, 0),
                 Line(Prefix(2, kPolygonFilled | kPolygonEdged), 0, 0, 500, 0),
-                Line(Prefix(2, kPolygonFilled | kPolygonEdged), 500, 0, 500, 500), Line(Prefix(2, 0), 500, 500, 0, 0),
+                Line(Prefix(2, kPolygonFilled | kPolygonEdged), 500, 0, 500, 500),
+                Line(Prefix(2, 0), 500, 500, 0, 0),
                 Line(Prefix(1, 0), 2000, 0, 3000, 1000)};
   plot.labels = {Label(Prefix(2, 0), 500, 1500, "two")};
   Paint();

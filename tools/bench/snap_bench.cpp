@@ -84,7 +84,8 @@ void BM_SnapNearest(benchmark::State& state) {
   TRandom random;
   std::vector<TPlotPoint> cursor(4096);
   const int32_t reach = crowded ? kPlotWidth / 10 : kPlotWidth;
-  for (TPlotPoint& p : cursor) p = {static_cast<double>(random.Next(reach)), static_cast<double>(random.Next(reach * 3 / 4))};
+  for (TPlotPoint& p : cursor)
+    p = {static_cast<double>(random.Next(reach)), static_cast<double>(random.Next(reach * 3 / 4))};
   std::size_t i = 0, found = 0;
   for (auto _ : state) {
     found += index.Nearest(cursor[i++ % cursor.size()], toPixels, kRadiusPixels).has_value();
