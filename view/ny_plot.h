@@ -44,7 +44,7 @@ struct TReloadResult {
     Reloaded,
     FileMissing,  // the plot file is gone: the last picture stays
     NothingOpen,  // no plot file to reload
-    Stopped,      // the user stopped it; the last picture stays
+    Stopped,      // the user stopped it, or the view was busy: the last picture stays
   };
   TOutcome Outcome = TOutcome::NothingOpen;
   int32_t Page = 0;       // the page shown now
@@ -166,8 +166,9 @@ class TNyPlot : public TGraph {
   // Pages in one view. With CountPlotPages on, opening a plot counts its
   // pages in the background; GoToPage shows any page known. Off (as for a
   // view that shows one page per process), only the page opened is known.
+  // Switched on with a plot open, its pages are counted from there.
   bool CountPlotPages() const { return countPlotPages_; }
-  void SetCountPlotPages(bool value) { countPlotPages_ = value; }
+  void SetCountPlotPages(bool value);
   // Called on the counting thread whenever the count found something; the
   // window has UpdatePages run on its own thread then.
   void SetOnPageNews(std::function<void()> news) { pageNews_ = std::move(news); }
@@ -314,8 +315,10 @@ class TNyPlot : public TGraph {
   bool countPlotPages_ = false;
   std::function<void()> pageNews_;
   TNotifyEvent onPagesChanged_;
-  // The offset of the page shown, as it was asked for.
+  // The offset of the page shown, as it was asked for, and where the count
+  // of the plot's further pages begins (nothing: there are none).
   int32_t openedOffset_ = 0;
+  std::optional<int32_t> countFrom_;
   // What a reload knows before the page it reopens has opened: the pages
   // up to it and the window shown.
   std::optional<std::vector<int32_t>> reloadedStarts_;

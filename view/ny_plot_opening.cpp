@@ -151,6 +151,7 @@ void TNyPlot::BeginPages(const TOpenRun& run, int32_t nextOffset) {
     // the start tells.
     countFrom = 0;
   }
+  countFrom_ = countFrom;
   pages_.Begin(GraphPath(), std::move(verified), countFrom, countPlotPages_, pageNews_);
 }
 
@@ -158,6 +159,7 @@ void TNyPlot::ClosePlot() {
   // Another plot, or none: its pages are no longer this view's.
   pages_.Clear();
   openedOffset_ = 0;
+  countFrom_.reset();
   reloadedStarts_.reset();
   reloadedWindow_.reset();
   if (!DropDocument()) return;

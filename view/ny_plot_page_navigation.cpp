@@ -16,6 +16,13 @@
 
 namespace nyplot {
 
+void TNyPlot::SetCountPlotPages(bool value) {
+  if (value == countPlotPages_) return;
+  countPlotPages_ = value;
+  if (value && document_ && pages_.Begun() && !pages_.Count() && !pages_.Counting())
+    pages_.Begin(GraphPath(), pages_.Starts(), countFrom_, true, pageNews_);
+}
+
 void TNyPlot::UpdatePages() {
   if (pages_.Update()) FirePagesChanged();
 }

@@ -109,6 +109,12 @@ TEST_F(PlotPagesTest, WithoutCountingOnlyThePageOpenedIsKnown) {
   // The next page's offset stays for a window that starts another
   // instance for it.
   EXPECT_GT(view->OptionWord(), 2);
+
+  // Switched on later, the count goes on from the page open.
+  view->SetCountPlotPages(true);
+  view->WaitForPageCount();
+  EXPECT_EQ(view->PageCount(), 3);
+  EXPECT_TRUE(view->GoToPage(3));
 }
 
 TEST_F(PlotPagesTest, APageOpenedByItsOffsetKnowsItsNumberOnceCounted) {
