@@ -216,6 +216,9 @@ class TNyPlot : public TGraph {
   double ZoomPercent() const;
   // Zooms to that percentage, keeping the middle of the window where it is.
   void ZoomToPercent(double percent);
+  // Zooms `factor` times larger (smaller below 1) about a pixel of the
+  // display, whose plot point stays under it: the wheel's zoom.
+  void ZoomAt(TPoint pixel, double factor);
   // The plot's width and height in millimetres; nothing without a plot.
   std::optional<TPlotPoint> PlotSizeMm() const;
 

@@ -69,19 +69,25 @@ double TNyPlot::ZoomPercent() const {
 
 void TNyPlot::ZoomToPercent(double percent) {
   const double now = ZoomPercent();
+  if (!(now > 0)) return;
+  const TRect client = Display() ? Display()->ClientRect() : TRect{};
+  ZoomAt({(client.Left + client.Right) / 2, (client.Top + client.Bottom) / 2}, percent / now);
+}
+
+void TNyPlot::ZoomAt(TPoint pixel, double factor) {
   // True scale on the display is 1:1 and stays so.
-  if (!PlotOpen() || transform_.TrueScale() || !(percent > 0) || !(now > 0) || !std::isfinite(percent)) return;
-  // The part of the plot that fills the area at that zoom, around the
-  // middle of the area.
-  const double share = now / percent;
-  const double middleX = transform_.OffsetX() + transform_.AreaWidth() / 2;
-  const double middleY = transform_.OffsetY() + transform_.AreaHeight() / 2;
-  const double halfWidth = transform_.AreaWidth() * share / 2, halfHeight = transform_.AreaHeight() * share / 2;
+  if (!PlotOpen() || transform_.TrueScale() || !(factor > 0) || !std::isfinite(factor)) return;
+  // The part of the plot that fills the area after the zoom: the pixel
+  // keeps its place within it, and the area's shape makes it fill the
+  // area from its margins.
+  const double margin = TViewTransform::kMargin;
+  const double left = pixel.X - (pixel.X - margin) / factor;
+  const double top = pixel.Y - (pixel.Y - margin) / factor;
   const auto device = [](double value) {
     return static_cast<int32_t>(std::clamp(std::nearbyint(value), -2147483648.0, 2147483647.0));
   };
-  ZoomToRect({device(middleX - halfWidth), device(middleY - halfHeight), device(middleX + halfWidth),
-              device(middleY + halfHeight)});
+  ZoomToRect({device(left), device(top), device(left + transform_.AreaWidth() / factor),
+              device(top + transform_.AreaHeight() / factor)});
 }
 
 std::optional<TPlotPoint> TNyPlot::PlotSizeMm() const {

@@ -158,12 +158,17 @@ std::vector<std::string> TNyPlot::SaveEveryPage(const std::string& fileName, boo
   const int32_t count = static_cast<int32_t>(labels ? starts.size() : documents.size());
   const std::vector<std::string> names = PageFileNames(fileName, std::max(count, 1));
   if (!replaceOthers) {
-    std::string existing;
-    for (std::size_t i = 1; i < names.size(); ++i)
-      if (std::filesystem::exists(std::filesystem::path(names[i])))
-        existing += (existing.empty() ? "" : ", ") + names[i];
-    if (!existing.empty())
-      throw EInOutError("Not saving the pages of " + GraphName() + ": " + existing + " exist already");
+    std::vector<std::string> existing;
+    for (std::size_t i = 1; i < names.size(); ++i) {
+      std::error_code error;
+      if (std::filesystem::exists(std::filesystem::path(names[i]), error)) existing.push_back(names[i]);
+    }
+    if (!existing.empty()) {
+      std::string list;
+      for (const std::string& name : existing) list += (list.empty() ? "" : ", ") + name;
+      throw EInOutError("Not saving the pages of " + GraphName() + ": " + list +
+                        (existing.size() == 1 ? " exists already" : " exist already"));
+    }
   }
 
   std::vector<std::string> written;

@@ -72,6 +72,7 @@ std::optional<TPageStart> FindPageStart(const std::string& plotFile, int32_t pag
             failure = step.Reason;
             return;
           }
+          retries = 0;
           if (step.Outcome == TPageStep::TOutcome::Drawing) {
             found.Starts.push_back(offset);
             found.Page = static_cast<int32_t>(found.Starts.size());

@@ -89,7 +89,7 @@ TEST_F(InspectionTest, TrueScaleMapsPixelsByTheScreensResolution) {
   EXPECT_NEAR(view->ZoomPercent(), 100, 1e-9);
 }
 
-TEST_F(InspectionTest, ZoomIsASharOfTrueSizeAndCanBeSetSo) {
+TEST_F(InspectionTest, ZoomIsAShareOfTrueSizeAndCanBeSetSo) {
   plot.lines = {Line(Prefix(1, 0), 0, 0, 4000, 2000)};
   Paint();
   // 0.1 pixel per unit against 96 / 25.4 / 40 at true size.
@@ -100,6 +100,15 @@ TEST_F(InspectionTest, ZoomIsASharOfTrueSizeAndCanBeSetSo) {
   EXPECT_NEAR(view->ZoomPercent(), 200, 2);
   EXPECT_NEAR(PlotAt({204, 104}).X, middle.X, 10) << "the middle stays where it was";
   EXPECT_NEAR(PlotAt({204, 104}).Y, middle.Y, 10);
+  // About the cursor: the point under it stays there.
+  for (const double factor : {2.0, 0.5, 1.25}) {
+    const TPlotPoint under = PlotAt({100, 60});
+    const double zoom = view->ZoomPercent();
+    view->ZoomAt({100, 60}, factor);
+    EXPECT_NEAR(view->ZoomPercent(), zoom * factor, zoom * factor * 0.01) << factor;
+    EXPECT_NEAR(PlotAt({100, 60}).X, under.X, 1.5 / view->Transform().ScaleX()) << factor;
+    EXPECT_NEAR(PlotAt({100, 60}).Y, under.Y, 1.5 / view->Transform().ScaleX()) << factor;
+  }
 }
 
 TEST_F(InspectionTest, MeasuringALineOfKnownLengthBetweenItsSnappedEnds) {
