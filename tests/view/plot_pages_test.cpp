@@ -240,6 +240,19 @@ TEST_F(PlotPagesTest, PrintAndPreviewOfEveryPageTakeTheSameSheets) {
   ASSERT_EQ(view->PrintToScale(spec, TPlotPagesChoice::All), TPrintResult::Printed);
   EXPECT_EQ(printer.JobsBegun, jobs + 1);
   EXPECT_EQ(static_cast<int>(printer.Pages.size()), preview.Count());
+
+  // A range of sheets counts over all the pages.
+  spec.FirstPage = 2;
+  spec.LastPage = 3;
+  std::vector<int32_t> plotPages;
+  spec.Progress = [&plotPages](const TPrintProgress& sheet) {
+    plotPages.push_back(sheet.PlotPage);
+    return true;
+  };
+  EXPECT_EQ(view->PlanPrintToScale(spec, TPlotPagesChoice::All, TSheetOrientation::AsPrinter).Count(), 2);
+  ASSERT_EQ(view->PrintToScale(spec, TPlotPagesChoice::All), TPrintResult::Printed);
+  EXPECT_EQ(printer.Pages.size(), 2u);
+  EXPECT_EQ(plotPages, (std::vector<int32_t>{2, 3}));
 }
 
 }  // namespace
