@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <utility>
+#include <vector>
 
 #include "platform/background_task.h"
 #include "platform/exceptions.h"
@@ -52,6 +53,16 @@ std::optional<TPlotDocument> LoadPlotDocument(const std::string& fileName) {
 }
 
 std::optional<TLoadedPage> LoadPlotPage(const std::string& fileName, int32_t offset) {
+  std::optional<TPageRead> page = ReadPlotPage(fileName, offset);
+  if (!page) return std::nullopt;
+  if (!page->Document) {
+    Services().Beep();
+    throw ENoDrawing(NoDrawingText(fileName));
+  }
+  return TLoadedPage{std::move(*page->Document), page->NextOffset};
+}
+
+std::optional<TPageRead> ReadPlotPage(const std::string& fileName, int32_t offset) {
   const TPlotFileLookup plot = FindPlotFile(fileName);
   if (plot.Kind == TFileKind::Missing || plot.Kind == TFileKind::Folder) return std::nullopt;
   TOpenRun run(MakeOpenRequest(fileName, fileName, plot, offset, true, kGraphVersion));
@@ -61,19 +72,45 @@ std::optional<TLoadedPage> LoadPlotPage(const std::string& fileName, int32_t off
   TOpenResult result = run.TakeResult();
   const TFileRemover objectFile(result.Reply.Name);
   if (result.Cancelled) return std::nullopt;
+  TPageRead page;
+  // The option word holds the next page's offset when there is one (a
+  // value above the mode words 0 to 2).
+  page.NextOffset = run.Request().Interpret && result.Word > 2 ? result.Word : 0;
   if (run.Request().Interpret) {
     if (result.Reply.Name.empty()) {
-      Services().Beep();
       // Stopped by a RESET from elsewhere: nobody is to be told.
       if (result.Reply.Reason == kCancelledReason) return std::nullopt;
-      throw ENoDrawing(result.Reply.Reason.empty() ? NoDrawingText(fileName) : result.Reply.Reason);
+      if (!result.Reply.Reason.empty()) {
+        Services().Beep();
+        throw ENoDrawing(result.Reply.Reason);
+      }
+      return page;
     }
     if (result.RevisionMismatch) throw EDLLProblem("NYPLOT32.DLL revision incompatible, see info");
   }
   if (!result.Document) return std::nullopt;
-  // The option word holds the next page's offset when there is one (a
-  // value above the mode words 0 to 2).
-  return TLoadedPage{std::move(*result.Document), result.Word > 2 ? result.Word : 0};
+  page.Document = std::move(*result.Document);
+  return page;
+}
+
+std::optional<std::vector<TPlotDocument>> ReadEveryPage(const std::string& fileName) {
+  std::vector<TPlotDocument> pages;
+  int32_t offset = 0;
+  do {
+    std::optional<TPageRead> page = ReadPlotPage(fileName, offset);
+    if (!page) return std::nullopt;
+    if (page->Document) {
+      pages.push_back(std::move(*page->Document));
+    } else if (offset == 0) {
+      // A page without a drawing is passed over, as a plotter passes over
+      // an empty sheet; a first page without one is the plot's failure, as
+      // opening it is.
+      Services().Beep();
+      throw ENoDrawing(NoDrawingText(fileName));
+    }
+    offset = page->NextOffset;
+  } while (offset > 0);
+  return pages;
 }
 
 }  // namespace nyplot

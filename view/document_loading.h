@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/regular_file.h"
 #include "view/background_run.h"
@@ -40,6 +41,19 @@ struct TLoadedPage {
 // Opens the page of the plot file that begins at byte `offset` (0 for the
 // first), as LoadPlotDocument opens the first.
 std::optional<TLoadedPage> LoadPlotPage(const std::string& fileName, int32_t offset);
+
+// The same page, where one without a drawing is no failure: its document
+// is missing then, and the next page's offset is there all the same.
+struct TPageRead {
+  std::optional<TPlotDocument> Document;
+  int32_t NextOffset = 0;  // 0 after the last page
+};
+std::optional<TPageRead> ReadPlotPage(const std::string& fileName, int32_t offset);
+
+// Every page of the plot file that has a drawing, in order; nothing when
+// there is nothing to open or the reading was stopped. A first page
+// without a drawing raises ENoDrawing, as opening the plot does.
+std::optional<std::vector<TPlotDocument>> ReadEveryPage(const std::string& fileName);
 
 }  // namespace nyplot
 

@@ -1,8 +1,10 @@
 #include "view/interpreter_binding.h"
 
 #include <array>
+#include <condition_variable>
 #include <cstring>
 #include <iostream>
+#include <mutex>
 
 #include "nyplot32.h"
 #include "platform/exceptions.h"
@@ -32,6 +34,51 @@ struct TBinding {
 
 TBinding binding;
 
+// Runs go on off the window's thread (opening, counting pages) while the
+// window may free the library: it stops them and waits until none is
+// inside the library before it lets the library go.
+class TCallsInFlight {
+ public:
+  // The entry to call, counted as in use until Leave; nothing while the
+  // library is not there or going.
+  NyPlotEntry Enter(NyPlotEntry TBinding::*which) {
+    const std::lock_guard lock(mutex_);
+    NyPlotEntry entry = closing_ ? nullptr : binding.*which;
+    if (entry) ++calls_;
+    return entry;
+  }
+  void Leave() {
+    {
+      const std::lock_guard lock(mutex_);
+      --calls_;
+    }
+    idle_.notify_all();
+  }
+  // Stops the runs under way and changes the binding once none is left.
+  template <class Change>
+  void Close(Change change) {
+    std::unique_lock lock(mutex_);
+    closing_ = true;
+    if (calls_ > 0 && binding.Reset) binding.Reset();
+    idle_.wait(lock, [this] { return calls_ == 0; });
+    closing_ = false;
+    change();
+  }
+  template <class Change>
+  void Update(Change change) {
+    const std::lock_guard lock(mutex_);
+    change();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable idle_;
+  int calls_ = 0;
+  bool closing_ = false;
+};
+
+TCallsInFlight callsInFlight;
+
 template <typename Entry>
 Entry FindEntry(TLibraryHandle library, const char* name) {
   return reinterpret_cast<Entry>(LibraryLoader().Entry(library, name));
@@ -46,13 +93,17 @@ std::string ReasonIn(const std::array<char, kNameBufferSize>& buffer, const std:
   return reason;
 }
 
-TInterpreterReply CallEntry(NyPlotEntry entry, const std::string& name, int32_t& word) {
-  if (!entry) return {};
+TInterpreterReply CallEntry(NyPlotEntry TBinding::*which, const std::string& name, int32_t& word) {
   // A longer name would be cut and could name another file.
   if (name.size() >= kNameBufferSize)
     throw EInOutError("File name too long for the interpreter: \"" + name + "\"");
   std::array<char, kNameBufferSize> buffer{};
   std::memcpy(buffer.data(), name.data(), name.size());
+  const NyPlotEntry entry = callsInFlight.Enter(which);
+  if (!entry) return {{}, {}, true};
+  struct TLeave {
+    ~TLeave() { callsInFlight.Leave(); }
+  } leave;
   const char* result = entry(buffer.data(), &word);
   if (!result) return {};
   if (result != buffer.data()) return {result, {}};
@@ -80,20 +131,24 @@ void LoadInterpreter() {
   for (const std::string& path : {ExecutableDirectory() + kInterpreterLibrary, std::string(kInterpreterLibrary)}) {
     TLibraryHandle handle = LibraryLoader().Load(path);
     if (!handle) continue;
-    binding.Handle = handle;
-    binding.Path = path;
-    binding.Plot = FindEntry<NyPlotEntry>(handle, "NYPLOT");
-    binding.Version = FindEntry<NyVersionEntry>(handle, "VERSION");
-    binding.Labels = FindEntry<NyPlotEntry>(handle, "NYLABELS");
-    binding.Reset = FindEntry<NyResetEntry>(handle, "RESET");
-    binding.Loaded = binding.Plot != nullptr;
-    if (binding.Loaded) return;
+    TBinding loaded;
+    loaded.Handle = handle;
+    loaded.Path = path;
+    loaded.Plot = FindEntry<NyPlotEntry>(handle, "NYPLOT");
+    loaded.Version = FindEntry<NyVersionEntry>(handle, "VERSION");
+    loaded.Labels = FindEntry<NyPlotEntry>(handle, "NYLABELS");
+    loaded.Reset = FindEntry<NyResetEntry>(handle, "RESET");
+    loaded.Loaded = loaded.Plot != nullptr;
+    if (loaded.Loaded) {
+      callsInFlight.Update([&loaded] { binding = loaded; });
+      return;
+    }
     // Without its main entry the library is of no use: give it back, so
     // that the next request tries afresh.
     LibraryLoader().Free(handle);
     break;
   }
-  binding.Clear();
+  callsInFlight.Update([] { binding.Clear(); });
 }
 
 bool EnsureInterpreter() {
@@ -105,13 +160,22 @@ bool InterpreterLoaded() { return binding.Loaded; }
 
 void UnloadInterpreter() {
   if (!binding.Loaded) return;
-  const TLibraryHandle handle = binding.Handle;
-  binding.Clear();
+  TLibraryHandle handle = nullptr;
+  callsInFlight.Close([&handle] {
+    handle = binding.Handle;
+    binding.Clear();
+  });
   if (handle && !LibraryLoader().Free(handle)) throw EDLLProblem("Exit failed !");
 }
 
 void KillInterpreter() {
-  std::string paths[] = {binding.Path, ExecutableDirectory() + kInterpreterLibrary, kInterpreterLibrary};
+  // No run may be inside the library while it goes.
+  std::string loadedPath;
+  callsInFlight.Close([&loadedPath] {
+    loadedPath = binding.Path;
+    binding.Clear();
+  });
+  std::string paths[] = {loadedPath, ExecutableDirectory() + kInterpreterLibrary, kInterpreterLibrary};
   for (const std::string& path : paths) {
     if (path.empty()) continue;
     for (int release = 0; release < kMaxReleases; ++release) {
@@ -121,15 +185,14 @@ void KillInterpreter() {
       if (!LibraryLoader().Free(handle)) break;
     }
   }
-  binding.Clear();
 }
 
 TInterpreterReply CallInterpreterReply(const std::string& name, int32_t& word) {
-  return CallEntry(binding.Plot, name, word);
+  return CallEntry(&TBinding::Plot, name, word);
 }
 
 TInterpreterReply CallLabelsReply(const std::string& name, int32_t& word) {
-  return CallEntry(binding.Labels, name, word);
+  return CallEntry(&TBinding::Labels, name, word);
 }
 
 bool InterpreterHasLabels() { return binding.Labels != nullptr; }

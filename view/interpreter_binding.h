@@ -33,6 +33,8 @@ void KillInterpreter();
 struct TInterpreterReply {
   std::string Name;
   std::string Reason;
+  // Nothing ran: the library or the entry is not there (or is going).
+  bool Missing = false;
 };
 // Run the interpreter (object file) or its label run on `name`, with the
 // option word in and out; safe from a worker thread while the binding

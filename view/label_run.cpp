@@ -7,16 +7,17 @@
 
 namespace nyplot {
 
-TInterpreterReply RunLabels(const std::string& plot) {
+TInterpreterReply RunLabels(const std::string& plot, int32_t offset) {
   TInterpreterReply reply;
+  const std::string name = offset > 0 ? plot + " -Z" + std::to_string(offset) : plot;
   TBackgroundTask task(
       plot,
-      [&reply, &plot](TBackgroundTask& self) {
+      [&reply, &name](TBackgroundTask& self) {
         self.SetPhase("Reading the labels of");
         // A word of its own: the next page's offset that the run leaves
         // belongs to no view.
         int32_t word = 0;
-        reply = CallLabelsReply(plot, word);
+        reply = CallLabelsReply(name, word);
         // The label file may outlive a crash of ours before it is copied:
         // marked, the next start finds it.
         reply.Name = MarkTempFile(reply.Name);

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,14 +22,40 @@
 #include "platform/metafile.h"
 #include "view/device_mapping.h"
 #include "view/graph.h"
+#include "view/label_search.h"
+#include "view/measurement.h"
 #include "view/page_layout.h"
+#include "view/pen_layers.h"
 #include "view/plot_document.h"
+#include "view/plot_pages.h"
+#include "view/plot_point.h"
 #include "view/print_job.h"
+#include "view/print_sheets.h"
+#include "view/snap_index.h"
 
 namespace nyplot {
 
 class TOpenRun;
 struct TPlotFileLookup;
+
+// What a reload did.
+struct TReloadResult {
+  enum class TOutcome : uint8_t {
+    Reloaded,
+    FileMissing,  // the plot file is gone: the last picture stays
+    NothingOpen,  // no plot file to reload
+    Stopped,      // the user stopped it, or the view was busy: the last picture stays
+  };
+  TOutcome Outcome = TOutcome::NothingOpen;
+  int32_t Page = 0;       // the page shown now
+  bool PageKept = false;  // it is the page shown before (false: that page is gone, the last one is shown)
+};
+
+// Which of the plot's pages a print or an export takes.
+enum class TPlotPagesChoice : uint8_t { Current, All };
+
+// A snap radius that finds a line end the cursor is on, not one nearby.
+inline constexpr double kSnapRadiusPixels = 6;
 
 class TNyPlot : public TGraph {
  public:
@@ -123,6 +150,103 @@ class TNyPlot : public TGraph {
   // The shrink factor a print to scale is drawn and laid out with.
   double ShrinkFactor() const { return ShrinkOf(PrintScale()); }
 
+  // The sheets a print puts out, for a preview to draw and count: Print
+  // 1:1 as `spec` asks (its file aside: the page on view, or every page of
+  // the plot), or a hardcopy (the window when zoomed, else each page
+  // fitted to a sheet). Fewest turns the printer to the orientation that
+  // takes fewer sheets, as measuring does; AsPrinter keeps the printer's.
+  // No sheets when there is no plot.
+  TPrintSheets PlanPrintToScale(const TPrintSpec& spec, TPlotPagesChoice pages, TSheetOrientation orientation);
+  TPrintSheets PlanHardcopy(TPlotPagesChoice pages, TSheetOrientation orientation);
+  // Prints those sheets in one job, told to spec.Progress (Print 1:1) or
+  // to the print page handler (hardcopy).
+  TPrintResult PrintToScale(const TPrintSpec& spec, TPlotPagesChoice pages);
+  TPrintResult Hardcopy(TPlotPagesChoice pages);
+
+  // Pages in one view. With CountPlotPages on, opening a plot counts its
+  // pages in the background; GoToPage shows any page known. Off (as for a
+  // view that shows one page per process), only the page opened is known.
+  // Switched on with a plot open, its pages are counted from there.
+  bool CountPlotPages() const { return countPlotPages_; }
+  void SetCountPlotPages(bool value);
+  // Called on the counting thread whenever the count found something; the
+  // window has UpdatePages run on its own thread then.
+  void SetOnPageNews(std::function<void()> news) { pageNews_ = std::move(news); }
+  // Takes over what the count found; fires OnPagesChanged when the known
+  // pages or the count changed.
+  void UpdatePages();
+  void SetOnPagesChanged(TNotifyEvent handler) { onPagesChanged_ = std::move(handler); }
+  // The page shown (from 1); 0 while none is, or while it is not known
+  // which page it is (a page opened by its offset before it was counted).
+  int32_t CurrentPage() const;
+  // The pages whose start is known, and their number once the last one is.
+  int32_t KnownPages() const { return pages_.Known(); }
+  std::optional<int32_t> PageCount() const { return pages_.Count(); }
+  bool CountingPages() const { return pages_.Counting(); }
+  // Waits until the count has ended, then takes over what it found.
+  void WaitForPageCount();
+  // Shows page `page` of the plot in this view; false when it is not known
+  // (yet) or the view is busy. Zoom and pan start afresh, the turn stays.
+  bool GoToPage(int32_t page);
+  // Opens the plot file again where it is shown: zoom, pan, turn and page
+  // stay (the last page when the plot has fewer pages now). A plot file
+  // that is gone leaves the last picture. Failures to open raise as
+  // opening does.
+  TReloadResult Reload();
+  // The names every page of an export is saved under: the name given for
+  // the first, "-2", "-3" ... before the extension for the others.
+  static std::vector<std::string> PageFileNames(const std::string& fileName, int32_t pages);
+  // Saves every page of the plot as SaveDrawing saves one (labels by
+  // SaveLabels for ".TXT"), each page whole as the window fits it, under
+  // PageFileNames; a copy of the plot file is made once. With
+  // `replaceOthers` false nothing is written when a file of a later page
+  // exists (an Exception names them). Returns the files written.
+  std::vector<std::string> SaveEveryPage(const std::string& fileName, bool replaceOthers);
+
+  // What the status bar shows. The display's resolution, for true scale
+  // and for zoom as a share of true size (96 dots per inch until told).
+  void SetDisplayPixelsPerInch(double x, double y);
+  // The plot point under a pixel of the display; nothing without a plot.
+  std::optional<TPlotPosition> PlotPositionAt(TPoint pixel) const;
+  // The display pixel a plot point lands on (unrounded x, y).
+  std::optional<std::array<double, 2>> PixelAt(TPlotPoint point) const;
+  // The zoom as a percentage of true size on the display (100: one
+  // millimetre of the plot is one millimetre of the screen); 0 without a
+  // plot.
+  double ZoomPercent() const;
+  // Zooms to that percentage, keeping the middle of the window where it is.
+  void ZoomToPercent(double percent);
+  // Zooms `factor` times larger (smaller below 1) about a pixel of the
+  // display, whose plot point stays under it: the wheel's zoom.
+  void ZoomAt(TPoint pixel, double factor);
+  // The plot's width and height in millimetres; nothing without a plot.
+  std::optional<TPlotPoint> PlotSizeMm() const;
+
+  // Measuring: the line end, corner or centre nearest to a pixel of the
+  // display, within `radiusPixels` on the screen; nothing when none is that
+  // near. The points are gathered once per page shown (PrepareSnapping
+  // does it ahead).
+  std::optional<TSnapPoint> SnapAt(TPoint pixel, double radiusPixels = kSnapRadiusPixels) const;
+  void PrepareSnapping() const;
+
+  // Pens as layers: the pens the page shown draws with, and the ones left
+  // out of the drawing. Hidden pens are left out of exports, copies and
+  // prints too while ExportShown is on.
+  std::vector<TPenUse> PensInUse() const;
+  bool PenHidden(int pen) const;
+  void SetPenHidden(int pen, bool hidden);
+  void ShowAllPens();
+  bool ExportShown() const { return exportShown_; }
+  void SetExportShown(bool value) { exportShown_ = value; }
+
+  // Finding text: the labels of the page shown whose text holds `query`
+  // (UTF-8, as typed), in any letter case, in the order they were drawn.
+  std::vector<TLabelHit> FindLabels(const std::string& query) const;
+  // Moves the view so that `box` is seen: centred when it was not wholly
+  // in the window, zoomed out when it does not fit. False when nothing
+  // had to move.
+  bool BringIntoView(const TPlotBox& box);
+
  private:
   class TDrawingEnd;
   class TExportFlags;
@@ -145,12 +269,32 @@ class TNyPlot : public TGraph {
   void TakeOverRun(TOpenRun& run);
   void SaveObjectFile(const std::string& fileName);
   void SaveBitmap(const std::string& fileName);
-  // The printer's page shows the zoomed window as the display does.
-  void PrintCurrentView();
   // The pages of the drawing, each through the print plan, on the output
   // canvas; the outline of the printer pages first where it is asked for.
   void DrawPages();
   void LayOutPages();
+  // The drawing settings of an export or a print: the display's, with the
+  // hidden pens only while ExportShown is on.
+  TRenderOptions OutputOptions() const;
+  // Lets the document go (and the interpreter's object file), leaving the
+  // display hooked and the pages known; false while the view is busy.
+  bool DropDocument();
+  void BeginPages(const TOpenRun& run, int32_t nextOffset);
+  void FirePagesChanged() {
+    if (onPagesChanged_) onPagesChanged_();
+  }
+  // The documents a print or an export of `pages` takes; nothing when there
+  // is no plot.
+  std::optional<std::vector<TPlotDocument>> DocumentsOf(TPlotPagesChoice pages) const;
+  TPrintSpec HardcopySpec(TPlotPagesChoice pages) const;
+  // Display pixels and the device units the view's transform maps to.
+  std::array<double, 2> DeviceOfPixel(double x, double y) const;
+  std::array<double, 2> PixelOfDevice(double x, double y) const;
+  // The transform the display draws with: the first page's in a paged view.
+  TViewTransform ShownTransform() const;
+  // The visible part of the display in device units.
+  std::array<double, 4> VisibleDeviceArea() const;
+  class TShownPage;
 
   std::shared_ptr<TOpenRun> openRun_;  // while a plot opens
   bool waitingForRun_ = false;
@@ -166,6 +310,26 @@ class TNyPlot : public TGraph {
   bool enhancedMetafile_ = false;
   TPrintProgressEvent onPrintPage_;
   std::exception_ptr clipboardFailure_;
+  // An export, not a paint of the display, is being drawn.
+  bool exporting_ = false;
+  bool exportShown_ = false;
+
+  TPlotPages pages_;
+  bool countPlotPages_ = false;
+  std::function<void()> pageNews_;
+  TNotifyEvent onPagesChanged_;
+  // The offset of the page shown, as it was asked for, and where the count
+  // of the plot's further pages begins (nothing: there are none).
+  int32_t openedOffset_ = 0;
+  std::optional<int32_t> countFrom_;
+  // What a reload knows before the page it reopens has opened: the pages
+  // up to it and the window shown.
+  std::optional<std::vector<int32_t>> reloadedStarts_;
+  std::optional<TViewTransform> reloadedWindow_;
+
+  double pixelsPerInchX_ = 96;
+  double pixelsPerInchY_ = 96;
+  mutable std::unique_ptr<TSnapIndex> snapIndex_;
 };
 
 }  // namespace nyplot

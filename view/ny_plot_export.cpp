@@ -58,7 +58,8 @@ void TNyPlot::SaveDrawing(const std::string& fileName) {
 
 void TNyPlot::SaveObjectFile(const std::string& fileName) {
   if (!Document()) throw Exception(kNoPlotOpen);
-  WriteFileReplacing(fileName, Document()->Bytes());
+  const bool shownOnly = exportShown_ && settings_.HiddenPens.any();
+  WriteFileReplacing(fileName, shownOnly ? Document()->WithoutPens(settings_.HiddenPens).Bytes() : Document()->Bytes());
 }
 
 const TMetafile& TNyPlot::RenderPicture() {

@@ -23,7 +23,8 @@ void TNyPlot::SaveLabels(const std::string& fileName) {
   if (!EnsureInterpreter()) throw EDLLNotFound("NYPLOT32.DLL not found");
   TInterpreterReply reply;
   try {
-    reply = RunLabels(GraphPath());
+    // The labels of the page on view.
+    reply = RunLabels(GraphPath(), openedOffset_);
   } catch (const Exception& error) {
     throw EDLLProblem(error.Message());
   }

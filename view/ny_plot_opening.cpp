@@ -1,7 +1,10 @@
 #include "view/ny_plot.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/background_task.h"
 #include "platform/regular_file.h"
@@ -104,14 +107,66 @@ void TNyPlot::TakeOverRun(TOpenRun& run) {
     if (result.RevisionMismatch) throw EDLLProblem("NYPLOT32.DLL revision incompatible, see info");
   }
   document_ = std::move(result.Document);
+  snapIndex_.reset();
   LoadPalette();
-  UpdateMapping();
+  if (reloadedWindow_) {
+    // A reload shows the window it showed before.
+    transform_ = *std::exchange(reloadedWindow_, std::nullopt);
+  } else if (pages_.Begun() || reloadedStarts_) {
+    // Another page, or the plot again: shown whole, not zoomed or panned.
+    transform_.ZoomAll(Header(), FitTarget());
+  } else {
+    UpdateMapping();
+  }
   LayOutPages();
+  const bool pagesBegun = !pages_.Begun();
+  BeginPages(run, run.Request().Interpret && result.Word > 2 ? result.Word : 0);
   SetPlotOpen(true);
   FireFileopen();
+  if (pagesBegun) FirePagesChanged();
+}
+
+void TNyPlot::BeginPages(const TOpenRun& run, int32_t nextOffset) {
+  const TOpenRequest& request = run.Request();
+  openedOffset_ = request.Interpret ? std::max(request.HostWord, 0) : 0;
+  const std::optional<std::vector<int32_t>> reloaded = std::exchange(reloadedStarts_, std::nullopt);
+  // Another page of the plot on view: its pages are known or being counted.
+  if (pages_.Begun()) return;
+  std::vector<int32_t> verified;
+  std::optional<int32_t> countFrom;
+  const auto countOnAfter = [nextOffset]() -> std::optional<int32_t> {
+    if (nextOffset > 0) return nextOffset;
+    return std::nullopt;
+  };
+  if (!request.Interpret) {
+    verified = {0};  // an object file holds one page
+  } else if (reloaded && !reloaded->empty() && reloaded->back() == openedOffset_) {
+    verified = *reloaded;
+    countFrom = countOnAfter();
+  } else if (openedOffset_ == 0) {
+    verified = {0};
+    countFrom = countOnAfter();
+  } else {
+    // A later page opened by its offset: which page it is, the count from
+    // the start tells.
+    countFrom = 0;
+  }
+  countFrom_ = countFrom;
+  pages_.Begin(GraphPath(), std::move(verified), countFrom, countPlotPages_, pageNews_);
 }
 
 void TNyPlot::ClosePlot() {
+  // Another plot, or none: its pages are no longer this view's.
+  pages_.Clear();
+  openedOffset_ = 0;
+  countFrom_.reset();
+  reloadedStarts_.reset();
+  reloadedWindow_.reset();
+  if (!DropDocument()) return;
+  HookDisplay(false);
+}
+
+bool TNyPlot::DropDocument() {
   // A run under way stops and takes what it wrote with it. One that is
   // being waited for here is only told to stop: its waiter ends it.
   if (openRun_ && waitingForRun_)
@@ -119,8 +174,8 @@ void TNyPlot::ClosePlot() {
   else
     openRun_.reset();
   document_.reset();
-  if (PaintBusy()) return;
-  HookDisplay(false);
+  snapIndex_.reset();
+  if (PaintBusy()) return false;
   if (temporaryObjectFile_) {
     temporaryObjectFile_ = false;
     std::string objectFile = FullName();
@@ -128,6 +183,7 @@ void TNyPlot::ClosePlot() {
     SetFullName(GraphPath());
   }
   SetPlotOpen(false);
+  return true;
 }
 
 }  // namespace nyplot

@@ -21,12 +21,19 @@ TRenderOptions TNyPlot::RenderOptions() const {
   return options;
 }
 
+TRenderOptions TNyPlot::OutputOptions() const {
+  TRenderOptions options = RenderOptions();
+  if (!exportShown_) options.HiddenPens.reset();
+  return options;
+}
+
 TRenderOptions TNyPlot::PrintSettings() const {
   TRenderOptions print;
   print.WidthCorrection = WidthCorrection();
   print.FillOffset = FillOffset();
   print.BlackPrint = BlackPrint();
   print.ZoomWidth = ZoomWidth();
+  if (exportShown_) print.HiddenPens = settings_.HiddenPens;
   return print;
 }
 
@@ -41,7 +48,7 @@ void TNyPlot::DrawPages() {
   LayOutPages();
   const TPageRange range = PagesToDraw(layout_, StartPage(), EndPage());
   if (range.Empty()) return;
-  const TRenderOptions options = RenderOptions();
+  const TRenderOptions options = exporting_ ? OutputOptions() : RenderOptions();
   if (!PagedView() && Options().Contains(goGrid) && !Zoomed() && !transform_.RotationActive() && PrinterHasPage()) {
     // The pages a print to scale would take, outlined under the drawing.
     const TPageLayout pages = TPageLayout::OnPrinter(Printer(), Header(), ShrinkFactor());

@@ -165,6 +165,7 @@ void TNyPlot::RenderPlot() {
   if (!Document() || !OutputCanvas()) return;
   {
     // As on the display; the picture keeps its own colours.
+    const TFlagScope exporting(exporting_);
     const TDrawingEnd end(*this, false);
     BeginOffscreen();
     SelectPageLayout();

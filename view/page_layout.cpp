@@ -13,6 +13,8 @@ namespace {
 constexpr int64_t kMaxPages = std::numeric_limits<int32_t>::max();
 constexpr double kFarAway = std::numeric_limits<int32_t>::max();
 
+}  // namespace
+
 // Columns and rows of a layout in one orientation.
 struct TPageGrid {
   int64_t Across = 1;
@@ -24,6 +26,8 @@ struct TPageGrid {
   int64_t Pages() const { return std::min(Across * Down, kMaxPages); }
 };
 
+namespace {
+
 // Pages needed for `extent` mm on pages of `page` mm. A plot up to 1 mm
 // larger than the page still counts as one page; a plot narrower than a
 // millimetre (an extent of 0) needs one page all the same.
@@ -33,8 +37,9 @@ int64_t PagesFor(double extent, double page) {
   return static_cast<int64_t>(std::min(pages, static_cast<double>(kMaxPages)));
 }
 
-TPageGrid GridIn(TPrinter& printer, TPrinterOrientation orientation, double widthMm, double heightMm) {
-  if (!printer.Printing()) printer.SetOrientation(orientation);
+// The grid in the orientation the printer is in now, or none when that is
+// not `orientation`.
+TPageGrid GridAsPrinter(const TPrinter& printer, TPrinterOrientation orientation, double widthMm, double heightMm) {
   TPageGrid grid;
   if (printer.Orientation() != orientation || printer.PixelsPerInchX() <= 0 || printer.PixelsPerInchY() <= 0)
     return grid;
@@ -47,6 +52,11 @@ TPageGrid GridIn(TPrinter& printer, TPrinterOrientation orientation, double widt
   grid.PageHeightMm = pageHeight;
   grid.Usable = true;
   return grid;
+}
+
+TPageGrid GridIn(TPrinter& printer, TPrinterOrientation orientation, double widthMm, double heightMm) {
+  if (!printer.Printing()) printer.SetOrientation(orientation);
+  return GridAsPrinter(printer, orientation, widthMm, heightMm);
 }
 
 // The inset asked for, or as much of it as the pages have to spare.
@@ -68,8 +78,14 @@ TPageLayout TPageLayout::OnPrinter(TPrinter& printer, const ObjectHeader& plot, 
   // Ties go to landscape, in which the printer already is.
   const bool portraitWins = portrait.Pages() < landscape.Pages();
   if (portraitWins && !printer.Printing()) printer.SetOrientation(TPrinterOrientation::poPortrait);
-  const TPageGrid& chosen = portraitWins ? portrait : landscape;
+  return FromGrid(portraitWins ? portrait : landscape, shrink);
+}
 
+TPageLayout TPageLayout::InPrinterOrientation(const TPrinter& printer, const ObjectHeader& plot, double shrink) {
+  return FromGrid(GridAsPrinter(printer, printer.Orientation(), plot.widthMm / shrink, plot.heightMm / shrink), shrink);
+}
+
+TPageLayout TPageLayout::FromGrid(const TPageGrid& chosen, double shrink) {
   TPageLayout layout;
   layout.paged_ = true;
   if (!chosen.Usable) {

@@ -16,6 +16,7 @@
 namespace nyplot {
 
 class TPrinter;
+struct TPageGrid;
 
 // Where a page lies in the grid, both from 0.
 struct TPagePlace {
@@ -32,6 +33,8 @@ class TPageLayout {
   // printer is turned to it unless a job is running, when the job's
   // orientation is all there is.
   static TPageLayout OnPrinter(TPrinter& printer, const ObjectHeader& plot, double shrink);
+  // The pages in the orientation the printer is in, which stays as it is.
+  static TPageLayout InPrinterOrientation(const TPrinter& printer, const ObjectHeader& plot, double shrink);
 
   bool Paged() const { return paged_; }
   int32_t Count() const { return count_; }
@@ -52,6 +55,8 @@ class TPageLayout {
   TViewTransform PageTransform(const TViewTransform& fitted, const ObjectHeader& plot, int32_t page) const;
 
  private:
+  static TPageLayout FromGrid(const TPageGrid& grid, double shrink);
+
   bool paged_ = false;
   bool usable_ = false;  // the printer gave a page to lay out on
   int32_t count_ = 1;

@@ -23,4 +23,21 @@ bool TPlotDocument::ApplyPlotPens(TPenTable& pens) const {
   return true;
 }
 
+TPlotDocument TPlotDocument::WithoutPens(const std::bitset<256>& pens) const {
+  ObjectFile kept;
+  kept.header = objects_.header;
+  const auto keep = [&pens](const auto& from, auto& to) {
+    for (const auto& record : from)
+      if (!pens.test(record.prefix.pen)) to.push_back(record);
+    return static_cast<int32_t>(to.size());
+  };
+  kept.header.rectCount = keep(objects_.rects, kept.rects);
+  kept.header.wedgeCount = keep(objects_.wedges, kept.wedges);
+  kept.header.circleCount = keep(objects_.circles, kept.circles);
+  // The records of a polygon run share its pen, so a run goes whole.
+  kept.header.lineCount = keep(objects_.lines, kept.lines);
+  kept.header.labelCount = keep(objects_.labels, kept.labels);
+  return TPlotDocument(std::move(kept));
+}
+
 }  // namespace nyplot

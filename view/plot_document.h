@@ -4,6 +4,7 @@
 #ifndef NYPLOT_VIEW_PLOT_DOCUMENT_H
 #define NYPLOT_VIEW_PLOT_DOCUMENT_H
 
+#include <bitset>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ class TPlotDocument {
   // The colours (PC) and widths (PW) the plot gave its pens, over `pens`;
   // false, and `pens` as it was, when the plot gave no colours.
   bool ApplyPlotPens(TPenTable& pens) const;
+
+  // The same plot without the records of these pens, its counts to match.
+  TPlotDocument WithoutPens(const std::bitset<256>& pens) const;
 
  private:
   ObjectFile objects_;

@@ -19,13 +19,14 @@ namespace nyplot {
 
 class TPrinter;
 
-// The page about to be printed: its number and the range being printed.
+// The sheet about to be printed: its number and the range being printed.
 struct TPrintProgress {
   int32_t Page = 0;
   int32_t FirstPage = 0;
   int32_t LastPage = 0;
-  int32_t Column = 0;  // from 0, left to right
-  int32_t Row = 0;     // from 0, from the plot's top edge down
+  int32_t Column = 0;    // from 0, left to right
+  int32_t Row = 0;       // from 0, from the plot's top edge down
+  int32_t PlotPage = 1;  // the plot's page the sheet shows, from 1
 };
 
 // Told before each page is drawn; false cancels the job.

@@ -4,6 +4,7 @@
 #ifndef NYPLOT_VIEW_RENDER_OPTIONS_H
 #define NYPLOT_VIEW_RENDER_OPTIONS_H
 
+#include <bitset>
 #include <cstdint>
 #include <optional>
 
@@ -50,6 +51,8 @@ struct TRenderOptions {
   bool BlackPrint = false;
   // Set while one page of a paged drawing is drawn.
   std::optional<TPageLimits> Page;
+  // The records of these pens are left out, as if the pen had not drawn.
+  std::bitset<256> HiddenPens;
 };
 
 }  // namespace nyplot

@@ -49,7 +49,9 @@ class TRenderer::TPass {
   }
 
  private:
-  bool Drawable(const RecordPrefix& prefix) const { return !only_ || prefix.transparency == *only_; }
+  bool Drawable(const RecordPrefix& prefix) const {
+    return (!only_ || prefix.transparency == *only_) && !hiddenPens_.test(prefix.pen);
+  }
 
   void SelectRecordFill(const RecordPrefix& prefix) {
     if (prefix.fill > 0)
@@ -258,6 +260,7 @@ class TRenderer::TPass {
   TCanvas& canvas_;
   const TDeviceMapper& mapper_;
   std::optional<uint8_t> only_;  // the one transparency drawn, if passes split them
+  const std::bitset<256>& hiddenPens_ = state_.Options().HiddenPens;
 };
 
 void TRenderer::Render(TCanvas& canvas, const TRenderOptions& options) const {

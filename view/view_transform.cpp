@@ -260,6 +260,17 @@ double TViewTransform::PlotY(double deviceY) const {
   return originY_ + (areaHeight_ + offsetY_ - deviceY) / scaleY_;
 }
 
+void TViewTransform::Unmap(double mx, double my, double& x, double& y) const {
+  x = PlotX(mx);
+  y = PlotY(my);
+  if (!RotationActive()) return;
+  // The turn back: the rotation's transpose.
+  const auto& m = rotationMatrix_;
+  const double rx = x - m[2][0], ry = y - m[2][1];
+  x = rx * m[0][0] + ry * m[0][1];
+  y = rx * m[1][0] + ry * m[1][1];
+}
+
 std::optional<TRect> TViewTransform::DrawingBox() const {
   if (TrueScale()) return std::nullopt;
   const TPoint size = DrawingSize();

@@ -87,9 +87,11 @@ class TViewTransform {
   double MapX(double x) const { return (x - originX_ - tileOffsetX_) * scaleX_ + offsetX_; }
   double MapY(double y) const;
   void Map(double x, double y, double& mx, double& my) const;
-  // Device to plot units: the inverses of MapX and MapY.
+  // Device to plot units: the inverses of MapX and MapY, and of Map,
+  // the rotation included.
   double PlotX(double deviceX) const;
   double PlotY(double deviceY) const;
+  void Unmap(double mx, double my, double& x, double& y) const;
 
   // The mapping mode the device is to be in: MM_HIMETRIC in true scale
   // (0.01 mm, y up), else MM_ANISOTROPIC (device pixels, y down).

@@ -1,56 +1,21 @@
 // The binding against the interpreter library this project builds.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/library_loader.h"
-#include "platform/testing/recording_services.h"
+#include "real_interpreter_fixture.h"
 #include "view/interpreter_binding.h"
-#include "view/ny_plot.h"
 #include "view/open_failures.h"
-#include "view_test_support.h"
 
 namespace nyplot {
 namespace {
 
 using testing::FileExists;
-using testing::TFormWithPaintBox;
-using testing::TScopedTmpDir;
 
-class RealInterpreterTest : public ::testing::Test {
+class RealInterpreterTest : public testing::RealInterpreterViewTest {
  protected:
-  TScopedTmpDir tmp;
-  TScopedRecordingServices services;
-  TFormWithPaintBox window;
-  std::unique_ptr<TNyPlot> view;
-
-  void SetUp() override {
-#ifndef NYPLOT_INTERPRETER_DIR
-    GTEST_SKIP() << "the interpreter library is not part of this build";
-#else
-    ASSERT_EQ(ExecutableDirectory(), std::string(NYPLOT_INTERPRETER_DIR) + "/")
-        << "the library is expected beside the test program";
-    ASSERT_TRUE(FileExists(ExecutableDirectory() + kInterpreterLibrary));
-#endif
-    KillInterpreter();
-    view = std::make_unique<TNyPlot>();
-    view->SetDisplay(window.PaintBox.get());
-  }
-
-  void TearDown() override {
-    view.reset();
-    KillInterpreter();
-  }
-
-  std::string Plot(const std::string& name, const std::string& text) {
-    const std::string path = tmp.Path() + name;
-    testing::WriteFile(path, text);
-    view->SetFileName(path);
-    return path;
-  }
-
   bool LibraryInProcess() {
     TLibraryHandle handle = LibraryLoader().LoadedHandle(ExecutableDirectory() + kInterpreterLibrary);
     if (handle) LibraryLoader().Free(handle);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include <numbers>
+#include <optional>
 
 #include "view/strokes/stroke_glyphs.h"
 
@@ -79,14 +80,32 @@ std::span<const TPlotPoint> TStrokeLabel::Stroke(std::size_t index) const {
   return std::span<const TPlotPoint>(points_).subspan(begin, strokeEnds_[index] - begin);
 }
 
-TStrokeLabel LayOutStrokeLabel(const TLabelPlacement& placement, std::string_view text) {
-  TStrokeLabel label;
+namespace {
+
+// The characters of a label, as the view's text filter keeps them.
+std::vector<unsigned char> KeptCharacters(std::string_view text) {
   std::vector<unsigned char> characters;
   for (const char c : text.substr(0, std::min(text.size(), kMaxCharacters)))
     if (static_cast<unsigned char>(c) >= ' ') characters.push_back(static_cast<unsigned char>(c));
+  return characters;
+}
+
+// Where a label's characters go: the first one's frame, and the step from
+// one cell to the next.
+struct TLabelAxes {
+  TCharacterFrame First;
+  TPlotPoint Step;
+
+  TCharacterFrame Frame(std::size_t index) const {
+    const double i = static_cast<double>(index);
+    return {{First.Origin.X + i * Step.X, First.Origin.Y + i * Step.Y}, First.Across, First.Up};
+  }
+};
+
+std::optional<TLabelAxes> AxesOf(const TLabelPlacement& placement, std::size_t characters) {
   const double width = placement.CharWidth, height = placement.CharHeight;
-  if (characters.empty() || !std::isfinite(width) || !std::isfinite(height) || (width == 0 && height == 0))
-    return label;
+  if (characters == 0 || !std::isfinite(width) || !std::isfinite(height) || (width == 0 && height == 0))
+    return std::nullopt;
 
   const double radians = (std::isfinite(placement.Direction) ? placement.Direction : 0) * std::numbers::pi / 180;
   const TPlotPoint along{std::cos(radians), std::sin(radians)};
@@ -96,20 +115,29 @@ TStrokeLabel LayOutStrokeLabel(const TLabelPlacement& placement, std::string_vie
 
   // The characters in the label's own axes, placed by the label origin.
   const double cell = kCellShare * width;
-  const double length = cell * static_cast<double>(characters.size() - 1) + width;
+  const double length = cell * static_cast<double>(characters - 1) + width;
   const TOriginPlace place = OriginPlace(placement.Origin);
   const double startAlong = -place.Along * length + place.OffAlong * width;
   const double baseline = -place.Up * height + place.OffUp * height;
-  const auto inPlot = [&](double a, double b) {
-    return TPlotPoint{placement.Point.X + a * along.X + b * up.X, placement.Point.Y + a * along.Y + b * up.Y};
-  };
+  const TPlotPoint start{placement.Point.X + startAlong * along.X + baseline * up.X,
+                         placement.Point.Y + startAlong * along.Y + baseline * up.Y};
   const TPlotPoint acrossVector{width * along.X, width * along.Y};
   const TPlotPoint upVector{height * (up.X + lean * along.X), height * (up.Y + lean * along.Y)};
+  return TLabelAxes{{start, acrossVector, upVector}, {cell * along.X, cell * along.Y}};
+}
+
+}  // namespace
+
+TStrokeLabel LayOutStrokeLabel(const TLabelPlacement& placement, std::string_view text) {
+  TStrokeLabel label;
+  const std::vector<unsigned char> characters = KeptCharacters(text);
+  const std::optional<TLabelAxes> axes = AxesOf(placement, characters.size());
+  if (!axes) return label;
 
   label.points_.reserve(characters.size() * MaxGlyphPoints());
   for (std::size_t i = 0; i < characters.size(); ++i) {
     const TStrokeGlyph& glyph = StrokeGlyph(characters[i]);
-    const TCharacterFrame frame{inPlot(startAlong + static_cast<double>(i) * cell, baseline), acrossVector, upVector};
+    const TCharacterFrame frame = axes->Frame(i);
     if (glyph.Kind() == TGlyphKind::Outline) {
       label.outline_.push_back({characters[i], frame});
       continue;
@@ -120,6 +148,17 @@ TStrokeLabel LayOutStrokeLabel(const TLabelPlacement& placement, std::string_vie
     }
   }
   return label;
+}
+
+std::optional<TCharacterFrame> LabelBody(const TLabelPlacement& placement, std::string_view text) {
+  const std::size_t characters = KeptCharacters(text).size();
+  const std::optional<TLabelAxes> axes = AxesOf(placement, characters);
+  if (!axes) return std::nullopt;
+  // From the first character's left edge to the last one's right edge:
+  // the cells of all but the last character, and that one's body.
+  const double lengthInWidths = kCellShare * static_cast<double>(characters - 1) + 1;
+  const TCharacterFrame& first = axes->First;
+  return TCharacterFrame{first.Origin, {first.Across.X * lengthInWidths, first.Across.Y * lengthInWidths}, first.Up};
 }
 
 TStrokeLabel LayOutStrokeLabel(const LabelRecord& record) {

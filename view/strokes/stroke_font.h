@@ -13,20 +13,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "nyplot/object_file.h"
+#include "view/plot_point.h"
 
 namespace nyplot {
-
-// Plotter units, y up.
-struct TPlotPoint {
-  double X = 0;
-  double Y = 0;
-  bool operator==(const TPlotPoint&) const = default;
-};
 
 // The place of one character: the lower left corner of its body on the
 // baseline, and the body's two edges as vectors, its width along the text
@@ -88,6 +83,12 @@ TStrokeLabel LayOutStrokeLabel(const TLabelPlacement& placement, std::string_vie
 
 // The record's label, with its own text (which need not end in a NUL).
 TStrokeLabel LayOutStrokeLabel(const LabelRecord& record);
+
+// The body of the whole label where LayOutStrokeLabel puts its characters:
+// from the first character's left edge to the last one's right edge along
+// the text, from the baseline to the cap height, leaning by the slant.
+// Nothing for a label that lays out no characters.
+std::optional<TCharacterFrame> LabelBody(const TLabelPlacement& placement, std::string_view text);
 
 }  // namespace nyplot
 
