@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "view/pen_contrast.h"
 
 namespace nyplot {
 namespace {
@@ -78,7 +77,7 @@ TColor TCanvasState::ShownPenColor(uint8_t pen) const {
   const TColor color = options_.Pens.Colors[pen];
   // Paper is the printer's background, and printing has rules of its own.
   if (!options_.KeepPensVisible || options_.PrinterOutput) return color;
-  return VisiblePenColor(color, options_.Background);
+  return visibleColors_.Of(color, options_.Background);
 }
 
 void TCanvasState::SelectLineStyle(uint8_t lineType) {

@@ -10,6 +10,7 @@
 
 #include "platform/canvas.h"
 #include "view/render_options.h"
+#include "view/strokes/pen_colour_contrast.h"
 #include "view/view_transform.h"
 
 namespace nyplot {
@@ -45,6 +46,9 @@ class TCanvasState {
   TCanvas& canvas_;
   const TRenderOptions& options_;
   const TViewTransform& transform_;
+  // A pen moved clear of the background takes a search: each is made once
+  // a drawing.
+  mutable TVisiblePenColors visibleColors_;
   uint8_t currentPen_ = 0;
   uint8_t currentWidth_ = 0;
   uint8_t currentFill_ = 0;

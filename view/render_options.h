@@ -40,8 +40,8 @@ struct TRenderOptions {
   bool DosCharset = false;
   // Labels keep the canvas's font instead of the plot's sizes.
   bool FixedLabelSize = false;
-  // Pens too close to the background are drawn in black or white, except
-  // on the printer (see pen_contrast.h).
+  // Pens too close to the background are drawn darker or lighter in their
+  // own hue, except on the printer (see strokes/pen_colour_contrast.h).
   bool KeepPensVisible = true;
   // The printer's page: the paper is the background, patterns fill in the
   // printer's colours, labels take character heights.

@@ -10,6 +10,7 @@
 #include "platform/exceptions.h"
 #include "platform/testing/fake_printer.h"
 #include "view/print_job.h"
+#include "view/strokes/pen_colour_contrast.h"
 
 namespace nyplot::testing {
 namespace {
@@ -145,6 +146,17 @@ TEST_F(PageFramesTest, OnePageHasAllFourEdges) {
   EXPECT_EQ(Canvas().Pen.Style, TPenStyle::psSolid);
   EXPECT_EQ(view->Layout().Count(), 1);
   EXPECT_FALSE(view->PagedView());
+}
+
+// The outline is the view's, not the plot's: it stands out from a dark
+// desktop's background, more than a plot's pen needs to.
+TEST_F(PageFramesTest, TheOutlineShowsOnADarkBackground) {
+  Size(100, 50);
+  view->SetPenColor(255, RGB(90, 90, 90));
+  view->SetBackgroundColor(RGB(30, 30, 30));
+  Paint();
+  ASSERT_FALSE(Drawn("LineTo").empty());
+  for (const TCanvasCall& line : Drawn("LineTo")) EXPECT_GE(ContrastRatio(line.Pen.Color, RGB(30, 30, 30)), 3.0);
 }
 
 // A canvas that fails half way through the outline leaves the view as
