@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "platform/qt/qt_bitmap.h"
 #include "platform/exceptions.h"
@@ -373,6 +374,121 @@ TEST_F(QtCanvasTest, HiMetricIsHundredthsOfAMillimetreUpwards) {
   EXPECT_EQ(image.pixelColor(50, 100), QColor(Qt::black));
   EXPECT_EQ(image.pixelColor(50, 99), QColor(Qt::white));
   EXPECT_EQ(image.pixelColor(150, 20), QColor(Qt::black));
+}
+
+// The ends of a line 20 pixels wide from x 60 to 140: how far left its ink
+// reaches on its middle row and on a row 8 pixels off it.
+TEST_F(QtCanvasTest, LineEndsAsThePlotShapesThem) {
+  struct TCase {
+    const char* what;
+    std::optional<TLineShape> shape;
+    int middle, offMiddle;
+  };
+  const TCase cases[] = {
+      {"butt", TLineShape{TLineEnd::leButt}, 60, 60},
+      {"square", TLineShape{TLineEnd::leSquare}, 50, 50},
+      {"round", TLineShape{TLineEnd::leRound}, 50, 54},
+      {"triangular", TLineShape{TLineEnd::leTriangular}, 50, 58},
+      {"unshaped wide pens are round", std::nullopt, 50, 54},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    bitmap.SetSize(kSide, kSide, clWhite);
+    canvas.Pen = TPen{clBlack, TPenStyle::psSolid, 20, c.shape};
+    canvas.MoveTo(60, 100);
+    canvas.LineTo(140, 100);
+    canvas.Flush();
+    const auto leftmost = [&](int y) {
+      for (int x = 0; x < kSide; ++x)
+        if (Pixel(x, y) == clBlack) return x;
+      return -1;
+    };
+    EXPECT_NEAR(leftmost(100), c.middle, 1);
+    EXPECT_NEAR(leftmost(108), c.offMiddle, 1);
+  }
+}
+
+// A corner of a polyline 20 pixels wide: the ink in the square of 10 by 10
+// pixels beyond the corner on its outer side tells the join.
+TEST_F(QtCanvasTest, JoinsAsThePlotShapesThem) {
+  struct TCase {
+    const char* what;
+    TLineJoin join;
+    double miterLimit;
+    int minInk, maxInk;  // of the 100 pixels of the square
+  };
+  const TCase cases[] = {
+      {"mitered", TLineJoin::ljMitered, 5, 95, 100},
+      {"mitered or beveled, within the limit", TLineJoin::ljMiteredBeveled, 1.5, 95, 100},
+      {"mitered or beveled, past the limit", TLineJoin::ljMiteredBeveled, 1.3, 45, 58},
+      {"beveled", TLineJoin::ljBeveled, 5, 45, 58},
+      {"triangular", TLineJoin::ljTriangular, 5, 66, 76},
+      {"round", TLineJoin::ljRound, 5, 75, 86},
+      {"none", TLineJoin::ljNone, 5, 0, 12},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    bitmap.SetSize(kSide, kSide, clWhite);
+    canvas.Pen = TPen{clBlack, TPenStyle::psSolid, 20, TLineShape{TLineEnd::leButt, c.join, c.miterLimit}};
+    // As the renderer draws a polyline: one move and line per segment.
+    canvas.MoveTo(40, 150);
+    canvas.LineTo(150, 150);
+    canvas.MoveTo(150, 150);
+    canvas.LineTo(150, 40);
+    canvas.Flush();
+    const int ink = Count(clBlack, QRect(150, 150, 10, 10));
+    EXPECT_GE(ink, c.minInk);
+    EXPECT_LE(ink, c.maxInk);
+  }
+}
+
+// Thin pens take the fast way whatever their shape: the same pixels.
+TEST_F(QtCanvasTest, ThinShapedPensDrawAsThinPens) {
+  canvas.Pen = TPen{clBlack, TPenStyle::psSolid, 1, TLineShape{TLineEnd::leRound, TLineJoin::ljTriangular}};
+  canvas.MoveTo(10, 10);
+  canvas.LineTo(190, 120);
+  canvas.Flush();
+  const QImage shaped = bitmap.Image().copy();
+  bitmap.SetSize(kSide, kSide, clWhite);
+  canvas.Pen = TPen{clBlack, TPenStyle::psSolid, 1};
+  canvas.MoveTo(10, 10);
+  canvas.LineTo(190, 120);
+  canvas.Flush();
+  EXPECT_EQ(shaped, bitmap.Image());
+}
+
+// A character of the outline font fills its frame, however the frame is
+// stretched, turned or slanted, and never leaves it by more than a pixel
+// or two of the glyph's overshoot.
+TEST_F(QtCanvasTest, FramedCharactersFillTheirFrames) {
+  struct TCase {
+    const char* what;
+    TPoint origin, across, up;
+  };
+  const TCase cases[] = {
+      {"upright", {20, 150}, {100, 0}, {0, -60}},
+      {"a thousand times as wide as high", {0, 100}, {190, 0}, {0, -1}},
+      {"a hundred times as high as wide", {100, 190}, {2, 0}, {0, -180}},
+      {"slanted", {20, 150}, {100, 0}, {40, -60}},
+      {"upside down", {120, 40}, {-100, 0}, {0, 60}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    bitmap.SetSize(kSide, kSide, clWhite);
+    canvas.Font.Color = clBlack;
+    canvas.FramedCharacter('W', c.origin, c.across, c.up);
+    const QRect ink = Ink();
+    const QPolygon frame({QPoint(c.origin.X, c.origin.Y), QPoint(c.origin.X + c.across.X, c.origin.Y + c.across.Y),
+                          QPoint(c.origin.X + c.across.X + c.up.X, c.origin.Y + c.across.Y + c.up.Y),
+                          QPoint(c.origin.X + c.up.X, c.origin.Y + c.up.Y)});
+    const QRect box = frame.boundingRect();
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_TRUE(box.adjusted(-3, -3, 3, 3).contains(ink)) << "ink " << ink.x() << "," << ink.y() << " " << ink.width()
+                                                          << "x" << ink.height();
+    // Most of the frame's width and height carry ink.
+    EXPECT_GE(ink.width(), box.width() * 0.7 - 1);
+    EXPECT_GE(ink.height(), box.height() * 0.7 - 1);
+  }
 }
 
 TEST_F(QtCanvasTest, DrawingWithoutAPainterFails) {
