@@ -112,6 +112,8 @@ class TGraphic {
 // pixels whatever the mode; font heights are logical units.
 class TCanvas {
  public:
+  static constexpr double kAssumedPixelsPerUnit = 96.0 / 2540.0;
+
   virtual ~TCanvas() = default;
 
   TPen Pen;
@@ -126,6 +128,11 @@ class TCanvas {
   // The area that can be drawn on, in device units: the printable page of
   // a printer, the client area of a window.
   virtual TRect ClipRect() const = 0;
+  // Device pixels (what pen widths are) to one logical unit of the
+  // mapping mode: 1 but in MM_HIMETRIC, where it is the device's
+  // resolution per 0.01 mm; 96 dots per inch unless the canvas knows its
+  // device.
+  virtual double PixelsPerUnit() const { return MapMode() == MM_HIMETRIC ? kAssumedPixelsPerUnit : 1.0; }
 
   virtual void MoveTo(int32_t x, int32_t y) = 0;
   // A line from the current position, which moves to (x, y); the end point

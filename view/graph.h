@@ -146,6 +146,10 @@ class TGraph {
   void SetBackgroundColor(TColor value) { settings_.Background = value; }
   bool TransparencyPasses() const { return settings_.TransparencyPasses; }
   void SetTransparencyPasses(bool value) { settings_.TransparencyPasses = value; }
+  bool TrueWidths() const { return settings_.TrueWidths; }
+  void SetTrueWidths(bool value) { settings_.TrueWidths = value; }
+  bool StrokeFont() const { return settings_.StrokeFont; }
+  void SetStrokeFont(bool value) { settings_.StrokeFont = value; }
   bool ZoomWidth() const { return settings_.ZoomWidth; }
   void SetZoomWidth(bool value) { settings_.ZoomWidth = value; }
   bool IndividualWidths() const { return settings_.IndividualWidths; }

@@ -27,6 +27,8 @@ TRenderOptions TNyPlot::PrintSettings() const {
   print.FillOffset = FillOffset();
   print.BlackPrint = BlackPrint();
   print.ZoomWidth = ZoomWidth();
+  print.TrueWidths = TrueWidths();
+  print.StrokeFont = StrokeFont();
   return print;
 }
 

@@ -56,7 +56,7 @@ class TRenderer::TPass {
       state_.SelectFill(prefix.pen, prefix.lineType, prefix.fill);
     else
       state_.SelectFill(0, 0, 0);
-    state_.SelectPenState(prefix.pen, prefix.lineType, prefix.width);
+    state_.SelectPenState(prefix);
   }
 
   // Each record of a filled kind that this pass draws, its fill and pen
@@ -127,8 +127,8 @@ class TRenderer::TPass {
       const RecordPrefix& prefix = record.prefix;
       if (prefix.lineType < kPolygonMarkerMin) {
         if (!penSelected || prefix.pen != selected.pen || prefix.lineType != selected.lineType ||
-            prefix.width != selected.width) {
-          state_.SelectPenState(prefix.pen, prefix.lineType, prefix.width);
+            prefix.width != selected.width || !(prefix.style == selected.style)) {
+          state_.SelectPenState(prefix);
           selected = prefix;
           penSelected = true;
         }
@@ -152,7 +152,7 @@ class TRenderer::TPass {
     const RecordPrefix& marker = lines[first].prefix;
     if (marker.lineType & kPolygonEdged) {
       state_.SelectPen(marker.pen);
-      state_.ApplyPenWidth(marker.pen, marker.width);
+      state_.ApplyPenWidth(marker.pen, marker);
     } else {
       // A run without edges is a fill only: its outline stays invisible.
       state_.SelectPen(0);

@@ -10,6 +10,7 @@
 #include <QPen>
 #include <QPointF>
 #include <QPolygonF>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -44,6 +45,7 @@ class TQtCanvas : public TCanvas {
   void Flush();
 
   TRect ClipRect() const override { return deviceRect_; }
+  double PixelsPerUnit() const override { return std::abs(scaleY_); }
   void SetMapMode(int32_t mode) override;
 
   void MoveTo(int32_t x, int32_t y) override;
