@@ -148,6 +148,7 @@ TEST_F(DrawingTest, LongPolygonRunIsCutAfter6000Vertices) {
 // Line records are read in blocks: a polygon run across the end of one,
 // the lines after it and the labels after the group all draw.
 TEST_F(DrawingTest, RecordsAcrossTheReadersBlocksAllDraw) {
+  options.StrokeFont = false;  // the label as text, apart from the lines
   for (int i = 0; i < 510; ++i) plot.lines.push_back(Line(Prefix(1, 0), 0, i, 1000, i));
   const RecordPrefix run = Prefix(3, 255, 100);
   for (int i = 0; i < 5; ++i) plot.lines.push_back(Line(run, 100 * i, 1500, 100 * i + 100, 1500 + 50 * (i % 2)));

@@ -21,6 +21,9 @@ class PenContrastDrawingTest : public ViewDrawingTest {
   void SetUp() override {
     ViewDrawingTest::SetUp();
     view->SetKeepPensVisible(true);
+    // The label as text: its colour is the font's (the plotter font's
+    // strokes are lines in the pen's colour).
+    view->SetStrokeFont(false);
     PlotColours(clWhite);
     // A white line, a white filled rectangle, a white label and a red line.
     plot.lines = {Line(Prefix(1, 0), 0, 0, 1000, 0), Line(Prefix(2, 0), 0, 100, 1000, 100)};
@@ -110,6 +113,7 @@ TEST_F(PenContrastDrawingTest, PrintingKeepsThePlotsColours) {
          TPrintSpec spec;
          spec.FileName = path;
          spec.Options = TGraphOptions{goPrint, goOrigScale};
+         spec.Render.StrokeFont = false;
          ASSERT_EQ(PrintPlotFile("plot", spec), TPrintResult::Printed);
        }},
       {"hardcopy of the whole plot",
@@ -131,6 +135,7 @@ TEST_F(PenContrastDrawingTest, PrintingKeepsThePlotsColours) {
     view = std::make_unique<TNyPlot>();
     view->SetDisplay(window.PaintBox.get());
     view->SetKeepPensVisible(true);
+    view->SetStrokeFont(false);
     view->SetBlackPrint(false);
     c.print();
     // A job of its own hands its pages over when it ends.

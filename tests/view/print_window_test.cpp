@@ -228,6 +228,7 @@ TEST_F(PageFramesTest, ThePageLabelIsUprightWhateverThePlotsLabelsDo) {
   TPrintSpec spec;
   spec.FileName = path;
   spec.Options = {goPrint, goOrigScale, goPageNums};
+  spec.Render.StrokeFont = false;  // the plot's label turns the canvas's font
   ASSERT_EQ(PrintPlotFile("plot", spec), TPrintResult::Printed);
   ASSERT_EQ(labelPrinter.Pages.size(), 1u);
   const auto texts = Named(labelPrinter.Pages[0], "TextOut");
