@@ -107,10 +107,16 @@ class TRenderer::TPass {
     TPoint p1, p2;
     if (x1 == x2 && y1 == y2) {
       // A pen put down without moving leaves a dot, as it does on paper:
-      // one device unit long, so the pen's width makes it round.
+      // one device unit long, so the pen's width makes it round. A line
+      // that long has next to no butt or pointed ends: the dot is the pen
+      // tip's, round, unless the plot asked for square ends.
       if (!mapper_.MapDot(x1, y1, p1)) return;
+      std::optional<TLineShape>& shape = canvas_.Pen.Shape;
+      const std::optional<TLineShape> lineShape = shape;
+      if (shape && shape->End != TLineEnd::leSquare) shape->End = TLineEnd::leRound;
       canvas_.MoveTo(p1.X, p1.Y);
       canvas_.LineTo(SaturatedAdd(p1.X, 1), p1.Y);
+      shape = lineShape;
       return;
     }
     if (!mapper_.MapLine(x1, y1, x2, y2, p1, p2)) return;

@@ -69,6 +69,21 @@ TEST_F(DrawingTest, CollapsedSegmentsDrawNothingButPenDotsDo) {
   EXPECT_EQ(lines[0].Args, (std::vector<int32_t>{15, 154}));
 }
 
+// A wide pen put down without moving leaves its round tip, whatever ends
+// its lines have, but square ones.
+TEST_F(DrawingTest, DotsOfWidePensAreRoundUnlessSquare) {
+  RecordPrefix butt = Prefix(1, 0, 0, 200), square = butt;
+  square.style.endsAndJoins = 0x01;
+  plot.lines = {Line(butt, 100, 500, 100, 500), Line(square, 200, 500, 200, 500), Line(butt, 300, 500, 900, 500)};
+  Paint();
+  const auto lines = Drawn("LineTo");
+  ASSERT_EQ(lines.size(), 3u);
+  ASSERT_TRUE(lines[0].Pen.Shape && lines[1].Pen.Shape && lines[2].Pen.Shape);
+  EXPECT_EQ(lines[0].Pen.Shape->End, TLineEnd::leRound);
+  EXPECT_EQ(lines[1].Pen.Shape->End, TLineEnd::leSquare);
+  EXPECT_EQ(lines[2].Pen.Shape->End, TLineEnd::leButt);
+}
+
 TEST_F(DrawingTest, RectangleFillsFollowPenAndLineType) {
   struct TCase {
     uint8_t pen, lineType;
