@@ -15,16 +15,16 @@
 #include "app/pdf_file_name.h"
 #include "app/print_to_scale_job.h"
 #include "platform/exceptions.h"
+#include "platform/file_replacement.h"
 #include "platform/printer.h"
 #include "platform/regular_file.h"
 #include "platform/services.h"
 #include "platform/temp_files.h"
-#include "platform/file_replacement.h"
 #include "view/document_loading.h"
 #include "view/ny_plot.h"
+#include "view/open_failures.h"
 #include "view/page_layout.h"
 #include "view/print_job.h"
-#include "view/open_failures.h"
 
 namespace nyplot {
 namespace {
@@ -185,28 +185,25 @@ class TPrintRun {
 
 }  // namespace
 
-std::string PrintRunPlot(const TCommandLine& commandLine, std::string& problem) {
+TExpected<std::string> PrintRunPlot(const TCommandLine& commandLine) {
   const std::string& typed = commandLine.Argument(commandLine.PlotArgument);
-  if (typed.empty()) {
-    problem = "no plot file to print was given";
-    return {};
-  }
+  if (typed.empty()) return TExpected<std::string>::Unexpected("no plot file to print was given");
   const TPlotFileLookup plot = PlotFileOf(commandLine);
   if (plot.Found()) return plot.Path;
   // A pipe or a device is refused for what it is; anything else is not there.
-  problem = plot.Kind == TFileKind::Special ? plot.Error : "cannot print " + typed + ": no such file";
-  return {};
+  return TExpected<std::string>::Unexpected(
+      plot.Kind == TFileKind::Special ? plot.Error : "cannot print " + typed + ": no such file");
 }
 
 bool BatchPrint(TMainForm& form, std::ostream& out, std::ostream& err, bool progress,
                 const std::function<bool()>& stopRequested) {
-  std::string problem;
-  const std::string source = PrintRunPlot(form.CommandLine(), problem);
-  if (source.empty()) {
+  const TExpected<std::string> plot = PrintRunPlot(form.CommandLine());
+  if (!plot) {
     Services().Beep();
-    err << "nyview: " << problem << "\n";
+    err << "nyview: " << plot.Reason() << "\n";
     return false;
   }
+  const std::string& source = *plot;
   TPrintRun run(source, out, err, progress, stopRequested);
   try {
     return run.Print(PrintToScaleJob(form.NyPlot1()));

@@ -10,6 +10,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "app/expected.h"
+
 namespace nyplot {
 
 class TMainForm;
@@ -20,9 +22,8 @@ struct TCommandLine;
 inline constexpr int64_t kPrintRunMaxSheets = 1000;
 
 // The plot file the print run prints, found as the other runs find it
-// ("house" is house.plt); empty, with `problem` saying why, when there is
-// none to print.
-std::string PrintRunPlot(const TCommandLine& commandLine, std::string& problem);
+// ("house" is house.plt), or why there is none to print.
+TExpected<std::string> PrintRunPlot(const TCommandLine& commandLine);
 
 // Prints the plot of the form's command line with the settings applied
 // to the form. What was printed where goes to `out`, failures and, when

@@ -45,9 +45,8 @@ int32_t DecimalInteger(const std::string& text) {
   while (end > start && text[end - 1] == ' ') --end;
   const std::string digits = text.substr(start, end - start);
   const std::size_t signs = !digits.empty() && (digits[0] == '+' || digits[0] == '-') ? 1 : 0;
-  if (digits.size() == signs ||
-      !std::all_of(digits.begin() + static_cast<std::ptrdiff_t>(signs), digits.end(),
-                   [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
+  if (digits.size() == signs || !std::all_of(digits.begin() + static_cast<std::ptrdiff_t>(signs), digits.end(),
+                                             [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
     throw Exception(invalid);
   errno = 0;
   const long long value = std::strtoll(digits.c_str(), nullptr, 10);
@@ -140,10 +139,11 @@ TPlotFileLookup PlotFileOf(const TCommandLine& commandLine) {
   return FindPlotFile(commandLine.Argument(commandLine.PlotArgument));
 }
 
-std::string MissingPlotMessage(const TCommandLine& commandLine) {
-  if (commandLine.PlotArgument == 0) return {};
+std::optional<std::string> MissingPlotMessage(const TCommandLine& commandLine) {
+  if (commandLine.PlotArgument == 0) return std::nullopt;
   const TPlotFileLookup plot = PlotFileOf(commandLine);
-  return plot.Kind == TFileKind::Missing || plot.Kind == TFileKind::Folder ? plot.Error : std::string();
+  if (plot.Kind != TFileKind::Missing && plot.Kind != TFileKind::Folder) return std::nullopt;
+  return plot.Error;
 }
 
 TCommandLineEffect ResolveCommandLine(const TCommandLine& commandLine, const std::string& currentDir) {
@@ -154,7 +154,6 @@ TCommandLineEffect ResolveCommandLine(const TCommandLine& commandLine, const std
   // caption, printing and sending name the file that is shown.
   if (commandLine.PlotArgument > 0) effect.PlotFile = PlotFileOf(commandLine).Path;
   if (commandLine.ContinuationMode) {
-    effect.UseStartOffset = true;
     effect.StartOffset = commandLine.StartOffset;
     effect.HideToolbar = true;
   }
@@ -162,7 +161,7 @@ TCommandLineEffect ResolveCommandLine(const TCommandLine& commandLine, const std
     const std::string& typed = commandLine.Argument(commandLine.IniArgument);
     if (Contains(UpperCase(typed), "*.INI")) {
       effect.IniFileName = commandLine.PlotArgument > 0
-                               ? std::filesystem::path(effect.PlotFile).replace_extension(".INI").string()
+                               ? std::filesystem::path(*effect.PlotFile).replace_extension(".INI").string()
                                : commandLine.DefaultIniFile;
     } else {
       effect.IniFileName = typed;

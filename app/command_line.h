@@ -5,6 +5,7 @@
 #define NYPLOT_APP_COMMAND_LINE_H
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,16 +60,16 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments, const T
 TPlotFileLookup PlotFileOf(const TCommandLine& commandLine);
 
 // What the window says when the plot file named on the command line is not
-// there (the view stays silent about it); empty when it is there or none
+// there (the view stays silent about it); nothing when it is there or none
 // was named. A plot that is there but cannot be drawn is reported when
 // the view opens it.
-std::string MissingPlotMessage(const TCommandLine& commandLine);
+std::optional<std::string> MissingPlotMessage(const TCommandLine& commandLine);
 
 // What the main window takes from the command line.
 struct TCommandLineEffect {
-  std::string PlotFile;  // empty: none
-  bool UseStartOffset = false;
-  int32_t StartOffset = 0;
+  std::optional<std::string> PlotFile;
+  // Where a continuation instance starts in the plot file.
+  std::optional<int32_t> StartOffset;
   bool HideToolbar = false;
   std::string IniFileName;
 };

@@ -18,6 +18,7 @@
 #include "app/error_guard.h"
 #include "app/exit_on_signal.h"
 #include "app/main_form.h"
+#include "app/settings_dialog_factory.h"
 #include "app/toolbar_glyphs.h"
 #include "app/window_background_wait.h"
 #include "platform/background_task.h"
@@ -31,10 +32,6 @@
 #include "platform/termination_signals.h"
 #include "view/graph.h"
 #include "view/interpreter_binding.h"
-
-#ifdef NYPLOT_HAVE_SETTINGS
-#include "app/settings/settings_dialog_factory.h"
-#endif
 
 namespace nyplot {
 namespace {
@@ -81,10 +78,9 @@ int PrintRun(int argc, char** argv, const TCommandLine& commandLine) {
   TTerminationSignalWait endingSignals;
   const TScopedBackgroundWait waitForSignals(endingSignals);
   // Said before any window or printer is set up for nothing.
-  std::string problem;
-  if (PrintRunPlot(commandLine, problem).empty()) {
+  if (const TExpected<std::string> plot = PrintRunPlot(commandLine); !plot) {
     Services().Beep();
-    ReportError(problem);
+    ReportError(plot.Reason());
     return kFailure;
   }
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -99,11 +95,9 @@ int PrintRun(int argc, char** argv, const TCommandLine& commandLine) {
     Guarded([&] {
       auto form = std::make_unique<TMainForm>(commandLine);
       // Nobody is there to choose a plot file.
-      form->ChoosePlotFile = [] { return QString(); };
-#ifdef NYPLOT_HAVE_SETTINGS
+      form->Hooks().ChoosePlotFile = [] { return QString(); };
       std::unique_ptr<QDialog> settings = CreateSettingsDialog(*form);
       form->SetSettingsDialog(settings.get());
-#endif
       printed = BatchPrint(*form, std::cout, std::cerr, isatty(STDERR_FILENO) != 0,
                            [&endingSignals] { return endingSignals.CaughtSignal() != 0; });
     });
@@ -116,8 +110,8 @@ int PrintRun(int argc, char** argv, const TCommandLine& commandLine) {
 // A plot file named on the command line that is not there: said first,
 // before the window offers its open dialog or stays empty.
 void TellAboutMissingPlot(const TCommandLine& commandLine) {
-  const std::string message = MissingPlotMessage(commandLine);
-  if (!message.empty()) Services().MessageBox(message, kApplicationTitle, TMessageIcon::Error);
+  if (const auto message = MissingPlotMessage(commandLine))
+    Services().MessageBox(*message, kApplicationTitle, TMessageIcon::Error);
 }
 
 // `endingSignal` tells which signal ended the run (exit_on_signal.h), for
@@ -142,21 +136,15 @@ int WindowRun(int argc, char** argv, const TCommandLine& commandLine, int& endin
   TellAboutMissingPlot(commandLine);
   auto form = std::make_unique<TMainForm>(commandLine);
   form->setWindowIcon(ApplicationIcon());
-#ifdef NYPLOT_HAVE_SETTINGS
   // Reading the configuration applies it, runs the start-up actions and
   // shows the window.
   std::unique_ptr<QDialog> settings = CreateSettingsDialog(*form);
   form->SetSettingsDialog(settings.get());
-#else
-  form->ShowMainWindow();
-#endif
   // A signal during the start-up (in a box or the open dialog) ends the
   // run before its event loop begins.
   const int result = exitOnSignal.Signal() == 0 ? application.exec() : kFailure;
   endingSignal = exitOnSignal.Signal();
-#ifdef NYPLOT_HAVE_SETTINGS
   settings.reset();
-#endif
   form.reset();
   return result;
 }

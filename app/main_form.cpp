@@ -22,6 +22,7 @@
 #include "app/error_guard.h"
 #include "app/mail_attachments.h"
 #include "app/pan_pad.h"
+#include "app/settings/settings_apply.h"
 #include "app/speed_button.h"
 #include "app/window_placement.h"
 #include "platform/qt/qt_color.h"
@@ -44,7 +45,7 @@ constexpr const char* kHpglFileExtensions[] = {"HGL", "PLT", "HG", "HPG", "PLO"}
 // What HP-GL, HP-GL/2 and PCL files are called by the programs and drivers
 // that write them.
 constexpr const char* kPlotExtensions[] = {"PLT", "HPGL", "HPGL2", "HPG", "HGL", "HG",
-                                           "HP2", "GL2", "PLO", "PCL", "PRN"};
+                                           "HP2", "GL2",  "PLO",   "PCL", "PRN"};
 
 // A file dialog filter for the extensions in upper and lower case: file
 // dialogs of the desktop may match the patterns case-sensitively.
@@ -63,7 +64,7 @@ bool StartDetached(const QString& program, const QStringList& arguments) {
 }  // namespace
 
 TMainForm::TMainForm(const TCommandLine& commandLine, QWidget* parent)
-    : QMainWindow(parent), StartInstance(StartDetached), commandLine_(commandLine) {
+    : QMainWindow(parent), commandLine_(commandLine) {
   setObjectName("MainForm");
   setWindowTitle(kApplicationTitle);
   setAcceptDrops(true);
@@ -79,14 +80,17 @@ TMainForm::TMainForm(const TCommandLine& commandLine, QWidget* parent)
   layout->setSpacing(0);
   setCentralWidget(client);
 
+  CreateActions();
   CreatePaintBox(client);
-  CreateSpeedBar(client);
-  CreatePanPad(client);
+  CreateToolBar(client);
+  CreatePanPad();
   CreateMenus();
   CreateStatusBar();
   CreateDialogs();
-  ChoosePlotFile = [this] { return RunOpenDialog(); };
-  WriteAttachment = [this](const std::string& fileName) { SaveOrCopy(false, fileName); };
+  hooks_.StartInstance = StartDetached;
+  hooks_.ChoosePlotFile = [this] { return RunOpenDialog(); };
+  hooks_.ChooseSaveFile = [this] { return RunSaveDialog(); };
+  hooks_.WriteAttachment = [this](const std::string& fileName) { SaveOrCopy(false, fileName); };
   mailAttachments_ = std::make_unique<TMailAttachments>();
 
   nyPlot1_ = std::make_unique<TNyPlot>();
@@ -104,7 +108,7 @@ TMainForm::~TMainForm() {
   qApp->removeEventFilter(this);
   PaintBox1->removeEventFilter(this);
   SpeedBar->removeEventFilter(this);
-  for (QObject* button : SpeedBar->children()) button->removeEventFilter(this);
+  for (TSpeedButton* button : toolButtons_) button->removeEventFilter(this);
   FormDestroy();
 }
 
@@ -117,7 +121,8 @@ void TMainForm::PlaceForFirstStart() {
 }
 
 QRect TMainForm::NormalPlace() const {
-  if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) || normalGeometry().isEmpty())
+  if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) ||
+      normalGeometry().isEmpty())
     return {pos(), size()};
   return {normalGeometry().topLeft() - normalFrameOffset_, normalGeometry().size()};
 }
@@ -217,15 +222,12 @@ void TMainForm::CreateDialogs() {
 
 void TMainForm::FormCreate() {
   dragging_ = false;
-  PanDirection = true;
-  for (int tag = 0; tag < kPanButtonCount; ++tag)
-    panTable_[static_cast<std::size_t>(tag)] =
-        panButtons_[static_cast<std::size_t>(kPanTable[static_cast<std::size_t>(tag)])];
+  settings_.PanDirection = true;
   ApplyCommandLine();
   const QString graphDir = QString::fromStdString(NyPlot1().GraphDir());
   OpenDialog->setDirectory(graphDir.isEmpty() ? QDir::currentPath() : graphDir);
   OpenDialog->selectFile(QString::fromStdString(NyPlot1().GraphName()));
-  NyPlot1().SetBackgroundColor(color_);
+  NyPlot1().SetBackgroundColor(settings_.Background);
   UpdateControls();
   setEnabled(!commandLine_.PrintMode);
 }
@@ -234,16 +236,15 @@ void TMainForm::ApplyCommandLine() {
   std::error_code error;
   const std::string currentDir = std::filesystem::current_path(error).string();
   const TCommandLineEffect effect = ResolveCommandLine(commandLine_, currentDir);
-  if (!effect.PlotFile.empty()) NyPlot1().SetFileName(effect.PlotFile);
-  if (effect.UseStartOffset) {
-    NyPlot1().SetOptionWord(effect.StartOffset);
-    SpeedBar->hide();
-  }
-  IniFileName = effect.IniFileName;
+  if (effect.PlotFile) NyPlot1().SetFileName(*effect.PlotFile);
+  if (effect.StartOffset) NyPlot1().SetOptionWord(*effect.StartOffset);
+  // A continuation instance shows the tool bar only when the settings do.
+  if (effect.HideToolbar) SpeedBar->hide();
+  iniFileName_ = effect.IniFileName;
 }
 
 void TMainForm::SetColor(TColor color) {
-  color_ = color;
+  settings_.Background = color;
   QPalette palette = centralWidget()->palette();
   palette.setColor(QPalette::Window, ToQColor(color));
   centralWidget()->setPalette(palette);
@@ -256,36 +257,87 @@ void TMainForm::SetColor(TColor color) {
   DragPanel->setPalette(buttonFace);
 }
 
-void TMainForm::SetPenPalette(const TPenColors& colors, const TPenWidths& widths) {
-  userPens_ = TUserPens{colors, widths};
-  ApplyUserPens();
-}
-
 void TMainForm::ApplyUserPens() {
-  if (!userPens_) return;
-  for (int pen = 1; pen <= 255; ++pen) {
+  if (!settings_.Pens) return;
+  for (int pen = 1; pen <= kPenCount; ++pen) {
     const auto index = static_cast<std::size_t>(pen);
-    NyPlot1().SetPenColor(pen, userPens_->Colors[index]);
-    NyPlot1().SetPenWidth(pen, userPens_->Widths[index]);
+    NyPlot1().SetPenColor(pen, settings_.Pens->Colors[index]);
+    NyPlot1().SetPenWidth(pen, settings_.Pens->Widths[index]);
   }
 }
 
+TWindowSettings TMainForm::WindowSettings() const {
+  TWindowSettings settings = settings_;
+  settings.ToolbarVisible = !SpeedBar->isHidden();
+  settings.PanPadVisible = !DragPanel->isHidden();
+  settings.LabelFont = PaintBox1->font().toString().toStdString();
+  return settings;
+}
+
+void TMainForm::ApplyWindowSettings(const TWindowSettings& settings) {
+  // The pan pad comes back at its place at the top left.
+  if (settings.PanPadVisible == DragPanel->isHidden()) PlacePanPad(true, TPanPadStrip::kMargin);
+  DragPanel->setVisible(settings.PanPadVisible);
+  SpeedBar->setVisible(settings.ToolbarVisible);
+  settings_ = settings;
+  SetColor(settings.Background);
+  ApplyUserPens();
+  if (settings.LabelFont) {
+    QFont font;
+    font.fromString(QString::fromStdString(*settings.LabelFont));
+    PaintBox1->setFont(font);
+  }
+  // The print item names the scale Print 1:1 prints at.
+  Action(TCommand::Print)->setText(QString::fromStdString(PrintItemCaption(NyPlot1().PrintScale())));
+}
+
+TToolbarSettings TMainForm::Toolbar() const {
+  TToolbarSettings toolbar;
+  toolbar.Fixed = buttonsFixed_;
+  for (std::size_t i = 0; i < toolButtons_.size(); ++i) toolbar.Visible[i] = !toolButtons_[i]->isHidden();
+  return toolbar;
+}
+
+void TMainForm::SetToolbar(const TToolbarSettings& toolbar) {
+  buttonsFixed_ = toolbar.Fixed;
+  for (std::size_t i = 0; i < toolButtons_.size(); ++i) toolButtons_[i]->setVisible(toolbar.Visible[i]);
+}
+
+void TMainForm::Rotate(int quarterTurns) {
+  if (quarterTurns >= 0 && quarterTurns < 4) RotClick(quarterTurns);
+}
+
+void TMainForm::StartAnisotropic() { moIsotropicClick(true); }
+
+void TMainForm::Activate() { SetActivation(true); }
+
+bool TMainForm::PaintDown() const { return Button(TToolButton::Paint)->isChecked(); }
+
+void TMainForm::SetPaintDown(bool down) { Button(TToolButton::Paint)->setChecked(down); }
+
+const QWidget* TMainForm::PopupTarget() const { return popupTarget_; }
+
 void TMainForm::UpdateControls() {
-  IsoAniso->setChecked(NyPlot1().MapMode() == mmAnisotropic);
-  moIsotropic->setChecked(!IsoAniso->isChecked());
-  moAnisotropic->setChecked(IsoAniso->isChecked());
-  moActivate->setChecked(Paint->isChecked());
-  moDeactivate->setChecked(!Paint->isChecked());
+  const bool anisotropic = NyPlot1().MapMode() == mmAnisotropic;
+  Button(TToolButton::IsoAniso)->setChecked(anisotropic);
+  Action(TCommand::Isotropic)->setChecked(!anisotropic);
+  Action(TCommand::Anisotropic)->setChecked(anisotropic);
+  Action(TCommand::Activate)->setChecked(PaintDown());
+  Action(TCommand::Deactivate)->setChecked(!PaintDown());
   // A plot the interpreter made no drawing of leaves the view without a
   // name to open: there is nothing to save, print or send then either.
   EnablePlotCommands(!NyPlot1().FullName().empty() && IsRegularFile(NyPlot1().GraphPath()));
 }
 
 void TMainForm::EnablePlotCommands(bool enabled) {
-  for (QAction* item : {moSave, moCopy->menuAction(), moCoBmp, moCoMeta, moCoEnhanced, moSendMail->menuAction(),
-                        moMaBmp, moMaMeta, moMaEnhanced, moMaPlot, FilePrintItem, moPlot, moHardCopy, moPlotinfo})
-    item->setEnabled(enabled);
-  for (TSpeedButton* button : {print, Plot, hardcopy, Mail, Plotinfo, SaveAS}) button->setEnabled(enabled);
+  for (TCommand command : {TCommand::SaveAs, TCommand::CopyBitmap, TCommand::CopyMetafile, TCommand::CopyEnhanced,
+                           TCommand::MailBitmap, TCommand::MailMetafile, TCommand::MailEnhanced, TCommand::MailPlot,
+                           TCommand::Print, TCommand::SendToPlotter, TCommand::Hardcopy, TCommand::PlotInfo})
+    Action(command)->setEnabled(enabled);
+  for (QMenu* menu : {moCopy, moSendMail}) menu->menuAction()->setEnabled(enabled);
+  for (TToolButton button : {TToolButton::Print, TToolButton::Plot, TToolButton::Hardcopy, TToolButton::Mail,
+                             TToolButton::Plotinfo, TToolButton::SaveAs})
+    Button(button)->setEnabled(enabled);
 }
 
 void TMainForm::UpdateCaption() {
@@ -306,7 +358,7 @@ void TMainForm::RefreshView() {
 void TMainForm::PaintClick() {
   UpdateControls();
   const bool wasActive = NyPlot1().Active();
-  NyPlot1().SetActive(Paint->isChecked());
+  NyPlot1().SetActive(PaintDown());
   // At start-up the settings switch the view on: nothing the user did.
   if (NyPlot1().Active() != wasActive && isVisible())
     ShowStatus(NyPlot1().Active() ? "Activated: the drawing is shown."
@@ -315,8 +367,12 @@ void TMainForm::PaintClick() {
 }
 
 void TMainForm::mActivateClick() {
-  Paint->setChecked(!Paint->isChecked());
+  SetPaintDown(!PaintDown());
   PaintClick();
+}
+
+void TMainForm::SetActivation(bool active) {
+  if (PaintDown() != active) mActivateClick();
 }
 
 void TMainForm::NyPlot1Activate() { PaintBox1Display().Repaint(); }
@@ -326,7 +382,7 @@ void TMainForm::NyPlot1Fileopen() {
   UpdateControls();
   // Opening put the fixed palette back, under the plot's own colours if it
   // has any; without, the user's pens are the ones to draw with.
-  if (userPens_ && !NyPlot1().LoadPalette()) ApplyUserPens();
+  if (settings_.Pens && !NyPlot1().LoadPalette()) ApplyUserPens();
   const int32_t word = NyPlot1().OptionWord();
   NyPlot1().SetOptionWord(0);
   if (word <= 2) return;
@@ -345,9 +401,9 @@ void TMainForm::AskForNextPage(int32_t offset) {
   if (question.exec() != QMessageBox::Ok) return;
   // Each argument goes over whole: no shell ever sees the path. The page
   // switch comes last, after the three arguments a continuation needs.
-  if (StartInstance)
-    StartInstance(QCoreApplication::applicationFilePath(),
-                  {plotFile, "/Z", QString::number(offset), QString("/N%1").arg(commandLine_.PageNumber + 1)});
+  if (hooks_.StartInstance)
+    hooks_.StartInstance(QCoreApplication::applicationFilePath(),
+                         {plotFile, "/Z", QString::number(offset), QString("/N%1").arg(commandLine_.PageNumber + 1)});
 }
 
 QString TMainForm::RunOpenDialog() {
@@ -359,13 +415,13 @@ QString TMainForm::RunOpenDialog() {
 }
 
 void TMainForm::FileOpen() {
-  const QString file = ChoosePlotFile ? ChoosePlotFile() : RunOpenDialog();
+  const QString file = hooks_.ChoosePlotFile ? hooks_.ChoosePlotFile() : RunOpenDialog();
   if (!file.isEmpty()) OpenPlotFile(file);
 }
 
 void TMainForm::OpenPlotFile(const QString& path) {
   TNyPlot& view = NyPlot1();
-  const bool shown = Paint->isChecked();
+  const bool shown = PaintDown();
   view.SetActive(false);
   view.ClosePlot();
   view.SetFileName(path.toStdString());
@@ -374,14 +430,14 @@ void TMainForm::OpenPlotFile(const QString& path) {
   if (shown) {
     view.SetActive(true);
   } else {
-    Paint->setChecked(true);
+    SetPaintDown(true);
     PaintClick();
   }
   UpdateControls();
   // The caption names the plot once it is open; until then no longer the
   // one before.
   UpdateCaption();
-  if (!Autosize || IsoAniso->isChecked()) return;
+  if (!settings_.Autosize || Button(TToolButton::IsoAniso)->isChecked()) return;
   // Fitting needs the plot: an inactive view opens it now, as a render
   // for the paint box would.
   if (!view.PlotOpen()) view.OpenPlot();
@@ -396,10 +452,7 @@ void TMainForm::OpenPlotFile(const QString& path) {
 }
 
 void TMainForm::DoSettingsDlg() {
-  if (!settingsDialog_) {
-    ShowNotAvailable("The settings dialog");
-    return;
-  }
+  if (!settingsDialog_) return;
   if (settingsDialog_->exec() == QDialog::Accepted) RefreshView();
 }
 
@@ -415,11 +468,6 @@ void TMainForm::FormDestroy() {
   destroyed_ = true;
   RemoveClipboardFiles();
   mailAttachments_->RemoveAll();
-}
-
-void TMainForm::ShowNotAvailable(const QString& command) {
-  Services().MessageBox((command + " is not available yet.").toStdString(), kApplicationTitle,
-                        TMessageIcon::Information);
 }
 
 }  // namespace nyplot

@@ -1,7 +1,9 @@
 // TMainForm: the main window of nyview. It owns the paint box the view
-// draws on, the tool bar, the pan pad, the menus and dialogs, the view
-// NyPlot1 and the port component NyPort1. The settings dialog pushes its
-// settings into the public fields and components below.
+// draws on, the tool bar, the pan pad, the menus, the status bar and the
+// dialogs, the view NyPlot1 and the port component NyPort1. Its commands
+// are actions made in one table (main_form_actions.cpp); the settings
+// give it its share as one value. Its widgets are its own: they carry the
+// names of their controls, by which tests find them.
 #ifndef NYPLOT_APP_MAIN_FORM_H
 #define NYPLOT_APP_MAIN_FORM_H
 
@@ -13,11 +15,11 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "app/command_line.h"
 #include "app/navigation_steps.h"
+#include "app/settings/settings_target.h"
 #include "platform/color.h"
 #include "platform/display.h"
 #include "platform/geometry.h"
@@ -35,6 +37,7 @@ class TDragPanel;
 class TPanPadStrip;
 class THelpWindow;
 class TMailAttachments;
+class TMainStatusBar;
 enum class TMailSender;
 class TNyPlot;
 class TNyPort;
@@ -45,6 +48,33 @@ class TMainForm : public QMainWindow {
   Q_OBJECT
 
  public:
+  // What the window asks the user and the processes it starts, each
+  // replaceable (tests answer them). By default the platform's dialogs;
+  // a dialog gives false or an empty name when cancelled.
+  struct THooks {
+    // Starts a further instance: program and its argument list; true when
+    // it started.
+    std::function<bool(const QString& program, const QStringList& arguments)> StartInstance;
+    // The plot file to open.
+    std::function<QString()> ChoosePlotFile;
+    // The file Save as writes, its extension choosing the format.
+    std::function<QString()> ChooseSaveFile;
+    // The print dialog, given the pages to offer; it gives back the range
+    // chosen.
+    std::function<bool(TPrintRange& range)> PrintDialog;
+    std::function<bool()> PrintSetupDialog;
+    // The PDF file a hardcopy on the PDF printer writes, given a proposal.
+    std::function<QString(const QString& proposal)> ChoosePrintFile;
+    // Whether a print of many sheets is meant (the text says how many);
+    // true to print.
+    std::function<bool(const QString& question)> ConfirmManySheets;
+    // Writes the file Send Mail attaches, its extension choosing the format.
+    std::function<void(const std::string& fileName)> WriteAttachment;
+    // The settings dialog at its Ports page: Send to Plotter asks there
+    // where to send when nothing is set up. None without a settings dialog.
+    std::function<void()> ShowPortSettings;
+  };
+
   // Creating the window runs FormCreate, which takes over the command line.
   explicit TMainForm(const TCommandLine& commandLine, QWidget* parent = nullptr);
   ~TMainForm() override;
@@ -52,284 +82,257 @@ class TMainForm : public QMainWindow {
   // Components.
   TNyPlot& NyPlot1() const { return *nyPlot1_; }
   TNyPort& NyPort1() const { return *nyPort1_; }
-  // The paint box: its widget (whose font the view uses for labels) and
-  // its display.
-  QWidget* PaintBox1 = nullptr;
+  // The display the view draws on: the paint box.
   TDisplay& PaintBox1Display() const { return *paintBox1Display_; }
 
-  // Controls, named as their objectName.
-  QFrame* SpeedBar = nullptr;
-  TSpeedButton* open = nullptr;
-  TSpeedButton* Paint = nullptr;
-  TSpeedButton* print = nullptr;
-  TSpeedButton* Plot = nullptr;
-  TSpeedButton* hardcopy = nullptr;
-  TSpeedButton* Mail = nullptr;
-  TSpeedButton* PSetup = nullptr;
-  TSpeedButton* ZoomIn = nullptr;
-  TSpeedButton* ZoomOut = nullptr;
-  TSpeedButton* ZoomAll = nullptr;
-  TSpeedButton* IsoAniso = nullptr;
-  TSpeedButton* Plotinfo = nullptr;
-  TSpeedButton* SaveAS = nullptr;
-  TSpeedButton* Quit = nullptr;
-
-  TDragPanel* DragPanel = nullptr;
-  // Beside the paint box, left or right, while the pan pad shows.
-  TPanPadStrip* PanPadStrip = nullptr;
-  // The pan pad beside the drawing on the left or the right, `top` pixels
-  // down (kept on the strip).
-  void PlacePanPad(bool left, int top);
-  bool PanPadOnTheLeft() const;
-  QFrame* Panpad = nullptr;
-  TSpeedButton* btC = nullptr;
-  TSpeedButton* btUL = nullptr;
-  TSpeedButton* btU = nullptr;
-  TSpeedButton* btUR = nullptr;
-  TSpeedButton* btR = nullptr;
-  TSpeedButton* btDR = nullptr;
-  TSpeedButton* btD = nullptr;
-  TSpeedButton* btDL = nullptr;
-  TSpeedButton* btL = nullptr;
-
-  QMenu* FileMenu = nullptr;
-  QAction* FileOpenItem = nullptr;
-  QAction* moSave = nullptr;
-  QMenu* moCopy = nullptr;
-  QAction* moCoBmp = nullptr;
-  QAction* moCoMeta = nullptr;
-  QAction* moCoEnhanced = nullptr;
-  QMenu* moSendMail = nullptr;
-  QAction* moMaBmp = nullptr;
-  QAction* moMaMeta = nullptr;
-  QAction* moMaEnhanced = nullptr;
-  QAction* moMaPlot = nullptr;
-  QAction* FilePrintItem = nullptr;
-  QAction* moPlot = nullptr;
-  QAction* moHardCopy = nullptr;
-  QAction* FilePrintSetupItem = nullptr;
-  QAction* FileExitItem = nullptr;
-  // Activation is a menu of its own: a menu word that switched at a click
-  // would act before the user saw what it does.
-  QMenu* mActivate = nullptr;
-  QAction* moActivate = nullptr;
-  QAction* moDeactivate = nullptr;
-  QAction* moSettings = nullptr;
-  QMenu* Ansicht = nullptr;
-  QAction* moZoomIn = nullptr;
-  QAction* moZoomOut = nullptr;
-  QAction* moZoomAll = nullptr;
-  QMenu* moRotate = nullptr;
-  QAction* morot_0 = nullptr;
-  QAction* morot_90 = nullptr;
-  QAction* morot_180 = nullptr;
-  QAction* morot_270 = nullptr;
-  QAction* moIsotropic = nullptr;
-  QAction* moAnisotropic = nullptr;
-  QMenu* mInfo = nullptr;
-  QAction* moHelp = nullptr;
-  QAction* moTastatur = nullptr;
-  QAction* moPlotinfo = nullptr;
-  QAction* moAbout = nullptr;
-  QMenu* PMButton = nullptr;
-  QAction* moEnableBtn = nullptr;
-  QFileDialog* OpenDialog = nullptr;
-
-  // Settings (see the settings dialog).
-  bool BtnFixed = false;       // the tool bar popup is disabled
-  bool PanDirection = true;    // not PanLog: pan buttons move the view, not the drawing
-  bool Stretch = true;         // re-fit the drawing when the window is resized
-  bool Autosize = false;       // size the window to the drawing on FileOpen
-  int ZoomStep = 10;           // percent
-  int PanStep = 10;            // percent
-  TColor Color() const { return color_; }
-  void SetColor(TColor color);
-  // The user's pen colours and widths (1/100 mm), pens 1..255 (entry 0
-  // unused). A plot that defines no colours is drawn with them: opening a
-  // plot puts the view's fixed palette back first.
-  using TPenColors = std::array<TColor, 256>;
-  using TPenWidths = std::array<uint8_t, 256>;
-  void SetPenPalette(const TPenColors& colors, const TPenWidths& widths);
-  bool ShowHints() const { return showHints_; }
-  void SetShowHints(bool show) { showHints_ = show; }
-
-  // Shows the settings dialog at its Ports page, when there is a dialog:
-  // Send to Plotter asks there where to send when nothing is set up.
-  std::function<void()> ShowPortSettings;
-
+  THooks& Hooks() { return hooks_; }
   // The configuration file of this run.
-  std::string IniFileName;
+  const std::string& IniFileName() const { return iniFileName_; }
   const TCommandLine& CommandLine() const { return commandLine_; }
-  // The settings dialog, created right after the window (not owned).
+  // The settings dialog, created right after the window (not owned; none
+  // before it or after it is gone).
   void SetSettingsDialog(QDialog* dialog) { settingsDialog_ = dialog; }
+  // Options: the settings dialog, modally; what OK applied is drawn.
+  void DoSettingsDlg();
 
-  // How a further instance is started; replaceable for tests. Arguments:
-  // program and its argument list; true when it started.
-  std::function<bool(const QString& program, const QStringList& arguments)> StartInstance;
-
-  // Asks for the plot file to open: by default the open dialog; the chosen
-  // file, or empty when cancelled. Replaceable for tests.
-  std::function<QString()> ChoosePlotFile;
-
-  // The print dialog (given the pages to offer, it gives back the range
-  // chosen), the printer set-up dialog and the question for the PDF file
-  // a hardcopy on the PDF printer writes (given a proposal). By default
-  // the platform's dialogs; each is false or empty when cancelled.
-  // Replaceable for tests.
-  std::function<bool(TPrintRange& range)> PrintDialog;
-  std::function<bool()> PrintSetupDialog;
-  std::function<QString(const QString& proposal)> ChoosePrintFile;
-  // Asks whether a print of many sheets is meant (the text says how many);
-  // true to print. By default a question box; replaceable for tests.
-  std::function<bool(const QString& question)> ConfirmManySheets;
-
-  // Methods and handlers.
-  void ApplyCommandLine();
   // Shows the window; an instance for a later page first moves aside.
   void ShowMainWindow();
   // The window's top left corner (of its frame) and client size as they
   // are, or while it is maximized or minimized as they are when it is not.
   QRect NormalPlace() const;
-  bool Maximized() const { return isMaximized(); }
-  void UpdateControls();
+  // The open dialog, then the file chosen opened.
+  void FileOpen();
+  // Opens `path` as the open dialog would: the view keeps its activation.
+  void OpenPlotFile(const QString& path);
   void UpdateCaption();
   // A short note in the status bar: what a key did, errors that need no box.
   void ShowStatus(const QString& text);
   QString StatusText() const;
-  void RefreshView();
-  void FileOpen();
-  // Opens `path` as the open dialog would: the view keeps its activation.
-  void OpenPlotFile(const QString& path);
-  void PaintClick();
-  void mActivateClick();
-  void NyPlot1Fileopen();
-  void NyPlot1Activate();
-  void DoSettingsDlg();
-  void moHelpClick();
   // Opens the help window at a help context (the settings dialog's too).
   void ShowHelp(int context);
   THelpWindow* HelpWindow() const { return helpWindow_; }
-  void moAboutClick();
-  void moTastaturClick();
-  void FileExit();
-  void FormDestroy();
 
-  void PaintBoxMouseDown(Qt::MouseButton button, QPoint at);
-  void PaintBoxMouseMove(QPoint at);
-  void PaintBoxMouseUp(Qt::MouseButton button, QPoint at);
-  void PaintBoxWheel(QPoint at, int notches);
-  void ZoomClick(QObject* sender);
-  void btArrowClick(QObject* sender);
-  void DragPanelMouseDown(QPoint at);
-  void DropNav(QPoint at);
-  void FormKeyUp(int key, Qt::KeyboardModifiers shift);
-  void RotClick(QObject* sender);
-  void IsoAnisoClick();
-  void moIsotropicClick(QObject* sender);
-  void FormResize();
-  void SpeedbuttonMouseDown(TSpeedButton* button, Qt::MouseButton mouseButton);
-  void SpeedBarMouseDown(Qt::MouseButton mouseButton, QPoint at);
-  void moEnableBtnClick();
+  // The window's share of the settings, and giving it new ones.
+  TWindowSettings WindowSettings() const;
+  void ApplyWindowSettings(const TWindowSettings& settings);
+  // Which tool bar buttons show, and whether the user may change that.
+  TToolbarSettings Toolbar() const;
+  void SetToolbar(const TToolbarSettings& toolbar);
+  // The commands of the start-up actions: the drawing turned by quarter
+  // turns, the mapping mode made anisotropic, the view activated.
+  void Rotate(int quarterTurns);
+  void StartAnisotropic();
+  void Activate();
 
-  // Commands that later work fills in; they say so for now.
-  void FileSave();
-  void CopytoClipBrd(QObject* sender);
-  void FilePrint();
-  void FilePrintSetup();
-  void HardcopyClick();
-  void moPlotClick();
-  void SendMail(QObject* sender);
-  void PlotinfoClick();
-  void moPlotinfoClick();
-  // Saves the drawing under `fileName`, its extension choosing the format,
-  // or puts it on the clipboard (used by Save as, Copy and mail).
-  void SaveOrCopy(bool toClipboard, const std::string& fileName);
-  // Writes the file that SendMail attaches, its extension choosing the
-  // format: SaveOrCopy unless replaced (tests).
-  std::function<void(const std::string& fileName)> WriteAttachment;
-  // Export: the save dialog (made on first use) and the name it gave, or
-  // empty when cancelled; replaceable for tests. The clipboard file of
-  // this run, empty before the first Copy.
-  QFileDialog* SaveDialog = nullptr;
-  std::function<QString()> ChooseSaveFile;
-  const std::string& ClipboardFile() const { return clipboardFile_; }
-
-  // Where the zoom rectangle stands while it is dragged (for tests).
+  // What the window is doing, for tests: a zoom rectangle being dragged,
+  // the tool bar button the popup speaks of, the clipboard file of this
+  // run (empty before the first Copy), the pan pad's side.
   bool Dragging() const { return dragging_; }
-  QRubberBand* ZoomFrame() const { return zoomFrame_; }
-  TSpeedButton* PopupTarget() const { return popupTarget_; }
+  const QWidget* PopupTarget() const;
+  const std::string& ClipboardFile() const { return clipboardFile_; }
+  bool PanPadOnTheLeft() const;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
+  // The keys, the paint box's mouse and the tool bar's right clicks.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // A plot file dropped on the window opens.
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
  private:
-  void FormCreate();
-  void PlaceForFirstStart();
-  void CreateStatusBar();
-  // Commands that act on a plot can be used only while there is one.
-  void EnablePlotCommands(bool enabled);
-  void CreatePaintBox(QWidget* client);
-  void CreateSpeedBar(QWidget* client);
-  void CreatePanPad(QWidget* client);
+  // The window's commands: one action each, made in one table. Commands
+  // a key or button runs as well share the action's handler.
+  enum class TCommand {
+    FileOpen,
+    SaveAs,
+    CopyBitmap,
+    CopyMetafile,
+    CopyEnhanced,
+    MailBitmap,
+    MailMetafile,
+    MailEnhanced,
+    MailPlot,
+    Print,
+    SendToPlotter,
+    Hardcopy,
+    PrinterSetup,
+    Exit,
+    Activate,
+    Deactivate,
+    Options,
+    ZoomIn,
+    ZoomOut,
+    ZoomAll,
+    Rotate0,
+    Rotate90,
+    Rotate180,
+    Rotate270,
+    Isotropic,
+    Anisotropic,
+    Help,
+    Keyboard,
+    PlotInfo,
+    About,
+    ContextHelp,
+    ShowButton,
+    Count
+  };
+  // The tool bar's buttons, in the order of the bar and of their
+  // configuration keys.
+  enum class TToolButton {
+    Open,
+    Paint,
+    Print,
+    Plot,
+    Hardcopy,
+    Mail,
+    PSetup,
+    ZoomIn,
+    ZoomOut,
+    ZoomAll,
+    IsoAniso,
+    Plotinfo,
+    SaveAs,
+    Quit
+  };
+  enum class TZoom { In, Out, All };
+
+  // Building the window.
+  void CreateActions();
   void CreateMenus();
-  void CreateFileMenu();
-  void CreateViewMenu();
-  void CreateInfoMenu();
+  void CreateToolBar(QWidget* client);
+  void CreatePanPad();
+  void CreatePaintBox(QWidget* client);
+  void CreateStatusBar();
   void CreateDialogs();
   void ConnectView();
+  void PlaceForFirstStart();
+  QAction* Action(TCommand command) const { return actions_[static_cast<std::size_t>(command)]; }
+  TSpeedButton* Button(TToolButton button) const { return toolButtons_[static_cast<std::size_t>(button)]; }
+  TSpeedButton* PanButton(TPanButton button) const { return panButtons_[static_cast<std::size_t>(button)]; }
+  // Whether the Paint button is down: the view is to be drawn.
+  bool PaintDown() const;
+  void SetPaintDown(bool down);
+
+  // Methods and handlers of the window's commands.
+  void FormCreate();
+  void FormDestroy();
+  void ApplyCommandLine();
+  void UpdateControls();
+  // Commands that act on a plot can be used only while there is one.
+  void EnablePlotCommands(bool enabled);
+  void RefreshView();
+  void PaintClick();
+  void mActivateClick();
+  // The Activate menu's items: the view switched on or off, if it is not.
+  void SetActivation(bool active);
+  void NyPlot1Fileopen();
+  void NyPlot1Activate();
+  void AskForNextPage(int32_t offset);
+  void moHelpClick();
+  void moAboutClick();
+  void moTastaturClick();
+  void FileExit();
+
+  void PaintBoxMouseDown(Qt::MouseButton button, QPoint at);
+  void PaintBoxMouseMove(QPoint at);
+  void PaintBoxMouseUp(Qt::MouseButton button, QPoint at);
+  void PaintBoxWheel(QPoint at, int notches);
+  void ZoomClick(TZoom zoom);
+  void btArrowClick(TPanButton button);
+  void DragPanelMouseDown(QPoint at);
+  void DropNav(QPoint at);
+  // The pan pad beside the drawing on the left or the right, `top` pixels
+  // down (kept on the strip).
+  void PlacePanPad(bool left, int top);
+  void FormKeyUp(int key, Qt::KeyboardModifiers shift);
+  void RotClick(int quarterTurns);
+  void IsoAnisoClick();
+  void moIsotropicClick(bool anisotropic);
+  void FormResize();
+  void SpeedbuttonMouseDown(TSpeedButton* button, Qt::MouseButton mouseButton);
+  void SpeedBarMouseDown(Qt::MouseButton mouseButton, QPoint at);
+  void moEnableBtnClick();
+
+  void FileSave();
+  // The Copy item's format: ".BMP", ".WMF" or ".EMF".
+  void CopytoClipBrd(const char* extension);
+  void FilePrint();
+  void FilePrintSetup();
+  void HardcopyClick();
+  void moPlotClick();
+  void SendMail(TMailSender sender);
+  void PlotinfoClick();
+  // Saves the drawing under `fileName`, its extension choosing the format,
+  // or puts it on the clipboard (used by Save as, Copy and mail).
+  void SaveOrCopy(bool toClipboard, const std::string& fileName);
+
+  // The events of the window's parts.
   void ShowZoomFrame();
   bool HandlesKey(int key, Qt::KeyboardModifiers modifiers) const;
   bool FilterKey(QObject* watched, QEvent* event);
   bool FilterPaintBox(QEvent* event);
   bool FilterSpeedBar(QObject* watched, QEvent* event);
-  void AskForNextPage(int32_t offset);
   QString RunOpenDialog();
   QString RunSaveDialog();
   void SaveWindowBitmap(bool toClipboard, const std::string& fileName);
   void SavePicture(const std::string& fileName, const std::string& extension);
   void RemoveClipboardFiles();
-  void ShowNotAvailable(const QString& command);
   QPoint PopupPosition() const;
   int PaintWidth() const;
   int PaintHeight() const;
-  TMailSender MailSenderOf(QObject* sender) const;
+  void SetColor(TColor color);
+  void ApplyUserPens();
 
   TCommandLine commandLine_;
+  std::string iniFileName_;
+  THooks hooks_;
   // The components go before the widgets: the view lets go of the paint
   // box while it still exists.
   std::unique_ptr<TDisplay> paintBox_;
-  // The paint box and the pan pad's strip side by side.
-  QWidget* drawingRow_ = nullptr;
   TDisplay* paintBox1Display_ = nullptr;
   std::unique_ptr<TNyPlot> nyPlot1_;
   std::unique_ptr<TNyPort> nyPort1_;
-  QRubberBand* zoomFrame_ = nullptr;
   QDialog* settingsDialog_ = nullptr;
   THelpWindow* helpWindow_ = nullptr;
+
+  // The widgets, named as their objectName.
+  QWidget* PaintBox1 = nullptr;
+  // The paint box and the pan pad's strip side by side.
+  QWidget* drawingRow_ = nullptr;
+  QRubberBand* zoomFrame_ = nullptr;
+  QFrame* SpeedBar = nullptr;
+  std::array<TSpeedButton*, kToolbarButtonCount> toolButtons_{};
+  TDragPanel* DragPanel = nullptr;
+  // Beside the paint box, left or right, while the pan pad shows.
+  TPanPadStrip* PanPadStrip = nullptr;
+  QFrame* Panpad = nullptr;
+  std::array<TSpeedButton*, kPanButtonCount> panButtons_{};  // by tag
+  std::array<QAction*, static_cast<std::size_t>(TCommand::Count)> actions_{};
+  QMenu* moCopy = nullptr;
+  QMenu* moSendMail = nullptr;
+  QMenu* moRotate = nullptr;
+  QMenu* PMButton = nullptr;
+  TMainStatusBar* statusBar_ = nullptr;
+  QFileDialog* OpenDialog = nullptr;
+  QFileDialog* SaveDialog = nullptr;
+
+  // The settings the window works by; the tool bar's and the pan pad's
+  // visibility are their widgets'.
+  TWindowSettings settings_;
+  bool buttonsFixed_ = false;  // BtnFixed: the tool bar popup is disabled
 
   TPoint dragStart_{};
   TPoint grabOffset_{};
   TPoint dragEnd_{};
   TRect dragRect_{};
   bool dragging_ = false;
-  std::array<TSpeedButton*, kPanButtonCount> panButtons_{};  // by tag
-  std::array<TSpeedButton*, kPanButtonCount> panTable_{};
   std::string clipboardFile_;
   std::unique_ptr<TMailAttachments> mailAttachments_;
   TSpeedButton* popupTarget_ = nullptr;
-  TColor color_ = clSilver;
-  struct TUserPens {
-    TPenColors Colors;
-    TPenWidths Widths;
-  };
-  std::optional<TUserPens> userPens_;
-  void ApplyUserPens();
-  bool showHints_ = true;
   // The keys whose press this window held back, each with whether Alt was
   // down with it.
   std::map<int, bool> heldKeys_;

@@ -40,7 +40,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ToolTip:
     case QEvent::StatusTip: {
       auto* widget = qobject_cast<QWidget*>(watched);
-      return !showHints_ && widget && widget->window() == this;
+      return !settings_.Hints && widget && widget->window() == this;
     }
     default: break;
   }

@@ -29,11 +29,14 @@ const char* const kClipboardExtensions[] = {".WMF", ".EMF", ".BMP"};
 
 // The lower-case pattern first: the dialog gives a proposed name the first
 // pattern's extension when another filter is chosen.
-const QStringList kSaveFilters = {
-    "Windows Bitmap (*.bmp *.BMP)",   "Windows Enhanced Meta File (*.emf *.EMF)",
-    "Windows Meta File (Aldus) (*.wmf *.WMF)", "NyPlot metafile (*.dat *.DAT)",
-    "Labels (ASCII) (*.txt *.TXT)",   "PNG image (*.png *.PNG)",
-    "SVG drawing (*.svg *.SVG)",      "PDF document (*.pdf *.PDF)"};
+const QStringList kSaveFilters = {"Windows Bitmap (*.bmp *.BMP)",
+                                  "Windows Enhanced Meta File (*.emf *.EMF)",
+                                  "Windows Meta File (Aldus) (*.wmf *.WMF)",
+                                  "NyPlot metafile (*.dat *.DAT)",
+                                  "Labels (ASCII) (*.txt *.TXT)",
+                                  "PNG image (*.png *.PNG)",
+                                  "SVG drawing (*.svg *.SVG)",
+                                  "PDF document (*.pdf *.PDF)"};
 
 // The extension a filter line of the save dialog stands for, as written
 // first in it: "Windows Bitmap (*.BMP *.bmp)" stands for BMP.
@@ -60,8 +63,13 @@ std::string WithExtension(const std::string& file, const char* extension) {
 class TCaptureLayout {
  public:
   TCaptureLayout(TNyPlot& view, QWidget& speedBar, QWidget& panPad, QWidget& client)
-      : view_(view), speedBar_(speedBar), panPad_(panPad), client_(client), active_(view.Active()),
-        speedBarShown_(!speedBar.isHidden()), panPadShown_(!panPad.isHidden()) {}
+      : view_(view),
+        speedBar_(speedBar),
+        panPad_(panPad),
+        client_(client),
+        active_(view.Active()),
+        speedBarShown_(!speedBar.isHidden()),
+        panPadShown_(!panPad.isHidden()) {}
   ~TCaptureLayout() {
     try {
       view_.SetActive(false);
@@ -88,7 +96,7 @@ class TCaptureLayout {
 }  // namespace
 
 void TMainForm::FileSave() {
-  const QString file = ChooseSaveFile ? ChooseSaveFile() : RunSaveDialog();
+  const QString file = hooks_.ChooseSaveFile ? hooks_.ChooseSaveFile() : RunSaveDialog();
   if (!file.isEmpty()) SaveOrCopy(false, file.toStdString());
 }
 
@@ -170,11 +178,10 @@ void TMainForm::SavePicture(const std::string& fileName, const std::string& exte
   RefreshView();
 }
 
-void TMainForm::CopytoClipBrd(QObject* sender) {
+void TMainForm::CopytoClipBrd(const char* extension) {
   // One name for the whole run, reserved by its empty ".tmp" file; each
   // kind of copy takes its extension.
   if (clipboardFile_.empty()) clipboardFile_ = CreateTempFile(kClipboardPrefix);
-  const char* extension = sender == moCoMeta ? ".WMF" : sender == moCoEnhanced ? ".EMF" : ".BMP";
   clipboardFile_ = WithExtension(clipboardFile_, extension);
   SaveOrCopy(true, clipboardFile_);
 }

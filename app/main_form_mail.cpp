@@ -20,18 +20,10 @@ constexpr auto kShowWaitAfter = std::chrono::milliseconds(1500);
 
 }  // namespace
 
-TMailSender TMainForm::MailSenderOf(QObject* sender) const {
-  if (sender == moMaBmp) return TMailSender::Bitmap;
-  if (sender == moMaMeta) return TMailSender::Metafile;
-  if (sender == moMaEnhanced) return TMailSender::Enhanced;
-  if (sender == Mail) return TMailSender::ToolButton;
-  return TMailSender::Original;
-}
-
-void TMainForm::SendMail(QObject* sender) {
+void TMainForm::SendMail(TMailSender sender) {
   const std::string graphName = NyPlot1().GraphName();
   if (graphName.empty()) return;
-  const std::string extension = MailAttachmentExtension(MailSenderOf(sender), NyPlot1().TemporaryObjectFile());
+  const std::string extension = MailAttachmentExtension(sender, NyPlot1().TemporaryObjectFile());
   const std::string shownName = MailAttachmentName(graphName, extension);
   // The file gets the recipient's name in a folder of its own: the mail
   // program names the attachment after the file.
@@ -42,7 +34,7 @@ void TMainForm::SendMail(QObject* sender) {
   const bool original = extension == ".PLT";
   const std::string writtenAs =
       original ? folder + std::filesystem::path(shownName).stem().string() + ".PLT" : attachment;
-  WriteAttachment(writtenAs);
+  hooks_.WriteAttachment(writtenAs);
   std::error_code error;
   if (writtenAs != attachment && std::filesystem::exists(writtenAs, error)) {
     std::filesystem::rename(writtenAs, attachment, error);

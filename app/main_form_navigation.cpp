@@ -1,8 +1,8 @@
 // Zooming, panning, rotating and the mapping mode, by mouse, pan pad,
 // keyboard and menu; and the user's choice of tool bar buttons.
 #include <QAction>
-#include <QCursor>
 #include <QBoxLayout>
+#include <QCursor>
 #include <QFrame>
 #include <QMenu>
 #include <QRubberBand>
@@ -61,28 +61,26 @@ void TMainForm::PaintBoxMouseUp(Qt::MouseButton button, QPoint) {
 void TMainForm::PaintBoxWheel(QPoint at, int notches) {
   const bool zoomIn = notches > 0;
   for (int i = 0; i < std::abs(notches); ++i)
-    NyPlot1().ZoomToRect(WheelZoomRect(PaintWidth(), PaintHeight(), ZoomStep, TPoint{at.x(), at.y()}, zoomIn));
+    NyPlot1().ZoomToRect(
+        WheelZoomRect(PaintWidth(), PaintHeight(), settings_.ZoomStep, TPoint{at.x(), at.y()}, zoomIn));
   RefreshView();
 }
 
-void TMainForm::ZoomClick(QObject* sender) {
-  if (sender == ZoomIn || sender == moZoomIn)
-    NyPlot1().ZoomToRect(ZoomInRect(PaintWidth(), PaintHeight(), ZoomStep));
-  else if (sender == ZoomOut || sender == moZoomOut)
-    NyPlot1().ZoomToRect(ZoomOutRect(PaintWidth(), PaintHeight(), ZoomStep));
-  else if (sender == ZoomAll || sender == moZoomAll)
-    NyPlot1().ZoomAll();
+void TMainForm::ZoomClick(TZoom zoom) {
+  switch (zoom) {
+    case TZoom::In: NyPlot1().ZoomToRect(ZoomInRect(PaintWidth(), PaintHeight(), settings_.ZoomStep)); break;
+    case TZoom::Out: NyPlot1().ZoomToRect(ZoomOutRect(PaintWidth(), PaintHeight(), settings_.ZoomStep)); break;
+    case TZoom::All: NyPlot1().ZoomAll(); break;
+  }
   RefreshView();
 }
 
-void TMainForm::btArrowClick(QObject* sender) {
-  const auto* button = qobject_cast<TSpeedButton*>(sender);
-  if (!button || button->Tag < 0 || button->Tag >= kPanButtonCount) return;
-  if (PanDirection) button = panTable_[static_cast<std::size_t>(button->Tag)];
-  const std::optional<TPoint> offset =
-      PanOffset(static_cast<TPanButton>(button->Tag), PaintWidth(), PaintHeight(), PanStep);
+void TMainForm::btArrowClick(TPanButton button) {
+  // By default a button pans as its opposite would: it moves the view.
+  if (settings_.PanDirection) button = kPanTable[static_cast<std::size_t>(button)];
+  const std::optional<TPoint> offset = PanOffset(button, PaintWidth(), PaintHeight(), settings_.PanStep);
   if (!offset) {
-    ZoomClick(ZoomAll);
+    ZoomClick(TZoom::All);
     return;
   }
   NyPlot1().Pan(*offset);
@@ -131,28 +129,28 @@ void TMainForm::FormKeyUp(int key, Qt::KeyboardModifiers shift) {
   if (!HandlesKey(key, shift)) return;
   const bool alt = shift.testFlag(Qt::AltModifier);
   switch (key) {
-    case Qt::Key_Left: alt ? RotClick(morot_90) : btArrowClick(btL); break;
-    case Qt::Key_Up: alt ? RotClick(morot_0) : btArrowClick(btU); break;
-    case Qt::Key_Right: alt ? RotClick(morot_270) : btArrowClick(btR); break;
-    case Qt::Key_Down: alt ? RotClick(morot_180) : btArrowClick(btD); break;
+    case Qt::Key_Left: alt ? RotClick(1) : btArrowClick(TPanButton::btL); break;
+    case Qt::Key_Up: alt ? RotClick(0) : btArrowClick(TPanButton::btU); break;
+    case Qt::Key_Right: alt ? RotClick(3) : btArrowClick(TPanButton::btR); break;
+    case Qt::Key_Down: alt ? RotClick(2) : btArrowClick(TPanButton::btD); break;
     case Qt::Key_Insert:
-    case Qt::Key_Plus: ZoomClick(ZoomIn); break;
+    case Qt::Key_Plus: ZoomClick(TZoom::In); break;
     case Qt::Key_Delete:
-    case Qt::Key_Minus: ZoomClick(ZoomOut); break;
-    case Qt::Key_Home: ZoomClick(ZoomAll); break;
+    case Qt::Key_Minus: ZoomClick(TZoom::Out); break;
+    case Qt::Key_Home: ZoomClick(TZoom::All); break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      if (Paint->isChecked()) {
+      if (PaintDown()) {
         dragging_ = false;
-        ZoomClick(ZoomAll);
+        ZoomClick(TZoom::All);
       } else {
-        Paint->setChecked(true);
+        SetPaintDown(true);
         PaintClick();
       }
       break;
     case Qt::Key_Escape:
-      if (Paint->isChecked()) {
-        Paint->setChecked(false);
+      if (PaintDown()) {
+        SetPaintDown(false);
         PaintClick();
       }
       break;
@@ -160,18 +158,9 @@ void TMainForm::FormKeyUp(int key, Qt::KeyboardModifiers shift) {
   }
 }
 
-void TMainForm::RotClick(QObject* sender) {
-  auto* item = qobject_cast<QAction*>(sender);
-  if (!item) return;
-  double angle = 0;
-  if (item == morot_90)
-    angle = 90;
-  else if (item == morot_180)
-    angle = 180;
-  else if (item == morot_270)
-    angle = 270;
-  else if (item != morot_0)
-    return;
+void TMainForm::RotClick(int quarterTurns) {
+  QAction* item = Action(static_cast<TCommand>(static_cast<int>(TCommand::Rotate0) + quarterTurns));
+  const double angle = 90.0 * quarterTurns;
   // The items' leading blanks line the degrees up in the menu; in the
   // caption one blank parts word and angle.
   moRotate->setTitle("&Rotation " + item->text().trimmed());
@@ -182,41 +171,40 @@ void TMainForm::RotClick(QObject* sender) {
 }
 
 void TMainForm::IsoAnisoClick() {
-  NyPlot1().SetMapMode(IsoAniso->isChecked() ? mmAnisotropic : mmIsotropic);
+  NyPlot1().SetMapMode(Button(TToolButton::IsoAniso)->isChecked() ? mmAnisotropic : mmIsotropic);
   UpdateControls();
-  ZoomClick(ZoomAll);
+  ZoomClick(TZoom::All);
 }
 
-void TMainForm::moIsotropicClick(QObject* sender) {
-  IsoAniso->setChecked(sender == moAnisotropic);
+void TMainForm::moIsotropicClick(bool anisotropic) {
+  Button(TToolButton::IsoAniso)->setChecked(anisotropic);
   IsoAnisoClick();
 }
 
 void TMainForm::FormResize() {
-  if (Stretch && !NyPlot1().Zoomed() && !NyPlot1().Panned()) NyPlot1().ZoomAll();
+  if (settings_.Stretch && !NyPlot1().Zoomed() && !NyPlot1().Panned()) NyPlot1().ZoomAll();
 }
 
 QPoint TMainForm::PopupPosition() const { return QCursor::pos() - QPoint(6, 6); }
 
 void TMainForm::SpeedbuttonMouseDown(TSpeedButton* button, Qt::MouseButton mouseButton) {
-  if (mouseButton == Qt::LeftButton || BtnFixed) return;
+  if (mouseButton == Qt::LeftButton || buttonsFixed_) return;
   popupTarget_ = button;
-  moEnableBtn->setChecked(true);
-  moEnableBtn->setText("Visible");
+  Action(TCommand::ShowButton)->setChecked(true);
+  Action(TCommand::ShowButton)->setText("Visible");
   PMButton->popup(PopupPosition());
 }
 
 void TMainForm::SpeedBarMouseDown(Qt::MouseButton mouseButton, QPoint at) {
-  if (mouseButton == Qt::LeftButton || BtnFixed) return;
-  const QList<TSpeedButton*> buttons = SpeedBar->findChildren<TSpeedButton*>(Qt::FindDirectChildrenOnly);
-  for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+  if (mouseButton == Qt::LeftButton || buttonsFixed_) return;
+  for (auto it = toolButtons_.rbegin(); it != toolButtons_.rend(); ++it) {
     TSpeedButton* button = *it;
     if (!button->geometry().contains(at)) continue;
     popupTarget_ = button;
     if (!button->isEnabled()) return;
     const bool visible = !button->isHidden();
-    moEnableBtn->setChecked(visible);
-    moEnableBtn->setText(visible ? "Visible" : "Show : " + button->Hint());
+    Action(TCommand::ShowButton)->setChecked(visible);
+    Action(TCommand::ShowButton)->setText(visible ? "Visible" : "Show : " + button->Hint());
     PMButton->popup(PopupPosition());
     return;
   }

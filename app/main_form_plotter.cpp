@@ -26,8 +26,8 @@ QString ProgressText(const QString& plot, const QString& target, uint64_t sent, 
   QString text = QStringLiteral("Sending %1 to %2\n").arg(plot, target);
   if (stopping) return text + QStringLiteral("Cancelled, finishing with the suffix...");
   if (total == 0) return text + QStringLiteral("%1 bytes sent").arg(locale.toString(qulonglong(sent)));
-  return text + QStringLiteral("%1 of %2 bytes sent").arg(locale.toString(qulonglong(sent)),
-                                                           locale.toString(qulonglong(total)));
+  return text + QStringLiteral("%1 of %2 bytes sent")
+                    .arg(locale.toString(qulonglong(sent)), locale.toString(qulonglong(total)));
 }
 
 }  // namespace
@@ -43,8 +43,8 @@ void TMainForm::moPlotClick() {
   if (!port.DirecttoPort() && port.PortName().empty()) {
     // Nothing to send to yet: the place to say where is the Ports page.
     ShowStatus("Send to Plotter: no port or file is set up yet. Choose one on the Ports page of the settings.");
-    if (ShowPortSettings)
-      ShowPortSettings();
+    if (hooks_.ShowPortSettings)
+      hooks_.ShowPortSettings();
     else
       Services().MessageBox("No plotter port or file is set up to send to.", kApplicationTitle,
                             TMessageIcon::Information);
@@ -57,7 +57,7 @@ void TMainForm::moPlotClick() {
   progress.setObjectName("SendProgress");
   // Nothing else may start while the plot goes out, and everything is
   // back however the sending ends.
-  moPlot->setEnabled(false);
+  Action(TCommand::SendToPlotter)->setEnabled(false);
   SpeedBar->setEnabled(false);
   struct TAfterSending {
     TMainForm& form;

@@ -1,10 +1,10 @@
 // Print commands: print to scale, printer set-up, hardcopy and the plot information.
 #include <QDir>
+#include <QFileDialog>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QFileDialog>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <chrono>
@@ -14,8 +14,8 @@
 
 #include "app/main_form.h"
 #include "app/pdf_file_name.h"
-#include "app/progress_dlg.h"
 #include "app/print_to_scale_job.h"
+#include "app/progress_dlg.h"
 #include "app/settings/settings_lists.h"
 #include "app/speed_button.h"
 #include "app/user_input.h"
@@ -155,19 +155,20 @@ void TMainForm::FilePrint() {
   TPrinter& printer = Printer();
   if (printer.PrintsToFile()) printer.SetOutputFile(ProposedPdfFile(view));
   bool accepted = true;
-  if (PrintDialog) {
-    accepted = PrintDialog(range);
+  if (hooks_.PrintDialog) {
+    accepted = hooks_.PrintDialog(range);
   } else if (auto* qtPrinter = dynamic_cast<TQtPrinter*>(&printer)) {
     accepted = ExecPrintDialog(*qtPrinter, this, range);
   }
   if (!accepted) return;
   const QString plotName = QString::fromStdString(view.GraphName());
   if (const auto question = ManySheetsQuestion(plotName, range, pages)) {
-    const bool print = ConfirmManySheets ? ConfirmManySheets(*question) : AskAboutManySheets(this, *question);
+    const bool print =
+        hooks_.ConfirmManySheets ? hooks_.ConfirmManySheets(*question) : AskAboutManySheets(this, *question);
     if (!print) return;
   }
 
-  const TPaintButtonHold hold(*Paint);
+  const TPaintButtonHold hold(*Button(TToolButton::Paint));
   const TQueuedInputDrop dropClicksWhilePrinting;
   TPrintSpec spec = range.All ? PrintToScaleJob(view) : PrintToScaleJob(view, range.FromPage, range.ToPage);
   TProgressDlg progress(this, "Printing " + plotName, "Cancel", kShowPrintProgressAfter);
@@ -176,8 +177,8 @@ void TMainForm::FilePrint() {
 }
 
 void TMainForm::FilePrintSetup() {
-  if (PrintSetupDialog) {
-    PrintSetupDialog();
+  if (hooks_.PrintSetupDialog) {
+    hooks_.PrintSetupDialog();
   } else if (auto* qtPrinter = dynamic_cast<TQtPrinter*>(&Printer())) {
     TPrinterSetupDialog dialog(*qtPrinter, this);
     dialog.exec();
@@ -190,9 +191,9 @@ void TMainForm::HardcopyClick() {
   TPrinter& printer = Printer();
   if (printer.PrintsToFile()) {
     const QString proposal = QString::fromStdString(ProposedPdfFile(view));
-    const QString file = ChoosePrintFile ? ChoosePrintFile(proposal)
-                                         : QFileDialog::getSaveFileName(this, "Print to PDF File", proposal,
-                                                                        "PDF files (*.pdf);;All files (*)");
+    const QString file = hooks_.ChoosePrintFile ? hooks_.ChoosePrintFile(proposal)
+                                                : QFileDialog::getSaveFileName(this, "Print to PDF File", proposal,
+                                                                               "PDF files (*.pdf);;All files (*)");
     if (file.isEmpty()) return;
     printer.SetOutputFile(file.toStdString());
   }
@@ -214,7 +215,5 @@ void TMainForm::PlotinfoClick() {
                            "Pens used: " + PensList(info);
   Services().MessageBox(text, "Plot information", TMessageIcon::Information);
 }
-
-void TMainForm::moPlotinfoClick() { PlotinfoClick(); }
 
 }  // namespace nyplot

@@ -1,20 +1,16 @@
-// The main window's status bar: short notes that need no box, such as
-// what a key just did. The menus' and buttons' hints show there too.
-#include <QStatusBar>
-
+// The main window's status bar and its notes.
 #include "app/main_form.h"
+#include "app/main_status_bar.h"
 
 namespace nyplot {
 
 void TMainForm::CreateStatusBar() {
-  auto* bar = new QStatusBar(this);
-  bar->setObjectName("StatusBar");
-  bar->setSizeGripEnabled(true);
-  setStatusBar(bar);
+  statusBar_ = new TMainStatusBar(this);
+  setStatusBar(statusBar_);
 }
 
-void TMainForm::ShowStatus(const QString& text) { statusBar()->showMessage(text); }
+void TMainForm::ShowStatus(const QString& text) { statusBar_->ShowNote(text); }
 
-QString TMainForm::StatusText() const { return statusBar()->currentMessage(); }
+QString TMainForm::StatusText() const { return statusBar_->Note(); }
 
 }  // namespace nyplot

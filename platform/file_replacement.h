@@ -59,6 +59,11 @@ void WriteReplacing(const std::string& target, const std::function<void(const st
 // The same for content in memory.
 void WriteFileReplacing(const std::string& target, std::string_view bytes, const TReplaceOptions& options = {});
 
+// Removes the new files that the process `writer` left beside `target`
+// when it died while replacing it (a crash, SIGKILL): whoever watched it
+// cleans up after it.
+void RemovePartsLeftBy(const std::string& target, int writer);
+
 }  // namespace nyplot
 
 #endif

@@ -1,12 +1,18 @@
-// The settings of the running program, as the settings dialog's controls
-// hold them: read from and written to the configuration file, applied to
-// the main window, the view and the port component. Choices are list
+// The settings of the running program: what the configuration file holds
+// and what the main window, the view and the port component are given.
+// The settings dialog edits a copy and applies it. Choices are list
 // indexes (kNoSelection when nothing is chosen).
+//
+// A new setting is a field here with its default, its key in
+// settings_file.cpp (read and write), a control bound to the field on a
+// page of the dialog (settings_dlg_pages.cpp, settings_dlg_values.cpp) and
+// the line that hands it on (settings_apply.cpp).
 #ifndef NYPLOT_APP_SETTINGS_SETTINGS_H
 #define NYPLOT_APP_SETTINGS_SETTINGS_H
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +33,7 @@ struct TWindowPos {
 
 // The window as the program last left it: its size in the normal state
 // and whether it was maximized. Kept whatever the save options say, so
-// that the window opens as it was left; a width of 0: nothing kept yet.
+// that the window opens as it was left.
 struct TWindowMemory {
   int32_t Width = 0;
   int32_t Height = 0;
@@ -43,15 +49,15 @@ struct TScreenSize {
 constexpr int kToolbarButtonCount = 14;
 // The configuration keys of the tool bar buttons, in the order of the bar.
 inline constexpr std::array<std::string_view, kToolbarButtonCount> kToolbarButtonKeys = {
-    "Open", "Paint", "Print", "Plot", "Hardcopy", "Mail", "PSetup",
-    "ZoomIn", "ZoomOut", "ZoomAll", "MapMode", "PInfo", "SaveAs", "Quit"};
+    "Open",   "Paint",   "Print",   "Plot",    "Hardcopy", "Mail",   "PSetup",
+    "ZoomIn", "ZoomOut", "ZoomAll", "MapMode", "PInfo",    "SaveAs", "Quit"};
 constexpr int kMailButton = 5;
 
 // The main window's tool bar: it takes these at once when they are read.
 struct TToolbarSettings {
   bool Fixed = false;
   std::array<bool, kToolbarButtonCount> Visible{true, true, true, true, true, true, true,
-                                               true, true, true, true, true, true, true};
+                                                true, true, true, true, true, true, true};
   friend bool operator==(const TToolbarSettings&, const TToolbarSettings&) = default;
 };
 
@@ -65,7 +71,8 @@ struct TDesktopSettings {
   // The window position the start state "Position" uses.
   TWindowPos WindowPos;
   // Filled from the main window when written, like the tool bar.
-  TWindowMemory LastWindow;
+  // Nothing kept yet: a first start.
+  std::optional<TWindowMemory> LastWindow;
   bool ShowToolbar = true;
   bool ShowNavigator = false;
   // On by default: people enlarge the window to see more of the drawing.
@@ -113,7 +120,7 @@ struct TPrintSettings {
   // The view's fill offset + 100. 100 by default, so that fills show the
   // levels the plot asks for; a lower density thins every fill.
   int32_t FillDensity = 100;
-  int32_t LabelSize = 10;    // the view's label factor × 10
+  int32_t LabelSize = 10;  // the view's label factor × 10
   int32_t AlignVertical = kNoSelection;
   int32_t AlignHorizontal = kNoSelection;
   bool SizeFont = true;
@@ -122,6 +129,9 @@ struct TPrintSettings {
   bool BlackPrint = true;
   bool Transparency = false;
   int32_t ScaleIndex = 0;
+  // The font of the paint box as Qt describes it (QFont::toString); not
+  // kept in the file. Nothing: the window keeps its own.
+  std::optional<std::string> LabelFont;
   friend bool operator==(const TPrintSettings&, const TPrintSettings&) = default;
 };
 
@@ -138,8 +148,8 @@ struct TPortSettings {
   int32_t Parity = 0;
   int32_t Stop = 0;
   int32_t Flow = 0;
-  // The selected port's text, empty when none is selected.
-  std::string SelectedPort() const;
+  // The selected port's text; nothing when none is selected.
+  std::optional<std::string> SelectedPort() const;
   friend bool operator==(const TPortSettings&, const TPortSettings&) = default;
 };
 

@@ -3,29 +3,26 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
-#include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QSlider>
-#include <QSpinBox>
+#include <QScreen>
 #include <QTabWidget>
 
 #include "app/error_guard.h"
 #include "app/settings/color_panel.h"
 #include "app/settings/pen_spin_box.h"
 #include "app/settings/qt_system_colors.h"
-#include "app/settings/radio_group.h"
+#include "app/settings/settings_apply.h"
+#include "app/settings/settings_bindings.h"
 #include "app/settings/settings_target.h"
 #include "platform/qt/qt_color.h"
 #include "platform/services.h"
+#include "port/ny_port.h"
+#include "view/ny_plot.h"
 
 namespace nyplot {
 
@@ -50,18 +47,25 @@ std::optional<QFont> RunFontDialog(QWidget* parent, const QFont& initial) {
   return chosen;
 }
 
+// The font dialog's first font: Arial, 11 pixels high.
+QFont DefaultPrintFont() {
+  QFont font("Arial");
+  font.setPixelSize(11);
+  return font;
+}
+
 }  // namespace
 
-TSettingsDlg::TSettingsDlg(TSettingsTarget& target, QWidget* parent) : QDialog(parent), target_(target) {
+TSettingsDlg::TSettingsDlg(TSettingsTarget& target, QWidget* parent)
+    : QDialog(parent), target_(target), printFont_(DefaultPrintFont()) {
   setObjectName("SettingsDlg");
   setWindowTitle("Settings");
   setFixedSize(455, 296);
-  printFont_ = QFont("Arial");
-  printFont_.setPixelSize(11);
-  ChooseColor = [this](TColor initial) { return RunColorDialog(this, initial); };
-  ChooseFont = [this](const QFont& initial) { return RunFontDialog(this, initial); };
-  ChooseDestination = [this](const QString& current) { return RunDestinationDialog(this, current); };
+  hooks_.ChooseColor = [this](TColor initial) { return RunColorDialog(this, initial); };
+  hooks_.ChooseFont = [this](const QFont& initial) { return RunFontDialog(this, initial); };
+  hooks_.ChooseDestination = [this](const QString& current) { return RunDestinationDialog(this, current); };
   CreateButtons();
+  BindControls();
   ConnectHandlers();
   InstallKeyPreview();
 }
@@ -78,31 +82,50 @@ TSettingsDlg::~TSettingsDlg() {
   rgSendto->OnClick = rgstartstate->OnClick = nullptr;
 }
 
+TSettings TSettingsDlg::InitialSettings() {
+  TSettings settings;
+  FindPorts(settings.Port);
+  const TNyPort& port = target_.Port();
+  settings.Port.Baud = static_cast<int32_t>(port.BaudRate());
+  settings.Port.Data = static_cast<int32_t>(port.DataBits());
+  settings.Port.Parity = static_cast<int32_t>(port.ParityBits());
+  settings.Port.Stop = static_cast<int32_t>(port.StopBits());
+  settings.Port.Flow = static_cast<int32_t>(port.FlowControl());
+  const TNyPlot& view = target_.View();
+  for (int n = 1; n <= kPenCount; ++n) {
+    settings.Pen.Palette.Colors[static_cast<std::size_t>(n)] = view.PenColor(n);
+    settings.Pen.Palette.Widths[static_cast<std::size_t>(n)] = view.PenWidth(n);
+  }
+  settings.Print.LabelFont = DefaultPrintFont().toString().toStdString();
+  settings.Toolbar = target_.Toolbar();
+  return settings;
+}
+
 void TSettingsDlg::FormCreate() {
   currentPanel_ = Panels[0];
-  cboOrient->setCurrentIndex(0);
-  FillPortCombos();
   FillScaleCombo();
-  LoadPaletteFromView();
+  TSettings settings = InitialSettings();
   // Also after an error on the way: what the program end needs to know.
   struct TFinish {
     TSettingsDlg& Dialog;
     ~TFinish() {
       Dialog.ShowSystemInfo();
-      Dialog.saveOnExitAtStart_ = Dialog.cbSaveSet->isChecked();
+      Dialog.saveOnExitAtStart_ = Dialog.settings_.Desktop.SaveOnExit;
       Dialog.startWindow_ = Dialog.target_.WindowMemory();
     }
   } finish{*this};
   // A value that cannot be read takes its default alone: the others, the
   // plot and the start-up actions are not lost for it.
-  const TUnreadableKeys unreadable = ReadSettings(target_.IniFileName());
-  iniFileState_ = TFileState{Settings(), windowPos_};
-  iniFileState_->Settings.Desktop.LastWindow = lastWindow_;
-  ShowPenPanels();
-  OKBtnClick();
-  ApplyStartup();
+  const TUnreadableKeys unreadable = ReadSettings(target_.IniFileName(), settings);
+  settings_ = settings;
+  ShowSettings(settings_);
+  iniFileState_ = TFileState{settings_, settings_.Desktop.WindowPos};
+  ApplySettings(settings_, target_);
+  ApplyStartup(settings_, target_);
   ReportUnreadable(target_.IniFileName(), unreadable);
 }
+
+void TSettingsDlg::ShowPage(TSettingsPage page) { Notebook->setCurrentIndex(page); }
 
 void TSettingsDlg::ReportUnreadable(const std::string& file, const TUnreadableKeys& keys) {
   if (!keys.empty()) target_.ReportProblem(UnreadableKeysText(file, keys));
@@ -119,20 +142,18 @@ TReadContext TSettingsDlg::ReadContextFor(const std::string& file) const {
 
 TWriteContext TSettingsDlg::WriteContext() const { return {target_.Screen(), target_.WindowPos()}; }
 
-TUnreadableKeys TSettingsDlg::ReadSettings(const std::string& file) {
-  TSettings settings = Settings();
+TUnreadableKeys TSettingsDlg::ReadSettings(const std::string& file, TSettings& settings) {
   // What the file says of the window, or nothing: not the window as it is.
-  settings.Desktop.LastWindow = {};
+  settings.Desktop.LastWindow = std::nullopt;
   TUnreadableKeys unreadable = nyplot::ReadSettings(file, settings, ReadContextFor(file));
   // The tool bar and the save lock take effect at once.
   target_.SetToolbar(settings.Toolbar);
-  ShowSettings(settings);
   return unreadable;
 }
 
 void TSettingsDlg::WriteSettings(const std::string& file) {
   TWriteContext context = WriteContext();
-  const TSettings settings = Settings();
+  const TSettings settings = EditedSettings();
   // Only the program's own file is known; a snapshot is written whole.
   const bool iniFile = file == target_.IniFileName();
   if (iniFile && iniFileState_) context.Known = &*iniFileState_;
@@ -140,27 +161,26 @@ void TSettingsDlg::WriteSettings(const std::string& file) {
   if (iniFile) iniFileState_ = TFileState{settings, context.CurrentWindow};
 }
 
-void TSettingsDlg::WriteSaveFlag(const std::string& file) { nyplot::WriteSaveFlag(file, Settings()); }
-
 TUnreadableKeys TSettingsDlg::ReadPalette(const std::string& file) { return nyplot::ReadPalette(file, palette_); }
 
 void TSettingsDlg::SaveOnExit() {
-  if (cbSaveSet->isChecked()) {
+  // What the controls show is what is saved, applied or not.
+  const TSettings edited = EditedSettings();
+  if (edited.Desktop.SaveOnExit) {
     WriteSettings(target_.IniFileName());
     return;
   }
   // Turning saving off must stick.
-  if (saveOnExitAtStart_) WriteSaveFlag(target_.IniFileName());
+  if (saveOnExitAtStart_) nyplot::WriteSaveFlag(target_.IniFileName(), edited);
   // The window opens as it was left, whatever the save options say; a
   // file that denies writing is left alone, and a window as it opened
   // needs nothing written.
-  if (cbSaveSet->isEnabled() && target_.WindowMemory() != startWindow_)
-    nyplot::WriteWindowMemory(target_.IniFileName(), Settings());
+  if (edited.Desktop.SaveOnExitEnabled && target_.WindowMemory() != startWindow_)
+    nyplot::WriteWindowMemory(target_.IniFileName(), edited);
 }
 
 void TSettingsDlg::showEvent(QShowEvent* event) {
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->geometry().center() - rect().center());
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
   QDialog::showEvent(event);
   Guarded([this] { FormShow(); });
 }
@@ -172,10 +192,9 @@ void TSettingsDlg::hideEvent(QHideEvent* event) {
 
 void TSettingsDlg::FormShow() {
   TBusyCursor busy;
-  LoadDesktopControls();
+  TakeProgramSettings(target_, settings_);
   ShowVersions();
-  LoadPaletteFromView();
-  LoadPrintControls();
+  ShowSettings(settings_);
   WriteSettings(snapshot_.Create());
 }
 
@@ -186,15 +205,18 @@ void TSettingsDlg::FormHide() {
 
 void TSettingsDlg::OKBtnClick() {
   TBusyCursor busy;
-  ApplyPortSettings();
-  ApplyPenSettings();
-  ApplyPrintSettings();
-  ApplyDesktopSettings();
+  // A width correction typed but not yet left counts.
+  edwidthcorrectExit();
+  settings_ = EditedSettings();
+  ApplySettings(settings_, target_);
 }
 
 void TSettingsDlg::CancelBtnClick() {
   TBusyCursor busy;
-  if (!snapshot_.FileName().empty()) ReadSettings(snapshot_.FileName());
+  if (snapshot_.FileName().empty()) return;
+  TSettings restored = EditedSettings();
+  ReadSettings(snapshot_.FileName(), restored);
+  ShowSettings(restored);
 }
 
 void TSettingsDlg::SaveSetBtnClick() {
@@ -237,7 +259,7 @@ void TSettingsDlg::FormKeyUp(int key, Qt::KeyboardModifiers shift) {
 }
 
 void TSettingsDlg::FontBtnClick() {
-  if (const auto font = ChooseFont(printFont_)) printFont_ = *font;
+  if (const auto font = hooks_.ChooseFont(printFont_)) printFont_ = *font;
 }
 
 }  // namespace nyplot

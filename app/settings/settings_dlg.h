@@ -1,8 +1,9 @@
-// TSettingsDlg: the editor and keeper of the program's settings. Its
-// controls hold the settings of the running program; creating it reads
-// the configuration file and applies it to the main window, the view and
-// the port component; OK applies, Cancel puts the controls back as they
-// were when the dialog was shown.
+// TSettingsDlg: the editor and keeper of the program's settings. It keeps
+// the settings the program runs with as a value; creating it reads them
+// from the configuration file and applies them to the main window, the
+// view and the port component. Shown, it edits a copy in its controls: OK
+// applies the copy, Cancel puts the controls back as they were when the
+// dialog was shown.
 #ifndef NYPLOT_APP_SETTINGS_SETTINGS_DLG_H
 #define NYPLOT_APP_SETTINGS_SETTINGS_DLG_H
 
@@ -12,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/settings/settings.h"
 #include "app/settings/settings_file.h"
@@ -33,6 +35,7 @@ class TColorPanel;
 class TPenSpinBox;
 class TRadioGroup;
 class TSettingsTarget;
+struct TControlBinding;
 
 // The help contexts of the six pages.
 constexpr int kSettingsHelpContext = 140;
@@ -40,29 +43,50 @@ constexpr int kSettingsHelpContext = 140;
 enum TSettingsPage { spDesktop, spStartup, spPens, spPrint, spPorts, spAbout };
 
 class TSettingsDlg : public QDialog {
+  Q_OBJECT
+
  public:
+  // The colour, font and file dialogs the dialog asks; replaceable, so
+  // that tests answer them. Each gives nothing when cancelled.
+  struct THooks {
+    std::function<std::optional<TColor>(TColor initial)> ChooseColor;
+    std::function<std::optional<QFont>(const QFont& initial)> ChooseFont;
+    // The file Send to Plotter writes, given the one shown.
+    std::function<std::optional<QString>(const QString& current)> ChooseDestination;
+  };
+
   explicit TSettingsDlg(TSettingsTarget& target, QWidget* parent = nullptr);
   ~TSettingsDlg() override;
 
   // Once at program start: reads the configuration file, applies it and
   // runs the start-up actions.
   void FormCreate();
-
-  // The configuration file operations on the controls. The reads give the
-  // keys whose values could not be read (each took its default).
-  TUnreadableKeys ReadSettings(const std::string& file);
-  void WriteSettings(const std::string& file);
-  void WriteSaveFlag(const std::string& file);
-  TUnreadableKeys ReadPalette(const std::string& file);
-
   // At program end: the settings when saving on exit is on, else the save
   // flag when it was on at start-up.
   void SaveOnExit();
+  // The page the dialog shows.
+  void ShowPage(TSettingsPage page);
 
-  // Handlers.
+  // The settings the program runs with, as last applied.
+  const TSettings& Settings() const { return settings_; }
+  // The settings as the controls show them: the copy being edited.
+  TSettings EditedSettings() const;
+  bool SaveOnExitAtStart() const { return saveOnExitAtStart_; }
+  // The copy Cancel goes back to, while the dialog shows.
+  const std::string& SnapshotIniFile() const { return snapshot_.FileName(); }
+
+  THooks& Hooks() { return hooks_; }
+
+ protected:
+  // Cancel, Esc and the window's close box all put the controls back.
+  void reject() override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private slots:
   void FormShow();
   void FormHide();
-  void FormKeyUp(int key, Qt::KeyboardModifiers shift);
   void OKBtnClick();
   void CancelBtnClick();
   void StdBtnClick();
@@ -77,10 +101,6 @@ class TSettingsDlg : public QDialog {
   void PlotPalBtnClick();
   void AcadPalBtnClick();
   void iniPalBtnClick();
-  void PanelClick(TColorPanel* panel);
-  void PanelDblClick(TColorPanel* panel);
-  void PanelEnter(TColorPanel* panel);
-  void PanelExit(TColorPanel* panel);
   void sePencolChange();
   void sePencolExit();
   void slwidthValueChange();
@@ -91,40 +111,78 @@ class TSettingsDlg : public QDialog {
   void edwidthcorrectExit();
   void cbSetPenClick();
 
-  // Methods.
-  void ApplyStartup();
-  void ApplyStartupActions();
-  void ApplyPortSettings();
-  void ApplyPenSettings();
-  void ApplyPrintSettings();
-  void ApplyDesktopSettings();
-  void LoadDesktopControls();
-  void LoadPrintControls();
+ private:
+  // The handlers of keys and of the colour panels.
+  void FormKeyUp(int key, Qt::KeyboardModifiers shift);
+  void PanelClick(TColorPanel* panel);
+  void PanelDblClick(TColorPanel* panel);
+  void PanelEnter(TColorPanel* panel);
+  void PanelExit(TColorPanel* panel);
+
+  // The settings before the file is read: the defaults, the ports found,
+  // the port component's serial settings and the view's pens.
+  TSettings InitialSettings();
+  // The configuration file operations. The reads give the keys whose
+  // values could not be read (each took its default).
+  TUnreadableKeys ReadSettings(const std::string& file, TSettings& settings);
+  void WriteSettings(const std::string& file);
+  TUnreadableKeys ReadPalette(const std::string& file);
+  TReadContext ReadContextFor(const std::string& file) const;
+  TWriteContext WriteContext() const;
+  // Says which keys of `file` could not be read, if any.
+  void ReportUnreadable(const std::string& file, const TUnreadableKeys& keys);
+
+  // The controls show `settings`.
+  void ShowSettings(const TSettings& settings);
   void LoadPaletteFromView();
   void ShowPenPanels();
-  void StorePenPanels();
+  void ShowPenWidth();
   void ShowVersions();
   void ShowSystemInfo();
+  // The port list a scan finds: "None" first, then the ports there are,
+  // with the port component's port selected (else "None").
+  void FindPorts(TPortSettings& settings);
   void ScanPorts();
-  void FillPortCombos();
   void FillScaleCombo();
+  // The palette entry Panel9 stands for.
+  std::size_t SelectedPen() const;
 
-  // The controls as settings, and back.
-  TSettings Settings() const;
-  void ShowSettings(const TSettings& settings);
+  void CreateButtons();
+  QWidget* CreateDesktopPage();
+  QWidget* CreateStartupPage();
+  QWidget* CreatePensPage();
+  QWidget* CreatePrintPage();
+  QWidget* CreatePortsPage();
+  QWidget* CreateAboutPage();
+  void BindControls();
+  void ConnectHandlers();
+  // A button whose handler runs through the error guard.
+  void ConnectButton(QPushButton* control, void (TSettingsDlg::*handler)());
+  void ConnectPensHandlers();
+  void ConnectPortsHandlers();
+  void InstallKeyPreview();
+  void ResetPage(int page);
+  void ResetDesktopPage();
+  void ResetStartupPage();
+  void ResetPensPage();
+  void ResetPrintPage();
+  void ResetPortsPage();
 
-  const TPenPalette& Palette() const { return palette_; }
-  TColorPanel* CurrentPanel() const { return currentPanel_; }
-  const TWindowPos& RememberedWindowPos() const { return windowPos_; }
-  bool SaveOnExitAtStart() const { return saveOnExitAtStart_; }
-  const std::string& SnapshotIniFile() const { return snapshot_.FileName(); }
-  const QFont& PrintFont() const { return printFont_; }
-
-  // The colour and font dialogs; replaceable, so that tests answer them.
-  std::function<std::optional<TColor>(TColor initial)> ChooseColor;
-  std::function<std::optional<QFont>(const QFont& initial)> ChooseFont;
-  // The file dialog of the Ports page's Browse, given the file shown.
-  std::function<std::optional<QString>(const QString& current)> ChooseDestination;
+  TSettingsTarget& target_;
+  THooks hooks_;
+  // What the program runs with; the controls edit a copy.
+  TSettings settings_;
+  std::vector<TControlBinding> bindings_;
+  // The pens being edited: the panels show them.
+  TPenPalette palette_;
+  QFont printFont_;
+  TColorPanel* currentPanel_ = nullptr;
+  bool saveOnExitAtStart_ = false;
+  // What the configuration file held when it was last read or written.
+  std::optional<TFileState> iniFileState_;
+  // The window's size and state as the start left them.
+  TWindowMemory startWindow_;
+  TSnapshotIniFile snapshot_;
 
   // Controls, named as their objectName.
   QTabWidget* Notebook = nullptr;
@@ -200,53 +258,6 @@ class TSettingsDlg : public QDialog {
   QLabel* Version = nullptr;
   QLabel* DLLVersion = nullptr;
   QPushButton* KillBtn = nullptr;
-
- protected:
-  // Cancel, Esc and the window's close box all put the controls back.
-  void reject() override;
-  void showEvent(QShowEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  void CreateButtons();
-  QWidget* CreateDesktopPage();
-  QWidget* CreateStartupPage();
-  QWidget* CreatePensPage();
-  QWidget* CreatePrintPage();
-  QWidget* CreatePortsPage();
-  QWidget* CreateAboutPage();
-  void ConnectHandlers();
-  // A button whose handler runs through the error guard.
-  void ConnectButton(QPushButton* control, void (TSettingsDlg::*handler)());
-  void ConnectPensHandlers();
-  void ConnectPortsHandlers();
-  void InstallKeyPreview();
-  void ResetPage(int page);
-  void ResetDesktopPage();
-  void ResetStartupPage();
-  void ResetPensPage();
-  void ResetPrintPage();
-  void ResetPortsPage();
-  TReadContext ReadContextFor(const std::string& file) const;
-  // Says which keys of `file` could not be read, if any.
-  void ReportUnreadable(const std::string& file, const TUnreadableKeys& keys);
-  TWriteContext WriteContext() const;
-  void ShowPortSettings(const TPortSettings& port);
-  TPortSettings PortSettings() const;
-  TSettingsTarget& target_;
-  TColorPanel* currentPanel_ = nullptr;
-  TPenPalette palette_;
-  TWindowPos windowPos_;
-  bool saveOnExitAtStart_ = false;
-  // What the configuration file held when it was last read or written.
-  std::optional<TFileState> iniFileState_;
-  // The window's size and state as read, and as the start left them.
-  TWindowMemory lastWindow_;
-  TWindowMemory startWindow_;
-  void PlaceWindow();
-  QFont printFont_;
-  TSnapshotIniFile snapshot_;
 };
 
 }  // namespace nyplot

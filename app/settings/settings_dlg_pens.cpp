@@ -35,20 +35,23 @@ void TSettingsDlg::PanelExit(TColorPanel*) {
 
 void TSettingsDlg::PanelDblClick(TColorPanel* panel) {
   panel->setFocus();
-  const auto color = ChooseColor(panel->Color());
+  const auto color = hooks_.ChooseColor(panel->Color());
   if (!color) return;
   panel->SetColor(*color);
-  if (panel == Panels[8]) palette_.Colors[static_cast<std::size_t>(sePencol->value())] = *color;
+  // The pen panels show the palette being edited; the background panel
+  // is a setting of its own.
+  for (std::size_t i = 0; i < 8; ++i)
+    if (panel == Panels[i]) palette_.Colors[i + 1] = *color;
+  if (panel == Panels[8]) palette_.Colors[SelectedPen()] = *color;
+  // Panel9 may stand for one of the pens 1 to 8.
+  ShowPenPanels();
 }
+
+std::size_t TSettingsDlg::SelectedPen() const { return static_cast<std::size_t>(sePencol->value()); }
 
 void TSettingsDlg::ShowPenPanels() {
   for (std::size_t i = 0; i < 8; ++i) Panels[i]->SetColor(palette_.Colors[i + 1]);
-  Panels[8]->SetColor(palette_.Colors[static_cast<std::size_t>(sePencol->value())]);
-}
-
-void TSettingsDlg::StorePenPanels() {
-  for (std::size_t i = 0; i < 8; ++i) palette_.Colors[i + 1] = Panels[i]->Color();
-  palette_.Colors[static_cast<std::size_t>(sePencol->value())] = Panels[8]->Color();
+  Panels[8]->SetColor(palette_.Colors[SelectedPen()]);
 }
 
 void TSettingsDlg::LoadPaletteFromView() {
@@ -58,11 +61,15 @@ void TSettingsDlg::LoadPaletteFromView() {
     palette_.Widths[static_cast<std::size_t>(n)] = view.PenWidth(n);
   }
   ShowPenPanels();
+  ShowPenWidth();
+}
+
+void TSettingsDlg::ShowPenWidth() {
   {
     // A width below the slider's range (a plot's pen of width 0) must not
     // come back from the slider as 1.
     const QSignalBlocker quiet(slwidth);
-    slwidth->setValue(palette_.Widths[static_cast<std::size_t>(sePencol->value())]);
+    slwidth->setValue(palette_.Widths[SelectedPen()]);
   }
   edwidth->setText(WidthText(slwidth->value()));
   cbSetPenClick();
@@ -71,9 +78,9 @@ void TSettingsDlg::LoadPaletteFromView() {
 void TSettingsDlg::sePencolChange() {
   const int pen = sePencol->value();
   if (pen < 1 || pen > kPenCount) return;
-  Panels[8]->SetColor(palette_.Colors[static_cast<std::size_t>(pen)]);
+  Panels[8]->SetColor(palette_.Colors[SelectedPen()]);
   if (cbSetPen->isChecked()) {
-    slwidth->setValue(palette_.Widths[static_cast<std::size_t>(pen)]);
+    slwidth->setValue(palette_.Widths[SelectedPen()]);
     slwidthValueChange();
   }
 }
@@ -81,13 +88,13 @@ void TSettingsDlg::sePencolChange() {
 void TSettingsDlg::sePencolExit() {
   // The box brings typed values into 1..255 itself when it is left.
   sePencol->interpretText();
-  Panels[8]->SetColor(palette_.Colors[static_cast<std::size_t>(sePencol->value())]);
+  Panels[8]->SetColor(palette_.Colors[SelectedPen()]);
 }
 
 void TSettingsDlg::slwidthValueChange() {
   const QString text = WidthText(slwidth->value());
   if (edwidth->text() != text) edwidth->setText(text);
-  palette_.Widths[static_cast<std::size_t>(sePencol->value())] = static_cast<uint8_t>(slwidth->value());
+  palette_.Widths[SelectedPen()] = static_cast<uint8_t>(slwidth->value());
 }
 
 void TSettingsDlg::edwidthChange() {

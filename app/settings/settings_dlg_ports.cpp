@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -21,31 +22,27 @@
 
 namespace nyplot {
 
-void TSettingsDlg::ScanPorts() {
-  lbPorts->clear();
-  lbPorts->addItem(QString::fromUtf8(kNoPort.data(), static_cast<int>(kNoPort.size())));
-  lbPorts->setCurrentRow(0);
+void TSettingsDlg::FindPorts(TPortSettings& settings) {
   TNyPort& port = target_.Port();
   std::vector<std::string> names;
   port.ListPorts(names);
-  for (const std::string& name : names) lbPorts->addItem(QString::fromStdString(name));
-  const auto matches = lbPorts->findItems(QString::fromStdString(port.PortName()), Qt::MatchExactly);
-  if (!matches.isEmpty()) lbPorts->setCurrentItem(matches.front());
+  settings.Ports = {std::string(kNoPort)};
+  settings.Ports.insert(settings.Ports.end(), names.begin(), names.end());
+  const auto current = std::find(settings.Ports.begin(), settings.Ports.end(), port.PortName());
+  settings.PortIndex = current == settings.Ports.end() ? 0 : static_cast<int32_t>(current - settings.Ports.begin());
+}
+
+void TSettingsDlg::ScanPorts() {
+  TPortSettings found;
+  FindPorts(found);
+  lbPorts->clear();
+  for (const std::string& name : found.Ports) lbPorts->addItem(QString::fromStdString(name));
+  lbPorts->setCurrentRow(found.PortIndex);
 }
 
 void TSettingsDlg::ScanBtnClick() {
   TBusyCursor busy;
   ScanPorts();
-}
-
-void TSettingsDlg::FillPortCombos() {
-  ScanPorts();
-  const TNyPort& port = target_.Port();
-  cboBaud->setCurrentIndex(static_cast<int>(port.BaudRate()));
-  cboData->setCurrentIndex(static_cast<int>(port.DataBits()));
-  cboParity->setCurrentIndex(static_cast<int>(port.ParityBits()));
-  cboStop->setCurrentIndex(static_cast<int>(port.StopBits()));
-  cboFlow->setCurrentIndex(static_cast<int>(port.FlowControl()));
 }
 
 void TSettingsDlg::FillScaleCombo() {
@@ -59,7 +56,8 @@ void TSettingsDlg::rgSendToClick() {
   Destination->setEnabled(sendTo == stFile);
   BrowseBtn->setEnabled(sendTo == stFile);
   const bool toPort = sendTo == stPort;
-  for (QWidget* control : std::initializer_list<QWidget*>{ScanBtn, lbPorts, cboBaud, cboData, cboParity, cboStop, cboFlow})
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{ScanBtn, lbPorts, cboBaud, cboData, cboParity, cboStop, cboFlow})
     control->setEnabled(toPort);
   // The reading at program start runs this too, while nothing shows.
   if (!isVisible()) return;
@@ -76,7 +74,7 @@ void TSettingsDlg::BrowseBtnClick() {
   // Without a file yet, the dialog starts in the plot's folder.
   const QString start =
       Destination->text().isEmpty() ? QString::fromStdString(target_.View().GraphDir()) : Destination->text();
-  if (const auto chosen = ChooseDestination(start)) Destination->setText(*chosen);
+  if (const auto chosen = hooks_.ChooseDestination(start)) Destination->setText(*chosen);
 }
 
 void TSettingsDlg::ShowVersions() {
@@ -94,7 +92,8 @@ void TSettingsDlg::ShowSystemInfo() {
   if (uname(&system) != 0) return;
   int major = 0;
   int minor = 0;
-  if (std::sscanf(system.release, "%d.%d", &major, &minor) == 2) lWinVer->setText(QString::asprintf("%d.%d", major, minor));
+  if (std::sscanf(system.release, "%d.%d", &major, &minor) == 2)
+    lWinVer->setText(QString::asprintf("%d.%d", major, minor));
   // The platform label keeps its text: Linux has no platform identifiers.
   edInifile->setText(QString::fromStdString(target_.IniFileName()));
 }

@@ -1,138 +1,108 @@
-// The settings dialog's controls as settings, and back.
+// The settings dialog's controls as settings, and back: which control
+// edits which setting.
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
-#include <QSpinBox>
 
 #include "app/settings/color_panel.h"
+#include "app/settings/pen_spin_box.h"
 #include "app/settings/radio_group.h"
+#include "app/settings/settings_bindings.h"
 #include "app/settings/settings_dlg.h"
 #include "app/settings/settings_target.h"
 
 namespace nyplot {
 
-TSettings TSettingsDlg::Settings() const {
-  TSettings settings;
-  TDesktopSettings& desktop = settings.Desktop;
-  desktop.SaveOnExit = cbSaveSet->isChecked();
-  desktop.SaveOnExitEnabled = cbSaveSet->isEnabled();
-  desktop.SavePalette = cbSavePal->isChecked();
-  desktop.SavePosition = cbSavePos->isChecked();
-  desktop.SaveButtons = cbSaveBtns->isChecked();
-  desktop.WindowPos = windowPos_;
-  desktop.LastWindow = target_.WindowMemory();
-  desktop.ShowToolbar = cbShowTB->isChecked();
-  desktop.ShowNavigator = cbShowNAV->isChecked();
-  desktop.AutoStretch = cbAutoStretch->isChecked();
-  desktop.PageFrames = cbGrid->isChecked();
-  desktop.Hints = cbHints->isChecked();
-  desktop.PanOrder = cbPanOrder->isChecked();
-  desktop.OptimizePlotSize = cbignoreIP->isChecked();
-  desktop.ZoomStep = seZoom->value();
-  desktop.PanStep = SePan->value();
+void TSettingsDlg::BindControls() {
+  using D = TDesktopSettings;
+  using S = TStartupSettings;
+  using P = TPenSettings;
+  using R = TPrintSettings;
+  using O = TPortSettings;
+  constexpr auto desktop = &TSettings::Desktop;
+  constexpr auto startup = &TSettings::Startup;
+  constexpr auto pen = &TSettings::Pen;
+  constexpr auto print = &TSettings::Print;
+  constexpr auto port = &TSettings::Port;
+  bindings_ = {
+      Bind(cbSaveSet, desktop, &D::SaveOnExit),
+      Bind(cbSavePal, desktop, &D::SavePalette),
+      Bind(cbSavePos, desktop, &D::SavePosition),
+      Bind(cbSaveBtns, desktop, &D::SaveButtons),
+      Bind(cbShowTB, desktop, &D::ShowToolbar),
+      Bind(cbShowNAV, desktop, &D::ShowNavigator),
+      Bind(cbAutoStretch, desktop, &D::AutoStretch),
+      Bind(cbGrid, desktop, &D::PageFrames),
+      Bind(cbHints, desktop, &D::Hints),
+      Bind(cbPanOrder, desktop, &D::PanOrder),
+      Bind(cbignoreIP, desktop, &D::OptimizePlotSize),
+      Bind(seZoom, desktop, &D::ZoomStep),
+      Bind(SePan, desktop, &D::PanStep),
+      Bind(cbIsoAnIso, startup, &S::Isotropic),
+      Bind(cbAutosize, startup, &S::Autosize),
+      Bind(cbActive, startup, &S::Active),
+      Bind(rgstartstate, startup, &S::StartState),
+      Bind(cboOrient, startup, &S::Orientation),
+      Bind(slwidthcorrect, pen, &P::WidthCorrection),
+      Bind(cbSetPen, pen, &P::IndividualWidths),
+      Bind(PanelBkGnd, pen, &P::Background),
+      Bind(cbZoomPen, pen, &P::ZoomWidth),
+      Bind(cbPenContrast, pen, &P::KeepPensVisible),
+      Bind(slDither, print, &R::FillDensity),
+      Bind(slFont, print, &R::LabelSize),
+      Bind(cbVertAl, print, &R::AlignVertical),
+      Bind(cbHorizAl, print, &R::AlignHorizontal),
+      Bind(CBFont, print, &R::SizeFont),
+      Bind(cbAnSI2OEM, print, &R::DosCharset),
+      Bind(cbPagenums, print, &R::PageNumbers),
+      Bind(cbBlackPrint, print, &R::BlackPrint),
+      Bind(cbTransparency, print, &R::Transparency),
+      Bind(cboScale, print, &R::ScaleIndex),
+      Bind(Destination, port, &O::Destination),
+      Bind(edPraefix, port, &O::Prefix),
+      Bind(edSuffix, port, &O::Suffix),
+      // After the file: choosing where to send enables what goes with it.
+      Bind(rgSendto, port, &O::SendTo),
+      Bind(cboBaud, port, &O::Baud),
+      Bind(cboData, port, &O::Data),
+      Bind(cboParity, port, &O::Parity),
+      Bind(cboStop, port, &O::Stop),
+      Bind(cboFlow, port, &O::Flow),
+  };
+}
+
+TSettings TSettingsDlg::EditedSettings() const {
+  TSettings settings = settings_;
+  for (const TControlBinding& binding : bindings_) binding.Take(settings);
+  // Kept by the window, not by the controls.
+  settings.Desktop.LastWindow = target_.WindowMemory();
   settings.Toolbar = target_.Toolbar();
-  settings.Startup.Isotropic = cbIsoAnIso->isChecked();
-  settings.Startup.Autosize = cbAutosize->isChecked();
-  settings.Startup.Active = cbActive->isChecked();
-  settings.Startup.StartState = rgstartstate->ItemIndex();
-  settings.Startup.Orientation = cboOrient->currentIndex();
-  settings.Pen.WidthCorrection = slwidthcorrect->value();
-  settings.Pen.IndividualWidths = cbSetPen->isChecked();
-  settings.Pen.Background = PanelBkGnd->Color();
   settings.Pen.Palette = palette_;
-  settings.Pen.ZoomWidth = cbZoomPen->isChecked();
-  settings.Pen.KeepPensVisible = cbPenContrast->isChecked();
-  TPrintSettings& print = settings.Print;
-  print.FillDensity = slDither->value();
-  print.LabelSize = slFont->value();
-  print.AlignVertical = cbVertAl->currentIndex();
-  print.AlignHorizontal = cbHorizAl->currentIndex();
-  print.SizeFont = CBFont->isChecked();
-  print.DosCharset = cbAnSI2OEM->isChecked();
-  print.PageNumbers = cbPagenums->isChecked();
-  print.BlackPrint = cbBlackPrint->isChecked();
-  print.Transparency = cbTransparency->isChecked();
-  print.ScaleIndex = cboScale->currentIndex();
-  settings.Port = PortSettings();
+  settings.Print.LabelFont = printFont_.toString().toStdString();
+  TPortSettings& port = settings.Port;
+  port.Ports.clear();
+  for (int i = 0; i < lbPorts->count(); ++i) port.Ports.push_back(lbPorts->item(i)->text().toStdString());
+  port.PortIndex = lbPorts->currentRow();
   return settings;
 }
 
 void TSettingsDlg::ShowSettings(const TSettings& settings) {
-  const TDesktopSettings& desktop = settings.Desktop;
-  cbSaveSet->setChecked(desktop.SaveOnExit);
-  cbSaveSet->setEnabled(desktop.SaveOnExitEnabled);
-  SaveSetBtn->setEnabled(cbSaveSet->isEnabled());
-  cbSavePal->setChecked(desktop.SavePalette);
-  cbSavePos->setChecked(desktop.SavePosition);
-  cbSaveBtns->setChecked(desktop.SaveButtons);
-  windowPos_ = desktop.WindowPos;
-  lastWindow_ = desktop.LastWindow;
-  cbShowTB->setChecked(desktop.ShowToolbar);
-  cbShowNAV->setChecked(desktop.ShowNavigator);
-  cbAutoStretch->setChecked(desktop.AutoStretch);
-  cbGrid->setChecked(desktop.PageFrames);
-  cbHints->setChecked(desktop.Hints);
-  cbPanOrder->setChecked(desktop.PanOrder);
-  cbignoreIP->setChecked(desktop.OptimizePlotSize);
-  seZoom->setValue(desktop.ZoomStep);
-  SePan->setValue(desktop.PanStep);
-  cbIsoAnIso->setChecked(settings.Startup.Isotropic);
-  cbAutosize->setChecked(settings.Startup.Autosize);
-  cbActive->setChecked(settings.Startup.Active);
-  rgstartstate->SetItemIndex(settings.Startup.StartState);
-  cboOrient->setCurrentIndex(settings.Startup.Orientation);
-  slwidthcorrect->setValue(settings.Pen.WidthCorrection);
-  edwidthcorrect->setText(QString::number(settings.Pen.WidthCorrection));
-  cbSetPen->setChecked(settings.Pen.IndividualWidths);
-  PanelBkGnd->SetColor(settings.Pen.Background);
-  palette_ = settings.Pen.Palette;
-  cbZoomPen->setChecked(settings.Pen.ZoomWidth);
-  cbPenContrast->setChecked(settings.Pen.KeepPensVisible);
-  const TPrintSettings& print = settings.Print;
-  slDither->setValue(print.FillDensity);
-  slFont->setValue(print.LabelSize);
-  cbVertAl->setCurrentIndex(print.AlignVertical);
-  cbHorizAl->setCurrentIndex(print.AlignHorizontal);
-  CBFont->setChecked(print.SizeFont);
-  cbAnSI2OEM->setChecked(print.DosCharset);
-  cbPagenums->setChecked(print.PageNumbers);
-  cbBlackPrint->setChecked(print.BlackPrint);
-  cbTransparency->setChecked(print.Transparency);
-  cboScale->setCurrentIndex(print.ScaleIndex);
-  ShowPortSettings(settings.Port);
-}
-
-TPortSettings TSettingsDlg::PortSettings() const {
-  TPortSettings port;
-  port.Ports.clear();
-  for (int i = 0; i < lbPorts->count(); ++i) port.Ports.push_back(lbPorts->item(i)->text().toStdString());
-  port.PortIndex = lbPorts->currentRow();
-  port.Destination = Destination->text().toStdString();
-  port.Prefix = edPraefix->text().toStdString();
-  port.Suffix = edSuffix->text().toStdString();
-  port.SendTo = rgSendto->ItemIndex();
-  port.Baud = cboBaud->currentIndex();
-  port.Data = cboData->currentIndex();
-  port.Parity = cboParity->currentIndex();
-  port.Stop = cboStop->currentIndex();
-  port.Flow = cboFlow->currentIndex();
-  return port;
-}
-
-void TSettingsDlg::ShowPortSettings(const TPortSettings& port) {
-  Destination->setText(QString::fromStdString(port.Destination));
-  edPraefix->setText(QString::fromStdString(port.Prefix));
-  edSuffix->setText(QString::fromStdString(port.Suffix));
+  const TPortSettings& port = settings.Port;
+  lbPorts->clear();
+  for (const std::string& name : port.Ports) lbPorts->addItem(QString::fromStdString(name));
   lbPorts->setCurrentRow(port.PortIndex);
-  rgSendto->SetItemIndex(port.SendTo);
-  cboBaud->setCurrentIndex(port.Baud);
-  cboData->setCurrentIndex(port.Data);
-  cboParity->setCurrentIndex(port.Parity);
-  cboStop->setCurrentIndex(port.Stop);
-  cboFlow->setCurrentIndex(port.Flow);
+  for (const TControlBinding& binding : bindings_) binding.Show(settings);
+  // A file that denies writing locks saving on exit.
+  cbSaveSet->setEnabled(settings.Desktop.SaveOnExitEnabled);
+  SaveSetBtn->setEnabled(cbSaveSet->isEnabled());
+  edwidthcorrect->setText(QString::number(settings.Pen.WidthCorrection));
+  palette_ = settings.Pen.Palette;
+  ShowPenPanels();
+  ShowPenWidth();
+  if (settings.Print.LabelFont) printFont_.fromString(QString::fromStdString(*settings.Print.LabelFont));
 }
 
 }  // namespace nyplot

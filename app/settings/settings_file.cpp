@@ -114,7 +114,7 @@ void ReadWindowPos(const TKeyReader& in, TDesktopSettings& desktop, const TReadC
   desktop.WindowPos = pos;
 }
 
-void ReadWindowMemory(const TKeyReader& in, TWindowMemory& memory) {
+void ReadWindowMemory(const TKeyReader& in, std::optional<TWindowMemory>& memory) {
   TWindowMemory read;
   in.Integer(kDesktop, "LastWidth", read.Width);
   in.Integer(kDesktop, "LastHeight", read.Height);
@@ -122,11 +122,11 @@ void ReadWindowMemory(const TKeyReader& in, TWindowMemory& memory) {
   if (read.Width > 0 && read.Height > 0) memory = read;
 }
 
-void WriteWindowMemoryKeys(TIniValues& out, const TWindowMemory& memory) {
-  if (memory.Width <= 0 || memory.Height <= 0) return;
-  out.WriteInteger(kDesktop, "LastWidth", memory.Width);
-  out.WriteInteger(kDesktop, "LastHeight", memory.Height);
-  out.WriteBool(kDesktop, "LastMaximized", memory.Maximized);
+void WriteWindowMemoryKeys(TIniValues& out, const std::optional<TWindowMemory>& memory) {
+  if (!memory || memory->Width <= 0 || memory->Height <= 0) return;
+  out.WriteInteger(kDesktop, "LastWidth", memory->Width);
+  out.WriteInteger(kDesktop, "LastHeight", memory->Height);
+  out.WriteBool(kDesktop, "LastMaximized", memory->Maximized);
 }
 
 void ReadDesktop(const TKeyReader& in, TDesktopSettings& desktop) {
@@ -196,7 +196,7 @@ void ReadPort(const TKeyReader& in, TPortSettings& port) {
   in.String(kPort, "Dest", port.Destination);
   in.String(kPort, "Prefix", port.Prefix);
   in.String(kPort, "Sufix", port.Suffix);
-  std::string name = port.SelectedPort();
+  std::string name = port.SelectedPort().value_or("");
   in.String(kPort, "Port", name);
   const auto found = std::find(port.Ports.begin(), port.Ports.end(), name);
   if (found != port.Ports.end()) port.PortIndex = static_cast<int32_t>(found - port.Ports.begin());
@@ -237,7 +237,8 @@ void WriteDesktop(TIniValues& out, const TSettings& settings, const TWriteContex
 void WriteToolbar(TIniValues& out, const TSettings& settings) {
   if (!settings.Desktop.SaveButtons) return;
   for (int i = 0; i < kToolbarButtonCount; ++i)
-    out.WriteBool(kSpeedbar, kToolbarButtonKeys[static_cast<std::size_t>(i)], settings.Toolbar.Visible[static_cast<std::size_t>(i)]);
+    out.WriteBool(kSpeedbar, kToolbarButtonKeys[static_cast<std::size_t>(i)],
+                  settings.Toolbar.Visible[static_cast<std::size_t>(i)]);
 }
 
 void WriteStartup(TIniValues& out, const TStartupSettings& startup) {
@@ -277,7 +278,7 @@ void WritePrint(TIniValues& out, const TPrintSettings& print) {
 }
 
 void WritePort(TIniValues& out, const TPortSettings& port) {
-  out.WriteString(kPort, "Port", port.SelectedPort());
+  out.WriteString(kPort, "Port", port.SelectedPort().value_or(""));
   out.WriteString(kPort, "Dest", port.Destination);
   out.WriteString(kPort, "Prefix", port.Prefix);
   out.WriteString(kPort, "Sufix", port.Suffix);
@@ -291,8 +292,8 @@ void WritePort(TIniValues& out, const TPortSettings& port) {
 
 }  // namespace
 
-std::string TPortSettings::SelectedPort() const {
-  if (PortIndex < 0 || static_cast<std::size_t>(PortIndex) >= Ports.size()) return {};
+std::optional<std::string> TPortSettings::SelectedPort() const {
+  if (PortIndex < 0 || static_cast<std::size_t>(PortIndex) >= Ports.size()) return std::nullopt;
   return Ports[static_cast<std::size_t>(PortIndex)];
 }
 

@@ -33,10 +33,16 @@ std::string Resolved(const std::string& target) {
   return error ? target : real.string();
 }
 
+// How the names of the new files that the process `writer` makes beside
+// `path` begin: hidden, the target's name, the writer's process number.
+std::string PartNameStart(const fs::path& path, pid_t writer) {
+  return "." + path.stem().string() + ".part-" + std::to_string(writer) + "-";
+}
+
 std::string UniqueSuffix() {
   static std::atomic<unsigned> counter{0};
   std::random_device random;
-  return std::to_string(getpid()) + "-" + std::to_string(counter++) + "-" + std::to_string(random() % 1000000);
+  return std::to_string(counter++) + "-" + std::to_string(random() % 1000000);
 }
 
 // A new file beside the target, hidden while it is written, that a
@@ -53,7 +59,7 @@ TSibling CreateSibling(const fs::path& path, mode_t mode, int& error) {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     const fs::path sibling =
-        folder / ("." + path.stem().string() + ".part-" + UniqueSuffix() + path.extension().string());
+        folder / (PartNameStart(path, getpid()) + UniqueSuffix() + path.extension().string());
     // Guarded before it exists: a signal between the two would leave it.
     auto removedOnSignal = std::make_unique<TSignalRemovedFile>(sibling.string());
     const int fd = ::open(sibling.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
@@ -146,6 +152,19 @@ void WriteFileReplacing(const std::string& target, std::string_view bytes, const
         if (int error = file.Close()) Fail(target, error);
       },
       options);
+}
+
+void RemovePartsLeftBy(const std::string& target, int writer) {
+  const fs::path destination(Resolved(target));
+  const fs::path folder = destination.has_parent_path() ? destination.parent_path() : fs::path(".");
+  const std::string start = PartNameStart(destination, writer);
+  const std::string end = destination.extension().string();
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), last; !error && entry != last; entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (name.size() >= start.size() + end.size() && name.starts_with(start) && name.ends_with(end))
+      ::unlink(entry->path().c_str());
+  }
 }
 
 }  // namespace nyplot

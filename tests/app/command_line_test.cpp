@@ -60,8 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         TParseCase{"LabelRunWithTarget", {"/L", "A.PLT", "OUT.TXT"}, 2, 0, 3, true, false, false, 0, 0},
         TParseCase{"DotlessLabelTarget", {"/L", "A.PLT", "OUT"}, 2, 0, 3, true, false, false, 0, 0},
         TParseCase{"AnySecondNameIsTheLabelTarget", {"/L", "A.PLT", "B.PLT"}, 2, 0, 3, true, false, false, 0, 0},
-        TParseCase{"TargetBeforeSwitchIsAPlotFile", {"A.PLT", "OUT.TXT", "/L"}, 2, 0, 0, true, false, false, 0,
-                   0},
+        TParseCase{"TargetBeforeSwitchIsAPlotFile", {"A.PLT", "OUT.TXT", "/L"}, 2, 0, 0, true, false, false, 0, 0},
         TParseCase{"TextWithoutLabelRunIsAPlotFile", {"notes.txt"}, 1, 0, 0, false, false, false, 0, 0},
         TParseCase{"PrintRun", {"/P", "A.PLT"}, 2, 0, 0, false, true, false, 0, 0},
         TParseCase{"Continuation", {"/Z", "A.PLT", "12345"}, 2, 0, 0, false, false, true, 3, 12345},
@@ -88,9 +87,12 @@ TEST(ParseCommandLine, AnOffsetThatIsNoIntegerEndsTheStartUp) {
 
 // A window started for a plot's next page is told its page number.
 TEST(ParseCommandLine, PageSwitchNamesThePage) {
-  const std::vector<std::pair<std::vector<std::string>, int32_t>> cases = {
-      {{"A.PLT", "/Z", "512", "/N3"}, 3}, {{"A.PLT", "-n12"}, 12}, {{"A.PLT"}, 1},
-      {{"A.PLT", "/N"}, 1},               {{"A.PLT", "/N0"}, 1},   {{"A.PLT", "/N2X"}, 1}};
+  const std::vector<std::pair<std::vector<std::string>, int32_t>> cases = {{{"A.PLT", "/Z", "512", "/N3"}, 3},
+                                                                           {{"A.PLT", "-n12"}, 12},
+                                                                           {{"A.PLT"}, 1},
+                                                                           {{"A.PLT", "/N"}, 1},
+                                                                           {{"A.PLT", "/N0"}, 1},
+                                                                           {{"A.PLT", "/N2X"}, 1}};
   for (const auto& [arguments, page] : cases) {
     const TCommandLine line = ParseCommandLine(arguments, NoLocations());
     EXPECT_EQ(line.PageNumber, page) << arguments.back();
@@ -136,10 +138,10 @@ TEST_P(ResolveCommandLineTest, GivesThePlotAndTheConfigurationFile) {
   const TResolveCase& c = GetParam();
   const TCommandLine line = ParseCommandLine(c.Arguments, NoLocations());
   const TCommandLineEffect effect = ResolveCommandLine(line, "/work/dir");
-  EXPECT_EQ(effect.PlotFile, c.PlotFile);
+  EXPECT_EQ(effect.PlotFile.value_or(""), c.PlotFile);
   EXPECT_EQ(effect.IniFileName, *c.IniFileName ? std::string(c.IniFileName) : line.DefaultIniFile);
   EXPECT_EQ(effect.HideToolbar, c.HideToolbar);
-  EXPECT_EQ(effect.UseStartOffset, c.HideToolbar);
+  EXPECT_EQ(effect.StartOffset.has_value(), c.HideToolbar);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,8 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TResolveCase{"NoArguments", {}, "", "", false},
                       TResolveCase{"PlotOnly", {"A.PLT"}, "A.PLT", "", false},
                       TResolveCase{"IniNamedLikeThePlot", {"A.PLT", "*.INI"}, "A.PLT", "/work/dir/A.INI", false},
-                      TResolveCase{"IniNamedLikeAPlotElsewhere", {"../p/a.plt", "*.ini"}, "../p/a.plt",
-                                   "/work/p/a.INI", false},
+                      TResolveCase{
+                          "IniNamedLikeAPlotElsewhere", {"../p/a.plt", "*.ini"}, "../p/a.plt", "/work/p/a.INI", false},
                       TResolveCase{"StarIniAlone", {"*.INI"}, "", "", false},
                       TResolveCase{"RelativeIni", {"conf/MY.INI", "A.PLT"}, "A.PLT", "/work/dir/conf/MY.INI", false},
                       TResolveCase{"AbsoluteIni", {"/etc/nyplot/X.INI"}, "", "/etc/nyplot/X.INI", false},
@@ -178,8 +180,8 @@ TEST(MissingPlotMessage, NamesAPlotFileThatIsNotThere) {
   const std::string missing = plots.Path() + "missing.plt";
   EXPECT_EQ(MissingPlotMessage(ParseCommandLine({missing}, NoLocations())),
             "Cannot read the plot file " + missing + ": No such file or directory");
-  EXPECT_EQ(MissingPlotMessage(ParseCommandLine({plots.Path() + "house"}, NoLocations())), "");
-  EXPECT_EQ(MissingPlotMessage(ParseCommandLine({}, NoLocations())), "");
+  EXPECT_EQ(MissingPlotMessage(ParseCommandLine({plots.Path() + "house"}, NoLocations())), std::nullopt);
+  EXPECT_EQ(MissingPlotMessage(ParseCommandLine({}, NoLocations())), std::nullopt);
 }
 
 TEST(ResolveCommandLine, ContinuationHandsOverTheOffset) {

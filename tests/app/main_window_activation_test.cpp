@@ -2,37 +2,37 @@
 // plot's next page.
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QMenu>
 #include <QTest>
 #include <functional>
 
 #include "app/help_window.h"
 #include "app/speed_button.h"
 #include "main_window_fixture.h"
-#include "view/ny_plot.h"
 #include "qt_waits.h"
+#include "view/ny_plot.h"
 
 namespace nyplot::testing {
 namespace {
 
 void ExpectActive(TMainForm& form, bool active) {
   EXPECT_EQ(form.NyPlot1().Active(), active);
-  EXPECT_EQ(form.Paint->isChecked(), active);
-  EXPECT_EQ(form.moActivate->isChecked(), active);
-  EXPECT_EQ(form.moDeactivate->isChecked(), !active);
+  EXPECT_EQ(Find<TSpeedButton>(form, "Paint")->isChecked(), active);
+  EXPECT_EQ(Find<QAction>(form, "moActivate")->isChecked(), active);
+  EXPECT_EQ(Find<QAction>(form, "moDeactivate")->isChecked(), !active);
 }
 
 TEST_F(MainWindowTest, PaintButtonSwitchesTheViewAndOpensThePlot) {
   TMainForm& form = Create({PlotFile("house.plt")});
   ExpectActive(form, false);
   EXPECT_FALSE(form.NyPlot1().PlotOpen());
-  form.Paint->click();
+  Find<TSpeedButton>(form, "Paint")->click();
   ExpectActive(form, true);
   EXPECT_TRUE(form.NyPlot1().PlotOpen());
   EXPECT_EQ(form.windowTitle(), "NyPlot [house.plt]");
-  form.Paint->click();
+  Find<TSpeedButton>(form, "Paint")->click();
   ExpectActive(form, false);
   // The caption changes only when a plot opens.
   EXPECT_EQ(form.windowTitle(), "NyPlot [house.plt]");
@@ -41,14 +41,14 @@ TEST_F(MainWindowTest, PaintButtonSwitchesTheViewAndOpensThePlot) {
 // The menu word opens a menu; its items switch the view and name their keys.
 TEST_F(MainWindowTest, ActivateMenuSwitchesTheViewLikeTheButton) {
   TMainForm& form = Create({PlotFile("house.plt")});
-  EXPECT_EQ(form.mActivate->menuAction()->menu(), form.mActivate);
-  EXPECT_EQ(form.moActivate->text(), "&Activate\tEnter");
-  EXPECT_EQ(form.moDeactivate->text(), "De&activate\tEsc");
-  form.moActivate->trigger();
+  EXPECT_EQ(Find<QMenu>(form, "mActivate")->menuAction()->menu(), Find<QMenu>(form, "mActivate"));
+  EXPECT_EQ(Find<QAction>(form, "moActivate")->text(), "&Activate\tEnter");
+  EXPECT_EQ(Find<QAction>(form, "moDeactivate")->text(), "De&activate\tEsc");
+  Find<QAction>(form, "moActivate")->trigger();
   ExpectActive(form, true);
-  form.moActivate->trigger();
+  Find<QAction>(form, "moActivate")->trigger();
   ExpectActive(form, true);
-  form.moDeactivate->trigger();
+  Find<QAction>(form, "moDeactivate")->trigger();
   ExpectActive(form, false);
   EXPECT_TRUE(form.StatusText().startsWith("Deactivated"));
 }
@@ -64,7 +64,7 @@ TEST_F(MainWindowTest, EnterActivatesThenZoomsAllAndEscDeactivates) {
   EXPECT_EQ(form.StatusText(), "Deactivated: the drawing is not drawn. Enter or Activate shows it again.");
   KeyUp(Qt::Key_Return);
   ExpectActive(form, true);
-  form.ZoomIn->click();
+  Find<TSpeedButton>(form, "ZoomIn")->click();
   ASSERT_TRUE(form.NyPlot1().Zoomed());
   KeyUp(Qt::Key_Enter, Qt::KeypadModifier);
   ExpectActive(form, true);
@@ -78,8 +78,16 @@ TEST_F(MainWindowTest, EnterActivatesThenZoomsAllAndEscDeactivates) {
 TEST_F(MainWindowTest, KeyReleasedHereAfterAPressElsewhereDoesNothing) {
   TMainForm& form = CreateWithOpenPlot();
   const std::vector<std::pair<const char*, std::function<QWidget*()>>> elsewhere = {
-      {"menu", [&form] { form.FileMenu->popup(form.mapToGlobal(QPoint(10, 10))); return form.FileMenu; }},
-      {"help window", [&form] { form.moHelp->trigger(); return static_cast<QWidget*>(form.HelpWindow()); }},
+      {"menu",
+       [&form] {
+         Find<QMenu>(form, "FileMenu")->popup(form.mapToGlobal(QPoint(10, 10)));
+         return Find<QMenu>(form, "FileMenu");
+       }},
+      {"help window",
+       [&form] {
+         Find<QAction>(form, "moHelp")->trigger();
+         return static_cast<QWidget*>(form.HelpWindow());
+       }},
   };
   for (const auto& [name, open] : elsewhere) {
     SCOPED_TRACE(name);
@@ -87,7 +95,7 @@ TEST_F(MainWindowTest, KeyReleasedHereAfterAPressElsewhereDoesNothing) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(other));
     QTest::keyPress(other, Qt::Key_Escape);
     ASSERT_EVENTUALLY(!other->isVisible());
-    QTest::keyRelease(form.PaintBox1, Qt::Key_Escape);
+    QTest::keyRelease(Find<QWidget>(form, "PaintBox1"), Qt::Key_Escape);
     ExpectActive(form, true);
   }
   // A key pressed and released here still counts.
@@ -101,8 +109,8 @@ TEST_F(MainWindowTest, OpeningAFileAfterEscShowsIt) {
   KeyUp(Qt::Key_Escape);
   ExpectActive(form, false);
   const QString other = QString::fromStdString(PlotFile("other.plt"));
-  form.ChoosePlotFile = [&other] { return other; };
-  form.open->click();
+  form.Hooks().ChoosePlotFile = [&other] { return other; };
+  Find<TSpeedButton>(form, "open")->click();
   ExpectActive(form, true);
   ASSERT_EVENTUALLY(form.NyPlot1().PlotOpen());
   ASSERT_EVENTUALLY(form.windowTitle() == QString("NyPlot [other.plt]"));
@@ -112,7 +120,7 @@ TEST_F(MainWindowTest, CaptionSaysWhetherTheViewIsActive) {
   TMainForm& form = Create();
   form.UpdateCaption();
   EXPECT_EQ(form.windowTitle(), "NyPlot (inactive)");
-  form.Paint->click();
+  Find<TSpeedButton>(form, "Paint")->click();
   form.UpdateCaption();
   EXPECT_EQ(form.windowTitle(), "NyPlot (active)");
 }
@@ -127,7 +135,7 @@ TEST_F(MainWindowTest, SecondPageOffersAFurtherInstance) {
     question = box->text();
     box->button(QMessageBox::Ok)->click();
   });
-  form.Paint->click();
+  Find<TSpeedButton>(form, "Paint")->click();
   EXPECT_EQ(form.NyPlot1().OptionWord(), 0);
   ASSERT_EVENTUALLY(started_.size() == std::size_t{1});
   EXPECT_EQ(question,
@@ -152,7 +160,7 @@ TEST_F(MainWindowTest, CancelStartsNoFurtherInstance) {
     asked = true;
     qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Cancel)->click();
   });
-  form.Paint->click();
+  Find<TSpeedButton>(form, "Paint")->click();
   ASSERT_EVENTUALLY(asked);
   QApplication::processEvents();
   EXPECT_TRUE(started_.empty());
@@ -172,7 +180,7 @@ TEST_F(MainWindowTest, ContinuationOpensAtTheOffsetWithoutToolBar) {
   const std::size_t secondPage = std::string(kTwoPagePlot).find("PG;") + 3;
   const QPoint firstPagePlace = CreateAsPlaced({plot}).pos();
   TMainForm& form = CreateAsPlaced({plot, "/Z", std::to_string(secondPage), "/N2"});
-  EXPECT_TRUE(form.SpeedBar->isHidden());
+  EXPECT_TRUE(Find<QFrame>(form, "SpeedBar")->isHidden());
   EXPECT_EQ(form.NyPlot1().OptionWord(), static_cast<int32_t>(secondPage));
   // It opens beside the first page's window, not on top of it.
   EXPECT_EQ(form.pos(), firstPagePlace + QPoint(32, 32));

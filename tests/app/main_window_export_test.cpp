@@ -24,8 +24,8 @@ class MainWindowExportTest : public MainWindowTest {
   // Save as with the dialog answering `name` in the plot's folder.
   std::string SaveAs(TMainForm& form, const std::string& name) {
     const std::string path = target_.Path() + name;
-    form.ChooseSaveFile = [path] { return QString::fromStdString(path); };
-    form.SaveAS->click();
+    form.Hooks().ChooseSaveFile = [path] { return QString::fromStdString(path); };
+    Find<TSpeedButton>(form, "SaveAS")->click();
     return path;
   }
 
@@ -38,7 +38,7 @@ TEST_F(MainWindowExportTest, SaveAsWritesTheFormatTheExtensionSays) {
   const TEmfSummary emf = ReadEmf(ReadFile(SaveAs(form, "x.EMF")));
   ASSERT_TRUE(emf.Sound()) << emf.Error;
   EXPECT_EQ(emf.Description, "house.plt");
-  EXPECT_EQ(emf.Bounds.Right + 1, form.PaintBox1->width());
+  EXPECT_EQ(emf.Bounds.Right + 1, Find<QWidget>(form, "PaintBox1")->width());
   const TWmfSummary wmf = ReadPlaceableWmf(ReadFile(SaveAs(form, "x.wmf")));
   EXPECT_TRUE(wmf.Sound()) << wmf.Error;
   EXPECT_EQ(ReadFile(SaveAs(form, "x.txt")), "Hello\r\nWorld\r\n");
@@ -69,7 +69,7 @@ TEST_F(MainWindowExportTest, ExportsKeepPensVisibleAsTheWindowDoes) {
                            std::to_string(GetGValue(background)) + "," + std::to_string(GetBValue(background)) +
                            ";SP1;PU0,0;PD8000,6000;";
   form.OpenPlotFile(QString::fromStdString(PlotFile("faint.plt", plot)));
-  form.Paint->click();
+  Find<TSpeedButton>(form, "Paint")->click();
   QApplication::processEvents();
   ASSERT_TRUE(form.NyPlot1().PlotOpen());
   const auto ink = [](const QImage& image) {
@@ -100,14 +100,14 @@ TEST_F(MainWindowExportTest, BitmapIsTheWholeClientAreaWithoutToolBar) {
   ASSERT_FALSE(bmp.isNull());
   EXPECT_EQ(bmp.size(), client);
   // The window is as it was.
-  EXPECT_FALSE(form.SpeedBar->isHidden());
+  EXPECT_FALSE(Find<QFrame>(form, "SpeedBar")->isHidden());
   EXPECT_TRUE(form.NyPlot1().Active());
-  EXPECT_LT(form.PaintBox1->height(), client.height());
+  EXPECT_LT(Find<QWidget>(form, "PaintBox1")->height(), client.height());
 }
 
 TEST_F(MainWindowExportTest, TheSaveDialogAsDesignedAndCancelled) {
   TMainForm& form = CreateWithOpenPlot();
-  form.ChooseSaveFile = nullptr;
+  form.Hooks().ChooseSaveFile = nullptr;
   AnswerModal([](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     ASSERT_NE(dialog, nullptr);
@@ -117,7 +117,7 @@ TEST_F(MainWindowExportTest, TheSaveDialogAsDesignedAndCancelled) {
     EXPECT_EQ(dialog->nameFilters().first(), "Windows Bitmap (*.bmp *.BMP)");
     dialog->reject();
   });
-  form.SaveAS->click();
+  Find<TSpeedButton>(form, "SaveAS")->click();
   EXPECT_TRUE(services_.messages.empty());
   EXPECT_TRUE(target_.Files().empty());
 }
@@ -126,7 +126,7 @@ TEST_F(MainWindowExportTest, TheSaveDialogAsDesignedAndCancelled) {
 // extension of the format chosen.
 TEST_F(MainWindowExportTest, TheSaveDialogProposesThePlotsNameInItsFolder) {
   TMainForm& form = CreateWithOpenPlot();
-  form.ChooseSaveFile = nullptr;
+  form.Hooks().ChooseSaveFile = nullptr;
   QString folder, proposed, afterEmf;
   AnswerModal([&](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -139,7 +139,7 @@ TEST_F(MainWindowExportTest, TheSaveDialogProposesThePlotsNameInItsFolder) {
     afterEmf = QFileInfo(dialog->selectedFiles().value(0)).fileName();
     dialog->reject();
   });
-  form.SaveAS->click();
+  Find<TSpeedButton>(form, "SaveAS")->click();
   EXPECT_EQ(folder, QString::fromStdString(plots_.Path()));
   EXPECT_EQ(proposed, "house.bmp");
   EXPECT_EQ(afterEmf, "house.emf");
@@ -147,11 +147,13 @@ TEST_F(MainWindowExportTest, TheSaveDialogProposesThePlotsNameInItsFolder) {
 
 TEST_F(MainWindowExportTest, WithoutAnOpenPlotTheObjectFileIsNotThere) {
   TMainForm& form = Create();
-  form.ChooseSaveFile = [this] { return QString::fromStdString(target_.Path() + "x.dat"); };
+  form.Hooks().ChooseSaveFile = [this] { return QString::fromStdString(target_.Path() + "x.dat"); };
   // The command is disabled without a plot; called all the same, it says why
   // it wrote nothing.
-  EXPECT_FALSE(form.moSave->isEnabled());
-  Guarded([&form] { form.FileSave(); });
+  QAction* save = Find<QAction>(form, "moSave");
+  EXPECT_FALSE(save->isEnabled());
+  save->setEnabled(true);
+  save->trigger();
   ASSERT_EQ(services_.messages.size(), 1u);
   EXPECT_NE(services_.messages[0].text.find("No plot is open"), std::string::npos);
   EXPECT_TRUE(target_.Files().empty());
@@ -160,7 +162,7 @@ TEST_F(MainWindowExportTest, WithoutAnOpenPlotTheObjectFileIsNotThere) {
 TEST_F(MainWindowExportTest, CopyOffersEachFormatAndKeepsOneFileName) {
   TMainForm& form = CreateWithOpenPlot();
   const QMimeData* data = nullptr;
-  form.moCoBmp->trigger();
+  Find<QAction>(form, "moCoBmp")->trigger();
   data = QGuiApplication::clipboard()->mimeData();
   EXPECT_TRUE(data->hasImage());
   EXPECT_FALSE(data->hasFormat(kWmfMimeType));
@@ -168,7 +170,7 @@ TEST_F(MainWindowExportTest, CopyOffersEachFormatAndKeepsOneFileName) {
   EXPECT_EQ(form.ClipboardFile(), base + ".BMP");
   EXPECT_EQ(std::filesystem::path(base).filename().string().rfind("PLT", 0), 0u);
 
-  form.moCoMeta->trigger();
+  Find<QAction>(form, "moCoMeta")->trigger();
   data = QGuiApplication::clipboard()->mimeData();
   EXPECT_TRUE(data->hasFormat(kWmfMimeType));
   EXPECT_TRUE(data->hasFormat("image/svg+xml"));
@@ -176,7 +178,7 @@ TEST_F(MainWindowExportTest, CopyOffersEachFormatAndKeepsOneFileName) {
   EXPECT_EQ(form.ClipboardFile(), base + ".WMF");
   EXPECT_TRUE(ReadPlaceableWmf(ReadFile(base + ".WMF")).Sound());
 
-  form.moCoEnhanced->trigger();
+  Find<QAction>(form, "moCoEnhanced")->trigger();
   data = QGuiApplication::clipboard()->mimeData();
   EXPECT_TRUE(data->hasFormat(kEmfMimeType));
   EXPECT_EQ(form.ClipboardFile(), base + ".EMF");

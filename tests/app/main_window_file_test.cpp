@@ -1,14 +1,14 @@
 // Opening plot files (dialog and drop), the Info dialogs, help and exit.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCompleter>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QCompleter>
-#include <QAbstractItemView>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -23,8 +23,8 @@
 #include "app/help_window.h"
 #include "app/speed_button.h"
 #include "main_window_fixture.h"
-#include "view/ny_plot.h"
 #include "qt_waits.h"
+#include "view/ny_plot.h"
 
 namespace nyplot::testing {
 namespace {
@@ -34,13 +34,13 @@ TEST_F(MainWindowTest, OpenCommandChangesThePlotOfAnActiveView) {
   const QString other = QString::fromStdString(PlotFile("other.plt"));
   // The file dialog fills its list in the background; the choice itself
   // is what this is about.
-  form.ChoosePlotFile = [&other] { return other; };
-  form.open->click();
+  form.Hooks().ChoosePlotFile = [&other] { return other; };
+  Find<TSpeedButton>(form, "open")->click();
   EXPECT_EQ(form.NyPlot1().GraphName(), "other.plt");
   EXPECT_TRUE(form.NyPlot1().Active());
   ASSERT_EVENTUALLY(form.windowTitle() == QString("NyPlot [other.plt]"));
-  form.ChoosePlotFile = [] { return QString(); };
-  form.FileOpenItem->trigger();
+  form.Hooks().ChoosePlotFile = [] { return QString(); };
+  Find<QAction>(form, "FileOpenItem")->trigger();
   EXPECT_EQ(form.NyPlot1().GraphName(), "other.plt");
   EXPECT_TRUE(form.NyPlot1().PlotOpen());
 }
@@ -55,7 +55,7 @@ TEST_F(MainWindowTest, OpenDialogStartsAtThePlotAndLeavesNoCompletionOpen) {
   WriteFile(first, kOnePagePlot);
   WriteFile(elsewhere.Path() + "second.plt", kOnePagePlot);
   form.OpenPlotFile(QString::fromStdString(first));
-  form.OpenDialog->setOption(QFileDialog::DontUseNativeDialog);
+  Find<QFileDialog>(form, "OpenDialog")->setOption(QFileDialog::DontUseNativeDialog);
   QString startFolder;
   bool completionShown = false;
   AnswerModal([&](QWidget* modal) {
@@ -77,7 +77,7 @@ TEST_F(MainWindowTest, OpenDialogStartsAtThePlotAndLeavesNoCompletionOpen) {
     completionShown = completionShown && QTest::qWaitFor(listShows);
     QTest::keyClick(name, Qt::Key_Return);
   });
-  form.FileOpenItem->trigger();
+  Find<QAction>(form, "FileOpenItem")->trigger();
   EXPECT_EQ(startFolder, QString::fromStdString(elsewhere.Path()));
   EXPECT_TRUE(completionShown) << "the dialog showed no completion to begin with";
   EXPECT_EQ(form.NyPlot1().GraphName(), "second.plt");
@@ -89,9 +89,9 @@ TEST_F(MainWindowTest, OpenDialogStartsAtThePlotAndLeavesNoCompletionOpen) {
 
 TEST_F(MainWindowTest, CancelledOpenDialogKeepsThePlot) {
   TMainForm& form = CreateWithOpenPlot();
-  form.OpenDialog->setOption(QFileDialog::DontUseNativeDialog);
+  Find<QFileDialog>(form, "OpenDialog")->setOption(QFileDialog::DontUseNativeDialog);
   AnswerModal([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
-  form.FileOpenItem->trigger();
+  Find<QAction>(form, "FileOpenItem")->trigger();
   EXPECT_EQ(form.NyPlot1().GraphName(), "house.plt");
   EXPECT_TRUE(form.NyPlot1().PlotOpen());
 }
@@ -100,15 +100,21 @@ TEST_F(MainWindowTest, CancelledOpenDialogKeepsThePlot) {
 // nothing to act on until a plot file is there; opening one enables them.
 TEST_F(MainWindowTest, CommandsThatNeedAPlotAreDisabledWithoutOne) {
   const auto commands = [](TMainForm& form) {
-    return std::vector<std::pair<const char*, QObject*>>{
-        {"Save as", form.moSave},       {"Copy", form.moCopy->menuAction()},
-        {"Copy Bitmap", form.moCoBmp},  {"Send Mail", form.moSendMail->menuAction()},
-        {"Mail Original", form.moMaPlot}, {"Print 1:1", form.FilePrintItem},
-        {"Send to Plotter", form.moPlot}, {"HardCopy", form.moHardCopy},
-        {"Plot info", form.moPlotinfo}, {"print button", form.print},
-        {"Plot button", form.Plot},     {"hardcopy button", form.hardcopy},
-        {"Mail button", form.Mail},     {"Plotinfo button", form.Plotinfo},
-        {"SaveAS button", form.SaveAS}};
+    return std::vector<std::pair<const char*, QObject*>>{{"Save as", Find<QAction>(form, "moSave")},
+                                                         {"Copy", Find<QMenu>(form, "moCopy")->menuAction()},
+                                                         {"Copy Bitmap", Find<QAction>(form, "moCoBmp")},
+                                                         {"Send Mail", Find<QMenu>(form, "moSendMail")->menuAction()},
+                                                         {"Mail Original", Find<QAction>(form, "moMaPlot")},
+                                                         {"Print 1:1", Find<QAction>(form, "FilePrintItem")},
+                                                         {"Send to Plotter", Find<QAction>(form, "moPlot")},
+                                                         {"HardCopy", Find<QAction>(form, "moHardCopy")},
+                                                         {"Plot info", Find<QAction>(form, "moPlotinfo")},
+                                                         {"print button", Find<TSpeedButton>(form, "print")},
+                                                         {"Plot button", Find<TSpeedButton>(form, "Plot")},
+                                                         {"hardcopy button", Find<TSpeedButton>(form, "hardcopy")},
+                                                         {"Mail button", Find<TSpeedButton>(form, "Mail")},
+                                                         {"Plotinfo button", Find<TSpeedButton>(form, "Plotinfo")},
+                                                         {"SaveAS button", Find<TSpeedButton>(form, "SaveAS")}};
   };
   const auto expectEnabled = [&commands](TMainForm& form, bool enabled) {
     for (const auto& [name, command] : commands(form)) {
@@ -119,20 +125,20 @@ TEST_F(MainWindowTest, CommandsThatNeedAPlotAreDisabledWithoutOne) {
   {
     SCOPED_TRACE("a plot file named but not there, the open dialog cancelled");
     TMainForm& form = Create({plots_.Path() + "missing.plt"});
-    form.ChoosePlotFile = [] { return QString(); };
+    form.Hooks().ChoosePlotFile = [] { return QString(); };
     form.FileOpen();
     expectEnabled(form, false);
     int attachmentsWritten = 0;
-    form.WriteAttachment = [&attachmentsWritten](const std::string&) { ++attachmentsWritten; };
-    form.Mail->click();
+    form.Hooks().WriteAttachment = [&attachmentsWritten](const std::string&) { ++attachmentsWritten; };
+    Find<TSpeedButton>(form, "Mail")->click();
     EXPECT_EQ(attachmentsWritten, 0);
     // Opening and leaving need no plot.
-    EXPECT_TRUE(form.FileOpenItem->isEnabled());
-    EXPECT_TRUE(form.FilePrintSetupItem->isEnabled());
-    EXPECT_TRUE(form.Quit->isEnabled());
+    EXPECT_TRUE(Find<QAction>(form, "FileOpenItem")->isEnabled());
+    EXPECT_TRUE(Find<QAction>(form, "FilePrintSetupItem")->isEnabled());
+    EXPECT_TRUE(Find<TSpeedButton>(form, "Quit")->isEnabled());
 
     const QString plot = QString::fromStdString(PlotFile("house.plt"));
-    form.ChoosePlotFile = [&plot] { return plot; };
+    form.Hooks().ChoosePlotFile = [&plot] { return plot; };
     form.FileOpen();
     expectEnabled(form, true);
   }
@@ -157,34 +163,34 @@ TEST_F(MainWindowTest, ATextFileNamedAsAPlotSaysItHoldsNoDrawing) {
   EXPECT_EQ(form.windowTitle(), "NyPlot (active)");
 
   // Nothing to save, print, mail or measure.
-  ASSERT_EVENTUALLY(!form.moPlotinfo->isEnabled());
-  EXPECT_FALSE(form.moSave->isEnabled());
-  EXPECT_FALSE(form.print->isEnabled());
+  ASSERT_EVENTUALLY(!Find<QAction>(form, "moPlotinfo")->isEnabled());
+  EXPECT_FALSE(Find<QAction>(form, "moSave")->isEnabled());
+  EXPECT_FALSE(Find<TSpeedButton>(form, "print")->isEnabled());
 }
 
 TEST_F(MainWindowTest, AutosizeFitsTheWindowToAnIsotropicDrawing) {
   TMainForm& form = CreateWithOpenPlot();
-  form.Autosize = true;
+  ChangeWindowSettings(form, [](TWindowSettings& settings) { settings.Autosize = true; });
   // Plots twice as wide as high and twice as high as wide in a box of
   // 504 x 267: the box takes the drawing's shape plus its margins.
   const std::string wide = PlotFile("wide.plt", "IN;PU0,0;PD8000,0,8000,4000,0,4000,0,0;");
   form.OpenPlotFile(QString::fromStdString(wide));
   QApplication::processEvents();
-  EXPECT_EQ(form.PaintBox1->size(), QSize(504, 256));
+  EXPECT_EQ(Find<QWidget>(form, "PaintBox1")->size(), QSize(504, 256));
   // Opened again, it keeps its size rather than growing by the margins.
   form.OpenPlotFile(QString::fromStdString(wide));
   QApplication::processEvents();
-  EXPECT_EQ(form.PaintBox1->size(), QSize(504, 256));
+  EXPECT_EQ(Find<QWidget>(form, "PaintBox1")->size(), QSize(504, 256));
   // A drawing narrower than the tool bar leaves the window as wide as the
   // bar, so that every button stays in sight.
   form.OpenPlotFile(QString::fromStdString(PlotFile("high.plt", "IN;PU0,0;PD4000,0,4000,8000,0,8000,0,0;")));
   QApplication::processEvents();
-  EXPECT_EQ(form.PaintBox1->size(), QSize(form.SpeedBar->minimumWidth(), 256));
-  EXPECT_GE(form.SpeedBar->minimumWidth(), form.Quit->geometry().right());
+  EXPECT_EQ(Find<QWidget>(form, "PaintBox1")->size(), QSize(Find<QFrame>(form, "SpeedBar")->minimumWidth(), 256));
+  EXPECT_GE(Find<QFrame>(form, "SpeedBar")->minimumWidth(), Find<TSpeedButton>(form, "Quit")->geometry().right());
   EXPECT_FALSE(form.NyPlot1().Zoomed());
 
   // Anisotropic drawings keep the window as it is.
-  form.IsoAniso->click();
+  Find<TSpeedButton>(form, "IsoAniso")->click();
   const QSize before = form.size();
   form.OpenPlotFile(QString::fromStdString(wide));
   QApplication::processEvents();
@@ -232,10 +238,10 @@ TEST_F(MainWindowTest, KeyboardDialogListsTheShortcuts) {
       rows << grid->item(row, 0)->text() + "=" + grid->item(row, 1)->text();
     qobject_cast<QDialog*>(modal)->accept();
   });
-  form.moTastatur->trigger();
+  Find<QAction>(form, "moTastatur")->trigger();
   EXPECT_EQ(caption, "Shortcuts");
-  EXPECT_EQ(rows, (QStringList{"Key=Function", "Cursor=Pan", "Alt+Cursor=Rotate", "Insert=Zoom In",
-                               "Delete=Zoom Out", "Home=Zoom All", "Enter=Activate/Refresh", "Esc=Deactivate"}));
+  EXPECT_EQ(rows, (QStringList{"Key=Function", "Cursor=Pan", "Alt+Cursor=Rotate", "Insert=Zoom In", "Delete=Zoom Out",
+                               "Home=Zoom All", "Enter=Activate/Refresh", "Esc=Deactivate"}));
 }
 
 TEST_F(MainWindowTest, AboutBoxNamesTheProduct) {
@@ -247,7 +253,7 @@ TEST_F(MainWindowTest, AboutBoxNamesTheProduct) {
     for (QLabel* label : modal->findChildren<QLabel*>()) texts << label->text();
     qobject_cast<QDialog*>(modal)->accept();
   });
-  form.moAbout->trigger();
+  Find<QAction>(form, "moAbout")->trigger();
   EXPECT_EQ(caption, "About");
   EXPECT_TRUE(texts.contains("NYPLOT-HPGL/2-Viewer"));
   EXPECT_TRUE(texts.contains("Sales & Technical Information"));
@@ -255,7 +261,7 @@ TEST_F(MainWindowTest, AboutBoxNamesTheProduct) {
 
 TEST_F(MainWindowTest, HelpOpensAtItsContext) {
   TMainForm& form = Create();
-  form.moHelp->trigger();
+  Find<QAction>(form, "moHelp")->trigger();
   ASSERT_NE(form.HelpWindow(), nullptr);
   EXPECT_TRUE(form.HelpWindow()->isVisible());
   EXPECT_EQ(form.HelpWindow()->Context(), 0);
@@ -290,14 +296,14 @@ TEST_F(MainWindowTest, HelpFromAModalDialogCanBeUsedAndClosed) {
   settings.exec();
   EXPECT_TRUE(helpTookTheClick);
 
-  form.moHelp->trigger();
+  Find<QAction>(form, "moHelp")->trigger();
   EXPECT_TRUE(form.HelpWindow()->isVisible());
   EXPECT_EQ(form.HelpWindow()->windowModality(), Qt::NonModal);
 }
 
 TEST_F(MainWindowTest, ExitClosesTheWindow) {
   TMainForm& form = Create();
-  form.Quit->click();
+  Find<TSpeedButton>(form, "Quit")->click();
   EXPECT_FALSE(form.isVisible());
 }
 

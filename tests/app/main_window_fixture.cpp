@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QMenuBar>
-#include <QStatusBar>
 #include <QMouseEvent>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
@@ -27,6 +27,12 @@ void ExpectSameMapping(const TMappingState& a, const TMappingState& b) {
   EXPECT_EQ(a.Panned, b.Panned);
 }
 
+void ChangeWindowSettings(TMainForm& form, const std::function<void(TWindowSettings&)>& change) {
+  TWindowSettings settings = form.WindowSettings();
+  change(settings);
+  form.ApplyWindowSettings(settings);
+}
+
 MainWindowTest::~MainWindowTest() {
   form_.reset();
   // Boxes and dialogs left open by a failed test go with the test.
@@ -36,7 +42,7 @@ MainWindowTest::~MainWindowTest() {
 TMainForm& MainWindowTest::CreateAsPlaced(const std::vector<std::string>& arguments) {
   const TConfigLocations where{"/nonexistent/", plots_.Path() + "config", plots_.Path()};
   form_ = std::make_unique<TMainForm>(ParseCommandLine(arguments, where));
-  form_->StartInstance = [this](const QString& program, const QStringList& args) {
+  form_->Hooks().StartInstance = [this](const QString& program, const QStringList& args) {
     started_.push_back(QStringList{program} + args);
     return true;
   };
@@ -61,7 +67,7 @@ std::string MainWindowTest::PlotFile(const std::string& name, const std::string&
 
 TMainForm& MainWindowTest::CreateWithOpenPlot(const std::string& plot, const std::string& name) {
   TMainForm& form = Create({PlotFile(name, plot)});
-  form.Paint->click();
+  Find<TSpeedButton>(form, "Paint")->click();
   QApplication::processEvents();
   EXPECT_TRUE(form.NyPlot1().PlotOpen());
   return form;
@@ -81,12 +87,12 @@ void MainWindowTest::AnswerModal(const std::function<void(QWidget*)>& answer) {
 }
 
 void MainWindowTest::ClickPaintBox(Qt::MouseButton button, QPoint at) {
-  QTest::mousePress(form_->PaintBox1, button, Qt::NoModifier, at);
-  QTest::mouseRelease(form_->PaintBox1, button, Qt::NoModifier, at);
+  QTest::mousePress(Find<QWidget>(*form_, "PaintBox1"), button, Qt::NoModifier, at);
+  QTest::mouseRelease(Find<QWidget>(*form_, "PaintBox1"), button, Qt::NoModifier, at);
 }
 
 void MainWindowTest::KeyUp(int key, Qt::KeyboardModifiers modifiers) {
-  QTest::keyClick(form_->PaintBox1, static_cast<Qt::Key>(key), modifiers);
+  QTest::keyClick(Find<QWidget>(*form_, "PaintBox1"), static_cast<Qt::Key>(key), modifiers);
 }
 
 }  // namespace nyplot::testing

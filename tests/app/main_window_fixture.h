@@ -17,10 +17,11 @@
 #include "app/main_form.h"
 #include "app/pan_pad.h"
 #include "app/speed_button.h"
+#include "app_test_support.h"
+#include "child_widgets.h"
+#include "platform/testing/recording_services.h"
 #include "port/ny_port.h"
 #include "view/ny_plot.h"
-#include "app_test_support.h"
-#include "platform/testing/recording_services.h"
 
 namespace nyplot::testing {
 
@@ -31,6 +32,9 @@ struct TMappingState {
 };
 TMappingState MappingOf(const TNyPlot& view);
 void ExpectSameMapping(const TMappingState& a, const TMappingState& b);
+
+// Gives the window its settings with `change` made to them.
+void ChangeWindowSettings(TMainForm& form, const std::function<void(TWindowSettings&)>& change);
 
 class MainWindowTest : public ::testing::Test {
  protected:

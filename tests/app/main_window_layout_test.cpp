@@ -1,10 +1,10 @@
 // What the window looks like when it opens.
 #include <QAction>
+#include <QApplication>
 #include <QFileDialog>
 #include <QFrame>
 #include <QMenu>
 #include <QMenuBar>
-#include <QApplication>
 #include <QScreen>
 
 #include "app/pan_pad.h"
@@ -24,8 +24,8 @@ TEST_F(MainWindowTest, FirstStartTakesTwoThirdsOfTheScreenCentred) {
   EXPECT_NEAR(form.frameGeometry().center().y(), screen.center().y(), 40);
   // The paint box takes everything above the tool bar.
   const QRect client = form.centralWidget()->rect();
-  EXPECT_EQ(form.PaintBox1->geometry(), QRect(0, 0, client.width(), client.height() - 32));
-  EXPECT_EQ(form.SpeedBar->geometry(), QRect(0, client.height() - 32, client.width(), 32));
+  EXPECT_EQ(Find<QWidget>(form, "PaintBox1")->geometry(), QRect(0, 0, client.width(), client.height() - 32));
+  EXPECT_EQ(Find<QFrame>(form, "SpeedBar")->geometry(), QRect(0, client.height() - 32, client.width(), 32));
 }
 
 // The first start takes two thirds of the screen, but never less than the
@@ -37,33 +37,34 @@ TEST(WindowPlacementTest, FirstStartAndSavedPlacesStayOnTheScreen) {
   EXPECT_EQ(FirstStartGeometry(QRect(0, 0, 700, 500), QSize(503, 100)), QRect(98, 83, 503, 333));
   EXPECT_EQ(FirstStartGeometry(QRect(0, 0, 400, 300), QSize(503, 100)), QRect(0, 50, 400, 200));
   const std::pair<QRect, QRect> places[] = {
-      {QRect(100, 80, 600, 400), QRect(100, 80, 600, 400)},   // on the screen: unchanged
-      {QRect(0, 0, 1200, 900), QRect(0, 0, 1200, 900)},       // the whole screen
-      {QRect(-1, -1, 600, 400), QRect(0, 0, 600, 400)},       // a pixel off
+      {QRect(100, 80, 600, 400), QRect(100, 80, 600, 400)},     // on the screen: unchanged
+      {QRect(0, 0, 1200, 900), QRect(0, 0, 1200, 900)},         // the whole screen
+      {QRect(-1, -1, 600, 400), QRect(0, 0, 600, 400)},         // a pixel off
       {QRect(1100, 850, 600, 400), QRect(600, 500, 600, 400)},  // saved on a larger screen
-      {QRect(50, 50, 2000, 1500), QRect(0, 0, 1200, 900)},    // larger than the screen
+      {QRect(50, 50, 2000, 1500), QRect(0, 0, 1200, 900)},      // larger than the screen
   };
-  for (const auto& [saved, fitted] : places) EXPECT_EQ(FitOnScreen(saved, screen), fitted) << saved.x() << "," << saved.y();
+  for (const auto& [saved, fitted] : places)
+    EXPECT_EQ(FitOnScreen(saved, screen), fitted) << saved.x() << "," << saved.y();
 }
 
 TEST_F(MainWindowTest, TheWindowIsNeverNarrowerThanItsToolBar) {
   TMainForm& form = Create();
   form.resize(200, 300);
   QApplication::processEvents();
-  EXPECT_GE(form.SpeedBar->width(), form.Quit->geometry().right() + 1);
-  EXPECT_TRUE(form.Quit->isVisible());
+  EXPECT_GE(Find<QFrame>(form, "SpeedBar")->width(), Find<TSpeedButton>(form, "Quit")->geometry().right() + 1);
+  EXPECT_TRUE(Find<TSpeedButton>(form, "Quit")->isVisible());
 }
 
 TEST_F(MainWindowTest, OpensWithItsCaptionAndComponents) {
   TMainForm& form = Create();
   EXPECT_EQ(form.windowTitle(), "NyPlot-HPGL/2-View&Print");
-  EXPECT_EQ(form.findChild<QWidget*>("PaintBox1"), form.PaintBox1);
+  EXPECT_EQ(form.findChild<QWidget*>("PaintBox1"), Find<QWidget>(form, "PaintBox1"));
   EXPECT_FALSE(form.NyPlot1().Active());
   EXPECT_EQ(form.NyPlot1().MapMode(), mmIsotropic);
   EXPECT_EQ(form.NyPlot1().Display(), &form.PaintBox1Display());
   EXPECT_EQ(form.NyPlot1().Pen1(), clRed);
   EXPECT_EQ(form.NyPort1().PortName(), "LPT1");
-  EXPECT_EQ(form.IniFileName, plots_.Path() + "config/nyplot/NYPLOT.INI");
+  EXPECT_EQ(form.IniFileName(), plots_.Path() + "config/nyplot/NYPLOT.INI");
 }
 
 TEST_F(MainWindowTest, ToolBarButtonsSitWhereTheyBelong) {
@@ -90,18 +91,18 @@ TEST_F(MainWindowTest, ToolBarButtonsSitWhereTheyBelong) {
       {"Quit", 472, 25, "Exit"},
   };
   TMainForm& form = Create();
-  EXPECT_EQ(form.SpeedBar->findChildren<TSpeedButton*>().size(), std::size(buttons));
+  EXPECT_EQ(Find<QFrame>(form, "SpeedBar")->findChildren<TSpeedButton*>().size(), std::size(buttons));
   for (const TButton& expected : buttons) {
     SCOPED_TRACE(expected.Name);
-    auto* button = form.SpeedBar->findChild<TSpeedButton*>(expected.Name);
+    auto* button = Find<QFrame>(form, "SpeedBar")->findChild<TSpeedButton*>(expected.Name);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->geometry(), QRect(expected.Left, 4, expected.Width, 25));
     EXPECT_EQ(button->toolTip(), expected.Hint);
     EXPECT_TRUE(button->isVisible());
   }
-  EXPECT_TRUE(form.Paint->isCheckable());
-  EXPECT_TRUE(form.IsoAniso->isCheckable());
-  EXPECT_FALSE(form.open->isCheckable());
+  EXPECT_TRUE(Find<TSpeedButton>(form, "Paint")->isCheckable());
+  EXPECT_TRUE(Find<TSpeedButton>(form, "IsoAniso")->isCheckable());
+  EXPECT_FALSE(Find<TSpeedButton>(form, "open")->isCheckable());
 }
 
 TEST_F(MainWindowTest, PanPadIsHiddenWithItsNineButtons) {
@@ -113,20 +114,24 @@ TEST_F(MainWindowTest, PanPadIsHiddenWithItsNineButtons) {
     const char* Hint;
   };
   const TPanButton buttons[] = {
-      {"btC", 27, 27, 0, "Pan Reset / Zoom All"}, {"btUL", 2, 2, 1, "Pan left up"},
-      {"btU", 27, 2, 2, "Pan up"},                {"btUR", 52, 2, 3, "Pan right up"},
-      {"btR", 52, 27, 4, "Pan right"},            {"btDR", 52, 52, 5, "Pan right down"},
-      {"btD", 27, 52, 6, "Pan down"},             {"btDL", 2, 52, 7, "Pan left down"},
+      {"btC", 27, 27, 0, "Pan Reset / Zoom All"},
+      {"btUL", 2, 2, 1, "Pan left up"},
+      {"btU", 27, 2, 2, "Pan up"},
+      {"btUR", 52, 2, 3, "Pan right up"},
+      {"btR", 52, 27, 4, "Pan right"},
+      {"btDR", 52, 52, 5, "Pan right down"},
+      {"btD", 27, 52, 6, "Pan down"},
+      {"btDL", 2, 52, 7, "Pan left down"},
       {"btL", 2, 27, 8, "Pan left"},
   };
   TMainForm& form = Create();
-  EXPECT_TRUE(form.DragPanel->isHidden());
-  EXPECT_EQ(form.DragPanel->geometry(), QRect(1, 1, 120, 120));
-  EXPECT_EQ(form.DragPanel->toolTip(), "Drag me");
-  EXPECT_EQ(form.Panpad->geometry(), QRect(20, 20, 79, 79));
+  EXPECT_TRUE(Find<TDragPanel>(form, "DragPanel")->isHidden());
+  EXPECT_EQ(Find<TDragPanel>(form, "DragPanel")->geometry(), QRect(1, 1, 120, 120));
+  EXPECT_EQ(Find<TDragPanel>(form, "DragPanel")->toolTip(), "Drag me");
+  EXPECT_EQ(Find<QFrame>(form, "Panpad")->geometry(), QRect(20, 20, 79, 79));
   for (const TPanButton& expected : buttons) {
     SCOPED_TRACE(expected.Name);
-    auto* button = form.Panpad->findChild<TSpeedButton*>(expected.Name);
+    auto* button = Find<QFrame>(form, "Panpad")->findChild<TSpeedButton*>(expected.Name);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->geometry(), QRect(expected.Left, expected.Top, 25, 25));
     EXPECT_EQ(button->Tag, expected.Tag);
@@ -182,18 +187,18 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndHints) {
     EXPECT_EQ(item->statusTip(), expected.Hint);
   }
   const std::pair<const char*, const char*> menus[] = {
-      {"FileMenu", "&File"},        {"moCopy", "&Copy"}, {"moSendMail", "Send &Mail"},
-      {"Ansicht", "&View"},         {"mActivate", "&Activate"},         {"mInfo", "&Info"},  {"moRotate", "&Rotation 0°"},
+      {"FileMenu", "&File"},      {"moCopy", "&Copy"}, {"moSendMail", "Send &Mail"}, {"Ansicht", "&View"},
+      {"mActivate", "&Activate"}, {"mInfo", "&Info"},  {"moRotate", "&Rotation 0°"},
   };
   for (const auto& [name, caption] : menus) {
     auto* menu = form.findChild<QMenu*>(name);
     ASSERT_NE(menu, nullptr) << name;
     EXPECT_EQ(menu->title(), QString::fromUtf8(caption));
   }
-  EXPECT_EQ(form.moCoBmp->shortcut(), QKeySequence("Ctrl+C"));
-  EXPECT_TRUE(form.moIsotropic->isChecked());
-  EXPECT_FALSE(form.moAnisotropic->isChecked());
-  EXPECT_TRUE(form.moEnableBtn->isChecked());
+  EXPECT_EQ(Find<QAction>(form, "moCoBmp")->shortcut(), QKeySequence("Ctrl+C"));
+  EXPECT_TRUE(Find<QAction>(form, "moIsotropic")->isChecked());
+  EXPECT_FALSE(Find<QAction>(form, "moAnisotropic")->isChecked());
+  EXPECT_TRUE(Find<QAction>(form, "moEnableBtn")->isChecked());
   EXPECT_EQ(form.findChild<QMenuBar*>("MainMenu"), form.menuBar());
   for (const char* separator : {"N1", "N3", "N4"}) {
     auto* item = form.findChild<QAction*>(separator);
@@ -208,13 +213,13 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsAndHints) {
 TEST_F(MainWindowTest, OpenDialogAsksForPlotFiles) {
   const std::string plot = PlotFile("house.plt");
   TMainForm& form = Create({plot});
-  EXPECT_EQ(form.OpenDialog->windowTitle(), "Select Plotfile");
-  const QStringList filters = form.OpenDialog->nameFilters();
+  EXPECT_EQ(Find<QFileDialog>(form, "OpenDialog")->windowTitle(), "Select Plotfile");
+  const QStringList filters = Find<QFileDialog>(form, "OpenDialog")->nameFilters();
   ASSERT_EQ(filters.size(), 3);
   EXPECT_TRUE(filters[0].startsWith("HPGL-Files (*.HGL *.PLT *.HG *.HPG *.PLO"));
   EXPECT_TRUE(filters[1].startsWith("All plot files ("));
   EXPECT_EQ(filters[2], "All files (*)");
-  EXPECT_EQ(form.OpenDialog->selectedNameFilter(), filters[1]);
+  EXPECT_EQ(Find<QFileDialog>(form, "OpenDialog")->selectedNameFilter(), filters[1]);
   // The dialog shows plot files however their extension is written; a
   // matcher that minds case must find them too.
   const QString patterns = filters[1].section('(', 1).chopped(1);
@@ -223,9 +228,10 @@ TEST_F(MainWindowTest, OpenDialogAsksForPlotFiles) {
   folder.setNameFilters(patterns.split(' '));
   folder.setFilter(QDir::Files | QDir::CaseSensitive);
   EXPECT_EQ(folder.entryList(), (QStringList{"a.hpgl", "b.PCL", "c.prn", "d.HP2", "house.plt"}));
-  EXPECT_EQ(form.OpenDialog->defaultSuffix(), "PLT");
-  EXPECT_EQ(form.OpenDialog->fileMode(), QFileDialog::ExistingFile);
-  EXPECT_EQ(QDir(form.OpenDialog->directory()).absolutePath() + "/", QString::fromStdString(plots_.Path()));
+  EXPECT_EQ(Find<QFileDialog>(form, "OpenDialog")->defaultSuffix(), "PLT");
+  EXPECT_EQ(Find<QFileDialog>(form, "OpenDialog")->fileMode(), QFileDialog::ExistingFile);
+  EXPECT_EQ(QDir(Find<QFileDialog>(form, "OpenDialog")->directory()).absolutePath() + "/",
+            QString::fromStdString(plots_.Path()));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ class MainWindowMailTest : public MainWindowTest {
  protected:
   // Stands for SaveOrCopy: writes a file, its text naming the format.
   void WriteAttachmentsAsAsked(TMainForm& form) {
-    form.WriteAttachment = [this](const std::string& fileName) {
+    form.Hooks().WriteAttachment = [this](const std::string& fileName) {
       written_.push_back(fileName);
       WriteFile(fileName, "drawing as " + std::filesystem::path(fileName).extension().string());
     };
@@ -51,13 +51,13 @@ class MainWindowMailTest : public MainWindowTest {
   // The five ways to mail the plot house.plt, read through the interpreter.
   static std::vector<TMailCommand> MailCommands(TMainForm& form) {
     return {
-        {"Bitmap", [&form] { form.moMaBmp->trigger(); }, "house.BMP", ".BMP", "Bitmap"},
-        {"WMF", [&form] { form.moMaMeta->trigger(); }, "house.WMF", ".WMF", "WMF"},
-        {"EMF", [&form] { form.moMaEnhanced->trigger(); }, "house.EMF", ".EMF", "EMF"},
+        {"Bitmap", [&form] { Find<QAction>(form, "moMaBmp")->trigger(); }, "house.BMP", ".BMP", "Bitmap"},
+        {"WMF", [&form] { Find<QAction>(form, "moMaMeta")->trigger(); }, "house.WMF", ".WMF", "WMF"},
+        {"EMF", [&form] { Find<QAction>(form, "moMaEnhanced")->trigger(); }, "house.EMF", ".EMF", "EMF"},
         // The plot itself, under its own name.
-        {"Original", [&form] { form.moMaPlot->trigger(); }, "house.plt", ".PLT", "Original"},
+        {"Original", [&form] { Find<QAction>(form, "moMaPlot")->trigger(); }, "house.plt", ".PLT", "Original"},
         // The plot was read through the interpreter: the button sends it.
-        {"tool bar button", [&form] { form.Mail->click(); }, "house.plt", ".PLT", "Original"},
+        {"tool bar button", [&form] { Find<TSpeedButton>(form, "Mail")->click(); }, "house.plt", ".PLT", "Original"},
     };
   }
 
@@ -129,13 +129,12 @@ TEST_F(MainWindowMailTest, TheWindowsOwnExportWritesEachAttachmentInItsFormat) {
     const TRecordingMailBinding::TCall& call = *mailed;
     EXPECT_EQ(std::filesystem::path(call.message.AttachmentPath).filename(), c.shown);
     ASSERT_TRUE(call.attachment.has_value()) << call.message.AttachmentPath;
-    EXPECT_TRUE(holds.at(c.writtenAs)(*call.attachment))
-        << call.attachment->substr(0, 48);
+    EXPECT_TRUE(holds.at(c.writtenAs)(*call.attachment)) << call.attachment->substr(0, 48);
   }
   EXPECT_TRUE(services_.messages.empty());
   // Exporting for the mail leaves the window drawing the plot.
   EXPECT_TRUE(form.NyPlot1().Active());
-  EXPECT_FALSE(form.SpeedBar->isHidden());
+  EXPECT_FALSE(Find<QFrame>(form, "SpeedBar")->isHidden());
   EXPECT_FALSE(form.NyPlot1().RecordMetafile());
 }
 
@@ -147,8 +146,8 @@ TEST_F(MainWindowMailTest, ObjectFileOpenedDirectlyMailsARealBitmapFromTheToolBa
   QApplication::processEvents();
   ASSERT_TRUE(form.NyPlot1().PlotOpen());
 
-  form.Mail->click();
-  form.moMaPlot->trigger();
+  Find<TSpeedButton>(form, "Mail")->click();
+  Find<QAction>(form, "moMaPlot")->trigger();
   ASSERT_EQ(mail_.calls.size(), 2u);
   EXPECT_EQ(mail_.calls[0].message.AttachmentName, "house.BMP");
   ASSERT_TRUE(mail_.calls[0].attachment.has_value());
@@ -164,7 +163,7 @@ TEST_F(MainWindowMailTest, ObjectFileOpenedDirectlyMailsARealBitmapFromTheToolBa
 // bytes it holds, not as drawing.PLT.
 TEST_F(MainWindowMailTest, TheOriginalKeepsItsOwnNameAndExtension) {
   TMainForm& form = CreateWithOpenPlot(kOnePagePlot, "drawing.hpgl");
-  form.moMaPlot->trigger();
+  Find<QAction>(form, "moMaPlot")->trigger();
   ASSERT_EQ(mail_.calls.size(), 1u);
   EXPECT_EQ(mail_.calls[0].message.AttachmentName, "drawing.hpgl");
   EXPECT_EQ(std::filesystem::path(mail_.calls[0].message.AttachmentPath).filename(), "drawing.hpgl");
@@ -177,15 +176,15 @@ TEST_F(MainWindowMailTest, NothingToMailAndFailuresOfTheMailProgram) {
     SCOPED_TRACE("no plot named");
     TMainForm& form = Create();
     WriteAttachmentsAsAsked(form);
-    form.Mail->click();
+    Find<TSpeedButton>(form, "Mail")->click();
     EXPECT_TRUE(written_.empty());
     EXPECT_TRUE(mail_.calls.empty());
   }
   TMainForm& form = CreateWithOpenPlot();
   {
     SCOPED_TRACE("the attachment was not written");
-    form.WriteAttachment = [](const std::string&) {};
-    form.moMaEnhanced->trigger();
+    form.Hooks().WriteAttachment = [](const std::string&) {};
+    Find<QAction>(form, "moMaEnhanced")->trigger();
     EXPECT_TRUE(mail_.calls.empty());
     EXPECT_TRUE(services_.messages.empty());
     // Its empty folder does not wait for the end.
@@ -195,7 +194,7 @@ TEST_F(MainWindowMailTest, NothingToMailAndFailuresOfTheMailProgram) {
     SCOPED_TRACE("the mail program fails or is cancelled");
     WriteAttachmentsAsAsked(form);
     mail_.result = 1;
-    form.moMaBmp->trigger();
+    Find<QAction>(form, "moMaBmp")->trigger();
     ASSERT_EQ(mail_.calls.size(), 1u);
     ASSERT_EQ(services_.messages.size(), 1u);
     EXPECT_EQ(services_.messages[0].text, "Error sending mail");
@@ -208,7 +207,7 @@ TEST_F(MainWindowMailTest, RealXdgEmailOpensTheMailProgramWithTheAttachment) {
   TFakeMailer mailer;
   TMainForm& form = CreateWithOpenPlot();
   WriteAttachmentsAsAsked(form);
-  form.moMaBmp->trigger();
+  Find<QAction>(form, "moMaBmp")->trigger();
 
   ASSERT_TRUE(mailer.WasCalled()) << "xdg-email did not reach the mail program";
   EXPECT_EQ(mailer.Field("body"), HouseNote("Bitmap"));

@@ -37,22 +37,22 @@ class NavigationTest : public MainWindowTest {
   }
 
   void MouseMove(QPoint at) {
-    QMouseEvent move(QEvent::MouseMove, at, form_->PaintBox1->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(form_->PaintBox1, &move);
+    QMouseEvent move(QEvent::MouseMove, at, Find<QWidget>(*form_, "PaintBox1")->mapToGlobal(at), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Find<QWidget>(*form_, "PaintBox1"), &move);
   }
 };
 
 TEST_F(NavigationTest, ZoomButtonsAndMenuItemsZoomByTheStep) {
-  ASSERT_EQ(form_->PaintBox1->size(), QSize(504, 267));
+  ASSERT_EQ(Find<QWidget>(*form_, "PaintBox1")->size(), QSize(504, 267));
   const TRect zoomIn{46, 24, 458, 243};
   const TRect zoomOut{-50, -27, 554, 294};
-  ExpectSameAs([this] { form_->ZoomIn->click(); }, [&] { View().ZoomToRect(zoomIn); });
-  ExpectSameAs([this] { form_->moZoomIn->trigger(); }, [&] { View().ZoomToRect(zoomIn); });
+  ExpectSameAs([this] { Find<TSpeedButton>(*form_, "ZoomIn")->click(); }, [&] { View().ZoomToRect(zoomIn); });
+  ExpectSameAs([this] { Find<QAction>(*form_, "moZoomIn")->trigger(); }, [&] { View().ZoomToRect(zoomIn); });
   ExpectSameAs([this] { KeyUp(Qt::Key_Insert); }, [&] { View().ZoomToRect(zoomIn); });
   ExpectSameAs([this] { KeyUp(Qt::Key_Plus, Qt::KeypadModifier); }, [&] { View().ZoomToRect(zoomIn); });
-  ExpectSameAs([this] { form_->ZoomOut->click(); }, [&] { View().ZoomToRect(zoomOut); });
-  ExpectSameAs([this] { form_->moZoomOut->trigger(); }, [&] { View().ZoomToRect(zoomOut); });
+  ExpectSameAs([this] { Find<TSpeedButton>(*form_, "ZoomOut")->click(); }, [&] { View().ZoomToRect(zoomOut); });
+  ExpectSameAs([this] { Find<QAction>(*form_, "moZoomOut")->trigger(); }, [&] { View().ZoomToRect(zoomOut); });
   ExpectSameAs([this] { KeyUp(Qt::Key_Delete); }, [&] { View().ZoomToRect(zoomOut); });
   ExpectSameAs([this] { KeyUp(Qt::Key_Minus, Qt::KeypadModifier); }, [&] { View().ZoomToRect(zoomOut); });
   // The minus of the main keyboard is no zoom key.
@@ -61,9 +61,9 @@ TEST_F(NavigationTest, ZoomButtonsAndMenuItemsZoomByTheStep) {
 
 TEST_F(NavigationTest, ZoomAllFromButtonMenuAndHome) {
   for (const std::function<void()>& zoomAll : std::vector<std::function<void()>>{
-           [this] { form_->ZoomAll->click(); }, [this] { form_->moZoomAll->trigger(); },
-           [this] { KeyUp(Qt::Key_Home); }}) {
-    form_->ZoomIn->click();
+           [this] { Find<TSpeedButton>(*form_, "ZoomAll")->click(); },
+           [this] { Find<QAction>(*form_, "moZoomAll")->trigger(); }, [this] { KeyUp(Qt::Key_Home); }}) {
+    Find<TSpeedButton>(*form_, "ZoomIn")->click();
     ASSERT_TRUE(View().Zoomed());
     zoomAll();
     EXPECT_FALSE(View().Zoomed());
@@ -71,16 +71,16 @@ TEST_F(NavigationTest, ZoomAllFromButtonMenuAndHome) {
 }
 
 TEST_F(NavigationTest, DraggedRectangleZoomsFromTheLastMove) {
-  QTest::mousePress(form_->PaintBox1, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+  QTest::mousePress(Find<QWidget>(*form_, "PaintBox1"), Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
   EXPECT_TRUE(form_->Dragging());
   MouseMove(QPoint(100, 50));
   // Dragged up and left: the frame is normalised.
-  EXPECT_TRUE(form_->ZoomFrame()->isVisible());
-  EXPECT_EQ(form_->ZoomFrame()->geometry(), QRect(100, 50, 200, 150));
+  EXPECT_TRUE(Find<QRubberBand>(*form_, "ZoomFrame")->isVisible());
+  EXPECT_EQ(Find<QRubberBand>(*form_, "ZoomFrame")->geometry(), QRect(100, 50, 200, 150));
   const TMappingState before = MappingOf(View());
-  QTest::mouseRelease(form_->PaintBox1, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+  QTest::mouseRelease(Find<QWidget>(*form_, "PaintBox1"), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
   EXPECT_FALSE(form_->Dragging());
-  EXPECT_FALSE(form_->ZoomFrame()->isVisible());
+  EXPECT_FALSE(Find<QRubberBand>(*form_, "ZoomFrame")->isVisible());
   const TMappingState zoomed = MappingOf(View());
   View().ZoomAll();
   ExpectSameMapping(MappingOf(View()), before);
@@ -90,37 +90,40 @@ TEST_F(NavigationTest, DraggedRectangleZoomsFromTheLastMove) {
 
 TEST_F(NavigationTest, ClickWithoutMovementZoomsNothing) {
   ExpectSameAs([this] { ClickPaintBox(Qt::LeftButton, QPoint(120, 80)); }, [] {});
-  EXPECT_FALSE(form_->ZoomFrame()->isVisible());
+  EXPECT_FALSE(Find<QRubberBand>(*form_, "ZoomFrame")->isVisible());
   EXPECT_FALSE(form_->Dragging());
 }
 
 TEST_F(NavigationTest, RightClickZoomsAllOnRelease) {
-  form_->ZoomIn->click();
-  QTest::mousePress(form_->PaintBox1, Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
+  Find<TSpeedButton>(*form_, "ZoomIn")->click();
+  QTest::mousePress(Find<QWidget>(*form_, "PaintBox1"), Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
   EXPECT_TRUE(View().Zoomed());
-  QTest::mouseRelease(form_->PaintBox1, Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
+  QTest::mouseRelease(Find<QWidget>(*form_, "PaintBox1"), Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
   EXPECT_FALSE(View().Zoomed());
 }
 
 TEST_F(NavigationTest, WheelZoomsAroundThePointer) {
   const QPoint at(100, 60);
   auto wheel = [this, at](int delta) {
-    QWheelEvent event(at, form_->PaintBox1->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+    QWheelEvent event(at, Find<QWidget>(*form_, "PaintBox1")->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(form_->PaintBox1, &event);
+    QApplication::sendEvent(Find<QWidget>(*form_, "PaintBox1"), &event);
   };
   ExpectSameAs([&] { wheel(120); },
-               [&] { View().ZoomToRect(WheelZoomRect(504, 267, 10, TPoint{at.x(), at.y()}, true)); });
-  ExpectSameAs([&] { wheel(-240); }, [&] {
-    View().ZoomToRect(WheelZoomRect(504, 267, 10, TPoint{at.x(), at.y()}, false));
-    View().ZoomToRect(WheelZoomRect(504, 267, 10, TPoint{at.x(), at.y()}, false));
-  });
+               [&] {
+                 View().ZoomToRect(WheelZoomRect(504, 267, 10, TPoint{at.x(), at.y()}, true));
+               });
+  ExpectSameAs([&] { wheel(-240); },
+               [&] {
+                 View().ZoomToRect(WheelZoomRect(504, 267, 10, TPoint{at.x(), at.y()}, false));
+                 View().ZoomToRect(WheelZoomRect(504, 267, 10, TPoint{at.x(), at.y()}, false));
+               });
 }
 
 struct TPanCase {
   const char* Button;
-  TPoint Offset;         // default pan direction
-  TPoint PanLogOffset;   // PanLog on
+  TPoint Offset;        // default pan direction
+  TPoint PanLogOffset;  // PanLog on
 };
 
 TEST_F(NavigationTest, PanPadButtonsPanByTheStepInEitherDirection) {
@@ -131,19 +134,19 @@ TEST_F(NavigationTest, PanPadButtonsPanByTheStepInEitherDirection) {
   };
   for (const TPanCase& c : cases) {
     SCOPED_TRACE(c.Button);
-    auto* button = form_->Panpad->findChild<TSpeedButton*>(c.Button);
-    form_->PanDirection = true;
+    auto* button = Find<QFrame>(*form_, "Panpad")->findChild<TSpeedButton*>(c.Button);
+    ChangeWindowSettings(*form_, [](TWindowSettings& settings) { settings.PanDirection = true; });
     ExpectSameAs([button] { button->click(); }, [&] { View().Pan(c.Offset); });
-    form_->PanDirection = false;
+    ChangeWindowSettings(*form_, [](TWindowSettings& settings) { settings.PanDirection = false; });
     ExpectSameAs([button] { button->click(); }, [&] { View().Pan(c.PanLogOffset); });
   }
 }
 
 TEST_F(NavigationTest, CentreButtonZoomsAllAndDoesNotPan) {
-  form_->btL->click();
-  form_->ZoomIn->click();
+  Find<TSpeedButton>(*form_, "btL")->click();
+  Find<TSpeedButton>(*form_, "ZoomIn")->click();
   ASSERT_TRUE(View().Panned() && View().Zoomed());
-  form_->btC->click();
+  Find<TSpeedButton>(*form_, "btC")->click();
   EXPECT_FALSE(View().Panned());
   EXPECT_FALSE(View().Zoomed());
 }
@@ -158,8 +161,10 @@ TEST_F(NavigationTest, ArrowKeysPanLikeThePanPad) {
 TEST_F(NavigationTest, AltArrowsRotateAndRewriteTheMenuCaption) {
   const std::pair<int, double> turns[] = {
       {Qt::Key_Left, 90}, {Qt::Key_Down, 180}, {Qt::Key_Right, 270}, {Qt::Key_Up, 0}};
-  const std::map<double, QAction*> items = {
-      {0, form_->morot_0}, {90, form_->morot_90}, {180, form_->morot_180}, {270, form_->morot_270}};
+  const std::map<double, QAction*> items = {{0, Find<QAction>(*form_, "morot_0")},
+                                            {90, Find<QAction>(*form_, "morot_90")},
+                                            {180, Find<QAction>(*form_, "morot_180")},
+                                            {270, Find<QAction>(*form_, "morot_270")}};
   for (const auto& [key, angle] : turns) {
     KeyUp(key, Qt::AltModifier);
     EXPECT_EQ(View().Rotation(), angle);
@@ -167,18 +172,18 @@ TEST_F(NavigationTest, AltArrowsRotateAndRewriteTheMenuCaption) {
     // The menu marks the angle the drawing is turned by, and no other.
     for (const auto& [itemAngle, item] : items) EXPECT_EQ(item->isChecked(), itemAngle == angle) << itemAngle;
   }
-  EXPECT_EQ(form_->moRotate->title(), QString::fromUtf8("&Rotation 0°"));
+  EXPECT_EQ(Find<QMenu>(*form_, "moRotate")->title(), QString::fromUtf8("&Rotation 0°"));
   KeyUp(Qt::Key_Left, Qt::AltModifier);
-  EXPECT_EQ(form_->moRotate->title(), QString::fromUtf8("&Rotation 90°"));
+  EXPECT_EQ(Find<QMenu>(*form_, "moRotate")->title(), QString::fromUtf8("&Rotation 90°"));
   KeyUp(Qt::Key_Down, Qt::AltModifier);
-  EXPECT_EQ(form_->moRotate->title(), QString::fromUtf8("&Rotation 180°"));
-  form_->morot_0->trigger();
+  EXPECT_EQ(Find<QMenu>(*form_, "moRotate")->title(), QString::fromUtf8("&Rotation 180°"));
+  Find<QAction>(*form_, "morot_0")->trigger();
   // Already at 0°: nothing changes but the caption.
-  form_->ZoomIn->click();
+  Find<TSpeedButton>(*form_, "ZoomIn")->click();
   KeyUp(Qt::Key_Up, Qt::AltModifier);
   EXPECT_EQ(View().Rotation(), 0);
   EXPECT_TRUE(View().Zoomed());
-  EXPECT_EQ(form_->moRotate->title(), QString::fromUtf8("&Rotation 0°"));
+  EXPECT_EQ(Find<QMenu>(*form_, "moRotate")->title(), QString::fromUtf8("&Rotation 0°"));
 }
 
 TEST_F(NavigationTest, WindowSeesTheKeysBeforeTheFocusedControl) {
@@ -199,7 +204,7 @@ TEST_F(NavigationTest, WindowSeesTheKeysBeforeTheFocusedControl) {
 TEST_F(NavigationTest, KeysFromTheWindowSystemAct) {
   QWindow* native = form_->windowHandle();
   ASSERT_NE(native, nullptr);
-  form_->PaintBox1->setFocus();
+  Find<QWidget>(*form_, "PaintBox1")->setFocus();
   ExpectSameAs([native] { QTest::keyClick(native, Qt::Key_Insert); }, [&] { View().ZoomToRect({46, 24, 458, 243}); });
   View().ZoomAll();
   QTest::keyClick(native, Qt::Key_Left);
@@ -225,8 +230,8 @@ TEST_F(NavigationTest, KeysActAfterAMenuWalkedWithTheKeyboard) {
 }
 
 TEST_F(NavigationTest, AltLetGoBeforeTheArrowStillRotates) {
-  QTest::keyPress(form_->PaintBox1, Qt::Key_Left, Qt::AltModifier);
-  QTest::keyRelease(form_->PaintBox1, Qt::Key_Left, Qt::NoModifier);
+  QTest::keyPress(Find<QWidget>(*form_, "PaintBox1"), Qt::Key_Left, Qt::AltModifier);
+  QTest::keyRelease(Find<QWidget>(*form_, "PaintBox1"), Qt::Key_Left, Qt::NoModifier);
   EXPECT_EQ(View().Rotation(), 90);
   EXPECT_FALSE(View().Panned());
   // The next arrow without Alt pans again.
@@ -235,26 +240,26 @@ TEST_F(NavigationTest, AltLetGoBeforeTheArrowStillRotates) {
 }
 
 TEST_F(NavigationTest, MappingModeFromButtonAndMenu) {
-  form_->ZoomIn->click();
-  form_->IsoAniso->click();
+  Find<TSpeedButton>(*form_, "ZoomIn")->click();
+  Find<TSpeedButton>(*form_, "IsoAniso")->click();
   EXPECT_EQ(View().MapMode(), mmAnisotropic);
-  EXPECT_TRUE(form_->moAnisotropic->isChecked());
-  EXPECT_FALSE(form_->moIsotropic->isChecked());
+  EXPECT_TRUE(Find<QAction>(*form_, "moAnisotropic")->isChecked());
+  EXPECT_FALSE(Find<QAction>(*form_, "moIsotropic")->isChecked());
   EXPECT_FALSE(View().Zoomed());
-  form_->moIsotropic->trigger();
+  Find<QAction>(*form_, "moIsotropic")->trigger();
   EXPECT_EQ(View().MapMode(), mmIsotropic);
-  EXPECT_FALSE(form_->IsoAniso->isChecked());
-  EXPECT_TRUE(form_->moIsotropic->isChecked());
-  form_->moAnisotropic->trigger();
-  EXPECT_TRUE(form_->IsoAniso->isChecked());
+  EXPECT_FALSE(Find<TSpeedButton>(*form_, "IsoAniso")->isChecked());
+  EXPECT_TRUE(Find<QAction>(*form_, "moIsotropic")->isChecked());
+  Find<QAction>(*form_, "moAnisotropic")->trigger();
+  EXPECT_TRUE(Find<TSpeedButton>(*form_, "IsoAniso")->isChecked());
   EXPECT_EQ(View().MapMode(), mmAnisotropic);
   // One choice of two, shown as such: choosing the checked one again
   // keeps it.
-  ASSERT_NE(form_->moIsotropic->actionGroup(), nullptr);
-  EXPECT_EQ(form_->moIsotropic->actionGroup(), form_->moAnisotropic->actionGroup());
-  EXPECT_TRUE(form_->moIsotropic->actionGroup()->isExclusive());
-  form_->moAnisotropic->trigger();
-  EXPECT_TRUE(form_->moAnisotropic->isChecked());
+  ASSERT_NE(Find<QAction>(*form_, "moIsotropic")->actionGroup(), nullptr);
+  EXPECT_EQ(Find<QAction>(*form_, "moIsotropic")->actionGroup(), Find<QAction>(*form_, "moAnisotropic")->actionGroup());
+  EXPECT_TRUE(Find<QAction>(*form_, "moIsotropic")->actionGroup()->isExclusive());
+  Find<QAction>(*form_, "moAnisotropic")->trigger();
+  EXPECT_TRUE(Find<QAction>(*form_, "moAnisotropic")->isChecked());
   EXPECT_EQ(View().MapMode(), mmAnisotropic);
 }
 
@@ -266,19 +271,19 @@ TEST_F(NavigationTest, ResizeRefitsOnlyWithStretchAndWithoutZoom) {
   };
   const int width = form_->width();
   const int height = form_->height();
-  form_->Stretch = false;
+  ChangeWindowSettings(*form_, [](TWindowSettings& settings) { settings.Stretch = false; });
   const double fitted = View().Transform().ScaleX();
   EXPECT_EQ(resized(width / 2, height / 2), fitted);
 
-  form_->Stretch = true;
-  form_->ZoomAll->click();
+  ChangeWindowSettings(*form_, [](TWindowSettings& settings) { settings.Stretch = true; });
+  Find<TSpeedButton>(*form_, "ZoomAll")->click();
   const double smaller = resized(width / 2, height / 2);
   EXPECT_LT(smaller, fitted);
-  form_->ZoomIn->click();
+  Find<TSpeedButton>(*form_, "ZoomIn")->click();
   const double zoomed = View().Transform().ScaleX();
   EXPECT_EQ(resized(width, height), zoomed);
   EXPECT_TRUE(View().Zoomed());
-  form_->ZoomAll->click();
+  Find<TSpeedButton>(*form_, "ZoomAll")->click();
   EXPECT_GT(View().Transform().ScaleX(), smaller);
   EXPECT_DOUBLE_EQ(resized(width / 2, height / 2), smaller);
 }
@@ -291,44 +296,47 @@ TEST_F(NavigationTest, PanPadSitsBesideTheDrawingAndMovesByItsRim) {
   const auto inClient = [client](QWidget* widget) { return QRect(widget->mapTo(client, QPoint()), widget->size()); };
   const auto expectBeside = [&] {
     QApplication::processEvents();
-    EXPECT_FALSE(inClient(form_->PaintBox1).intersects(inClient(form_->DragPanel)));
-    EXPECT_EQ(form_->PaintBox1->width(), client->width() - form_->PanPadStrip->width());
+    EXPECT_FALSE(
+        inClient(Find<QWidget>(*form_, "PaintBox1")).intersects(inClient(Find<TDragPanel>(*form_, "DragPanel"))));
+    EXPECT_EQ(Find<QWidget>(*form_, "PaintBox1")->width(),
+              client->width() - Find<TPanPadStrip>(*form_, "PanPadStrip")->width());
   };
-  const int fullWidth = form_->PaintBox1->width();
-  form_->DragPanel->show();
+  const int fullWidth = Find<QWidget>(*form_, "PaintBox1")->width();
+  Find<TDragPanel>(*form_, "DragPanel")->show();
   expectBeside();
   EXPECT_TRUE(form_->PanPadOnTheLeft());
-  EXPECT_EQ(form_->DragPanel->pos(), QPoint(1, 1));
+  EXPECT_EQ(Find<TDragPanel>(*form_, "DragPanel")->pos(), QPoint(1, 1));
 
   // The pointer is given in the client area; the panel gets it in its own
   // coordinates, wherever it has moved to by then.
   auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
-    const QPoint inPanel = at - inClient(form_->DragPanel).topLeft();
-    QMouseEvent event(type, inPanel, form_->DragPanel->mapToGlobal(inPanel), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(form_->DragPanel, &event);
+    const QPoint inPanel = at - inClient(Find<TDragPanel>(*form_, "DragPanel")).topLeft();
+    QMouseEvent event(type, inPanel, Find<TDragPanel>(*form_, "DragPanel")->mapToGlobal(inPanel), button, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(Find<TDragPanel>(*form_, "DragPanel"), &event);
   };
   const QPoint grab(6, 6);  // (5, 5) on the rim
   send(QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
   send(QEvent::MouseMove, grab + QPoint(1, 1), Qt::NoButton, Qt::LeftButton);
-  EXPECT_EQ(form_->DragPanel->pos(), QPoint(1, 1));  // not yet a drag
+  EXPECT_EQ(Find<TDragPanel>(*form_, "DragPanel")->pos(), QPoint(1, 1));  // not yet a drag
   send(QEvent::MouseMove, grab + QPoint(300, 100), Qt::NoButton, Qt::LeftButton);
   send(QEvent::MouseButtonRelease, grab + QPoint(300, 100), Qt::LeftButton, Qt::NoButton);
   EXPECT_FALSE(form_->PanPadOnTheLeft());
-  EXPECT_EQ(form_->DragPanel->y(), 101);
+  EXPECT_EQ(Find<TDragPanel>(*form_, "DragPanel")->y(), 101);
   expectBeside();
 
   // Dropped outside the window: the pad goes back to where it was.
-  const QPoint rim = inClient(form_->DragPanel).topLeft() + QPoint(5, 5);
+  const QPoint rim = inClient(Find<TDragPanel>(*form_, "DragPanel")).topLeft() + QPoint(5, 5);
   send(QEvent::MouseButtonPress, rim, Qt::LeftButton, Qt::LeftButton);
   send(QEvent::MouseMove, rim + QPoint(0, 5000), Qt::NoButton, Qt::LeftButton);
   send(QEvent::MouseButtonRelease, rim + QPoint(0, 5000), Qt::LeftButton, Qt::NoButton);
-  EXPECT_EQ(form_->DragPanel->y(), 101);
+  EXPECT_EQ(Find<TDragPanel>(*form_, "DragPanel")->y(), 101);
   EXPECT_FALSE(form_->PanPadOnTheLeft());
 
   // Hidden, it leaves the whole width to the drawing.
-  form_->DragPanel->hide();
+  Find<TDragPanel>(*form_, "DragPanel")->hide();
   QApplication::processEvents();
-  EXPECT_EQ(form_->PaintBox1->width(), fullWidth);
+  EXPECT_EQ(Find<QWidget>(*form_, "PaintBox1")->width(), fullWidth);
 }
 
 }  // namespace

@@ -39,7 +39,9 @@ class MainWindowPlotterTest : public MainWindowTest {
     return plotter_;
   }
 
-  static bool ControlsEnabled(TMainForm& form) { return form.moPlot->isEnabled() && form.SpeedBar->isEnabled(); }
+  static bool ControlsEnabled(TMainForm& form) {
+    return Find<QAction>(form, "moPlot")->isEnabled() && Find<QFrame>(form, "SpeedBar")->isEnabled();
+  }
 
   TTempDir devices_;
   TPseudoTerminal plotter_;
@@ -48,7 +50,7 @@ class MainWindowPlotterTest : public MainWindowTest {
 TEST_F(MainWindowPlotterTest, PlotterOnTheSerialLineGetsPrefixPlotAndSuffix) {
   TMainForm& form = CreateWithOpenPlot();
   PlugPlotter(form);
-  form.Plot->click();
+  Find<TSpeedButton>(form, "Plot")->click();
   const std::string expected = kPrefix + kOnePagePlot + kSuffix;
   EXPECT_EQ(plotter_.Arrived(expected.size(), 10s), expected);
   EXPECT_TRUE(ControlsEnabled(form));
@@ -63,7 +65,7 @@ TEST_F(MainWindowPlotterTest, InactiveViewSendsItsPlotFileToTheDestinationFile) 
   port.SetDestination(plots_.Path() + "plotter.out");
   port.SetPrefix(kPrefix);
   port.SetSuffix(kSuffix);
-  form.moPlot->trigger();
+  Find<QAction>(form, "moPlot")->trigger();
   EXPECT_EQ(ReadFile(plots_.Path() + "plotter.out"), kPrefix + kOnePagePlot + kSuffix);
   EXPECT_TRUE(ControlsEnabled(form));
   // Where it went is said.
@@ -76,8 +78,8 @@ TEST_F(MainWindowPlotterTest, WithNothingSetUpSendToPlotterAsksWhereToSend) {
   TMainForm& form = CreateWithOpenPlot();
   form.NyPort1().SetPort(0);
   int asked = 0;
-  form.ShowPortSettings = [&asked] { ++asked; };
-  form.Plot->click();
+  form.Hooks().ShowPortSettings = [&asked] { ++asked; };
+  Find<TSpeedButton>(form, "Plot")->click();
   EXPECT_EQ(asked, 1);
   EXPECT_TRUE(services_.messages.empty()) << services_.messages.front().text;
   EXPECT_TRUE(form.StatusText().startsWith("Send to Plotter: no port or file is set up yet."));
@@ -89,7 +91,7 @@ TEST_F(MainWindowPlotterTest, FailuresAreShownAndTheControlsComeBack) {
     TMainForm& form = CreateWithOpenPlot();
     form.NyPort1().SetDeviceDirectory(devices_.Path());
     form.NyPort1().SetPortName("COM3");
-    form.Plot->click();
+    Find<TSpeedButton>(form, "Plot")->click();
     ASSERT_EQ(services_.messages.size(), 1u);
     EXPECT_EQ(services_.messages[0].text, "COM3 (" + devices_.Path() + "ttyS2): No such file or directory");
     EXPECT_TRUE(ControlsEnabled(form));
@@ -98,10 +100,14 @@ TEST_F(MainWindowPlotterTest, FailuresAreShownAndTheControlsComeBack) {
     SCOPED_TRACE("no plot file chosen");
     services_.messages.clear();
     TMainForm& form = Create();
-    form.moPlotClick();
+    // The command as it runs when it is reached while it still shows
+    // enabled.
+    QAction* send = Find<QAction>(form, "moPlot");
+    send->setEnabled(true);
+    send->trigger();
     ASSERT_EQ(services_.messages.size(), 1u);
     EXPECT_EQ(services_.messages[0].text, "There is no plot file to send: open one first.");
-    EXPECT_TRUE(form.SpeedBar->isEnabled());
+    EXPECT_TRUE(Find<QFrame>(form, "SpeedBar")->isEnabled());
   }
 }
 
@@ -117,13 +123,13 @@ TEST_F(MainWindowPlotterTest, CancelOnAStalledPlotterStopsThePlotAndSendsTheSuff
     auto* progress = qobject_cast<TProgressDlg*>(modal);
     ASSERT_NE(progress, nullptr);
     EXPECT_EQ(progress->objectName(), "SendProgress");
-    disabledWhileSending = !form.moPlot->isEnabled() && !form.SpeedBar->isEnabled();
+    disabledWhileSending = !Find<QAction>(form, "moPlot")->isEnabled() && !Find<QFrame>(form, "SpeedBar")->isEnabled();
     shownText = progress->Text->text();
     // The plotter is back just when the user gives up on it.
     plotter_.SetTakingData(true);
     QTest::mouseClick(progress->StopButton, Qt::LeftButton);
   });
-  form.Plot->click();
+  Find<TSpeedButton>(form, "Plot")->click();
 
   EXPECT_TRUE(disabledWhileSending);
   EXPECT_TRUE(shownText.startsWith("Sending large.plt to COM1\n")) << shownText.toStdString();

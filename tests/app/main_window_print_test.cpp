@@ -34,14 +34,14 @@ class MainWindowPrintTest : public MainWindowTest {
 TEST_F(MainWindowPrintTest, PrintToScaleOffersTheMeasuredPagesAndPrintsTheRangeChosen) {
   TMainForm& form = CreateWithOpenPlot(kPlan, "plan.plt");
   TPrintRange offered;
-  form.PrintDialog = [&offered](TPrintRange& range) {
+  form.Hooks().PrintDialog = [&offered](TPrintRange& range) {
     offered = range;
     range.All = false;
     range.FromPage = 2;
     range.ToPage = 3;
     return true;
   };
-  form.print->click();
+  Find<TSpeedButton>(form, "print")->click();
   EXPECT_EQ(offered.MinPage, 1);
   EXPECT_EQ(offered.MaxPage, 6);
   EXPECT_EQ(offered.FromPage, 1);
@@ -50,18 +50,18 @@ TEST_F(MainWindowPrintTest, PrintToScaleOffersTheMeasuredPagesAndPrintsTheRangeC
   EXPECT_EQ(printer_.JobTitle, "plan.plt");
   EXPECT_EQ(printer_.Pages.size(), 2u);
   // The view and its button are as they were.
-  EXPECT_TRUE(form.Paint->isChecked());
-  EXPECT_TRUE(form.Paint->isEnabled());
+  EXPECT_TRUE(Find<TSpeedButton>(form, "Paint")->isChecked());
+  EXPECT_TRUE(Find<TSpeedButton>(form, "Paint")->isEnabled());
   EXPECT_TRUE(form.NyPlot1().Active());
   EXPECT_TRUE(services_.messages.empty());
 
-  form.PrintDialog = [](TPrintRange&) { return true; };
-  form.FilePrintItem->trigger();
+  form.Hooks().PrintDialog = [](TPrintRange&) { return true; };
+  Find<QAction>(form, "FilePrintItem")->trigger();
   EXPECT_EQ(printer_.Pages.size(), 6u);
   EXPECT_EQ(printer_.JobsEnded, 2);
 
-  form.PrintDialog = [](TPrintRange&) { return false; };
-  form.print->click();
+  form.Hooks().PrintDialog = [](TPrintRange&) { return false; };
+  Find<TSpeedButton>(form, "print")->click();
   EXPECT_EQ(printer_.JobsBegun, 2);
 }
 
@@ -71,17 +71,17 @@ TEST_F(MainWindowPrintTest, APrintOfManySheetsAsksFirst) {
   // 3 x 3 m: more than a hundred sheets of 203 x 279 mm.
   TMainForm& form = CreateWithOpenPlot("IN;SP1;PU0,0;PD120000,0,120000,120000,0,120000,0,0;", "site.plt");
   int offered = 0;
-  form.PrintDialog = [&offered](TPrintRange& range) {
+  form.Hooks().PrintDialog = [&offered](TPrintRange& range) {
     offered = range.MaxPage;
     return true;
   };
   std::vector<QString> questions;
   bool answer = false;
-  form.ConfirmManySheets = [&](const QString& question) {
+  form.Hooks().ConfirmManySheets = [&](const QString& question) {
     questions.push_back(question);
     return answer;
   };
-  form.print->click();
+  Find<TSpeedButton>(form, "print")->click();
   ASSERT_GT(offered, 100);
   ASSERT_EQ(questions.size(), 1u);
   EXPECT_EQ(questions[0], QString("Printing \"site.plt\" at true size takes %1 sheets of paper.\n\nPrint %1 sheets?")
@@ -89,16 +89,16 @@ TEST_F(MainWindowPrintTest, APrintOfManySheetsAsksFirst) {
   EXPECT_EQ(printer_.JobsBegun, 0) << "printed though the answer was no";
 
   answer = true;
-  form.print->click();
+  Find<TSpeedButton>(form, "print")->click();
   EXPECT_EQ(printer_.Pages.size(), static_cast<std::size_t>(offered));
 
-  form.PrintDialog = [](TPrintRange& range) {
+  form.Hooks().PrintDialog = [](TPrintRange& range) {
     range.All = false;
     range.FromPage = 2;
     range.ToPage = 4;
     return true;
   };
-  form.print->click();
+  Find<TSpeedButton>(form, "print")->click();
   EXPECT_EQ(questions.size(), 2u) << "a print of three sheets was asked about";
   EXPECT_EQ(printer_.Pages.size(), 3u);
 
@@ -106,9 +106,9 @@ TEST_F(MainWindowPrintTest, APrintOfManySheetsAsksFirst) {
   // all pages takes.
   form.OpenPlotFile(QString::fromStdString(PlotFile("map.plt", "IN;SP1;PU0,0;PD1000000000,0,1000000000,1000;")));
   QApplication::processEvents();
-  form.PrintDialog = [](TPrintRange&) { return true; };
+  form.Hooks().PrintDialog = [](TPrintRange&) { return true; };
   answer = false;
-  form.print->click();
+  Find<TSpeedButton>(form, "print")->click();
   ASSERT_EQ(questions.size(), 2u + 1u);
   EXPECT_EQ(questions.back(), QString("Printing \"map.plt\" at true size takes %1 or more sheets of paper. A print of "
                                       "all pages stops after page %2.\n\nPrint %2 sheets?")
@@ -118,7 +118,8 @@ TEST_F(MainWindowPrintTest, APrintOfManySheetsAsksFirst) {
 TEST_F(MainWindowPrintTest, TheShrinkFactorPrintsOnFewerPagesAndShowsInThePlotInformation) {
   TMainForm& form = CreateWithOpenPlot(kPlan, "plan.plt");
   form.NyPlot1().SetPrintScale(2.5);
-  for (auto trigger : {+[](TMainForm& f) { f.Plotinfo->click(); }, +[](TMainForm& f) { f.moPlotinfo->trigger(); }}) {
+  for (auto trigger : {+[](TMainForm& f) { Find<TSpeedButton>(f, "Plotinfo")->click(); },
+                       +[](TMainForm& f) { Find<QAction>(f, "moPlotinfo")->trigger(); }}) {
     services_.messages.clear();
     trigger(form);
     ASSERT_EQ(services_.messages.size(), 1u);
@@ -130,8 +131,8 @@ TEST_F(MainWindowPrintTest, TheShrinkFactorPrintsOnFewerPagesAndShowsInThePlotIn
                                               "Pens used: 1,2,7");
     EXPECT_EQ(services_.messages[0].icon, TMessageIcon::Information);
   }
-  form.PrintDialog = [](TPrintRange& range) { return range.MaxPage == 1; };
-  form.print->click();
+  form.Hooks().PrintDialog = [](TPrintRange& range) { return range.MaxPage == 1; };
+  Find<TSpeedButton>(form, "print")->click();
   EXPECT_EQ(printer_.Pages.size(), 1u);
 }
 
@@ -141,9 +142,9 @@ TEST_F(MainWindowPrintTest, WithoutAPlotThePrintCommandsSaySo) {
   TMainForm& form = Create({PlotFile("gone.plt")});
   std::remove((plots_.Path() + "gone.plt").c_str());
   bool asked = false;
-  form.PrintDialog = [&asked](TPrintRange&) { return asked = true; };
-  form.FilePrint();
-  form.HardcopyClick();
+  form.Hooks().PrintDialog = [&asked](TPrintRange&) { return asked = true; };
+  Find<QAction>(form, "FilePrintItem")->trigger();
+  Find<QAction>(form, "moHardCopy")->trigger();
   EXPECT_FALSE(asked);
   EXPECT_EQ(printer_.JobsBegun, 0);
   ASSERT_EQ(services_.messages.size(), 2u);
@@ -152,7 +153,7 @@ TEST_F(MainWindowPrintTest, WithoutAPlotThePrintCommandsSaySo) {
 
 TEST_F(MainWindowPrintTest, CancelInTheProgressDialogAbandonsTheJob) {
   TMainForm& form = CreateWithOpenPlot(kPlan, "plan.plt");
-  form.PrintDialog = [](TPrintRange&) { return true; };
+  form.Hooks().PrintDialog = [](TPrintRange&) { return true; };
   // Long enough for the progress to show; once shown, it lets events
   // through between the pages.
   printer_.NewPageDelay = std::chrono::milliseconds(400);
@@ -163,26 +164,26 @@ TEST_F(MainWindowPrintTest, CancelInTheProgressDialogAbandonsTheJob) {
     shown = progress->isVisible();
     progress->StopButton->click();
   });
-  form.print->click();
+  Find<TSpeedButton>(form, "print")->click();
   EXPECT_TRUE(shown);
   EXPECT_EQ(printer_.JobsBegun, 1);
   EXPECT_EQ(printer_.JobsAborted, 1);
   EXPECT_EQ(printer_.JobsEnded, 0);
   EXPECT_EQ(form.findChild<TProgressDlg*>("PrintProgress"), nullptr);
-  EXPECT_TRUE(form.Paint->isEnabled());
+  EXPECT_TRUE(Find<TSpeedButton>(form, "Paint")->isEnabled());
 }
 
 TEST_F(MainWindowPrintTest, HardcopyPrintsTheWindowOnOneSheetFromButtonAndMenu) {
   TMainForm& form = CreateWithOpenPlot(kPlan, "plan.plt");
-  form.hardcopy->click();
+  Find<TSpeedButton>(form, "hardcopy")->click();
   EXPECT_EQ(printer_.JobsEnded, 1);
   EXPECT_EQ(printer_.Pages.size(), 1u);
-  form.moHardCopy->trigger();
+  Find<QAction>(form, "moHardCopy")->trigger();
   EXPECT_EQ(printer_.JobsEnded, 2);
   int setups = 0;
-  form.PrintSetupDialog = [&setups] { return ++setups > 0; };
-  form.PSetup->click();
-  form.FilePrintSetupItem->trigger();
+  form.Hooks().PrintSetupDialog = [&setups] { return ++setups > 0; };
+  Find<TSpeedButton>(form, "PSetup")->click();
+  Find<QAction>(form, "FilePrintSetupItem")->trigger();
   EXPECT_EQ(setups, 2);
 }
 
@@ -201,11 +202,11 @@ TEST_F(MainWindowPdfPrintTest, ThePdfPrinterWritesBesideThePlotUnderAFreeName) {
   TMainForm& form = CreateWithOpenPlot(kPlan, "plan.plt");
   WriteFile(plots_.Path() + "plan.pdf", "the drawing program's own PDF");
   std::string proposed;
-  form.PrintDialog = [this, &proposed](TPrintRange&) {
+  form.Hooks().PrintDialog = [this, &proposed](TPrintRange&) {
     proposed = printer_.OutputFile();
     return true;
   };
-  form.print->click();
+  Find<TSpeedButton>(form, "print")->click();
   EXPECT_EQ(proposed, plots_.Path() + "plan-2.pdf");
   EXPECT_EQ(ReadFile(plots_.Path() + "plan.pdf"), "the drawing program's own PDF");
   EXPECT_EQ(ReadFile(proposed).rfind("%PDF", 0), 0u);
@@ -213,16 +214,16 @@ TEST_F(MainWindowPdfPrintTest, ThePdfPrinterWritesBesideThePlotUnderAFreeName) {
 
   // A hardcopy asks for its file; cancelled, it prints nothing.
   QString asked;
-  form.ChoosePrintFile = [&asked](const QString& proposal) {
+  form.Hooks().ChoosePrintFile = [&asked](const QString& proposal) {
     asked = proposal;
     return QString();
   };
-  form.hardcopy->click();
+  Find<TSpeedButton>(form, "hardcopy")->click();
   EXPECT_EQ(asked.toStdString(), plots_.Path() + "plan-3.pdf");
   EXPECT_FALSE(FileExists(plots_.Path() + "plan-3.pdf"));
   const std::string window = plots_.Path() + "window.pdf";
-  form.ChoosePrintFile = [&window](const QString&) { return QString::fromStdString(window); };
-  form.hardcopy->click();
+  form.Hooks().ChoosePrintFile = [&window](const QString&) { return QString::fromStdString(window); };
+  Find<TSpeedButton>(form, "hardcopy")->click();
   EXPECT_EQ(ReadFile(window).rfind("%PDF", 0), 0u);
 }
 
@@ -251,27 +252,27 @@ TEST_F(MainWindowPdfPrintTest, TheOrientationChosenInPrinterSetupHoldsForEveryPr
   if (!HavePoppler()) GTEST_SKIP() << "poppler-utils (pdfinfo) is not installed";
   TMainForm& form = CreateWithOpenPlot(FramePlot(180, 250), "tall.plt");
   printer_.QtPrinter().setPageSize(QPageSize(QPageSize::A4));
-  form.PrintSetupDialog = [this] {
+  form.Hooks().PrintSetupDialog = [this] {
     TPrinterSetupDialog dialog(printer_, nullptr);
     dialog.rbLandscape->setChecked(true);
     dialog.accept();
     return true;
   };
-  form.PSetup->click();
+  Find<TSpeedButton>(form, "PSetup")->click();
   {
     TPrinterSetupDialog again(printer_, nullptr);
     EXPECT_TRUE(again.rbLandscape->isChecked()) << "the dialog forgot the choice";
   }
   const std::string sheets = plots_.Path() + "to scale.pdf";
-  form.PrintDialog = [this, &sheets](TPrintRange& range) {
+  form.Hooks().PrintDialog = [this, &sheets](TPrintRange& range) {
     EXPECT_EQ(range.MaxPage, 2) << "not laid out in landscape";
     printer_.SetOutputFile(sheets);
     return true;
   };
-  form.print->click();
+  Find<TSpeedButton>(form, "print")->click();
   const std::string window = plots_.Path() + "window.pdf";
-  form.ChoosePrintFile = [&window](const QString&) { return QString::fromStdString(window); };
-  form.hardcopy->click();
+  form.Hooks().ChoosePrintFile = [&window](const QString&) { return QString::fromStdString(window); };
+  Find<TSpeedButton>(form, "hardcopy")->click();
   for (const std::string& pdf : {sheets, window}) {
     SCOPED_TRACE(pdf);
     const TPdfInfo info = ReadPdfInfo(pdf);

@@ -17,9 +17,9 @@
 #include "object_file_builder.h"
 #include "platform/testing/fake_library_loader.h"
 #include "platform/testing/slow_interpreter.h"
+#include "qt_waits.h"
 #include "view/interpreter_binding.h"
 #include "view/open_failures.h"
-#include "qt_waits.h"
 
 namespace nyplot::testing {
 namespace {
@@ -67,7 +67,7 @@ class SlowOpeningTest : public WindowBackgroundTest {
   TMainForm& StartOpening() {
     KillInterpreter();
     TMainForm& form = Create({PlotFile("house.plt")});
-    form.Paint->click();
+    Find<TSpeedButton>(form, "Paint")->click();
     EXPECT_TRUE(library_.WaitForRun());
     QApplication::processEvents();
     return form;
@@ -81,19 +81,19 @@ TEST_F(SlowOpeningTest, TheWindowStaysResponsiveAndShowsTheRunAfterAMoment) {
   EXPECT_EQ(ProgressBox(), nullptr) << "no box for what may take only a moment";
 
   TPaintCounter counter;
-  form.PaintBox1->installEventFilter(&counter);
-  const QSize before = form.PaintBox1->size();
+  Find<QWidget>(form, "PaintBox1")->installEventFilter(&counter);
+  const QSize before = Find<QWidget>(form, "PaintBox1")->size();
   form.resize(form.width() + 80, form.height() + 40);
-  form.PaintBox1->update();
-  ASSERT_EVENTUALLY_WITHIN(counter.Paints > 0 && form.PaintBox1->size() != before, kPatience);
+  Find<QWidget>(form, "PaintBox1")->update();
+  ASSERT_EVENTUALLY_WITHIN(counter.Paints > 0 && Find<QWidget>(form, "PaintBox1")->size() != before, kPatience);
 
   int chosen = 0;
-  form.ChoosePlotFile = [&chosen] {
+  form.Hooks().ChoosePlotFile = [&chosen] {
     ++chosen;
     return QString();
   };
-  QTest::mouseClick(form.open, Qt::LeftButton);
-  QTest::keyClick(form.PaintBox1, Qt::Key_Plus);
+  QTest::mouseClick(Find<TSpeedButton>(form, "open"), Qt::LeftButton);
+  QTest::keyClick(Find<QWidget>(form, "PaintBox1"), Qt::Key_Plus);
   EXPECT_EQ(chosen, 0) << "clicks are turned away while the plot opens";
 
   ASSERT_EVENTUALLY_WITHIN(ProgressBox() != nullptr, kPatience);
@@ -107,7 +107,7 @@ TEST_F(SlowOpeningTest, TheWindowStaysResponsiveAndShowsTheRunAfterAMoment) {
   ASSERT_EVENTUALLY_WITHIN(ProgressBox() == nullptr, kPatience);
   EXPECT_EQ(services_.busyDepth, 0);
   EXPECT_EQ(form.windowTitle().toStdString(), "NyPlot [house.plt]");
-  form.PaintBox1->removeEventFilter(&counter);
+  Find<QWidget>(form, "PaintBox1")->removeEventFilter(&counter);
 }
 
 TEST_F(SlowOpeningTest, CancelStopsTheRunQuietlyAndLeavesNoFile) {
@@ -124,8 +124,8 @@ TEST_F(SlowOpeningTest, CancelStopsTheRunQuietlyAndLeavesNoFile) {
 
   // Nothing is lost: activating the view again opens the same plot.
   library_.Finish();
-  form.mActivateClick();
-  form.mActivateClick();
+  Find<QAction>(form, "moDeactivate")->trigger();
+  Find<QAction>(form, "moActivate")->trigger();
   ASSERT_EVENTUALLY_WITHIN(form.NyPlot1().PlotOpen(), kPatience);
   EXPECT_EQ(library_.Runs(), 2);
 }
@@ -168,7 +168,7 @@ class RealOpeningTest : public WindowBackgroundTest {};
 
 TEST_F(RealOpeningTest, APlotOpensAfterThePaintThatAskedForIt) {
   TMainForm& form = Create({PlotFile("house.plt")});
-  form.Paint->click();
+  Find<TSpeedButton>(form, "Paint")->click();
   ASSERT_EVENTUALLY_WITHIN(form.NyPlot1().PlotOpen(), kPatience);
   EXPECT_FALSE(form.NyPlot1().Opening());
   EXPECT_EQ(form.windowTitle().toStdString(), "NyPlot [house.plt]");
@@ -178,7 +178,7 @@ TEST_F(RealOpeningTest, APlotOpensAfterThePaintThatAskedForIt) {
 TEST_F(RealOpeningTest, AFileWithoutPlotIsNamedInAMessage) {
   const std::string path = PlotFile("passwd", "root:x:0:0:root:/root:/bin/bash\n");
   TMainForm& form = Create({path});
-  form.Paint->click();
+  Find<TSpeedButton>(form, "Paint")->click();
   ASSERT_EVENTUALLY_WITHIN(!services_.messages.empty(), kPatience);
   EXPECT_EQ(services_.messages.at(0).text, NoDrawingText(path));
   EXPECT_FALSE(form.NyPlot1().PlotOpen());
@@ -189,7 +189,10 @@ TEST_F(RealOpeningTest, AFileWithoutPlotIsNamedInAMessage) {
 // what the signal handler asks for: to quit once no work is under way.
 class TBoxThatAsksToQuit : public TRecordingServices {
  public:
-  explicit TBoxThatAsksToQuit(TWindowBackgroundWait& wait) : wait_(wait) { previous_ = &Services(); SetServices(this); }
+  explicit TBoxThatAsksToQuit(TWindowBackgroundWait& wait) : wait_(wait) {
+    previous_ = &Services();
+    SetServices(this);
+  }
   ~TBoxThatAsksToQuit() override { SetServices(previous_ == this ? nullptr : previous_); }
   bool QuitRanDuringTheBox = false;
 
@@ -209,7 +212,7 @@ class TBoxThatAsksToQuit : public TRecordingServices {
 TEST_F(RealOpeningTest, AnErrorBoxAfterTheRunDoesNotHoldUpQuitting) {
   TBoxThatAsksToQuit box(wait_.Wait());
   TMainForm& form = Create({PlotFile("passwd", "root:x:0:0:root:/root:/bin/bash\n")});
-  form.Paint->click();
+  Find<TSpeedButton>(form, "Paint")->click();
   ASSERT_EVENTUALLY_WITHIN(!box.messages.empty(), kPatience);
   EXPECT_TRUE(box.QuitRanDuringTheBox) << "the work was over when the box showed";
 }

@@ -1,14 +1,27 @@
 // nyconvert: its command line, and plots converted through the real
 // interpreter into every format.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/inotify.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QImage>
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "batch_jobs.h"
+#include "batch_progress.h"
 #include "convert_options.h"
 #include "corpus.h"
 #include "nyplot/object_file.h"
@@ -16,6 +29,7 @@
 #include "platform/metafile/wmf_reader.h"
 #include "plot_converter.h"
 #include "scratch_files.h"
+#include "worker_pool.h"
 
 namespace nyplot {
 namespace {
@@ -87,12 +101,372 @@ TEST(ConvertOptionsTest, RefusesWhatItCannotDo) {
       {"a.plt", "b.png", "--rotate", "45"},
       {"a.plt", "b.png", "--background", "nocolour"},
       {"a.plt", "b.png", "--frobnicate"},
+      // What only a conversion into a folder takes, or what that needs.
+      {"a.plt", "b.png", "--format", "svg"},
+      {"a.plt", "b.png", "-j", "4"},
+      {"a.plt", "b.png", "--timeout", "10"},
+      {"--output-dir", "out"},
+      {"a.plt", "--output-dir"},
+      {"a.plt", "--output-dir", "out", "--format", "gif"},
+      {"a.plt", "--output-dir", "out", "-j", "0"},
+      {"a.plt", "--output-dir", "out", "-jx"},
+      {"a.plt", "--output-dir", "out", "-0"},
+      {"a.plt", "--output-dir", "out", "--timeout", "-1"},
   };
   for (const auto& args : wrong) {
     const TParsedOptions parsed = ParseConvertOptions(args);
     EXPECT_FALSE(parsed.Options) << args.back();
     EXPECT_FALSE(parsed.Error.empty()) << args.back();
   }
+}
+
+TEST(ConvertOptionsTest, ReadsTheFormOfManyPlots) {
+  const TParsedOptions parsed =
+      ParseConvertOptions({"a.plt", "b.hpgl", "--output-dir", "out", "--format", "SVG", "-j", "3", "--from-list", "-",
+                           "-0", "--timeout", "0", "--size", "300x200", "--exact-colors"});
+  ASSERT_TRUE(parsed.Options) << parsed.Error;
+  ASSERT_TRUE(parsed.Options->Batch);
+  const TBatchOptions& batch = *parsed.Options->Batch;
+  EXPECT_EQ(batch.Plots, (std::vector<std::string>{"a.plt", "b.hpgl"}));
+  EXPECT_EQ(batch.OutputFolder, "out");
+  EXPECT_EQ(parsed.Options->Format, TOutputFormat::Svg);
+  EXPECT_EQ(batch.Workers, 3);
+  EXPECT_EQ(batch.ListFile, "-");
+  EXPECT_TRUE(batch.NulSeparatedList);
+  EXPECT_EQ(batch.TimeoutSeconds, 0);
+  // The options of a single conversion hold for each.
+  EXPECT_EQ(parsed.Options->Width, 300);
+  EXPECT_TRUE(parsed.Options->ExactColors);
+
+  const TParsedOptions defaults = ParseConvertOptions({"--from-list", "names", "--output-dir", "out", "-j8"});
+  ASSERT_TRUE(defaults.Options) << defaults.Error;
+  EXPECT_TRUE(defaults.Options->Batch->Plots.empty());
+  EXPECT_EQ(defaults.Options->Format, TOutputFormat::Png);
+  EXPECT_EQ(defaults.Options->Batch->Workers, 8);
+  EXPECT_FALSE(defaults.Options->Batch->NulSeparatedList);
+  EXPECT_EQ(defaults.Options->Batch->TimeoutSeconds, 300);
+  EXPECT_FALSE(ParseConvertOptions({"a.plt", "b.png"}).Options->Batch);
+}
+
+TEST(BatchPlanTest, ListsAreReadAsFindWritesThem) {
+  const struct {
+    std::string list;
+    bool nul;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"a.plt\nsub dir/b.plt\n", false, {"a.plt", "sub dir/b.plt"}},
+      {"a.plt\r\n\nb.plt", false, {"a.plt", "b.plt"}},
+      {"", false, {}},
+      {std::string("odd\nname.plt\0b.plt\0\0", 20), true, {"odd\nname.plt", "b.plt"}},
+      {std::string("last.plt\r", 9), true, {"last.plt\r"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.list);
+    EXPECT_EQ(SplitPlotList(c.list, c.nul), c.names);
+  }
+}
+
+TEST(BatchPlanTest, ListsComeFromStandardInputOrAFile) {
+  testing::TTempDir dir;
+  testing::WriteFile(dir.File("list"), "a.plt\nb.plt\n");
+  EXPECT_EQ(ReadPlotList(dir.File("list"), false), (std::vector<std::string>{"a.plt", "b.plt"}));
+  try {
+    ReadPlotList(dir.File("absent"), false);
+    ADD_FAILURE() << "read a list that is not there";
+  } catch (const EInOutError& error) {
+    EXPECT_NE(error.Message().find(dir.File("absent")), std::string::npos) << error.Message();
+  }
+  // "-" is standard input, here a pipe.
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  ASSERT_EQ(write(ends[1], "c.plt\0d.plt\0", 12), 12);
+  close(ends[1]);
+  const int savedInput = dup(STDIN_FILENO);
+  dup2(ends[0], STDIN_FILENO);
+  close(ends[0]);
+  const std::vector<std::string> names = ReadPlotList("-", true);
+  dup2(savedInput, STDIN_FILENO);
+  close(savedInput);
+  EXPECT_EQ(names, (std::vector<std::string>{"c.plt", "d.plt"}));
+}
+
+// No two plots share an output, no plot loses its own name to a renamed
+// one, and no output is one of the plots.
+TEST(BatchPlanTest, OutputsNeverShareANameNorReplaceAPlot) {
+  testing::TTempDir dir;
+  std::filesystem::create_directories(dir.File("a"));
+  std::filesystem::create_directories(dir.File("b"));
+  for (const char* plot : {"a/plot.plt", "b/plot.plt", "plot.hpgl", "plot-2.plt", "x.dat", "y.plt", "y.dat"})
+    testing::WriteFile(dir.File(plot), "IN;");
+  const std::string out = dir.File("");  // the plots' own folder
+  const TBatchPlan plan = PlanOutputs({dir.File("a/plot.plt"), dir.File("b/plot.plt"), dir.File("plot.hpgl"),
+                                       dir.File("plot-2.plt"), dir.File("x.dat"), dir.File("y.plt"), dir.File("y.dat")},
+                                      out, TOutputFormat::Dat);
+  std::vector<std::string> outputs;
+  for (const TBatchJob& job : plan.Jobs) outputs.push_back(job.Output.substr(out.size()));
+  EXPECT_EQ(outputs, (std::vector<std::string>{"plot.dat", "plot-3.dat", "plot-4.dat", "plot-2.dat", "x-2.dat",
+                                               "y-2.dat", "y-3.dat"}));
+  EXPECT_EQ(plan.Jobs[1].Plot, dir.File("b/plot.plt"));
+  ASSERT_EQ(plan.Notes.size(), 5u);
+  EXPECT_EQ(plan.Notes[0], dir.File("b/plot.plt") + " becomes " + out + "plot-3.dat: " + out +
+                               "plot.dat is the output of " + dir.File("a/plot.plt"));
+  EXPECT_EQ(plan.Notes[2], dir.File("x.dat") + " becomes " + out + "x-2.dat: " + out + "x.dat is one of the plots");
+}
+
+TEST(BatchProgressTest, TheLineFitsTheTerminalAndTellsWhatIsLeft) {
+  using std::chrono::seconds;
+  const std::string start = ProgressLine({0, 0, 1000}, seconds(0), 80);
+  EXPECT_EQ(start, "[" + std::string(50, '-') + "]  0/1000");
+  const std::string half = ProgressLine({500, 3, 1000}, seconds(75), 80);
+  EXPECT_EQ(half, "[" + std::string(23, '#') + std::string(23, '-') + "]  500/1000  3 failed  1:15 left");
+  EXPECT_EQ(half.size(), 79u) << "the last column stays free, or the terminal would wrap";
+  // Too narrow for a bar: the numbers alone.
+  EXPECT_EQ(ProgressLine({500, 3, 1000}, seconds(75), 40), "500/1000  3 failed  1:15 left");
+  EXPECT_EQ(ProgressLine({5, 0, 10}, seconds(4000), 20), "5/10  1:06:40 left");
+  EXPECT_EQ(ProgressLine({10, 0, 10}, seconds(9), 80).find("left"), std::string::npos);
+}
+
+// The jobs of the tests below write these files; each says which process
+// did it and what its temporary folder was.
+std::string JobFile(const std::string& folder, std::size_t job) { return folder + "job" + std::to_string(job); }
+
+void WriteJob(const std::string& folder, std::size_t job) {
+  const char* temp = std::getenv("TMPDIR");
+  testing::WriteFile(JobFile(folder, job), std::to_string(getpid()) + " " + (temp ? temp : ""));
+}
+
+// A crash without a core file left in the test's folder.
+[[noreturn]] void Crash() {
+  const rlimit noCore{0, 0};
+  setrlimit(RLIMIT_CORE, &noCore);
+  raise(SIGSEGV);
+  std::_Exit(99);
+}
+
+class WorkerPoolTest : public ::testing::Test {
+ protected:
+  testing::TTempDir scratch;
+  testing::TTempDir temp{"nyplot-pool"};
+  std::vector<std::size_t> cleanedUp;
+
+  TPoolSettings Settings(int workers, std::chrono::milliseconds timeout = {}) const {
+    return {workers, timeout, temp.Path()};
+  }
+  std::function<void(std::size_t, pid_t)> CleanUp() {
+    return [this](std::size_t job, pid_t) { cleanedUp.push_back(job); };
+  }
+};
+
+// A job that fails, crashes or hangs costs itself and no other job.
+TEST_F(WorkerPoolTest, EveryJobHasItsOutcomeWhateverBecameOfTheOthers) {
+  const std::string folder = scratch.Path();
+  TWorkerProgram program;
+  program.Convert = [&folder](std::size_t job) {
+    if (job == 2) Crash();
+    if (job == 3) throw EInOutError("job three cannot be done");
+    if (job == 5)
+      for (;;) pause();
+    WriteJob(folder, job);
+  };
+  program.CleanUpAfter = CleanUp();
+  TWorkerPool pool(9, Settings(2, std::chrono::milliseconds(300)), program);
+  ASSERT_TRUE(pool.Run(-1, {}));
+  EXPECT_EQ(pool.DoneCount(), 9u);
+  EXPECT_EQ(pool.FailedCount(), 3u);
+  const std::vector<TJobOutcome>& outcomes = pool.Outcomes();
+  EXPECT_EQ(outcomes[2].Reason, "the conversion's process ended by SIGSEGV (Segmentation fault)");
+  EXPECT_EQ(outcomes[3].Reason, "job three cannot be done");
+  EXPECT_EQ(outcomes[5].Reason, "took longer than 0.3 s and was stopped");
+  EXPECT_EQ(cleanedUp, (std::vector<std::size_t>{2, 5})) << "only after a worker died in the middle of its job";
+  for (std::size_t job : {0, 1, 4, 6, 7, 8}) {
+    SCOPED_TRACE(job);
+    EXPECT_TRUE(outcomes[job].Done);
+    EXPECT_FALSE(outcomes[job].Failed);
+    const std::string written = testing::ReadFile(JobFile(folder, job));
+    EXPECT_NE(written.substr(0, written.find(' ')), std::to_string(getpid())) << "done in a worker";
+    EXPECT_NE(written.find(" " + temp.Path() + "worker-"), std::string::npos) << "with a temporary folder of its own";
+  }
+  EXPECT_TRUE(temp.Files().empty()) << "each worker's folder goes with it";
+}
+
+TEST_F(WorkerPoolTest, WorkersThatCannotStartFailEveryJobWithTheirReason) {
+  TWorkerProgram program;
+  program.Start = [] { throw EInOutError("no display"); };
+  program.Convert = [](std::size_t) {};
+  TWorkerPool pool(4, Settings(2), program);
+  ASSERT_TRUE(pool.Run(-1, {}));
+  EXPECT_EQ(pool.FailedCount(), 4u);
+  for (const TJobOutcome& outcome : pool.Outcomes()) EXPECT_EQ(outcome.Reason, "no conversion could start: no display");
+  EXPECT_TRUE(temp.Files().empty());
+}
+
+// Asked to stop, the pool kills its workers and cleans up after the jobs
+// they were doing; what was done stays done.
+TEST_F(WorkerPoolTest, StopsWhenToldAndCleansUpAfterTheJobsUnderWay) {
+  const std::string folder = scratch.Path();
+  TWorkerProgram program;
+  program.Convert = [&folder](std::size_t job) {
+    WriteJob(folder, job);
+    if (job > 0)
+      for (;;) pause();
+  };
+  program.CleanUpAfter = CleanUp();
+  int stop[2];
+  ASSERT_EQ(pipe(stop), 0);
+  TWorkerPool pool(6, Settings(3, std::chrono::seconds(20)), program);
+  const bool finished = pool.Run(stop[0], [&] {
+    if (pool.DoneCount() == 1 && testing::FileExists(JobFile(folder, 1)) && testing::FileExists(JobFile(folder, 2))) {
+      EXPECT_EQ(write(stop[1], "x", 1), 1);
+    }
+  });
+  close(stop[0]);
+  close(stop[1]);
+  EXPECT_FALSE(finished);
+  EXPECT_TRUE(pool.Outcomes()[0].Done);
+  EXPECT_EQ(pool.DoneCount(), 1u);
+  std::sort(cleanedUp.begin(), cleanedUp.end());
+  ASSERT_GE(cleanedUp.size(), 2u);
+  EXPECT_EQ(cleanedUp[0], 1u);
+  EXPECT_EQ(cleanedUp[1], 2u);
+  for (std::size_t job : cleanedUp) {
+    const std::string written = testing::ReadFile(JobFile(folder, job));
+    if (!written.empty()) {
+      EXPECT_NE(kill(std::stoi(written), 0), 0) << "worker of job " << job << " still runs";
+    }
+  }
+  EXPECT_TRUE(temp.Files().empty());
+}
+
+// nyconvert as a user runs it, from the folder this test program was
+// built into; its $TMPDIR is the test's.
+class TConverterProcess {
+ public:
+  TConverterProcess(const std::vector<std::string>& arguments, const std::string& errorFile) {
+    const std::string program = (fs::read_symlink("/proc/self/exe").parent_path() / "nyconvert").string();
+    std::vector<std::string> words{program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int failed = posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0) pid_ = -1;
+  }
+  ~TConverterProcess() {
+    if (pid_ <= 0 || ended_) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  TConverterProcess(const TConverterProcess&) = delete;
+  TConverterProcess& operator=(const TConverterProcess&) = delete;
+
+  bool Started() const { return pid_ > 0; }
+  void Signal(int signal) { kill(pid_, signal); }
+  // False when it still runs after `timeout`.
+  bool Wait(int& status, std::chrono::seconds timeout = std::chrono::seconds(60)) {
+    for (const auto deadline = std::chrono::steady_clock::now() + timeout; std::chrono::steady_clock::now() < deadline;
+         std::this_thread::sleep_for(std::chrono::milliseconds(5)))
+      if (waitpid(pid_, &status, WNOHANG) == pid_) return ended_ = true;
+    return false;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  bool ended_ = false;
+};
+
+class BatchConversionTest : public ::testing::Test {
+ protected:
+  testing::TTempDir dir;
+  testing::TScopedTmpDir temp;  // what the conversions leave there
+  std::string File(const std::string& name) const { return dir.File(name); }
+};
+
+TEST_F(BatchConversionTest, ConvertsEveryPlotAndListsTheFailuresWithTheirReasons) {
+  std::filesystem::copy_file(kHouse, File("house.plt"));
+  testing::WriteFile(File("white.plt"), "IN;PC1,255,255,255;SP1;PU0,0;PD4000,0,4000,4000,0,4000,0,0;");
+  testing::WriteFile(File("garbage.plt"), "this is no plot at all");
+  const std::string listed = File("garbage.plt") + '\0' + File("missing.plt") + '\0' + File("white.plt") + '\0';
+  testing::WriteFile(File("list"), listed);
+  TConverterProcess convert({File("house.plt"), "--from-list", File("list"), "-0", "--output-dir", File("out"), "--size",
+                             "200x150", "-j", "2"},
+                            File("errors"));
+  ASSERT_TRUE(convert.Started());
+  int status = 0;
+  ASSERT_TRUE(convert.Wait(status)) << "it hangs";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+  const std::string errors = testing::ReadFile(File("errors"));
+  EXPECT_EQ(errors.rfind("nyconvert: 2 of 4 plots failed:\n  " + File("garbage.plt") + ": No drawing in ", 0), 0u)
+      << errors;
+  EXPECT_NE(errors.find("\n  " + File("missing.plt") + ": "), std::string::npos) << errors;
+  EXPECT_EQ(errors.find('\r'), std::string::npos) << "a progress bar, though standard error is no terminal";
+  EXPECT_EQ(testing::FilesIn(File("out")), (std::vector<std::string>{"house.png", "white.png"}));
+  // Each output is what the single conversion makes.
+  TConvertOptions single;
+  single.Plot = File("house.plt");
+  single.Output = File("single.png");
+  single.Width = 200;
+  single.Height = 150;
+  ConvertPlot(single);
+  EXPECT_EQ(testing::ReadFile(File("out/house.png")), testing::ReadFile(File("single.png")));
+  EXPECT_TRUE(temp.Files().empty()) << ::testing::PrintToString(temp.Files());
+}
+
+// Long strokes criss-crossing the whole plot: a drawing that takes a while
+// in every format.
+std::string CrissCross(int points) {
+  std::string plot = "IN;SP1;PU0,0;PD";
+  for (int64_t i = 0; i < points; ++i)
+    plot += std::to_string(i * 7919 % 40000) + "," + std::to_string(i * 104729 % 30000) + (i + 1 < points ? "," : ";");
+  return plot + "PU;";
+}
+
+// Stopped while its pictures are drawn, the batch ends by the signal: the
+// outputs under way are as they were before, without a part of the new
+// ones beside them, and nothing is left in the temporary folder.
+TEST_F(BatchConversionTest, ASignalEndsTheBatchAndLeavesNoPartNorTemporaryFile) {
+  const std::string plot = CrissCross(400000);
+  std::filesystem::create_directory(File("out"));
+  std::vector<std::string> arguments;
+  for (int i = 0; i < 6; ++i) {
+    const std::string name = "plot" + std::to_string(i);
+    testing::WriteFile(File(name + ".plt"), plot);
+    testing::WriteFile(File("out/" + name + ".pdf"), "the picture of yesterday");
+    arguments.push_back(File(name + ".plt"));
+  }
+  arguments.insert(arguments.end(), {"--output-dir", File("out"), "--format", "pdf", "--size", "4000x3000", "-j", "2"});
+  // Told the moment the first new picture's part is made.
+  const int watch = inotify_init1(IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, File("out").c_str(), IN_CREATE), 0);
+  TConverterProcess convert(arguments, File("errors"));
+  ASSERT_TRUE(convert.Started());
+  pollfd created{watch, POLLIN, 0};
+  const bool drawing = poll(&created, 1, 30000) == 1;
+  close(watch);
+  ASSERT_TRUE(drawing) << "no picture was started";
+  convert.Signal(SIGTERM);
+  int status = 0;
+  ASSERT_TRUE(convert.Wait(status)) << "it hangs";
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+  EXPECT_NE(testing::ReadFile(File("errors")).find("nyconvert: stopped"), std::string::npos);
+  const std::vector<std::string> outputs = testing::FilesIn(File("out"));
+  EXPECT_EQ(outputs.size(), 6u) << ::testing::PrintToString(outputs);
+  int untouched = 0;
+  for (const std::string& name : outputs) {
+    const std::string content = testing::ReadFile(File("out/" + name));
+    if (content == "the picture of yesterday")
+      ++untouched;
+    else
+      EXPECT_NE(content.find("%%EOF"), std::string::npos) << name << " is no whole PDF";
+  }
+  EXPECT_GT(untouched, 0);
+  EXPECT_TRUE(temp.Files().empty()) << ::testing::PrintToString(temp.Files());
 }
 
 TEST_F(ConvertTest, SampleBecomesEveryFormat) {

@@ -41,9 +41,9 @@ class WindowSignalTest : public ::testing::Test {
   qint64 RunMailAndSignal(int afterMs, int ending) {
     const TConfigLocations where{"/nonexistent/", plots_.Path() + "config", plots_.Path()};
     form_ = std::make_unique<TMainForm>(ParseCommandLine({plots_.Path() + "house.plt"}, where));
-    form_->WriteAttachment = [](const std::string& file) { WriteFile(file, "drawing"); };
+    form_->Hooks().WriteAttachment = [](const std::string& file) { WriteFile(file, "drawing"); };
     form_->ShowMainWindow();
-    QTimer::singleShot(0, form_.get(), [this] { form_->moMaBmp->trigger(); });
+    QTimer::singleShot(0, form_.get(), [this] { form_->findChild<QAction*>("moMaBmp")->trigger(); });
     QTimer::singleShot(afterMs, [ending] { raise(ending); });
     QElapsedTimer clock;
     clock.start();

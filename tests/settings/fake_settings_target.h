@@ -1,5 +1,6 @@
 // A main window for the settings dialog to work on: a real view and port
-// component, and flags and calls recorded for the tests to look at.
+// component, and the window's settings and calls recorded for the tests to
+// look at. The user's pens go to the view, as the window hands them on.
 #ifndef NYPLOT_TESTS_SETTINGS_FAKE_SETTINGS_TARGET_H
 #define NYPLOT_TESTS_SETTINGS_FAKE_SETTINGS_TARGET_H
 
@@ -25,10 +26,15 @@ class TFakeSettingsTarget : public TSettingsTarget {
   TNyPlot& View() override { return view_; }
   TNyPort& Port() override { return port_; }
   std::string IniFileName() const override { return iniFileName_; }
-  TMainWindowFlags Flags() const override { return flags; }
-  void SetFlags(const TMainWindowFlags& value) override { flags = value; }
-  void MovePanPadHome() override { Calls.push_back("MovePanPadHome"); }
-  void ShowEnableButtonItem() override { EnableButtonItemShown = true; }
+  TWindowSettings WindowSettings() const override { return window; }
+  void ApplyWindowSettings(const TWindowSettings& value) override {
+    window = value;
+    if (!value.Pens) return;
+    for (int n = 1; n <= kPenCount; ++n) {
+      view_.SetPenColor(n, value.Pens->Colors[static_cast<std::size_t>(n)]);
+      view_.SetPenWidth(n, value.Pens->Widths[static_cast<std::size_t>(n)]);
+    }
+  }
   TToolbarSettings Toolbar() const override { return toolbar; }
   void SetToolbar(const TToolbarSettings& value) override { toolbar = value; }
   TWindowPos WindowPos() const override { return pos; }
@@ -44,17 +50,10 @@ class TFakeSettingsTarget : public TSettingsTarget {
   }
   void Minimize() override { Calls.push_back("Minimize"); }
   void CenterOnScreen() override { Calls.push_back("CenterOnScreen"); }
-  void ShowWindow() override { Calls.push_back("ShowWindow"); }
-  void SetColor(TColor value) override { Color = value; }
-  void SetPenPalette(const TPenPalette& palette) override {
-    for (int n = 1; n <= kPenCount; ++n) {
-      view_.SetPenColor(n, palette.Colors[static_cast<std::size_t>(n)]);
-      view_.SetPenWidth(n, palette.Widths[static_cast<std::size_t>(n)]);
-    }
+  void ShowWindow() override {
+    Calls.push_back("ShowWindow");
+    if (ShowWindowFails) throw Exception("no display");
   }
-  QFont LabelFont() const override { return font; }
-  void SetLabelFont(const QFont& value) override { font = value; }
-  void SetPrintItemCaption(const std::string& caption) override { PrintItemCaption = caption; }
   void Rotate(int quarterTurns) override { Calls.push_back("Rotate " + std::to_string(quarterTurns)); }
   void StartAnisotropic() override { Calls.push_back("StartAnisotropic"); }
   void Activate() override { Calls.push_back("Activate"); }
@@ -65,14 +64,11 @@ class TFakeSettingsTarget : public TSettingsTarget {
   void ShowHelp(int context) override { HelpContexts.push_back(context); }
   void ReportProblem(const std::string& text) override { Problems.push_back(text); }
 
-  TMainWindowFlags flags;
+  TWindowSettings window;
   TToolbarSettings toolbar;
   TWindowPos pos{100, 50, 504, 380};
-  QFont font{"Arial"};
-  TColor Color = clSilver;
-  std::string PrintItemCaption = "&Print 1:1…";
-  bool EnableButtonItemShown = false;
   bool FileOpenFails = false;
+  bool ShowWindowFails = false;
   bool Maximized = false;
   std::vector<std::string> Calls;
   std::vector<int> HelpContexts;

@@ -7,30 +7,32 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QImage>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QTimer>
-#include <QImage>
-#include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include "app/help_window.h"
 #include "app/main_form.h"
 #include "app/pan_pad.h"
 #include "app/settings/color_panel.h"
 #include "app/settings/ini_file.h"
-#include "app/settings/settings_dialog_factory.h"
 #include "app/settings/settings_dlg.h"
+#include "app/settings_dialog_factory.h"
 #include "app/speed_button.h"
+#include "child_widgets.h"
 #include "platform/testing/recording_services.h"
+#include "qt_waits.h"
 #include "scratch_files.h"
 #include "view/ny_plot.h"
-#include "qt_waits.h"
 
 namespace nyplot {
 namespace {
 
+using testing::Find;
 using testing::TTempDir;
 using testing::WriteFile;
 
@@ -59,20 +61,20 @@ TEST_F(MainFormSettingsTest, SettingsSurviveTheEndOfTheProgramAndTheNextStart) {
     // The Options menu shows the dialog modally; the user changes settings and
     // presses OK.
     QTimer::singleShot(0, &settings, [&settings] {
-      settings.seZoom->setValue(25);
-      settings.cbShowNAV->setChecked(true);
-      settings.cbShowTB->setChecked(false);
-      settings.cboScale->setCurrentIndex(3);
-      settings.cbSaveBtns->setChecked(true);
-      settings.cbSavePos->setChecked(true);
-      settings.OKBtn->click();
+      Find<QSpinBox>(settings, "seZoom")->setValue(25);
+      Find<QCheckBox>(settings, "cbShowNAV")->setChecked(true);
+      Find<QCheckBox>(settings, "cbShowTB")->setChecked(false);
+      Find<QComboBox>(settings, "cboScale")->setCurrentIndex(3);
+      Find<QCheckBox>(settings, "cbSaveBtns")->setChecked(true);
+      Find<QCheckBox>(settings, "cbSavePos")->setChecked(true);
+      Find<QPushButton>(settings, "OKBtn")->click();
     });
-    form.Mail->setVisible(false);
-    form.moSettings->trigger();
-    EXPECT_EQ(form.ZoomStep, 25);
-    EXPECT_FALSE(form.DragPanel->isHidden());
-    EXPECT_TRUE(form.SpeedBar->isHidden());
-    EXPECT_EQ(form.FilePrintItem->text(), "&Print 1:2.5…");
+    Find<TSpeedButton>(form, "Mail")->setVisible(false);
+    Find<QAction>(form, "moSettings")->trigger();
+    EXPECT_EQ(form.WindowSettings().ZoomStep, 25);
+    EXPECT_FALSE(Find<TDragPanel>(form, "DragPanel")->isHidden());
+    EXPECT_TRUE(Find<QFrame>(form, "SpeedBar")->isHidden());
+    EXPECT_EQ(Find<QAction>(form, "FilePrintItem")->text(), "&Print 1:2.5…");
     form.move(40, 30);
     form.resize(600, 400);
     dialog.reset();  // the end of the program
@@ -81,15 +83,15 @@ TEST_F(MainFormSettingsTest, SettingsSurviveTheEndOfTheProgramAndTheNextStart) {
 
   TMainForm form(commandLine_);
   std::unique_ptr<QDialog> dialog = CreateSettingsDialog(form);
-  EXPECT_EQ(form.ZoomStep, 25);
-  EXPECT_FALSE(form.DragPanel->isHidden());
-  EXPECT_TRUE(form.SpeedBar->isHidden());
-  EXPECT_TRUE(form.Mail->isHidden());
-  EXPECT_FALSE(form.Quit->isHidden());
-  EXPECT_EQ(form.FilePrintItem->text(), "&Print 1:2.5…");
+  EXPECT_EQ(form.WindowSettings().ZoomStep, 25);
+  EXPECT_FALSE(Find<TDragPanel>(form, "DragPanel")->isHidden());
+  EXPECT_TRUE(Find<QFrame>(form, "SpeedBar")->isHidden());
+  EXPECT_TRUE(Find<TSpeedButton>(form, "Mail")->isHidden());
+  EXPECT_FALSE(Find<TSpeedButton>(form, "Quit")->isHidden());
+  EXPECT_EQ(Find<QAction>(form, "FilePrintItem")->text(), "&Print 1:2.5…");
   EXPECT_EQ(form.width(), 600);
   EXPECT_EQ(form.height(), 400);
-  EXPECT_EQ(Dialog(dialog).seZoom->value(), 25);
+  EXPECT_EQ(Find<QSpinBox>(Dialog(dialog), "seZoom")->value(), 25);
 }
 
 TEST_F(MainFormSettingsTest, CancelKeepsTheWindowAsItWas) {
@@ -98,12 +100,12 @@ TEST_F(MainFormSettingsTest, CancelKeepsTheWindowAsItWas) {
   form.SetSettingsDialog(dialog.get());
   TSettingsDlg& settings = Dialog(dialog);
   QTimer::singleShot(0, &settings, [&settings] {
-    settings.seZoom->setValue(40);
-    settings.CancelBtn->click();
+    Find<QSpinBox>(settings, "seZoom")->setValue(40);
+    Find<QPushButton>(settings, "CancelBtn")->click();
   });
-  form.moSettings->trigger();
-  EXPECT_EQ(form.ZoomStep, 10);
-  EXPECT_EQ(settings.seZoom->value(), 10);
+  Find<QAction>(form, "moSettings")->trigger();
+  EXPECT_EQ(form.WindowSettings().ZoomStep, 10);
+  EXPECT_EQ(Find<QSpinBox>(settings, "seZoom")->value(), 10);
 }
 
 TEST_F(MainFormSettingsTest, AnisotropicStartAndBackground) {
@@ -111,8 +113,8 @@ TEST_F(MainFormSettingsTest, AnisotropicStartAndBackground) {
   TMainForm form(commandLine_);
   std::unique_ptr<QDialog> dialog = CreateSettingsDialog(form);
   EXPECT_EQ(form.NyPlot1().MapMode(), mmAnisotropic);
-  EXPECT_TRUE(form.IsoAniso->isChecked());
-  EXPECT_EQ(form.Color(), clBlue);
+  EXPECT_TRUE(Find<TSpeedButton>(form, "IsoAniso")->isChecked());
+  EXPECT_EQ(form.WindowSettings().Background, clBlue);
   EXPECT_EQ(form.NyPlot1().BackgroundColor(), clBlue);
 }
 
@@ -129,17 +131,17 @@ TEST_F(MainFormSettingsTest, SavedPaletteIsDrawnAfterARestart) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   ASSERT_EVENTUALLY(form.NyPlot1().PlotOpen());
   EXPECT_EQ(form.NyPlot1().PenColor(4), TColor(0x00A0A000));
-  const QImage drawing = form.PaintBox1->grab().toImage();
+  const QImage drawing = Find<QWidget>(form, "PaintBox1")->grab().toImage();
   int teal = 0;
   for (int y = 0; y < drawing.height(); ++y)
     for (int x = 0; x < drawing.width(); ++x) teal += drawing.pixelColor(x, y) == QColor(0, 0xA0, 0xA0);
   EXPECT_GT(teal, 100) << "the frame is not drawn in the saved colour";
 
   TSettingsDlg& settings = Dialog(dialog);
-  QTimer::singleShot(0, &settings, [&settings] { settings.CancelBtn->click(); });
+  QTimer::singleShot(0, &settings, [&settings] { Find<QPushButton>(settings, "CancelBtn")->click(); });
   form.SetSettingsDialog(dialog.get());
-  form.moSettings->trigger();
-  EXPECT_EQ(settings.Panels[3]->Color(), TColor(0x00A0A000));
+  Find<QAction>(form, "moSettings")->trigger();
+  EXPECT_EQ(Find<TColorPanel>(settings, "Panel4")->Color(), TColor(0x00A0A000));
 }
 
 // One bad value in the file: the rest of the settings, the plot and the
@@ -159,8 +161,8 @@ TEST_F(MainFormSettingsTest, OneBadValueCostsNothingElse) {
     std::unique_ptr<QDialog> dialog = CreateSettingsDialog(form);
     ASSERT_EVENTUALLY(form.NyPlot1().PlotOpen());
     EXPECT_EQ(form.NyPlot1().FillOffset(), 122);
-    EXPECT_EQ(form.StatusText(),
-              QString::fromStdString("The value of BkGnd in [Pen] of " + ini_ + " cannot be read; its default is used."));
+    EXPECT_EQ(form.StatusText(), QString::fromStdString("The value of BkGnd in [Pen] of " + ini_ +
+                                                        " cannot be read; its default is used."));
     dialog.reset();  // the end of the program
   }
   const TIniFile ini(ini_);
@@ -210,10 +212,10 @@ TEST_F(MainFormSettingsTest, SendToPlotterWithNothingSetUpOpensThePortsPage) {
   TSettingsDlg& settings = Dialog(dialog);
   int page = -1;
   QTimer::singleShot(0, &settings, [&settings, &page] {
-    page = settings.Notebook->currentIndex();
-    settings.CancelBtn->click();
+    page = Find<QTabWidget>(settings, "Notebook")->currentIndex();
+    Find<QPushButton>(settings, "CancelBtn")->click();
   });
-  form.Plot->click();
+  Find<TSpeedButton>(form, "Plot")->click();
   EXPECT_EQ(page, spPorts);
   EXPECT_TRUE(services.messages.empty()) << services.messages.front().text;
 }
@@ -223,11 +225,11 @@ TEST_F(MainFormSettingsTest, HelpShowsTheTopicOfTheShownPage) {
   TMainForm form(commandLine_);
   std::unique_ptr<QDialog> dialog = CreateSettingsDialog(form);
   TSettingsDlg& settings = Dialog(dialog);
-  for (int page = 0; page < settings.Notebook->count(); ++page) {
-    const QString tab = settings.Notebook->tabText(page).remove('&');
+  for (int page = 0; page < Find<QTabWidget>(settings, "Notebook")->count(); ++page) {
+    const QString tab = Find<QTabWidget>(settings, "Notebook")->tabText(page).remove('&');
     SCOPED_TRACE(tab.toStdString());
-    settings.Notebook->setCurrentIndex(page);
-    settings.HelpBtn->click();
+    Find<QTabWidget>(settings, "Notebook")->setCurrentIndex(page);
+    Find<QPushButton>(settings, "HelpBtn")->click();
     ASSERT_NE(form.HelpWindow(), nullptr);
     EXPECT_EQ(form.HelpWindow()->windowTitle(), "NyPlot Help - Settings: " + tab);
   }

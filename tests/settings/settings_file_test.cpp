@@ -294,7 +294,7 @@ TEST_F(SettingsFileTest, EverySettingRoundTrips) {
   settings.Desktop.PanOrder = true;
   settings.Desktop.ZoomStep = 25;
   settings.Desktop.PanStep = 35;
-  settings.Desktop.LastWindow = {812, 613, true};
+  settings.Desktop.LastWindow = TWindowMemory{812, 613, true};
   settings.Toolbar.Visible[3] = false;
   settings.Startup.Isotropic = false;
   settings.Startup.Autosize = true;

@@ -48,8 +48,8 @@ void BM_OpenWindowWithMillionSegments(benchmark::State& state) {
     form->resize(kWidth, kHeight);
     form->show();
     // As the user switches the view on: the next paint opens the plot.
-    if (!form->Paint->isChecked()) form->Paint->click();
-    form->PaintBox1->repaint();
+    if (!form->findChild<TSpeedButton*>("Paint")->isChecked()) form->findChild<TSpeedButton*>("Paint")->click();
+    form->findChild<QWidget*>("PaintBox1")->repaint();
     QApplication::processEvents();
     if (!form->NyPlot1().PlotOpen()) {
       state.SkipWithError("the plot did not open");

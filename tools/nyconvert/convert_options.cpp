@@ -32,6 +32,8 @@ bool ParseSize(const std::string& text, int32_t& width, int32_t& height) {
 const char kConvertUsage[] =
     "Usage: nyconvert PLOT OUT [--size WxH] [--aniso] [--rotate 0|90|180|270] [--background COLOR]\n"
     "                 [--exact-colors] [--outline-font] [--hairlines]\n"
+    "       nyconvert PLOT... --output-dir DIR [--format FORMAT] [-j N] [--from-list FILE [-0]]\n"
+    "                 [--timeout SECONDS] [the options of the first form]\n"
     "\n"
     "Converts the HP-GL or HP-GL/2 plot file PLOT (or an object file .dat/.tmp) into OUT,\n"
     "drawn as the viewer draws it. The format follows OUT's extension:\n"
@@ -57,20 +59,59 @@ const char kConvertUsage[] =
     "                      the plot makes them at the picture's scale, with plain line ends\n"
     "  --help              show this text\n"
     "\n"
-    "The exit status is 0 on success, 1 when the plot cannot be read or OUT cannot be written,\n"
-    "2 for a wrong command line.\n";
+    "Many plots at once: with --output-dir every PLOT becomes DIR/NAME.FORMAT, NAME being\n"
+    "the plot's file name without its extension; plots that would share a name get NAME-2,\n"
+    "NAME-3 and so on, in the order given, and a note says so. Several plots are converted\n"
+    "at a time, each by a process of its own; a bar shows the progress on a terminal, and\n"
+    "the plots that failed are listed with the reason at the end.\n"
+    "  --output-dir DIR    the folder of the outputs, made when it is missing\n"
+    "  --format FORMAT     png (the default), bmp, svg, pdf, emf, wmf, dat or txt\n"
+    "  -j N                convert N plots at a time (default: one for each core)\n"
+    "  --from-list FILE    read more plot names from FILE, one a line; - is standard input\n"
+    "  -0                  the names in the list end with a NUL byte, as find -print0 writes\n"
+    "  --timeout SECONDS   stop a plot's conversion after so long and count it as failed\n"
+    "                      (default 300; 0: never)\n"
+    "\n"
+    "The exit status is 0 on success, 1 when the plot cannot be read or OUT cannot be written\n"
+    "(with --output-dir: when any plot failed), 2 for a wrong command line.\n";
+
+namespace {
+
+struct TFormatName {
+  TOutputFormat Format;
+  const char* Extension;  // without the dot, in lower case
+};
+
+constexpr TFormatName kFormats[] = {
+    {TOutputFormat::Png, "png"}, {TOutputFormat::Bmp, "bmp"}, {TOutputFormat::Svg, "svg"},
+    {TOutputFormat::Pdf, "pdf"}, {TOutputFormat::Emf, "emf"}, {TOutputFormat::Wmf, "wmf"},
+    {TOutputFormat::Dat, "dat"}, {TOutputFormat::Txt, "txt"},
+};
+
+std::optional<TOutputFormat> FormatNamed(const std::string& name) {
+  for (const TFormatName& format : kFormats)
+    if (SameText(name, format.Extension)) return format.Format;
+  return std::nullopt;
+}
+
+constexpr int kMaxWorkers = 1024;
+constexpr int kMaxTimeoutSeconds = 1'000'000;
+
+// The options that only a conversion into a folder takes.
+constexpr const char* kBatchOnlyOptions = "--format, -j, --from-list, -0 and --timeout";
+
+}  // namespace
 
 std::optional<TOutputFormat> FormatOfFile(const std::string& path) {
   const std::string extension = UpperExtension(path);
-  if (extension == ".PNG") return TOutputFormat::Png;
-  if (extension == ".BMP") return TOutputFormat::Bmp;
-  if (extension == ".SVG") return TOutputFormat::Svg;
-  if (extension == ".PDF") return TOutputFormat::Pdf;
-  if (extension == ".EMF") return TOutputFormat::Emf;
-  if (extension == ".WMF") return TOutputFormat::Wmf;
-  if (extension == ".DAT") return TOutputFormat::Dat;
-  if (extension == ".TXT") return TOutputFormat::Txt;
-  return std::nullopt;
+  if (extension.empty()) return std::nullopt;
+  return FormatNamed(extension.substr(1));
+}
+
+std::string FormatExtension(TOutputFormat format) {
+  for (const TFormatName& name : kFormats)
+    if (name.Format == format) return std::string(".") + name.Extension;
+  return {};
 }
 
 std::optional<TColor> ParseColor(const std::string& text) {
@@ -81,6 +122,9 @@ std::optional<TColor> ParseColor(const std::string& text) {
 
 TParsedOptions ParseConvertOptions(const std::vector<std::string>& args) {
   TConvertOptions options;
+  TBatchOptions batch;
+  bool batchOnlyOption = false;
+  std::optional<std::string> outputFolder;
   std::vector<std::string> files;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -113,13 +157,53 @@ TParsedOptions ParseConvertOptions(const std::vector<std::string>& args) {
       if (!value(text) || !(color = ParseColor(text)))
         return {std::nullopt, "--background needs a colour name or #RRGGBB"};
       options.Background = *color;
+    } else if (arg == "--output-dir") {
+      if (!value(text) || text.empty()) return {std::nullopt, "--output-dir needs a folder"};
+      outputFolder = text;
+    } else if (arg == "--format") {
+      std::optional<TOutputFormat> format;
+      if (!value(text) || !(format = FormatNamed(text)))
+        return {std::nullopt, "--format takes png, bmp, svg, pdf, emf, wmf, dat or txt"};
+      options.Format = *format;
+      batchOnlyOption = true;
+    } else if (arg == "-j" || (arg.rfind("-j", 0) == 0 && arg.size() > 2)) {
+      // -j 8 or, as make takes it, -j8.
+      text = arg.substr(2);
+      if ((text.empty() && !value(text)) || !ParseInt(text, batch.Workers) || batch.Workers < 1 ||
+          batch.Workers > kMaxWorkers)
+        return {std::nullopt, "-j needs the number of plots to convert at a time, 1 to " + std::to_string(kMaxWorkers)};
+      batchOnlyOption = true;
+    } else if (arg == "--from-list") {
+      if (!value(text) || text.empty()) return {std::nullopt, "--from-list needs a file, or - for standard input"};
+      batch.ListFile = text;
+      batchOnlyOption = true;
+    } else if (arg == "-0") {
+      batch.NulSeparatedList = true;
+      batchOnlyOption = true;
+    } else if (arg == "--timeout") {
+      if (!value(text) || !ParseInt(text, batch.TimeoutSeconds) || batch.TimeoutSeconds < 0 ||
+          batch.TimeoutSeconds > kMaxTimeoutSeconds)
+        return {std::nullopt, "--timeout needs the seconds a plot may take, 0 for no limit"};
+      batchOnlyOption = true;
     } else if (arg.size() > 1 && arg[0] == '-' && arg.rfind("--", 0) == 0) {
       return {std::nullopt, "unknown option " + arg};
     } else {
       files.push_back(arg);
     }
   }
-  if (files.size() != 2) return {std::nullopt, "expected a plot file and an output file"};
+  if (outputFolder) {
+    if (batch.NulSeparatedList && batch.ListFile.empty())
+      return {std::nullopt, "-0 goes with --from-list: the names in its list end with a NUL byte"};
+    if (files.empty() && batch.ListFile.empty())
+      return {std::nullopt, "--output-dir needs the plot files, named before it or with --from-list"};
+    batch.Plots = std::move(files);
+    batch.OutputFolder = *outputFolder;
+    options.Batch = std::move(batch);
+    return {options, {}};
+  }
+  if (batchOnlyOption) return {std::nullopt, std::string(kBatchOnlyOptions) + " go with --output-dir DIR"};
+  if (files.size() != 2)
+    return {std::nullopt, "expected a plot file and an output file, or plot files and --output-dir DIR"};
   options.Plot = files[0];
   options.Output = files[1];
   const std::optional<TOutputFormat> format = FormatOfFile(options.Output);

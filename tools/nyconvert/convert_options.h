@@ -13,6 +13,20 @@ namespace nyplot {
 
 enum class TOutputFormat { Png, Bmp, Svg, Pdf, Emf, Wmf, Dat, Txt };
 
+// A conversion of many plots into one folder, each by a process of its
+// own, several at a time.
+struct TBatchOptions {
+  std::vector<std::string> Plots;  // as named on the command line
+  // A file that names more plots, one a line; "-" is standard input.
+  std::string ListFile;
+  bool NulSeparatedList = false;  // the names end with a NUL byte, not a line end
+  std::string OutputFolder;
+  int Workers = 0;  // conversions at a time; 0: one for each core this program may use
+  // A conversion still running after this many seconds is stopped and
+  // counts as failed; 0: none is stopped.
+  int TimeoutSeconds = 300;
+};
+
 struct TConvertOptions {
   std::string Plot;
   std::string Output;
@@ -30,6 +44,9 @@ struct TConvertOptions {
   bool OutlineFont = false;
   bool Hairlines = false;
   bool Help = false;
+  // Set for the form with --output-dir; Plot and Output are empty then,
+  // Format is the one of every output.
+  std::optional<TBatchOptions> Batch;
 };
 
 // The options, or the message that says what is wrong with them.
@@ -40,6 +57,8 @@ struct TParsedOptions {
 
 TParsedOptions ParseConvertOptions(const std::vector<std::string>& args);
 std::optional<TOutputFormat> FormatOfFile(const std::string& path);
+// The extension of the format's files, ".png".
+std::string FormatExtension(TOutputFormat format);
 // A colour name (white, black, red, ... as Qt knows them) or #RRGGBB.
 std::optional<TColor> ParseColor(const std::string& text);
 extern const char kConvertUsage[];

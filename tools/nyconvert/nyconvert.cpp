@@ -1,4 +1,5 @@
-// nyconvert PLOT OUT [options]: a plot file as a picture, without a window.
+// nyconvert PLOT OUT [options]: a plot file as a picture, without a window;
+// nyconvert PLOT... --output-dir DIR [options]: many of them at once.
 #include <QGuiApplication>
 #include <malloc.h>
 
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "batch_conversion.h"
 #include "convert_options.h"
 #include "platform/background_task.h"
 #include "platform/exceptions.h"
@@ -15,6 +17,19 @@
 #include "platform/qt/qt_messages.h"
 
 int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const nyplot::TParsedOptions parsed = nyplot::ParseConvertOptions(args);
+  if (!parsed.Options) {
+    std::cerr << "nyconvert: " << parsed.Error << "\n\n" << nyplot::kConvertUsage;
+    return 2;
+  }
+  if (parsed.Options->Help) {
+    std::cout << nyplot::kConvertUsage;
+    return 0;
+  }
+  // Its workers are processes of this one, forked before any thread.
+  if (parsed.Options->Batch) return nyplot::ConvertBatch(*parsed.Options);
+
   // A conversion lives a moment: the memory the interpreter's run frees is
   // what reading its object file takes next. Kept by the allocator, rather
   // than handed back to the system and asked for again, it need not be
@@ -27,16 +42,6 @@ int main(int argc, char** argv) {
   // gone; from then on they end it at once.
   nyplot::TPromptSignalWait endingSignals;
   const nyplot::TScopedBackgroundWait waitForSignals(endingSignals);
-  std::vector<std::string> args(argv + 1, argv + argc);
-  const nyplot::TParsedOptions parsed = nyplot::ParseConvertOptions(args);
-  if (!parsed.Options) {
-    std::cerr << "nyconvert: " << parsed.Error << "\n\n" << nyplot::kConvertUsage;
-    return 2;
-  }
-  if (parsed.Options->Help) {
-    std::cout << nyplot::kConvertUsage;
-    return 0;
-  }
   // No window is ever shown: the converter runs without a display.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   nyplot::SilenceRoutineQtNotes();

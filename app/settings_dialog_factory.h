@@ -3,8 +3,8 @@
 // view and the port component and runs the start-up actions (the window
 // is shown in every case). Destroying it at program end saves the
 // settings when saving on exit is on.
-#ifndef NYPLOT_APP_SETTINGS_SETTINGS_DIALOG_FACTORY_H
-#define NYPLOT_APP_SETTINGS_SETTINGS_DIALOG_FACTORY_H
+#ifndef NYPLOT_APP_SETTINGS_DIALOG_FACTORY_H
+#define NYPLOT_APP_SETTINGS_DIALOG_FACTORY_H
 
 #include <QDialog>
 #include <memory>

@@ -1,10 +1,8 @@
-#include "app/settings/settings_dialog_factory.h"
-
-#include <QTabWidget>
+#include "app/settings_dialog_factory.h"
 
 #include "app/error_guard.h"
 #include "app/main_form.h"
-#include "app/settings/main_form_settings_target.h"
+#include "app/main_form_settings_target.h"
 #include "app/settings/settings_dlg.h"
 
 namespace nyplot {
@@ -23,13 +21,13 @@ class TProgramSettingsDlg : private TTargetHolder, public TSettingsDlg {
       : TTargetHolder{std::make_unique<TMainFormSettingsTarget>(form)}, TSettingsDlg(*Target), form_(form) {
     // Not a child of the window: the program owns it and ends it first.
     setWindowModality(Qt::ApplicationModal);
-    form_.ShowPortSettings = [this] {
-      Notebook->setCurrentIndex(spPorts);
+    form_.Hooks().ShowPortSettings = [this] {
+      ShowPage(spPorts);
       form_.DoSettingsDlg();
     };
   }
   ~TProgramSettingsDlg() override {
-    form_.ShowPortSettings = nullptr;
+    form_.Hooks().ShowPortSettings = nullptr;
     Guarded([this] { SaveOnExit(); });
   }
 

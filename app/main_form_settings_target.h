@@ -1,6 +1,6 @@
 // The main window as the settings dialog sees it.
-#ifndef NYPLOT_APP_SETTINGS_MAIN_FORM_SETTINGS_TARGET_H
-#define NYPLOT_APP_SETTINGS_MAIN_FORM_SETTINGS_TARGET_H
+#ifndef NYPLOT_APP_MAIN_FORM_SETTINGS_TARGET_H
+#define NYPLOT_APP_MAIN_FORM_SETTINGS_TARGET_H
 
 #include "app/settings/settings_target.h"
 
@@ -15,10 +15,8 @@ class TMainFormSettingsTarget : public TSettingsTarget {
   TNyPlot& View() override;
   TNyPort& Port() override;
   std::string IniFileName() const override;
-  TMainWindowFlags Flags() const override;
-  void SetFlags(const TMainWindowFlags& flags) override;
-  void MovePanPadHome() override;
-  void ShowEnableButtonItem() override;
+  TWindowSettings WindowSettings() const override;
+  void ApplyWindowSettings(const TWindowSettings& settings) override;
   TToolbarSettings Toolbar() const override;
   void SetToolbar(const TToolbarSettings& toolbar) override;
   TWindowPos WindowPos() const override;
@@ -29,11 +27,6 @@ class TMainFormSettingsTarget : public TSettingsTarget {
   void Minimize() override;
   void CenterOnScreen() override;
   void ShowWindow() override;
-  void SetColor(TColor color) override;
-  void SetPenPalette(const TPenPalette& palette) override;
-  QFont LabelFont() const override;
-  void SetLabelFont(const QFont& font) override;
-  void SetPrintItemCaption(const std::string& caption) override;
   void Rotate(int quarterTurns) override;
   void StartAnisotropic() override;
   void Activate() override;
