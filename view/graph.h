@@ -133,6 +133,8 @@ class TGraph {
   void SetPen8(TColor color) { SetPenColor(8, color); }
   void SetAcadPalette();
   void SetSystemPalette();
+  // The pens of an HP-GL/2 device: eight colours, the further pens black.
+  void SetHpgl2Palette();
 
   // The drawing settings, as the renderer takes them (render_options.h).
   const TRenderOptions& DrawingSettings() const { return settings_; }
