@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -123,6 +124,8 @@ TEST(QtCanvasBatchedLines, KeepTheirOrderAmongEverythingElse) {
     for (int polyline = 0; polyline < 12000; ++polyline) {
       const int kind = polyline % 400;
       canvas.Pen = TPen{pens[polyline / 7 % 4], kind == 5 ? TPenStyle::psDash : TPenStyle::psSolid, kind == 9 ? 3 : 1};
+      // A shaped pen a few pixels wide, drawn among the thin ones.
+      if (kind % 50 == 11) canvas.Pen = TPen{pens[polyline / 7 % 4], TPenStyle::psSolid, 3, TLineShape{}};
       if (kind == 100) {
         canvas.Brush = TBrush{clYellow, TBrushStyle::bsSolid, {}};
         canvas.Rectangle(next(600), next(440), 40 + next(600), 40 + next(440));
@@ -439,6 +442,39 @@ TEST_F(QtCanvasTest, JoinsAsThePlotShapesThem) {
     const int ink = Count(clBlack, QRect(150, 150, 10, 10));
     EXPECT_GE(ink, c.minInk);
     EXPECT_LE(ink, c.maxInk);
+  }
+}
+
+// Shaped pens of a few pixels go straight into the image too, as wide as
+// the painter draws them: across their line, not along an axis; their
+// corners closed; their dots squares; square ends reaching past the end.
+TEST_F(QtCanvasTest, PensOfAFewPixelsAreAsWideAsThePaintersIntoTheImage) {
+  for (const int width : {2, 3, 4}) {
+    SCOPED_TRACE(width);
+    const auto ink = [&](TLineEnd end, const std::function<void()>& draw) {
+      bitmap.SetSize(kSide, kSide, clWhite);
+      canvas.Pen = TPen{clBlack, TPenStyle::psSolid, width, TLineShape{end}};
+      draw();
+      canvas.Flush();
+      return Count(clBlack);
+    };
+    const auto line = [&](int x1, int y1, int x2, int y2) {
+      canvas.MoveTo(x1, y1);
+      canvas.LineTo(x2, y2);
+    };
+    EXPECT_EQ(ink(TLineEnd::leButt, [&] { line(20, 100, 180, 100); }), 160 * width);
+    EXPECT_EQ(ink(TLineEnd::leButt, [&] { line(100, 20, 100, 180); }), 160 * width);
+    EXPECT_EQ(Ink(), QRect(100 - width / 2, 20, width, 160));
+    // 113 pixels along the diagonal, as wide at right angles to it.
+    EXPECT_NEAR(ink(TLineEnd::leButt, [&] { line(20, 20, 100, 100); }), 113 * width, 113 * width / 6);
+    // An L: its outer corner is closed.
+    ink(TLineEnd::leButt, [&] {
+      line(20, 100, 100, 100);
+      line(100, 100, 100, 20);
+    });
+    EXPECT_EQ(Pixel(100 + (width - 1) / 2, 100 + (width - 1) / 2), clBlack);
+    EXPECT_EQ(ink(TLineEnd::leButt, [&] { line(50, 50, 51, 50); }), width * width);
+    EXPECT_EQ(ink(TLineEnd::leSquare, [&] { line(20, 100, 180, 100); }), (160 + width) * width);
   }
 }
 
