@@ -67,15 +67,24 @@ const std::vector<THelpPage>& HelpPages() {
        "its size and position, the orientation and whether it sizes itself to the drawing. The page "
        "also names the configuration file in use.</p>"},
       {160, "Settings: Pens",
-       "<h2>Settings: Pens</h2><p>The colour and width of each pen, the background colour, the width "
-       "correction and the palettes (ACAD, from the configuration file, or from the plot). Double-click "
-       "a colour, or press its number, to choose it.</p>"
-       "<p><b>Keep pens visible</b> draws a pen whose colour is too close to the background in black "
-       "on a light background and in white on a dark one, as CAD programs do with white and yellow "
-       "pens; printing keeps its own colours.</p>"},
+       "<h2>Settings: Pens</h2><p>The colour and width of each pen, the background colour (white, as "
+       "paper is, unless you choose another), the width correction and the palettes (ACAD, an HP-GL/2 "
+       "plotter's pens, from the configuration file, or from the plot). Double-click a colour, or "
+       "press its number, to choose it. A plot that colours some of its pens draws the others in an "
+       "HP-GL/2 plotter's colours.</p>"
+       "<p><b>True line widths</b> draws every pen as wide as the plot makes it at the drawing's "
+       "scale, never thinner than a pixel, with the line ends and joins the plot asks for; zooming in "
+       "makes it wider, as on paper. Turned off, the width correction and <b>Zoom width</b> set the "
+       "widths.</p>"
+       "<p><b>Keep pens visible</b> draws a pen whose colour is too close to the background darker "
+       "on a light background and lighter on a dark one, in its own colour: yellow as a dark yellow, "
+       "lime as a green, a white or grey pen in black or white; printing keeps its own colours.</p>"},
       {170, "Settings: Print",
        "<h2>Settings: Print</h2><p>The shrink factor for printing to scale, page numbers, the label "
-       "font and size, black printing, the fill density and the alignment on the page.</p>"},
+       "font and size, black printing, the fill density and the alignment on the page.</p>"
+       "<p><b>Plotter font</b> writes labels as a pen plotter does, in its stroke font on fixed "
+       "character cells, in the pen's colour and width. Turned off, labels are written in the label "
+       "font (<b>Font</b>).</p>"},
       {180, "Settings: Ports",
        "<h2>Settings: Ports</h2><p>Where <b>Send to Plotter</b> sends the plot file: a serial or "
        "parallel port, a file or device (<b>Browse…</b> chooses it), or the printer; the serial "

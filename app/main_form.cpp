@@ -31,6 +31,7 @@
 #include "platform/services.h"
 #include "port/ny_port.h"
 #include "view/ny_plot.h"
+#include "view/strokes/pen_colour_contrast.h"
 
 namespace nyplot {
 namespace {
@@ -251,6 +252,12 @@ void TMainForm::SetColor(TColor color) {
   centralWidget()->setAutoFillBackground(true);
   // The paint box shows the window's colour wherever nothing is drawn.
   if (paintBox1Display_) paintBox1Display_->Canvas().Brush.Color = color;
+  // The zoom rectangle is drawn over the drawing: it stands out from any
+  // background, in the desktop's highlight as far as that allows.
+  QPalette band = QApplication::palette();
+  const TColor highlight = FromQColor(band.color(QPalette::Highlight));
+  band.setColor(QPalette::Highlight, ToQColor(OverlayColor(highlight, FromQColor(ToQColor(color)))));
+  if (zoomFrame_) zoomFrame_->setPalette(band);
   // The tool bar and pan pad keep the colour of buttons.
   QPalette buttonFace = QApplication::palette();
   SpeedBar->setPalette(buttonFace);

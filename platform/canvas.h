@@ -20,10 +20,28 @@ namespace nyplot {
 
 enum class TPenStyle : uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear };
 
+// How a wide pen's lines end and meet, as a plotter shapes them.
+enum class TLineEnd : uint8_t { leButt, leSquare, leTriangular, leRound };
+enum class TLineJoin : uint8_t { ljMitered, ljMiteredBeveled, ljTriangular, ljRound, ljBeveled, ljNone };
+
+struct TLineShape {
+  TLineEnd End = TLineEnd::leButt;
+  TLineJoin Join = TLineJoin::ljMitered;
+  // The longest miter, from the inner to the outer corner, in line widths:
+  // a sharper mitered join is cut off there, a mitered-or-beveled one
+  // beveled.
+  double MiterLimit = 5;
+  friend bool operator==(const TLineShape&, const TLineShape&) = default;
+};
+
 struct TPen {
   TColor Color = clBlack;
   TPenStyle Style = TPenStyle::psSolid;
   int32_t Width = 1;
+  // None: thin pens end where the line ends, wide ones round like a pen
+  // tip, whatever their joins. Consecutive lines from where the last one
+  // ended are one line and meet in the join, unless it is ljNone.
+  std::optional<TLineShape> Shape = std::nullopt;
   friend bool operator==(const TPen&, const TPen&) = default;
 };
 
@@ -94,6 +112,8 @@ class TGraphic {
 // pixels whatever the mode; font heights are logical units.
 class TCanvas {
  public:
+  static constexpr double kAssumedPixelsPerUnit = 96.0 / 2540.0;
+
   virtual ~TCanvas() = default;
 
   TPen Pen;
@@ -108,6 +128,11 @@ class TCanvas {
   // The area that can be drawn on, in device units: the printable page of
   // a printer, the client area of a window.
   virtual TRect ClipRect() const = 0;
+  // Device pixels (what pen widths are) to one logical unit of the
+  // mapping mode: 1 but in MM_HIMETRIC, where it is the device's
+  // resolution per 0.01 mm; 96 dots per inch unless the canvas knows its
+  // device.
+  virtual double PixelsPerUnit() const { return MapMode() == MM_HIMETRIC ? kAssumedPixelsPerUnit : 1.0; }
 
   virtual void MoveTo(int32_t x, int32_t y) = 0;
   // A line from the current position, which moves to (x, y); the end point
@@ -131,6 +156,11 @@ class TCanvas {
   // at (x, y), turned by the font's escapement around that point. Drawn in
   // the font's colour; on a hollow brush without a background box.
   virtual void TextOut(int32_t x, int32_t y, const std::string& text) = 0;
+  // One Windows-1252 character of the font's face and style, filled in
+  // the font's colour, laid into the parallelogram at `origin` spanned by
+  // `across` and `up`: its advance across, its capitals' height up from
+  // the base line. The font's size, escapement and slant play no part.
+  virtual void FramedCharacter(unsigned char code, TPoint origin, TPoint across, TPoint up) = 0;
   virtual void Draw(int32_t x, int32_t y, const TGraphic& graphic) { graphic.DrawOn(*this, {x, y}); }
 
  private:

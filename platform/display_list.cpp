@@ -66,6 +66,12 @@ void TDisplayListCanvas::TextOut(int32_t x, int32_t y, const std::string& text) 
   texts_.push_back(text);
 }
 
+void TDisplayListCanvas::FramedCharacter(unsigned char code, TPoint origin, TPoint across, TPoint up) {
+  Add(TDrawOp::FramedCharacter, {origin, across, up});
+  commands_.back().Text = static_cast<int32_t>(texts_.size());
+  texts_.push_back(std::string(1, static_cast<char>(code)));
+}
+
 void TDisplayListCanvas::Draw(int32_t x, int32_t y, const TGraphic& graphic) {
   // Whatever the graphic draws lands here as ordinary calls.
   graphic.DrawOn(*this, {x, y});
@@ -85,7 +91,10 @@ void TDisplayListCanvas::PlayOn(TCanvas& target, TPoint offset) const {
       applied = command.State;
     }
     p.clear();
-    for (const TPoint& point : Points(command)) p.push_back(Shifted(point, offset));
+    const std::span<const TPoint> points = Points(command);
+    for (std::size_t i = 0; i < points.size(); ++i)
+      // A frame's two vectors are no places.
+      p.push_back(command.Op == TDrawOp::FramedCharacter && i > 0 ? points[i] : Shifted(points[i], offset));
     switch (command.Op) {
       case TDrawOp::MoveTo: target.MoveTo(p[0].X, p[0].Y); break;
       case TDrawOp::LineTo: target.LineTo(p[0].X, p[0].Y); break;
@@ -95,6 +104,9 @@ void TDisplayListCanvas::PlayOn(TCanvas& target, TPoint offset) const {
       case TDrawOp::Pie: target.Pie(p[0].X, p[0].Y, p[1].X, p[1].Y, p[2].X, p[2].Y, p[3].X, p[3].Y); break;
       case TDrawOp::Polygon: target.Polygon(p); break;
       case TDrawOp::TextOut: target.TextOut(p[0].X, p[0].Y, Text(command)); break;
+      case TDrawOp::FramedCharacter:
+        target.FramedCharacter(static_cast<unsigned char>(Text(command)[0]), p[0], p[1], p[2]);
+        break;
     }
   }
 }

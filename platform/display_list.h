@@ -16,7 +16,9 @@
 
 namespace nyplot {
 
-enum class TDrawOp : uint8_t { MoveTo, LineTo, Rectangle, FillRect, Arc, Pie, Polygon, TextOut };
+// FramedCharacter's points are its origin and the two vectors of its
+// frame; its text is the character.
+enum class TDrawOp : uint8_t { MoveTo, LineTo, Rectangle, FillRect, Arc, Pie, Polygon, TextOut, FramedCharacter };
 
 // What the canvas held when a call was made.
 struct TDrawState {
@@ -51,6 +53,7 @@ class TDisplayListCanvas : public TCanvas {
   void Pie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4, int32_t y4) override;
   void Polygon(std::span<const TPoint> points) override;
   void TextOut(int32_t x, int32_t y, const std::string& text) override;
+  void FramedCharacter(unsigned char code, TPoint origin, TPoint across, TPoint up) override;
   // Graphics drawn into a display list are played inline: the list never
   // holds a reference to something that may go away.
   void Draw(int32_t x, int32_t y, const TGraphic& graphic) override;

@@ -20,6 +20,7 @@ class TNoCanvas final : public TCanvas {
   void Pie(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {}
   void Polygon(std::span<const TPoint>) override {}
   void TextOut(int32_t, int32_t, const std::string&) override {}
+  void FramedCharacter(unsigned char, TPoint, TPoint, TPoint) override {}
   void Draw(int32_t, int32_t, const TGraphic&) override {}
 };
 

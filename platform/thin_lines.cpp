@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <system_error>
 #include <utility>
@@ -11,8 +12,7 @@ namespace {
 
 // Cuts the segment a-b to the rectangle (Liang-Barsky); false when nothing
 // of it is inside.
-bool ClipToRect(double& ax, double& ay, double& bx, double& by, double left, double top, double right,
-                double bottom) {
+bool ClipToRect(double& ax, double& ay, double& bx, double& by, double left, double top, double right, double bottom) {
   const double dx = bx - ax, dy = by - ay;
   double t0 = 0, t1 = 1;
   const std::array<std::pair<double, double>, 4> edges = {
@@ -105,6 +105,75 @@ void WalkLineOnRows(const TPixelTarget& target, int x, int y, int x1, int y1, in
   }
 }
 
+// A square of `width` pixels about (x, y), on the rows top to bottom.
+void Stamp(const TPixelTarget& target, int top, int bottom, int x, int y, int width, uint32_t color) {
+  const int left = std::max(0, x - width / 2), right = std::min(target.Width, x - width / 2 + width);
+  const int first = std::max(top, y - width / 2), last = std::min(bottom, y - width / 2 + width);
+  for (int row = first; row < last; ++row) {
+    uint32_t* pixels = reinterpret_cast<uint32_t*>(target.Bits + row * target.Stride);
+    for (int column = left; column < right; ++column) pixels[column] = color;
+  }
+}
+
+// The walk from a to b along its longer axis, without its end point, or
+// where the next line turns from there on past it to the outer edge of
+// the next; each pixel widened across that axis to as many pixels as make
+// the line `width` wide at right angles to it. Nearly every line lies
+// wholly on the rows and in the picture, and is walked without a test per
+// pixel.
+void WalkWideLine(const TPixelTarget& target, int top, int bottom, int x, int y, int x1, int y1, int width, bool turns,
+                  uint32_t color) {
+  const int dx = std::abs(x1 - x), dy = -std::abs(y1 - y);
+  const int sx = x < x1 ? 1 : -1, sy = y < y1 ? 1 : -1;
+  const int longer = std::max(dx, -dy);
+  if (longer == 0) return;
+  const int beyond = turns ? 1 + (width - 1) / 2 : 0;
+  const int steps = longer + beyond;
+  // The walk goes on beyond its end as it went to it.
+  if (beyond > 0) {
+    const double reach = static_cast<double>(longer + beyond) / longer;
+    x1 = x + sx * RoundHalfAway(dx * reach);
+    y1 = y + sy * RoundHalfAway(-dy * reach);
+  }
+  const double length = std::hypot(static_cast<double>(dx), static_cast<double>(dy));
+  const int across = std::max(width, RoundHalfAway(width * length / longer));
+  const int half = across / 2;
+  int error = dx + dy;
+  const auto step = [&] {
+    const int twice = 2 * error;
+    if (twice >= dy) error += dy, x += sx;
+    if (twice <= dx) error += dx, y += sy;
+  };
+  const std::ptrdiff_t pixelSize = sizeof(uint32_t);
+  const bool columns = dx >= -dy;  // x the longer axis: a column of pixels at each step
+  if (columns) {
+    if (std::min(x, x1) >= 0 && std::max(x, x1) < target.Width && std::min(y, y1) - half >= top &&
+        std::max(y, y1) - half + across <= bottom) {
+      for (int i = 0; i < steps; ++i, step()) {
+        uint8_t* pixel = target.Bits + (y - half) * target.Stride + x * pixelSize;
+        for (int k = 0; k < across; ++k, pixel += target.Stride) *reinterpret_cast<uint32_t*>(pixel) = color;
+      }
+      return;
+    }
+  } else if (std::min(y, y1) >= top && std::max(y, y1) < bottom && std::min(x, x1) - half >= 0 &&
+             std::max(x, x1) - half + across <= target.Width) {
+    // y the longer axis: a row of pixels at each step.
+    for (int i = 0; i < steps; ++i, step()) {
+      uint32_t* pixel = reinterpret_cast<uint32_t*>(target.Bits + y * target.Stride) + (x - half);
+      for (int k = 0; k < across; ++k) pixel[k] = color;
+    }
+    return;
+  }
+  for (int i = 0; i < steps; ++i, step()) {
+    const int from = (columns ? y : x) - half;
+    for (int k = from; k < from + across; ++k) {
+      const int px = columns ? x : k, py = columns ? k : y;
+      if (static_cast<unsigned>(px) < static_cast<unsigned>(target.Width) && py >= top && py < bottom)
+        reinterpret_cast<uint32_t*>(target.Bits + py * target.Stride)[px] = color;
+    }
+  }
+}
+
 }  // namespace
 
 void DrawThinSegment(const TPixelTarget& target, int32_t top, int32_t bottom, double ax, double ay, double bx,
@@ -136,8 +205,9 @@ void TThinLineBatch::TBatch::Clear() {
 
 void TThinLineBatch::TBatch::CloseRun() {
   if (Runs.empty()) return;
-  Runs.back().Top = OpenTop;
-  Runs.back().Bottom = OpenBottom;
+  // Widened by the line's width, held to the range of a row number.
+  Runs.back().Top = static_cast<int32_t>(std::max<int64_t>(int64_t{OpenTop} - OpenWidth, INT32_MIN));
+  Runs.back().Bottom = static_cast<int32_t>(std::min<int64_t>(int64_t{OpenBottom} + OpenWidth, INT32_MAX));
 }
 
 TThinLineBatch::TThinLineBatch(unsigned workers, uint64_t parallelPixels)
@@ -159,14 +229,16 @@ unsigned TThinLineBatch::DefaultWorkers() {
   return processors <= 1 ? 0 : std::min(kMostWorkers, processors - 1);
 }
 
-void TThinLineBatch::Start(int32_t x, int32_t y, uint32_t color) {
+void TThinLineBatch::Start(int32_t x, int32_t y, uint32_t color, TWideLine wide) {
   if (collecting_.Points.empty()) {
     collecting_.Points.reserve(kHandOverSegments + kHandOverSegments / 4);
     collecting_.Runs.reserve(kHandOverSegments / 4);
   }
   collecting_.CloseRun();
-  collecting_.Runs.push_back({collecting_.Points.size(), color, y, y});
+  wide.Width = std::clamp<uint8_t>(wide.Width, 1, kWidestBatchedLine);
+  collecting_.Runs.push_back({collecting_.Points.size(), color, y, y, wide});
   collecting_.OpenTop = collecting_.OpenBottom = y;
+  collecting_.OpenWidth = wide.Width;
   collecting_.Last = {x, y};
   collecting_.Points.push_back({x, y});
 }
@@ -180,19 +252,55 @@ void TThinLineBatch::Draw(const TBatch& batch, const TPixelTarget& target, int32
     // A walk keeps to the rows between its ends (clipped or not): a band
     // that none of them reaches has nothing to do.
     if (batch.Runs[run].Bottom < top || batch.Runs[run].Top >= bottom) continue;
+    if (batch.Runs[run].Wide.Width > 1) {
+      DrawWide(batch, batch.Runs[run], end, target, top, bottom);
+      continue;
+    }
     const bool wholeRun = batch.Runs[run].Top >= top && batch.Runs[run].Bottom < bottom;
     for (std::size_t i = begin + 1; i < end; ++i) {
       const TPoint a = batch.Points[i - 1], b = batch.Points[i];
       if (!wholeRun && (std::max(a.Y, b.Y) < top || std::min(a.Y, b.Y) >= bottom)) continue;
       // Whole points inside the rows, as nearly all are, go to the walk at
       // once: nothing to cut or round.
-      const bool aInside = static_cast<uint32_t>(a.X) < static_cast<uint32_t>(target.Width) && a.Y >= top && a.Y < bottom;
-      const bool bInside = static_cast<uint32_t>(b.X) < static_cast<uint32_t>(target.Width) && b.Y >= top && b.Y < bottom;
+      const bool aInside =
+          static_cast<uint32_t>(a.X) < static_cast<uint32_t>(target.Width) && a.Y >= top && a.Y < bottom;
+      const bool bInside =
+          static_cast<uint32_t>(b.X) < static_cast<uint32_t>(target.Width) && b.Y >= top && b.Y < bottom;
       if (aInside && bInside)
         WalkLineOnRows(target, a.X, a.Y, b.X, b.Y, std::max(std::abs(b.X - a.X), std::abs(b.Y - a.Y)), color);
       else
         DrawThinSegment(target, top, bottom, a.X, a.Y, b.X, b.Y, color);
     }
+  }
+}
+
+void TThinLineBatch::DrawWide(const TBatch& batch, const TRun& run, std::size_t end, const TPixelTarget& target,
+                              int32_t top, int32_t bottom) {
+  const int width = run.Wide.Width;
+  const auto near = [&](TPoint p) {
+    return p.X > -width && p.X < target.Width + width && p.Y > top - width && p.Y < bottom + width;
+  };
+  for (std::size_t i = run.Begin + 1; i < end; ++i) {
+    const TPoint a = batch.Points[i - 1], b = batch.Points[i];
+    if (std::max(a.Y, b.Y) < top - width || std::min(a.Y, b.Y) >= bottom + width) continue;
+    // A line the next one turns from takes its end point too, which
+    // closes the corner between them.
+    const bool first = i == run.Begin + 1, last = i + 1 == end;
+    const bool turns = !last && run.Wide.Joined;
+    if (near(a) && near(b)) {
+      WalkWideLine(target, top, bottom, a.X, a.Y, b.X, b.Y, width, turns, run.Color);
+    } else {
+      // Only what can reach the picture is walked, however long the line.
+      double ax = a.X, ay = a.Y, bx = b.X, by = b.Y;
+      if (!ClipToRect(ax, ay, bx, by, -width, -width, target.Width + width, target.Height + width)) continue;
+      WalkWideLine(target, top, bottom, RoundHalfAway(ax), RoundHalfAway(ay), RoundHalfAway(bx), RoundHalfAway(by),
+                   width, turns, run.Color);
+    }
+    // A dot (a line of one step) and, when they are square, the ends take
+    // the square of the line's width.
+    const bool dot = std::max(std::abs(b.X - a.X), std::abs(b.Y - a.Y)) <= 1;
+    if (near(a) && (dot || (first && run.Wide.SquareEnds))) Stamp(target, top, bottom, a.X, a.Y, width, run.Color);
+    if (last && near(b) && run.Wide.SquareEnds) Stamp(target, top, bottom, b.X, b.Y, width, run.Color);
   }
 }
 
@@ -217,6 +325,7 @@ void TThinLineBatch::HandOver(const TPixelTarget& target) {
   // The polyline may go on: its last point starts the next batch.
   const TPoint last = collecting_.Last;
   const uint32_t color = collecting_.Runs.back().Color;
+  const TWideLine wide = collecting_.Runs.back().Wide;
   // After the lines handed over before.
   WaitForBands();
   if (!parallel || workers_.empty()) {
@@ -234,7 +343,7 @@ void TThinLineBatch::HandOver(const TPixelTarget& target) {
     inFlight_ = true;
   }
   collecting_.Clear();
-  Start(last.X, last.Y, color);
+  Start(last.X, last.Y, color, wide);
 }
 
 void TThinLineBatch::Finish(const TPixelTarget& target) {

@@ -1,5 +1,6 @@
 // Lines one pixel wide, drawn straight into a 32-bit picture in memory: the
-// lines of nearly every plot, and by far the most of its drawing time. A
+// lines of nearly every plot, and by far the most of its drawing time; and
+// lines a few pixels wide, as a plot's thin pens are on a large picture. A
 // large drawing's lines are collected and drawn in horizontal bands of the
 // picture by a few worker threads while the caller goes on collecting;
 // each band takes the lines in the order they came, so that the picture is
@@ -34,6 +35,19 @@ struct TPixelTarget {
 void DrawThinSegment(const TPixelTarget& target, int32_t top, int32_t bottom, double ax, double ay, double bx,
                      double by, uint32_t color);
 
+// How a polyline a few pixels wide is drawn: `Width` pixels across (the
+// rows or columns from the centre less half the width), its corners closed
+// unless its lines are not joined, square or cut off at its ends, its dots
+// squares. At such widths the shapes of a plot's ends and joins are a
+// pixel or two apart: squares stand in for them.
+struct TWideLine {
+  uint8_t Width = 1;
+  bool SquareEnds = false;
+  bool Joined = true;
+};
+// The widest line drawn this way; wider ones go to the painter.
+constexpr uint8_t kWidestBatchedLine = 4;
+
 class TThinLineBatch {
  public:
   // Drawn once this many segments are collected.
@@ -54,13 +68,17 @@ class TThinLineBatch {
   // A few threads, sized by the processor: one is left for the caller.
   static unsigned DefaultWorkers();
 
-  // A new polyline from (x, y) in `color` (0xAARRGGBB).
-  void Start(int32_t x, int32_t y, uint32_t color);
+  // A new polyline from (x, y) in `color` (0xAARRGGBB), one pixel wide
+  // unless `wide` says otherwise.
+  void Start(int32_t x, int32_t y, uint32_t color, TWideLine wide = {});
   // The polyline's next point.
   void Add(int32_t x, int32_t y) {
     TBatch& batch = collecting_;
-    // The walk's length: a pixel for each step along the longer axis.
-    batch.Pixels += static_cast<uint64_t>(std::max(std::abs(int64_t{x} - batch.Last.X), std::abs(int64_t{y} - batch.Last.Y)));
+    // The walk's length: a pixel for each step along the longer axis, as
+    // many times as the line is wide.
+    batch.Pixels +=
+        static_cast<uint64_t>(std::max(std::abs(int64_t{x} - batch.Last.X), std::abs(int64_t{y} - batch.Last.Y))) *
+        batch.OpenWidth;
     batch.OpenTop = std::min(batch.OpenTop, y);
     batch.OpenBottom = std::max(batch.OpenBottom, y);
     batch.Last = {x, y};
@@ -87,16 +105,19 @@ class TThinLineBatch {
   struct TRun {
     std::size_t Begin;  // the polyline's first point; it ends where the next begins
     uint32_t Color;
-    // The rows between its points: a band that they miss passes the whole
-    // polyline by, rather than deciding on each of its segments.
+    // The rows between its points, its width included: a band that they
+    // miss passes the whole polyline by, rather than deciding on each of
+    // its segments.
     int32_t Top, Bottom;
+    TWideLine Wide;
   };
   struct TBatch {
     std::vector<TPoint> Points;
     std::vector<TRun> Runs;
     std::size_t Segments = 0;
-    uint64_t Pixels = 0;  // at most: a line beyond the picture has fewer
+    uint64_t Pixels = 0;                  // at most: a line beyond the picture has fewer
     int32_t OpenTop = 0, OpenBottom = 0;  // the last run's rows, while it grows
+    uint8_t OpenWidth = 1;                // and its width
     TPoint Last{};                        // and its last point
     void Clear();
     // The last run's rows go into it.
@@ -104,6 +125,8 @@ class TThinLineBatch {
   };
 
   static void Draw(const TBatch& batch, const TPixelTarget& target, int32_t top, int32_t bottom);
+  static void DrawWide(const TBatch& batch, const TRun& run, std::size_t end, const TPixelTarget& target, int32_t top,
+                       int32_t bottom);
   void StartWorkers();
   void Work(unsigned band);
   void WaitForBands();
@@ -121,7 +144,7 @@ class TThinLineBatch {
   TBatch drawing_;
   TPixelTarget target_;
   uint64_t generation_ = 0;
-  unsigned bands_ = 0;      // of the generation under way
+  unsigned bands_ = 0;  // of the generation under way
   unsigned bandsLeft_ = 0;
   bool stopping_ = false;
   std::vector<std::thread> workers_;

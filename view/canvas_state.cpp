@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 
-#include "view/pen_contrast.h"
 
 namespace nyplot {
 namespace {
@@ -37,6 +36,32 @@ constexpr std::array<std::array<uint8_t, 8>, 8> kDitherThresholds = {{
 constexpr std::array<TColor, 11> kPrinterFillColors = {
     RGB(255, 255, 255), RGB(255, 255, 0),   RGB(192, 192, 192), RGB(0, 255, 0), RGB(0, 255, 255), RGB(0, 128, 128),
     RGB(255, 0, 255),   RGB(128, 128, 128), RGB(128, 0, 0),     RGB(0, 0, 128), RGB(0, 0, 0)};
+
+// A plotter unit is 0.025 mm: a hundredth of a millimetre is 0.4 of one.
+constexpr double kPlotUnitsPerHundredth = 0.4;
+constexpr double kWidestPen = 32767;
+
+TLineEnd LineEndOf(const RecordPrefix& prefix) {
+  switch (line_end(prefix)) {
+    case LineEnd::butt: return TLineEnd::leButt;
+    case LineEnd::square: return TLineEnd::leSquare;
+    case LineEnd::triangular: return TLineEnd::leTriangular;
+    case LineEnd::round: return TLineEnd::leRound;
+  }
+  return TLineEnd::leButt;
+}
+
+TLineJoin LineJoinOf(const RecordPrefix& prefix) {
+  switch (line_join(prefix)) {
+    case LineJoin::mitered: return TLineJoin::ljMitered;
+    case LineJoin::miteredBeveled: return TLineJoin::ljMiteredBeveled;
+    case LineJoin::triangular: return TLineJoin::ljTriangular;
+    case LineJoin::round: return TLineJoin::ljRound;
+    case LineJoin::beveled: return TLineJoin::ljBeveled;
+    case LineJoin::none: return TLineJoin::ljNone;
+  }
+  return TLineJoin::ljMitered;
+}
 
 TPenStyle StyleOfLineType(uint8_t lineType) {
   switch (lineType) {
@@ -78,7 +103,7 @@ TColor TCanvasState::ShownPenColor(uint8_t pen) const {
   const TColor color = options_.Pens.Colors[pen];
   // Paper is the printer's background, and printing has rules of its own.
   if (!options_.KeepPensVisible || options_.PrinterOutput) return color;
-  return VisiblePenColor(color, options_.Background);
+  return visibleColors_.Of(color, options_.Background);
 }
 
 void TCanvasState::SelectLineStyle(uint8_t lineType) {
@@ -88,16 +113,44 @@ void TCanvasState::SelectLineStyle(uint8_t lineType) {
 }
 
 void TCanvasState::ApplyPenWidth(uint8_t pen, uint8_t width) {
-  uint8_t value = width;
+  RecordPrefix prefix{};
+  prefix.width = width;
+  ApplyPenWidth(pen, prefix);
+}
+
+void TCanvasState::ApplyPenWidth(uint8_t pen, const RecordPrefix& prefix) {
+  int32_t value = options_.TrueWidths ? pen_width_hundredths(prefix) : prefix.width;
   if (options_.IndividualWidths) {
     value = options_.Pens.Widths[pen];
-    if (value == currentWidth_) return;
+    if (value == currentWidth_ && (!options_.TrueWidths || prefix.style == currentStyle_)) return;
   }
   currentWidth_ = value;
-  const double fitted = transform_.FitMeanScale();
-  const double factor = options_.ZoomWidth && fitted > 0 ? transform_.MeanScale() / fitted : 1.0;
-  const double device = std::nearbyint(factor * value * options_.WidthCorrection * 0.01);
-  canvas_.Pen.Width = static_cast<int32_t>(std::clamp(device, 0.0, 32767.0));
+  currentStyle_ = prefix.style;
+  if (!options_.TrueWidths) {
+    const double fitted = transform_.FitMeanScale();
+    const double factor = options_.ZoomWidth && fitted > 0 ? transform_.MeanScale() / fitted : 1.0;
+    const double device = std::nearbyint(factor * value * options_.WidthCorrection * 0.01);
+    canvas_.Pen.Width = static_cast<int32_t>(std::clamp(device, 0.0, 32767.0));
+    canvas_.Pen.Shape.reset();
+    return;
+  }
+  // Hundredths of a millimetre at the drawing's scale, in device pixels.
+  const double pixels =
+      value * kPlotUnitsPerHundredth * transform_.MeanScale() * canvas_.PixelsPerUnit();
+  const double device = std::clamp(std::nearbyint(pixels), 1.0, kWidestPen);
+  canvas_.Pen.Width = std::isfinite(device) ? static_cast<int32_t>(device) : 1;
+  // A pen of one pixel draws the same whatever its shape, and fastest
+  // without one.
+  if (canvas_.Pen.Width > 1)
+    canvas_.Pen.Shape = TLineShape{LineEndOf(prefix), LineJoinOf(prefix), static_cast<double>(miter_limit(prefix))};
+  else
+    canvas_.Pen.Shape.reset();
+}
+
+void TCanvasState::SelectPenState(const RecordPrefix& prefix) {
+  SelectPen(prefix.pen);
+  SelectLineStyle(prefix.lineType);
+  ApplyPenWidth(prefix.pen, prefix);
 }
 
 void TCanvasState::SelectPenState(uint8_t pen, uint8_t lineType, uint8_t width) {

@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "nyplot/object_file.h"
 #include "platform/canvas.h"
 #include "view/render_options.h"
+#include "view/strokes/pen_colour_contrast.h"
 #include "view/view_transform.h"
 
 namespace nyplot {
@@ -25,7 +27,12 @@ class TCanvasState {
   // The colour pen n draws in on this output.
   TColor ShownPenColor(uint8_t pen) const;
   void SelectLineStyle(uint8_t lineType);
+  // The width and, with true widths, the line ends and joins of a record
+  // drawn in `pen`, or the plain width byte.
+  void ApplyPenWidth(uint8_t pen, const RecordPrefix& prefix);
   void ApplyPenWidth(uint8_t pen, uint8_t width);
+  // A record's pen, line style and width.
+  void SelectPenState(const RecordPrefix& prefix);
   void SelectPenState(uint8_t pen, uint8_t lineType, uint8_t width);
   // Pens 1 to 10 fill in their colour; pen 0 with fill mode 1 in the
   // background; a pattern request (bits 6 and 7 of the mode) dithers the
@@ -45,8 +52,12 @@ class TCanvasState {
   TCanvas& canvas_;
   const TRenderOptions& options_;
   const TViewTransform& transform_;
+  // A pen moved clear of the background takes a search: each is made once
+  // a drawing.
+  mutable TVisiblePenColors visibleColors_;
   uint8_t currentPen_ = 0;
-  uint8_t currentWidth_ = 0;
+  int32_t currentWidth_ = 0;
+  StrokeStyle currentStyle_{};
   uint8_t currentFill_ = 0;
   uint8_t currentLineStyle_ = 0;
   std::optional<int32_t> escapement_;

@@ -59,6 +59,11 @@ void TGraph::SetAcadPalette() {
   changed_ = true;
 }
 
+void TGraph::SetHpgl2Palette() {
+  ApplyHpgl2Palette(settings_.Pens);
+  changed_ = true;
+}
+
 void TGraph::SetSystemPalette() {
   ApplySystemPalette(settings_.Pens);
   changed_ = true;

@@ -133,6 +133,8 @@ class TGraph {
   void SetPen8(TColor color) { SetPenColor(8, color); }
   void SetAcadPalette();
   void SetSystemPalette();
+  // The pens of an HP-GL/2 device: eight colours, the further pens black.
+  void SetHpgl2Palette();
 
   // The drawing settings, as the renderer takes them (render_options.h).
   const TRenderOptions& DrawingSettings() const { return settings_; }
@@ -146,6 +148,10 @@ class TGraph {
   void SetBackgroundColor(TColor value) { settings_.Background = value; }
   bool TransparencyPasses() const { return settings_.TransparencyPasses; }
   void SetTransparencyPasses(bool value) { settings_.TransparencyPasses = value; }
+  bool TrueWidths() const { return settings_.TrueWidths; }
+  void SetTrueWidths(bool value) { settings_.TrueWidths = value; }
+  bool StrokeFont() const { return settings_.StrokeFont; }
+  void SetStrokeFont(bool value) { settings_.StrokeFont = value; }
   bool ZoomWidth() const { return settings_.ZoomWidth; }
   void SetZoomWidth(bool value) { settings_.ZoomWidth = value; }
   bool IndividualWidths() const { return settings_.IndividualWidths; }

@@ -33,6 +33,8 @@ TRenderOptions TNyPlot::PrintSettings() const {
   print.FillOffset = FillOffset();
   print.BlackPrint = BlackPrint();
   print.ZoomWidth = ZoomWidth();
+  print.TrueWidths = TrueWidths();
+  print.StrokeFont = StrokeFont();
   if (exportShown_) print.HiddenPens = settings_.HiddenPens;
   return print;
 }

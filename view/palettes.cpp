@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "view/hpgl2_palette.h"
+
 namespace nyplot {
 
 const std::array<TColor, 9> kAcadPalette = {
@@ -26,6 +28,11 @@ void ApplySystemPalette(TPenTable& pens) {
 
 void ApplyAcadPalette(TPenTable& pens) {
   std::copy(kAcadPalette.begin(), kAcadPalette.end(), pens.Colors.begin() + kFirstPen);
+}
+
+void ApplyHpgl2Palette(TPenTable& pens) {
+  for (int pen = kFirstPen; pen <= kLastPen; ++pen)
+    pens.Colors[static_cast<std::size_t>(pen)] = Hpgl2DefaultPenColor(static_cast<std::size_t>(pen));
 }
 
 TPenTable FixedPalettes() {

@@ -1,4 +1,4 @@
-// The two fixed pen palettes.
+// The fixed pen palettes.
 #ifndef NYPLOT_VIEW_PALETTES_H
 #define NYPLOT_VIEW_PALETTES_H
 
@@ -19,6 +19,9 @@ extern const std::array<TColor, 20> kSystemPalette;
 TPenTable FixedPalettes();
 void ApplySystemPalette(TPenTable& pens);
 void ApplyAcadPalette(TPenTable& pens);
+// The colours of an HP-GL/2 device's pens (hpgl2_palette.h) for every pen:
+// pens beyond its eight black.
+void ApplyHpgl2Palette(TPenTable& pens);
 
 }  // namespace nyplot
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "view/palettes.h"
+
 namespace nyplot {
 
 TPlotDocument TPlotDocument::FromBytes(std::string_view bytes) { return TPlotDocument(parse_object_file(bytes)); }
@@ -15,8 +17,13 @@ TPlotDocument::TPlotDocument(ObjectFile objects) : objects_(std::move(objects)) 
 bool TPlotDocument::ApplyPlotPens(TPenTable& pens) const {
   const ObjectHeader& header = objects_.header;
   if (header.penRed[0] == 0) return false;
-  // Entry 0 of the green table is the highest pen that got a colour.
+  // Entry 0 of the green table is the highest pen that got a colour. A
+  // plot that colours its pens expects the others in the colours an
+  // HP-GL/2 device starts with, not in the viewer's: the pens above it
+  // take those (below it the tables cannot tell a pen the plot left alone
+  // from one it made black).
   const int coloured = std::min<int>(header.penGreen[0], kLastPen);
+  ApplyHpgl2Palette(pens);
   for (int pen = kFirstPen; pen <= coloured; ++pen)
     pens.Colors[pen] = RGB(header.penRed[pen], header.penGreen[pen], header.penBlue[pen]);
   for (int pen = kFirstPen; pen <= kLastPen; ++pen) pens.Widths[pen] = header.penWidths[pen];

@@ -11,6 +11,7 @@
 #include "view/device_mapping.h"
 #include "view/renderer.h"
 #include "view/scope_guards.h"
+#include "view/strokes/pen_colour_contrast.h"
 
 namespace nyplot {
 namespace {
@@ -82,7 +83,8 @@ void TPrintPlan::DrawPageLabel(TCanvas& canvas, TPagePlace place) const {
   const int printerPixelsPerInch = Printer().PixelsPerInchY();
   const double scale = printer && printerPixelsPerInch > 0 ? printerPixelsPerInch / kLabelResolution : 1;
   const auto scaled = [scale](int32_t pixels) { return static_cast<int32_t>(std::lround(pixels * scale)); };
-  canvas.Font.Color = clBlack;
+  // Black on paper; on the screen whatever shows on its background.
+  canvas.Font.Color = printer ? clBlack : OverlayColor(clBlack, options_.Background);
   canvas.Font.Height = -(printer ? scaled(kPrinterLabelHeight) : kScreenLabelHeight);
   // A turned or stretched plot label must not turn the page's.
   canvas.Font.Escapement = 0;
@@ -102,6 +104,8 @@ void DrawPageFrames(TCanvas& canvas, const TPageLayout& layout, const TViewTrans
   const int32_t left = transform.OffsetX();
   TCanvasState state(canvas, options, transform);
   state.SelectPen(kFramePen);
+  // The outline is no part of the plot: it shows on any background.
+  canvas.Pen.Color = OverlayColor(options.Pens.Colors[kFramePen], options.Background);
   state.SelectLineStyle(kDottedLine);
   state.ApplyPenWidth(kFrameWidthPen, kDefaultPenWidth);
   for (int32_t page = range.First; page <= range.Last && page >= range.First; ++page) {

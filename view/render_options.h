@@ -25,13 +25,20 @@ struct TPageLimits {
 struct TRenderOptions {
   TPenTable Pens;
   TColor Background = clWhite;
-  // Device pen width = width (1/100 mm) x WidthCorrection / 100.
+  // Pens are as wide as the plot says at the drawing's scale (never under
+  // one device pixel), with the line ends and joins the plot gives them.
+  // Off: device pen width = width (1/100 mm) x WidthCorrection / 100,
+  // times the zoom with ZoomWidth, ends and joins the canvas's own.
+  bool TrueWidths = true;
+  // Labels in the plotter's stroke font on its character cell; off, in
+  // the canvas's outline font.
+  bool StrokeFont = true;
   int32_t WidthCorrection = 4;
   // Added to every fill level.
   int32_t FillOffset = 0;
   // Factor on label character sizes.
   double FontFactor = 1.0;
-  // Pen widths grow and shrink with the zoom.
+  // Without TrueWidths, pen widths grow and shrink with the zoom.
   bool ZoomWidth = false;
   // Each pen draws in its width from the pen table, not the record's.
   bool IndividualWidths = false;
@@ -41,8 +48,8 @@ struct TRenderOptions {
   bool DosCharset = false;
   // Labels keep the canvas's font instead of the plot's sizes.
   bool FixedLabelSize = false;
-  // Pens too close to the background are drawn in black or white, except
-  // on the printer (see pen_contrast.h).
+  // Pens too close to the background are drawn darker or lighter in their
+  // own hue, except on the printer (see strokes/pen_colour_contrast.h).
   bool KeepPensVisible = true;
   // The printer's page: the paper is the background, patterns fill in the
   // printer's colours, labels take character heights.

@@ -8,6 +8,7 @@
 
 #include "view/dos_charset.h"
 #include "view/scope_guards.h"
+#include "view/strokes/stroke_font.h"
 
 namespace nyplot {
 namespace {
@@ -15,6 +16,8 @@ namespace {
 constexpr std::size_t kMaxPolygonVertices = 6000;
 constexpr int32_t kFullLevel = 100;
 constexpr double kScreenMaxHeight = 16383;
+// A record prefix's round line ends and joins (object_file.h).
+constexpr uint8_t kRoundEndsAndJoins = 0x33;
 
 // Where the label point lies on the text, by the plot's label origin: 1 to
 // 9 (and 11 to 19, whose extra offset is not drawn) count left to right in
@@ -58,7 +61,7 @@ class TRenderer::TPass {
       state_.SelectFill(prefix.pen, prefix.lineType, prefix.fill);
     else
       state_.SelectFill(0, 0, 0);
-    state_.SelectPenState(prefix.pen, prefix.lineType, prefix.width);
+    state_.SelectPenState(prefix);
   }
 
   // Each record of a filled kind that this pass draws, its fill and pen
@@ -106,10 +109,16 @@ class TRenderer::TPass {
     TPoint p1, p2;
     if (x1 == x2 && y1 == y2) {
       // A pen put down without moving leaves a dot, as it does on paper:
-      // one device unit long, so the pen's width makes it round.
+      // one device unit long, so the pen's width makes it round. A line
+      // that long has next to no butt or pointed ends: the dot is the pen
+      // tip's, round, unless the plot asked for square ends.
       if (!mapper_.MapDot(x1, y1, p1)) return;
+      std::optional<TLineShape>& shape = canvas_.Pen.Shape;
+      const std::optional<TLineShape> lineShape = shape;
+      if (shape && shape->End != TLineEnd::leSquare) shape->End = TLineEnd::leRound;
       canvas_.MoveTo(p1.X, p1.Y);
       canvas_.LineTo(SaturatedAdd(p1.X, 1), p1.Y);
+      shape = lineShape;
       return;
     }
     if (!mapper_.MapLine(x1, y1, x2, y2, p1, p2)) return;
@@ -129,8 +138,8 @@ class TRenderer::TPass {
       const RecordPrefix& prefix = record.prefix;
       if (prefix.lineType < kPolygonMarkerMin) {
         if (!penSelected || prefix.pen != selected.pen || prefix.lineType != selected.lineType ||
-            prefix.width != selected.width) {
-          state_.SelectPenState(prefix.pen, prefix.lineType, prefix.width);
+            prefix.width != selected.width || !(prefix.style == selected.style)) {
+          state_.SelectPenState(prefix);
           selected = prefix;
           penSelected = true;
         }
@@ -154,7 +163,7 @@ class TRenderer::TPass {
     const RecordPrefix& marker = lines[first].prefix;
     if (marker.lineType & kPolygonEdged) {
       state_.SelectPen(marker.pen);
-      state_.ApplyPenWidth(marker.pen, marker.width);
+      state_.ApplyPenWidth(marker.pen, marker);
     } else {
       // A run without edges is a fill only: its outline stays invisible.
       state_.SelectPen(0);
@@ -234,11 +243,18 @@ class TRenderer::TPass {
     } upright{canvas_};
 
     state_.SetLabelDirection(0);
+    const TRenderOptions& options = state_.Options();
+    // A fixed label size is the outline font's: the stroke font has none.
+    const bool strokes = options.StrokeFont && !options.FixedLabelSize;
     for (const LabelRecord& record : document_.Labels()) {
       if (!Drawable(record.prefix)) continue;
       std::string text = record.text;
-      if (state_.Options().DosCharset) text = OemToAnsi(text);
+      if (options.DosCharset) text = OemToAnsi(text);
       if (text.empty()) continue;
+      if (strokes) {
+        DrawStrokeLabel(record, text);
+        continue;
+      }
       text = FilterText(text);
       if (text.empty()) continue;
       state_.SelectPenState(record.prefix.pen, record.prefix.lineType, record.prefix.width);
@@ -252,6 +268,45 @@ class TRenderer::TPass {
       // the point by its label origin.
       const TPoint at = PlaceLabel(point, record.origin, text.size(), record.charWidth, record.charHeight);
       canvas_.TextOut(at.X, at.Y, text);
+    }
+  }
+
+  // A label as a plotter writes it: strokes in the pen's colour and
+  // width, with round ends and joins as a pen tip draws them, and the
+  // characters the stroke font lacks in the outline font on their cells.
+  void DrawStrokeLabel(const LabelRecord& record, const std::string& text) {
+    TLabelPlacement placement = TLabelPlacement::Of(record);
+    placement.CharWidth *= state_.Options().FontFactor;
+    placement.CharHeight *= state_.Options().FontFactor;
+    const TStrokeLabel label = LayOutStrokeLabel(placement, text);
+    if (label.Empty()) return;
+    RecordPrefix pen = record.prefix;
+    pen.lineType = 0;  // characters are drawn solid whatever the line type
+    pen.style.endsAndJoins = kRoundEndsAndJoins;
+    pen.style.miterLimit = 0;
+    state_.SelectPenState(pen);
+    for (std::size_t i = 0; i < label.StrokeCount(); ++i) {
+      const std::span<const TPlotPoint> stroke = label.Stroke(i);
+      if (stroke.size() == 1) DrawSegment(stroke[0].X, stroke[0].Y, stroke[0].X, stroke[0].Y);
+      for (std::size_t j = 1; j < stroke.size(); ++j)
+        DrawSegment(stroke[j - 1].X, stroke[j - 1].Y, stroke[j].X, stroke[j].Y);
+    }
+    if (label.OutlineCharacters().empty()) return;
+    canvas_.Font.Color = canvas_.Pen.Color;
+    for (const TOutlineCharacter& character : label.OutlineCharacters()) {
+      const TCharacterFrame& frame = character.Frame;
+      double ox, oy, ax, ay, ux, uy;
+      mapper_.Map(frame.Origin.X, frame.Origin.Y, ox, oy);
+      mapper_.Map(frame.Origin.X + frame.Across.X, frame.Origin.Y + frame.Across.Y, ax, ay);
+      mapper_.Map(frame.Origin.X + frame.Up.X, frame.Origin.Y + frame.Up.Y, ux, uy);
+      if (mapper_.OffPage(std::min({ox, ax, ux}), std::min({oy, ay, uy}), std::max({ox, ax, ux}),
+                          std::max({oy, ay, uy})))
+        continue;
+      bool clamped = false;
+      const TPoint origin{TDeviceMapper::ToDevice(ox, clamped), TDeviceMapper::ToDevice(oy, clamped)};
+      const TPoint across{TDeviceMapper::ToDevice(ax - ox, clamped), TDeviceMapper::ToDevice(ay - oy, clamped)};
+      const TPoint up{TDeviceMapper::ToDevice(ux - ox, clamped), TDeviceMapper::ToDevice(uy - oy, clamped)};
+      if (!clamped) canvas_.FramedCharacter(character.Code, origin, across, up);
     }
   }
 

@@ -108,11 +108,17 @@ struct TPenPalette {
 struct TPenSettings {
   int32_t WidthCorrection = 4;
   bool IndividualWidths = false;
-  TColor Background = clBtnFace;
+  // The drawing's paper: white, as a plotter's is, whatever the desktop's
+  // colours.
+  TColor Background = clWhite;
   TPenPalette Palette;
   bool ZoomWidth = false;
-  // Pens too close to the background are drawn in black or white.
+  // Pens too close to the background are drawn darker or lighter in their
+  // own hue.
   bool KeepPensVisible = true;
+  // Pens as wide as the plot says at the drawing's scale; off, the width
+  // correction and the zoom width rule.
+  bool TrueWidths = true;
   friend bool operator==(const TPenSettings&, const TPenSettings&) = default;
 };
 
@@ -124,6 +130,8 @@ struct TPrintSettings {
   int32_t AlignVertical = kNoSelection;
   int32_t AlignHorizontal = kNoSelection;
   bool SizeFont = true;
+  // Labels in the plotter's stroke font; off, in the label font.
+  bool StrokeFont = true;
   bool DosCharset = false;
   bool PageNumbers = false;
   bool BlackPrint = true;

@@ -57,6 +57,7 @@ void ApplyViewSettings(const TSettings& settings, TNyPlot& view) {
   view.SetWidthCorrection(pen.WidthCorrection);
   view.SetZoomWidth(pen.ZoomWidth);
   view.SetKeepPensVisible(pen.KeepPensVisible);
+  view.SetTrueWidths(pen.TrueWidths);
   view.SetIndividualWidths(pen.IndividualWidths);
   const TPrintSettings& print = settings.Print;
   view.SetBlackPrint(print.BlackPrint);
@@ -64,6 +65,7 @@ void ApplyViewSettings(const TSettings& settings, TNyPlot& view) {
   view.SetFillOffset(print.FillDensity - 100);
   view.SetFontFactor(print.LabelSize * 0.1);
   view.SetFixedLabelSize(!print.SizeFont);
+  view.SetStrokeFont(print.StrokeFont);
   view.SetDosCharset(print.DosCharset);
   view.SetOptions(WithOption(view.Options(), goPageNums, print.PageNumbers));
   if (print.ScaleIndex >= 0) view.SetPrintScale(ScaleFactor(print.ScaleIndex));

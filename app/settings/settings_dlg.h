@@ -100,6 +100,7 @@ class TSettingsDlg : public QDialog {
   void FontBtnClick();
   void PlotPalBtnClick();
   void AcadPalBtnClick();
+  void Hpgl2PalBtnClick();
   void iniPalBtnClick();
   void sePencolChange();
   void sePencolExit();
@@ -220,6 +221,7 @@ class TSettingsDlg : public QDialog {
   TPenSpinBox* sePencol = nullptr;
   QCheckBox* cbZoomPen = nullptr;
   QCheckBox* cbPenContrast = nullptr;
+  QCheckBox* cbTrueWidths = nullptr;
   QLineEdit* edwidthcorrect = nullptr;
   QSlider* slwidthcorrect = nullptr;
   QCheckBox* cbSetPen = nullptr;
@@ -228,9 +230,11 @@ class TSettingsDlg : public QDialog {
   QPushButton* PlotPalBtn = nullptr;
   QPushButton* IniPalBtn = nullptr;
   QPushButton* AcadPalBtn = nullptr;
+  QPushButton* Hpgl2PalBtn = nullptr;
   // Print.
   QSlider* slDither = nullptr;
   QCheckBox* CBFont = nullptr;
+  QCheckBox* cbStrokeFont = nullptr;
   QSlider* slFont = nullptr;
   QPushButton* FontBtn = nullptr;
   QCheckBox* cbTransparency = nullptr;

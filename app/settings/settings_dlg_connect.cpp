@@ -58,6 +58,7 @@ void TSettingsDlg::ConnectPensHandlers() {
   ConnectButton(PlotPalBtn, &TSettingsDlg::PlotPalBtnClick);
   ConnectButton(IniPalBtn, &TSettingsDlg::iniPalBtnClick);
   ConnectButton(AcadPalBtn, &TSettingsDlg::AcadPalBtnClick);
+  ConnectButton(Hpgl2PalBtn, &TSettingsDlg::Hpgl2PalBtnClick);
 }
 
 void TSettingsDlg::ConnectPortsHandlers() {

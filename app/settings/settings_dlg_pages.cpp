@@ -219,7 +219,7 @@ QWidget* TSettingsDlg::CreatePensPage() {
   sePencol->setValue(9);
   sePencol->setToolTip("Select Pen to change color or width");
   PanelBkGnd = Named<TColorPanel>("PanelBkGnd");
-  PanelBkGnd->SetColor(clBtnFace);
+  PanelBkGnd->SetColor(TPenSettings{}.Background);
   grid->addWidget(BuddyLabel("&9 - 255", Panels[8]), 3, 0);
   grid->addWidget(Panels[8], 3, 1);
   grid->addWidget(sePencol, 3, 2, 1, 2);
@@ -240,24 +240,36 @@ QWidget* TSettingsDlg::CreatePensPage() {
   cbZoomPen = CheckBox("cbZoomPen", "&Zoom width");
   grid->addWidget(cbZoomPen, 6, 0, 1, 3);
   cbPenContrast = CheckBox("cbPenContrast", "Keep pens &visible", TPenSettings{}.KeepPensVisible);
-  cbPenContrast->setToolTip("Draw pens too close to the background in black or white (not when printing)");
+  cbPenContrast->setToolTip(
+      "Draw pens too close to the background darker or lighter in their own colour (not when printing)");
   grid->addWidget(cbPenContrast, 6, 3, 1, 5);
+  cbTrueWidths = CheckBox("cbTrueWidths", "Tr&ue line widths", TPenSettings{}.TrueWidths);
+  cbTrueWidths->setToolTip(
+      "Draw pens as wide as the plot says at the drawing's scale, with its line ends and joins; "
+      "when off, the width correction and Zoom width set the widths");
+  grid->addWidget(cbTrueWidths, 7, 0, 1, 8);
 
   PlotPalBtn = Named<QPushButton>("PlotPalBtn", "P&lot");
   PlotPalBtn->setToolTip("Load palette from Plot (if any)");
   IniPalBtn = Named<QPushButton>("IniPalBtn", "&Inifile");
   AcadPalBtn = Named<QPushButton>("AcadPalBtn", "A&CAD (9)");
   AcadPalBtn->setToolTip("Load ACAD-colors (1..9) ");
+  Hpgl2PalBtn = Named<QPushButton>("Hpgl2PalBtn", "HP-GL/2 p&ens");
+  Hpgl2PalBtn->setToolTip("Load the pens of an HP-GL/2 plotter: 1 black, 2 red, 3 green, 4 yellow, 5 blue, "
+                          "6 magenta, 7 cyan, the others black");
   auto* palettes = new QHBoxLayout;
-  for (QPushButton* button : {PlotPalBtn, IniPalBtn, AcadPalBtn}) palettes->addWidget(button);
-  grid->addLayout(palettes, 7, 0, 1, 8);
-  grid->setRowStretch(8, 1);
+  for (QPushButton* button : {PlotPalBtn, IniPalBtn, AcadPalBtn, Hpgl2PalBtn}) palettes->addWidget(button);
+  grid->addLayout(palettes, 8, 0, 1, 8);
+  grid->setRowStretch(9, 1);
   return Page(Frame(grid, "Please doubleclick to select the desired colors"));
 }
 
 QWidget* TSettingsDlg::CreatePrintPage() {
   slDither = Slider("slDither", 0, 300, TPrintSettings{}.FillDensity);
   CBFont = CheckBox("CBFont", "size Font", true);
+  cbStrokeFont = CheckBox("cbStrokeFont", "Plotter &font", TPrintSettings{}.StrokeFont);
+  cbStrokeFont->setToolTip("Write labels in the plotter's stroke font on its character cells; "
+                           "when off, in the label font");
   slFont = Slider("slFont", 0, 100, 10);
   FontBtn = Named<QPushButton>("FontBtn", "Font");
   cbTransparency = CheckBox("cbTransparency", "Transparency &ignored");
@@ -285,6 +297,7 @@ QWidget* TSettingsDlg::CreatePrintPage() {
   grid->addWidget(cbBlackPrint, 5, 1);
   grid->addWidget(cbAnSI2OEM, 6, 0);
   grid->addWidget(cbTransparency, 6, 1);
+  grid->addWidget(cbStrokeFont, 6, 2);
   grid->addWidget(BuddyLabel("On Print-2-Scale s&hrink 1:", cboScale), 7, 0, 1, 2);
   grid->addWidget(cboScale, 7, 2);
   return Page(Frame(grid));

@@ -151,6 +151,11 @@ void TSettingsDlg::AcadPalBtnClick() {
   ShowPenPanels();
 }
 
+void TSettingsDlg::Hpgl2PalBtnClick() {
+  target_.View().SetHpgl2Palette();
+  LoadPaletteFromView();
+}
+
 void TSettingsDlg::iniPalBtnClick() {
   ReportUnreadable(target_.IniFileName(), ReadPalette(target_.IniFileName()));
   sePencol->setValue(9);

@@ -52,6 +52,7 @@ void TSettingsDlg::ResetPrintPage() {
   cbBlackPrint->setChecked(true);
   cbTransparency->setChecked(false);
   CBFont->setChecked(true);
+  cbStrokeFont->setChecked(TPrintSettings{}.StrokeFont);
   slDither->setValue(TPrintSettings{}.FillDensity);
   slFont->setValue(10);
   cboScale->setCurrentIndex(0);
@@ -73,12 +74,13 @@ void TSettingsDlg::ResetPortsPage() {
 void TSettingsDlg::ResetPensPage() {
   target_.View().SetSystemPalette();
   LoadPaletteFromView();
-  PanelBkGnd->SetColor(clBtnFace);
+  PanelBkGnd->SetColor(TPenSettings{}.Background);
   slwidthcorrect->setValue(4);
   edwidthcorrect->setText("4");
   sePencol->setValue(9);
   cbSetPen->setChecked(false);
   cbPenContrast->setChecked(TPenSettings{}.KeepPensVisible);
+  cbTrueWidths->setChecked(TPenSettings{}.TrueWidths);
   cbSetPenClick();
   ShowPenPanels();
 }

@@ -16,6 +16,7 @@ constexpr std::string_view kSpeedbar = "Speedbar";
 constexpr std::string_view kStartup = "Startup";
 constexpr std::string_view kPen = "Pen";
 constexpr std::string_view kPrint = "Print";
+constexpr std::string_view kFont = "Font";
 constexpr std::string_view kPort = "Port";
 
 std::string PenKey(int pen) { return std::to_string(pen); }
@@ -175,6 +176,7 @@ void ReadPen(const TKeyReader& in, TPenSettings& pen) {
   ReadPaletteKeys(in, pen.Palette);
   in.Bool(kPen, "ZoomPen", pen.ZoomWidth);
   in.Bool(kPen, "KeepVisible", pen.KeepPensVisible);
+  in.Bool(kPen, "TrueWidth", pen.TrueWidths);
 }
 
 void ReadPrint(const TKeyReader& in, TPrintSettings& print) {
@@ -183,6 +185,7 @@ void ReadPrint(const TKeyReader& in, TPrintSettings& print) {
   in.Index(kPrint, "AlignV", print.AlignVertical, kVerticalAlignTexts.size());
   in.Index(kPrint, "AlignH", print.AlignHorizontal, kHorizontalAlignTexts.size());
   in.Bool(kPrint, "SizeFont", print.SizeFont);
+  in.Bool(kFont, "Stroke", print.StrokeFont);
   in.Bool(kPrint, "OEMtoANSI", print.DosCharset);
   in.Bool(kPrint, "PageNum", print.PageNumbers);
   in.Bool(kPrint, "Black", print.BlackPrint);
@@ -262,6 +265,7 @@ void WritePen(TIniValues& out, const TSettings& settings) {
   }
   out.WriteBool(kPen, "ZoomPen", pen.ZoomWidth);
   out.WriteBool(kPen, "KeepVisible", pen.KeepPensVisible);
+  out.WriteBool(kPen, "TrueWidth", pen.TrueWidths);
 }
 
 void WritePrint(TIniValues& out, const TPrintSettings& print) {
@@ -270,6 +274,7 @@ void WritePrint(TIniValues& out, const TPrintSettings& print) {
   out.WriteInteger(kPrint, "AlignV", print.AlignVertical);
   out.WriteInteger(kPrint, "AlignH", print.AlignHorizontal);
   out.WriteBool(kPrint, "SizeFont", print.SizeFont);
+  out.WriteBool(kFont, "Stroke", print.StrokeFont);
   out.WriteBool(kPrint, "OEMtoANSI", print.DosCharset);
   out.WriteBool(kPrint, "PageNum", print.PageNumbers);
   out.WriteBool(kPrint, "Black", print.BlackPrint);

@@ -49,6 +49,7 @@ void user_line_type(Interpreter& run, const char* params);  // UL
 // PW: reads its two numbers and leaves the cursor after them.
 void pen_width(InterpreterState& state, const char*& cursor);
 void width_unit(Interpreter& run, const char* params);  // WU
+void line_attributes(Interpreter& run, const char* params);  // LA
 void fill_type(Interpreter& run, const char* params);   // FT
 void raster_fill(Interpreter& run, const char* params);  // RF
 void merge_control(Interpreter& run, const char* params);  // MC

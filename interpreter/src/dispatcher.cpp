@@ -88,7 +88,7 @@ bool dispatch(Interpreter& run, const char* command) {
     case key('D', 'I'): direction(run, params); break;
     case key('L', 'O'): label_origin(run, params); break;
     case key('C', 'P'): character_plot(run, params); break;
-    case key('L', 'A'): break;
+    case key('L', 'A'): line_attributes(run, params); break;
     // Curves, symbols, label layout and character sets.
     case key('B', 'Z'): bezier(run, true); break;
     case key('B', 'R'): bezier(run, false); break;

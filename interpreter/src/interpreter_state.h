@@ -14,6 +14,7 @@
 #include "text_and_curve_state.h"
 #include "polygon_buffer.h"
 #include "run_budget.h"
+#include "stroke_looks.h"
 
 namespace nyplot {
 
@@ -92,6 +93,8 @@ struct InterpreterState {
 
   uint8_t pensUsed[256] = {};
   uint8_t penWidths[256] = {};
+  // Pens wider than their byte in penWidths holds: tenths of a millimetre.
+  uint8_t penWideWidths[256] = {};
   uint8_t penRed[256] = {};
   uint8_t penGreen[256] = {};
   uint8_t penBlue[256] = {};
@@ -107,6 +110,8 @@ struct InterpreterState {
   LinePatternState linePattern;
   bool relativeWidths = false;  // WU1: PW in per cent of the P1-P2 diagonal
   FillSettings fill;
+  // LA's ends and joins and the width of wide pens, as objects take them.
+  StrokeLooks looks;
   // What is left of the lines the run may draw of its own accord.
   RunBudget budget;
   // What is left of the run's work on cutting fills into pieces.
@@ -136,8 +141,8 @@ inline uint8_t low_byte(int32_t value) { return static_cast<uint8_t>(value & 0xF
 
 // The pen state an object is made with; `fill` goes into the fill byte.
 inline NodePrefix pen_prefix(const InterpreterState& state, int32_t fill) {
-  return NodePrefix{low_byte(state.pen), low_byte(state.lineType), low_byte(fill), low_byte(state.transparency),
-                    low_byte(state.penWidth)};
+  return NodePrefix{low_byte(state.pen),          low_byte(state.lineType),  low_byte(fill),
+                    low_byte(state.transparency), low_byte(state.penWidth), state.looks.current()};
 }
 
 // Saturating conversion toward zero: coordinates far beyond any plotter

@@ -6,28 +6,35 @@
 
 #include "angles.h"
 #include "drawing.h"
+#include "plotter_units.h"
 
 namespace nyplot {
 namespace {
 
 constexpr double kMaxSlant = 89;  // degrees either way: a byte's worth of lean
 
-// The label's character cells, turned by its direction, enter the extents;
-// a label without a printable character only by its point.
-void enter_text_box(Extents& extents, const LabelNode& node, double x, double y) {
+// The label's characters, turned by its direction and leaning by its
+// slant, enter the extents as the viewer draws them; a label without a
+// printable character enters only by its point.
+void enter_text_box(Extents& extents, const InterpreterState& state, const LabelNode& node, double x, double y) {
   std::size_t printable = 0;
   for (const char* c = node.text; *c != '\0'; ++c)
     if (static_cast<unsigned char>(*c) >= ' ') ++printable;
   extents.enter(static_cast<float>(x), static_cast<float>(y));
   if (printable == 0) return;
-  const double length = static_cast<double>(printable) * node.charWidth;
-  const double height = node.charHeight;
+  const double width = kUnitsPerCm * state.characters.width, height = kUnitsPerCm * state.characters.height;
+  const double length = kCellShare * width * static_cast<double>(printable - 1) + width;
   const OriginShare share = origin_share(node.origin);
+  const double start = -share.along * length + share.offsetAlong * width;
+  const double base = -share.up * height + share.offsetUp * height;
+  const double lean = std::tan(static_cast<int8_t>(node.prefix.fill) * kRadiansPerDegree) * height;
   const double angle = node.direction * kRadiansPerTenth;
   const double c = std::cos(angle), s = std::sin(angle);
-  for (const double u : {-share.along * length, (1 - share.along) * length})
-    for (const double v : {-share.up * height, (1 - share.up) * height})
-      extents.enter(static_cast<float>(x + u * c - v * s), static_cast<float>(y + u * s + v * c));
+  for (const double v : {base, base + height})
+    for (const double u : {start, start + length}) {
+      const double along = u + (v - base) / height * lean;
+      extents.enter(static_cast<float>(x + along * c - v * s), static_cast<float>(y + along * s + v * c));
+    }
 }
 
 // SL's tangent as the signed whole degrees the record's fill byte holds.
@@ -40,9 +47,16 @@ uint8_t slant_byte(float tangent) {
 }  // namespace
 
 OriginShare origin_share(int32_t origin) {
-  if (origin > 10) origin -= 10;
+  const bool offset = origin > 10 && origin < 20;
+  if (offset) origin -= 10;
   if (origin < 1 || origin > 9) origin = 1;
-  return {(origin - 1) / 3 * 0.5, (origin - 1) % 3 * 0.5};
+  const int column = (origin - 1) / 3, row = (origin - 1) % 3;
+  OriginShare share{column * 0.5, row * 0.5};
+  if (offset) {
+    share.offsetAlong = 0.5 * (1 - column);  // right of a point on the left, left of one on the right
+    share.offsetUp = 0.5 * (1 - row);        // above a point below, below one above
+  }
+  return share;
 }
 
 void add_label_record(Interpreter& run, PointD at, int32_t origin, const char* text, std::size_t length,
@@ -77,7 +91,7 @@ void add_label_record(Interpreter& run, PointD at, int32_t origin, const char* t
   std::memset(node.text, 0, sizeof node.text);
   std::memcpy(node.text, text, std::min(length, static_cast<std::size_t>(kMaxLabelLength)));
   state.labels.add(run.pool);
-  enter_text_box(state.extents, node, page.x, page.y);
+  enter_text_box(state.extents, state, node, page.x, page.y);
 }
 
 }  // namespace nyplot

@@ -10,12 +10,22 @@
 
 namespace nyplot {
 
+// The plotter's character cell is one and a half characters wide.
+constexpr double kCellShare = 1.5;
+
 // Where the label origin (1..9, 11..19) puts the reference point on the
-// text: the share of the text's length from its start and of the cell's
-// height from its bottom.
+// text: the share of the text's length from its start and of the
+// character height from the base line. The length runs from the first
+// character's left edge to the last one's right edge: the space that ends
+// the last cell is no part of it, so that a centred label has its middle
+// on the point and a right-aligned one ends there. Origins 11 to 19 stand
+// the text off the point by half a character width and half a character
+// height, away from it: the offsets, in character widths and heights.
 struct OriginShare {
   double along;
   double up;
+  double offsetAlong = 0;
+  double offsetUp = 0;
 };
 OriginShare origin_share(int32_t origin);
 

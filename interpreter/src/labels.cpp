@@ -22,9 +22,7 @@
 namespace nyplot {
 namespace {
 
-// The plotter's character cell: one and a half characters wide, and a
-// line two characters high.
-constexpr double kCellShare = 1.5;
+// A line of the plotter's text is two characters high.
 constexpr double kLineShare = 2;
 
 constexpr unsigned char kBackspace = 8;
@@ -51,7 +49,7 @@ struct Frame {
   PointD right, up;  // the characters' own axes, by the label direction
   double advance;    // from one character to the next
   double line;       // from one line to the next
-  double cellWidth, charHeight;
+  double cellWidth, charWidth, charHeight;
 
   PointD at(PointD origin, double u, double v) const {
     return {origin.x + u * along.x + v * feed.x, origin.y + u * along.y + v * feed.y};
@@ -69,6 +67,7 @@ Frame frame_of(const InterpreterState& state) {
   f.right = unit(direction);
   f.up = unit(direction + kQuarterTurn);
   f.cellWidth = kCellShare * kUnitsPerCm * chars.width;
+  f.charWidth = kUnitsPerCm * chars.width;
   f.charHeight = kUnitsPerCm * chars.height;
   const double lineHeight = kLineShare * kUnitsPerCm * chars.height;
   // Down or up the page a character takes a line's height.
@@ -158,14 +157,17 @@ class LabelLine {
       const PointD p = frame_.at(crPoint_, placed.u, v_);
       const PointD d{p.x - reference.x, p.y - reference.y};
       const double x = dot(d, frame_.right), y = dot(d, frame_.up);
-      x0 = first ? x : std::min(x0, x);
-      x1 = first ? x + frame_.cellWidth : std::max(x1, x + frame_.cellWidth);
+      // The characters themselves, as for a line written as one run.
+      const double left = std::min(x, x + frame_.charWidth), right = std::max(x, x + frame_.charWidth);
+      x0 = first ? left : std::min(x0, left);
+      x1 = first ? right : std::max(x1, right);
       y0 = first ? y : std::min(y0, y);
       y1 = first ? y + frame_.charHeight : std::max(y1, y + frame_.charHeight);
       first = false;
     }
     const OriginShare share = origin_share(run_.state.characters.origin);
-    const double shiftX = -(x0 + share.along * (x1 - x0)), shiftY = -(y0 + share.up * (y1 - y0));
+    const double shiftX = -(x0 + share.along * (x1 - x0)) + share.offsetAlong * frame_.charWidth;
+    const double shiftY = -(y0 + share.up * (y1 - y0)) + share.offsetUp * frame_.charHeight;
     const PointD shift{shiftX * frame_.right.x + shiftY * frame_.up.x, shiftX * frame_.right.y + shiftY * frame_.up.y};
     LabelKind kind = LabelKind::Line;
     for (const PlacedCharacter& placed : characters_) {

@@ -18,13 +18,15 @@
 namespace nyplot {
 namespace {
 
-RecordPrefix record_prefix(const NodePrefix& node) {
+// The node's look number becomes the prefix's last three bytes.
+RecordPrefix record_prefix(const NodePrefix& node, const StrokeLooks& looks) {
   RecordPrefix prefix{};
   prefix.pen = node.pen;
   prefix.lineType = node.lineType;
   prefix.fill = node.fill;
   prefix.transparency = node.transparency;
   prefix.width = node.width;
+  prefix.style = looks.look(node.look);
   return prefix;
 }
 
@@ -70,11 +72,14 @@ Record& emplace(BlockWriter& out) {
 }
 
 // A line record's first eight bytes: the prefix with the given line type
-// and its padding, in the file's byte order.
-uint64_t line_prefix(const NodePrefix& prefix, uint8_t lineType) {
+// and its look, in the file's byte order.
+uint64_t line_prefix(const NodePrefix& prefix, uint8_t lineType, const StrokeLooks& looks) {
   static_assert(std::endian::native == std::endian::little, "the object file is little-endian, as this host");
+  static_assert(offsetof(RecordPrefix, style) == 5 && sizeof(StrokeStyle) == 3);
+  const StrokeStyle& look = looks.look(prefix.look);
   return uint64_t{prefix.pen} | uint64_t{lineType} << 8 | uint64_t{prefix.fill} << 16 |
-         uint64_t{prefix.transparency} << 24 | uint64_t{prefix.width} << 32;
+         uint64_t{prefix.transparency} << 24 | uint64_t{prefix.width} << 32 | uint64_t{look.endsAndJoins} << 40 |
+         uint64_t{look.miterLimit} << 48 | uint64_t{look.wideWidth} << 56;
 }
 
 // Line records are most of a file. Each goes straight into the buffer from
@@ -98,7 +103,7 @@ struct Point {
 // fill or edge mark closed, as polygon vertex runs.
 class LinePass {
  public:
-  explicit LinePass(BlockWriter& out) : out_(out) { points_.reserve(kMaxRunPoints); }
+  LinePass(BlockWriter& out, const StrokeLooks& looks) : out_(out), looks_(looks) { points_.reserve(kMaxRunPoints); }
 
   using Position = ObjectList<LineNode>::Iterator;
 
@@ -120,7 +125,7 @@ class LinePass {
 
  private:
   void write_segment(const LineNode& node) {
-    put(line_prefix(node.prefix, node.prefix.lineType), node.x1, node.y1, node.x2, node.y2);
+    put(line_prefix(node.prefix, node.prefix.lineType, looks_), node.x1, node.y1, node.x2, node.y2);
   }
 
   // The run's points are the start points of its nodes and the end point of
@@ -181,11 +186,11 @@ class LinePass {
 
   void flush(const NodePrefix& prefix, uint8_t marker) {
     if (points_.empty()) return;
-    const uint64_t inRun = line_prefix(prefix, marker);
+    const uint64_t inRun = line_prefix(prefix, marker, looks_);
     for (std::size_t i = 0; i + 1 < points_.size(); ++i)
       put(inRun, points_[i].x, points_[i].y, points_[i + 1].x, points_[i + 1].y);
     // The line type 0 ends the run; its second point means nothing.
-    put(line_prefix(prefix, 0), points_.back().x, points_.back().y, 0, 0);
+    put(line_prefix(prefix, 0, looks_), points_.back().x, points_.back().y, 0, 0);
     points_.clear();
   }
 
@@ -195,6 +200,7 @@ class LinePass {
   }
 
   BlockWriter& out_;
+  const StrokeLooks& looks_;
   std::vector<Point> points_;
   int32_t records_ = 0;
 };
@@ -202,7 +208,7 @@ class LinePass {
 void write_rects(BlockWriter& out, const InterpreterState& state) {
   state.rects.for_each([&](const RectNode& node) {
     RectRecord& record = emplace<RectRecord>(out);
-    record.prefix = record_prefix(node.prefix);
+    record.prefix = record_prefix(node.prefix, state.looks);
     record.x1 = node.x1;
     record.y1 = node.y1;
     record.x2 = node.x2;
@@ -213,7 +219,7 @@ void write_rects(BlockWriter& out, const InterpreterState& state) {
 void write_wedges(BlockWriter& out, const InterpreterState& state) {
   state.wedges.for_each([&](const WedgeNode& node) {
     WedgeRecord& record = emplace<WedgeRecord>(out);
-    record.prefix = record_prefix(node.prefix);
+    record.prefix = record_prefix(node.prefix, state.looks);
     record.x = node.x;
     record.y = node.y;
     record.radius = node.radius;
@@ -225,7 +231,7 @@ void write_wedges(BlockWriter& out, const InterpreterState& state) {
 void write_circles(BlockWriter& out, const InterpreterState& state) {
   state.circles.for_each([&](const CircleNode& node) {
     CircleRecord& record = emplace<CircleRecord>(out);
-    record.prefix = record_prefix(node.prefix);
+    record.prefix = record_prefix(node.prefix, state.looks);
     record.x = node.x;
     record.y = node.y;
     record.radius = node.radius;
@@ -236,7 +242,7 @@ void write_labels(BlockWriter& out, const InterpreterState& state) {
   state.labels.for_each([&](const LabelNode& node) {
     LabelRecord& record = emplace<LabelRecord>(out);
     // The fill byte, reserved in labels, carries the slant.
-    record.prefix = record_prefix(node.prefix);
+    record.prefix = record_prefix(node.prefix, state.looks);
     record.origin = node.origin;
     record.direction = node.direction;
     record.x = node.x;
@@ -266,7 +272,7 @@ int write_object_file(std::FILE* file, const InterpreterState& state, int32_t* l
   write_rects(out, state);
   write_wedges(out, state);
   write_circles(out, state);
-  LinePass lines(out);
+  LinePass lines(out, state.looks);
   lines.run(state.lines);
   // The line count is known only once the runs are written.
   const int32_t linesWritten = lines.records();

@@ -21,6 +21,7 @@ struct NodePrefix {
   uint8_t fill;
   uint8_t transparency;
   uint8_t width;
+  uint8_t look;  // in the run's StrokeLooks: LA's ends and joins, wide pens
 };
 
 // Status word bits of a line node. The polygon mode itself fills the word

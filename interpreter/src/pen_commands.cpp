@@ -108,6 +108,7 @@ void use_pen(InterpreterState& state, int32_t pen) {
   state.pen = pen == 0 ? 1 : pen;
   state.pensUsed[state.pen] = 1;
   state.penWidth = state.penWidths[state.pen];
+  state.looks.set_wide_width(state.penWideWidths[state.pen]);
   state.linePattern.clear_residue();
 }
 

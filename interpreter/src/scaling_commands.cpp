@@ -68,6 +68,7 @@ void reset_drawing_state(InterpreterState& state) {
   leave_polygon_mode(state);
   reset_line_patterns(state);
   reset_fill_type(state);
+  state.looks.reset_attributes();
 }
 
 }  // namespace

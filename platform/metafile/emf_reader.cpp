@@ -18,8 +18,8 @@ TRect ReadRect(TByteReader& in, std::size_t at) {
 }
 
 bool CreatesObject(uint32_t type) {
-  return type == EMR_CREATEPEN || type == EMR_CREATEBRUSHINDIRECT || type == EMR_EXTCREATEFONTINDIRECTW ||
-         type == EMR_CREATEDIBPATTERNBRUSHPT;
+  return type == EMR_CREATEPEN || type == EMR_EXTCREATEPEN || type == EMR_CREATEBRUSHINDIRECT ||
+         type == EMR_EXTCREATEFONTINDIRECTW || type == EMR_CREATEDIBPATTERNBRUSHPT;
 }
 
 void ReadDescription(TByteReader& in, uint32_t count, uint32_t offset, uint32_t headerSize, TEmfSummary& summary) {
@@ -100,6 +100,8 @@ TEmfSummary ReadEmf(std::string_view bytes) {
       const std::string problem = objects.Record(type, in.U32(at + 8));
       if (!problem.empty() && summary.Sound()) summary.Error = problem;
     }
+    if (type == EMR_CREATEPEN) summary.Pens.push_back({in.U32(at + 12), in.I32(at + 16)});
+    if (type == EMR_EXTCREATEPEN) summary.Pens.push_back({in.U32(at + 28), in.I32(at + 32)});
     ++summary.Counts[type];
     ++records;
     lastType = type;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/geometry.h"
 #include "platform/metafile/metafile_summary.h"
@@ -25,6 +26,13 @@ struct TEmfSummary : TMetafileSummary<uint32_t> {
   TPoint Millimetres;  // and its size
   std::string Creator;      // the description's two parts, UTF-8
   std::string Description;
+  // The style and width of every pen made, in order.
+  struct TPenMade {
+    uint32_t Style = 0;
+    int32_t Width = 0;
+    bool operator==(const TPenMade&) const = default;
+  };
+  std::vector<TPenMade> Pens;
 };
 
 TEmfSummary ReadEmf(std::string_view bytes);

@@ -22,6 +22,7 @@ constexpr uint32_t EMR_SETTEXTALIGN = 22;
 constexpr uint32_t EMR_SETTEXTCOLOR = 24;
 constexpr uint32_t EMR_SETBKCOLOR = 25;
 constexpr uint32_t EMR_MOVETOEX = 27;
+constexpr uint32_t EMR_SETMITERLIMIT = 58;
 constexpr uint32_t EMR_SELECTOBJECT = 37;
 constexpr uint32_t EMR_CREATEPEN = 38;
 constexpr uint32_t EMR_CREATEBRUSHINDIRECT = 39;
@@ -36,6 +37,7 @@ constexpr uint32_t EMR_EXTTEXTOUTW = 84;
 constexpr uint32_t EMR_POLYGON16 = 86;
 constexpr uint32_t EMR_POLYLINETO16 = 89;
 constexpr uint32_t EMR_CREATEDIBPATTERNBRUSHPT = 94;
+constexpr uint32_t EMR_EXTCREATEPEN = 95;
 
 constexpr uint32_t kSignature = 0x464D4520;  // " EMF"
 constexpr uint32_t kVersion = 0x00010000;

@@ -54,6 +54,7 @@ class TEmfWriter final : public TGdiRecorder {
   }
 
   void CreatePen(uint32_t slot, const TGdiPen& pen) override {
+    if (pen.Style & gdi::PS_GEOMETRIC) return CreateGeometricPen(slot, pen);
     const std::size_t start = Begin(EMR_CREATEPEN);
     out_.U32(slot);
     out_.U32(pen.Style);
@@ -61,6 +62,25 @@ class TEmfWriter final : public TGdiRecorder {
     out_.I32(0);
     out_.U32(pen.Color);
     End(start);
+  }
+
+  // A pen with its own ends and joins: an extended pen, solid-coloured,
+  // without a bitmap or a style of its own.
+  void CreateGeometricPen(uint32_t slot, const TGdiPen& pen) {
+    const std::size_t start = Begin(EMR_EXTCREATEPEN);
+    out_.U32(slot);
+    out_.Zeros(16);  // no bitmap: its offset and size, its bits' offset and size
+    out_.U32(pen.Style);
+    out_.U32(static_cast<uint32_t>(pen.Width));
+    out_.U32(gdi::BS_SOLID);
+    out_.U32(pen.Color);
+    out_.U32(0);  // no hatch
+    out_.U32(0);  // no style entries
+    End(start);
+  }
+
+  void SetMiterLimit(double limit) override {
+    U32Record(EMR_SETMITERLIMIT, static_cast<uint32_t>(std::lround(std::clamp(limit, 1.0, 32767.0))));
   }
 
   // Office programs leave pattern brushes of enhanced metafiles unfilled;

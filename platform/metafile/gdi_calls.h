@@ -29,6 +29,12 @@ struct TPictureFrame {
 // Values shared by both formats.
 namespace gdi {
 constexpr uint32_t PS_SOLID = 0, PS_DASH = 1, PS_DOT = 2, PS_DASHDOT = 3, PS_DASHDOTDOT = 4, PS_NULL = 5;
+// A geometric pen's ends and joins, OR'ed into its style; round is 0.
+constexpr uint32_t PS_ENDCAP_ROUND = 0x0000, PS_ENDCAP_SQUARE = 0x0100, PS_ENDCAP_FLAT = 0x0200;
+constexpr uint32_t PS_JOIN_ROUND = 0x0000, PS_JOIN_BEVEL = 0x1000, PS_JOIN_MITER = 0x2000;
+constexpr uint32_t PS_GEOMETRIC = 0x00010000;
+// What a device context starts with.
+constexpr double kDefaultMiterLimit = 10;
 constexpr uint32_t BS_SOLID = 0, BS_NULL = 1, BS_DIBPATTERNPT = 6;
 constexpr uint32_t TRANSPARENT = 1, OPAQUE = 2;
 constexpr uint32_t ALTERNATE = 1;
@@ -38,6 +44,7 @@ constexpr uint8_t ANSI_CHARSET = 0;
 }  // namespace gdi
 
 struct TGdiPen {
+  // A line style; a geometric pen adds PS_GEOMETRIC, its end cap and join.
   uint32_t Style = gdi::PS_SOLID;
   int32_t Width = 1;  // logical units of the mapping in force
   TColor Color = clBlack;
@@ -89,6 +96,9 @@ class TGdiRecorder {
   virtual void SelectObject(uint32_t slot) = 0;
   virtual void DeleteObject(uint32_t slot) = 0;
   virtual void SetTextColor(TColor color) = 0;
+  // The longest miter of mitered joins, in line widths; the old format
+  // has no such setting.
+  virtual void SetMiterLimit(double) {}
   virtual void SetBackground(uint32_t mode, TColor color) = 0;
 
   // Lines from `from` through every point of `to`; the writer moves the

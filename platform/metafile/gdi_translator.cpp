@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -52,6 +53,40 @@ uint32_t PenStyle(TPenStyle style) {
   }
   return gdi::PS_SOLID;
 }
+
+// The formats' ends and joins: they have no triangles, and round ones
+// reach as far along the line.
+uint32_t EndCap(TLineEnd end) {
+  switch (end) {
+    case TLineEnd::leButt: return gdi::PS_ENDCAP_FLAT;
+    case TLineEnd::leSquare: return gdi::PS_ENDCAP_SQUARE;
+    case TLineEnd::leTriangular:
+    case TLineEnd::leRound: return gdi::PS_ENDCAP_ROUND;
+  }
+  return gdi::PS_ENDCAP_FLAT;
+}
+
+uint32_t Join(TLineJoin join) {
+  switch (join) {
+    case TLineJoin::ljMitered:
+    case TLineJoin::ljMiteredBeveled: return gdi::PS_JOIN_MITER;
+    case TLineJoin::ljBeveled:
+    case TLineJoin::ljNone: return gdi::PS_JOIN_BEVEL;
+    case TLineJoin::ljTriangular:
+    case TLineJoin::ljRound: return gdi::PS_JOIN_ROUND;
+  }
+  return gdi::PS_JOIN_MITER;
+}
+
+bool Mitered(const TPen& pen) {
+  return pen.Shape && (pen.Shape->Join == TLineJoin::ljMitered || pen.Shape->Join == TLineJoin::ljMiteredBeveled);
+}
+
+// Shares of a character's em in a usual sans face: its capitals' height,
+// its ascent (from the base line to the top of the cell the formats place
+// text by).
+constexpr double kCapHeightPerEm = 0.716;
+constexpr double kAscentPerEm = 0.905;
 
 // The brush a canvas brush paints with: a pattern paints its own colours
 // whatever the style says, and a pattern of one colour is that colour.
@@ -120,7 +155,7 @@ class TGdiTranslator {
   void Play(const TDrawCommand& command, const TDrawState& state) {
     const std::span<const TPoint> p = picture_.Points(command);
     switch (command.Op) {
-      case TDrawOp::MoveTo: MoveTo(p[0]); break;
+      case TDrawOp::MoveTo: MoveTo(p[0], state); break;
       case TDrawOp::LineTo: LineTo(p[0], state); break;
       case TDrawOp::Rectangle:
         Shape(state.Pen, BrushOf(state.Brush));
@@ -135,6 +170,7 @@ class TGdiTranslator {
         recorder_.Polygon(p);
         break;
       case TDrawOp::TextOut: Text(p[0], picture_.Text(command), state); break;
+      case TDrawOp::FramedCharacter: FramedCharacter(p, picture_.Text(command), state); break;
     }
   }
 
@@ -157,14 +193,23 @@ class TGdiTranslator {
     pen_.Stale = true;
   }
 
-  // Pen widths on the canvas are device pixels whatever the mapping.
+  // Pen widths on the canvas are device pixels whatever the mapping. A
+  // pen shaped by its plot is a geometric one.
   TGdiPen PenOf(const TPen& pen) const {
     int32_t width = std::max<int32_t>(pen.Width, 1);
     if (mapping_ && mapping_->Mode == MM_HIMETRIC)
       width = static_cast<int32_t>(std::lround(width * kHiMetricPerInch / frame_.DotsPerInch));
-    const uint32_t style = PenStyle(pen.Style);
+    uint32_t style = PenStyle(pen.Style);
     if (style == gdi::PS_NULL) return {gdi::PS_NULL, 0, clBlack};
+    if (pen.Shape) style |= gdi::PS_GEOMETRIC | EndCap(pen.Shape->End) | Join(pen.Shape->Join);
     return {style, width, pen.Color};
+  }
+
+  void SelectMiterLimit(const TPen& pen) {
+    if (!Mitered(pen) || pen.Shape->MiterLimit == miterLimit_) return;
+    FlushLines();
+    miterLimit_ = pen.Shape->MiterLimit;
+    recorder_.SetMiterLimit(miterLimit_);
   }
 
   template <typename Object, typename Create>
@@ -194,13 +239,16 @@ class TGdiTranslator {
 
   void Shape(const TPen& pen, const TGdiBrush& brush) {
     FlushLines();
+    SelectMiterLimit(pen);
     SelectPen(PenOf(pen));
     SelectBrush(brush);
   }
 
-  void MoveTo(TPoint to) {
-    // A move to where the chain stands keeps the chain going.
-    if (!chain_.empty() && to == chain_.back()) return;
+  void MoveTo(TPoint to, const TDrawState& state) {
+    // A move to where the chain stands keeps the chain going, unless its
+    // lines are not to be joined.
+    const bool joined = !state.Pen.Shape || state.Pen.Shape->Join != TLineJoin::ljNone;
+    if (joined && !chain_.empty() && to == chain_.back()) return;
     FlushLines();
     position_ = to;
   }
@@ -212,8 +260,10 @@ class TGdiTranslator {
       position_ = to;
       return;
     }
-    if (!pen_.Value || pen_.Stale || !(*pen_.Value == pen)) {
+    const bool newLimit = Mitered(state.Pen) && state.Pen.Shape->MiterLimit != miterLimit_;
+    if (!pen_.Value || pen_.Stale || !(*pen_.Value == pen) || newLimit) {
       FlushLines();
+      SelectMiterLimit(state.Pen);
       SelectPen(pen);
     }
     if (chain_.empty()) chainStart_ = position_;
@@ -267,6 +317,33 @@ class TGdiTranslator {
     }
   }
 
+  // The formats have no glyph outlines: the character is written in a
+  // font of the frame's size, turned as the frame is, from the top of its
+  // cell above the frame's base line.
+  void FramedCharacter(std::span<const TPoint> p, const std::string& text, TDrawState state) {
+    const double ax = p[1].X, ay = p[1].Y, ux = p[2].X, uy = p[2].Y;
+    const double across = std::hypot(ax, ay);
+    if (!(across > 0)) return;
+    // The frame's height at right angles to its base line, towards `up`.
+    const double nx = -ay / across, ny = ax / across;
+    const double side = nx * ux + ny * uy >= 0 ? 1 : -1;
+    const double capHeight = std::fabs(nx * ux + ny * uy);
+    if (!(capHeight > 0)) return;
+    const double em = capHeight / kCapHeightPerEm;
+    const bool yUp = mapping_ && mapping_->Mode == MM_HIMETRIC;
+    const double degrees = std::atan2(yUp ? ay : -ay, ax) * 180 / std::numbers::pi;
+    state.Font.Height = -std::max<int32_t>(1, static_cast<int32_t>(std::lround(em)));
+    state.Font.Width = std::max<int32_t>(1, static_cast<int32_t>(std::lround(across)));
+    state.Font.Escapement = static_cast<int32_t>(std::lround(degrees * 10));
+    // A frame that leans forward is the formats' italic.
+    const double lean = (ax * ux + ay * uy) / across;
+    state.Font.Slant = lean > capHeight * 0.05 ? 1 : 0;
+    state.Brush.Style = TBrushStyle::bsClear;
+    const double top = side * kAscentPerEm * em;
+    Text({static_cast<int32_t>(std::lround(p[0].X + nx * top)), static_cast<int32_t>(std::lround(p[0].Y + ny * top))},
+         text, state);
+  }
+
   void Text(TPoint at, const std::string& text, const TDrawState& state) {
     FlushLines();
     SelectFont(FontOf(state.Font));
@@ -296,6 +373,7 @@ class TGdiTranslator {
   std::optional<TColor> textColor_;
   std::optional<uint32_t> backgroundMode_;
   TColor background_ = clWhite;
+  double miterLimit_ = gdi::kDefaultMiterLimit;
   TPoint position_;
   TPoint chainStart_;
   std::vector<TPoint> chain_;

@@ -78,7 +78,8 @@ class TWmfWriter final : public TGdiRecorder {
 
   void CreatePen(uint32_t, const TGdiPen& pen) override {
     Begin(META_CREATEPENINDIRECT);
-    body_.U16(static_cast<uint16_t>(pen.Style));
+    // The old format's pens have ends and joins but no geometric type.
+    body_.U16(static_cast<uint16_t>(pen.Style & 0xFFFF));
     body_.I16(Short(Length(pen.Width)));
     body_.I16(0);
     body_.U32(pen.Color);

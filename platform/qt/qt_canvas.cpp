@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPainter>
 #include <QRectF>
+#include <QTransform>
 #include <QVector>
 #include <algorithm>
 #include <array>
@@ -80,6 +81,38 @@ void DrawThinPolyline(const TPixelTarget& target, const QPolygonF& line, QRgb co
     DrawThinSegment(target, 0, target.Height, line[i - 1].x(), line[i - 1].y(), line[i].x(), line[i].y(), color);
 }
 
+// Qt's ends and joins for a plot's; triangles are drawn over flat ends and
+// beveled joins (DrawTriangles). Qt measures a mitered join that it cuts
+// off from the join point, in line widths, where the plot measures the
+// miter from the inner to the outer corner: half as far.
+void ApplyLineShape(QPen& pen, const TLineShape& shape) {
+  switch (shape.End) {
+    case TLineEnd::leButt:
+    case TLineEnd::leTriangular: pen.setCapStyle(Qt::FlatCap); break;
+    case TLineEnd::leSquare: pen.setCapStyle(Qt::SquareCap); break;
+    case TLineEnd::leRound: pen.setCapStyle(Qt::RoundCap); break;
+  }
+  switch (shape.Join) {
+    case TLineJoin::ljMitered:
+      pen.setJoinStyle(Qt::MiterJoin);
+      pen.setMiterLimit(shape.MiterLimit / 2);
+      break;
+    case TLineJoin::ljMiteredBeveled:
+      pen.setJoinStyle(Qt::SvgMiterJoin);
+      pen.setMiterLimit(shape.MiterLimit);
+      break;
+    case TLineJoin::ljRound: pen.setJoinStyle(Qt::RoundJoin); break;
+    case TLineJoin::ljTriangular:
+    case TLineJoin::ljBeveled:
+    case TLineJoin::ljNone: pen.setJoinStyle(Qt::BevelJoin); break;
+  }
+}
+
+QPointF Unit(QPointF v) {
+  const double length = std::hypot(v.x(), v.y());
+  return length > 0 ? v / length : QPointF();
+}
+
 // Whether a pixel position is a whole pixel that a batch of thin lines can hold.
 bool WholePixel(QPointF point) {
   return point.x() == static_cast<int32_t>(point.x()) && point.y() == static_cast<int32_t>(point.y());
@@ -103,8 +136,13 @@ void TQtCanvas::BindImage(QPainter* painter, QImage* image, double dpiX, double 
   image_ = direct ? image : nullptr;
 }
 
+// Thin solid lines, and solid pens a plot shaped that are a few pixels
+// wide (its thin pens on a large picture), are drawn into the image;
+// wider ones, and wide pens without a shape (the width correction's,
+// drawn as they always were), by the painter.
 bool TQtCanvas::DirectLines(const TPen& pen) const {
-  return image_ && pen.Style == TPenStyle::psSolid && pen.Width <= 1 && MapMode() != MM_HIMETRIC &&
+  const bool narrow = pen.Width <= 1 || (pen.Shape && pen.Width <= kWidestBatchedLine);
+  return image_ && pen.Style == TPenStyle::psSolid && narrow && MapMode() != MM_HIMETRIC &&
          !painter_->hasClipping() && painter_->worldTransform().isIdentity();
 }
 
@@ -152,10 +190,14 @@ void TQtCanvas::ApplyPen() {
     pen = QPen(ToQColor(Pen.Color));
     const int32_t width = std::max<int32_t>(Pen.Width, 1);
     pen.setWidth(width);
-    // Thin pens end where the line ends, wide ones are rounded like a
-    // plotter's pen tip.
-    pen.setCapStyle(width > 1 ? Qt::RoundCap : Qt::FlatCap);
-    pen.setJoinStyle(width > 1 ? Qt::RoundJoin : Qt::MiterJoin);
+    if (Pen.Shape && width > 1) {
+      ApplyLineShape(pen, *Pen.Shape);
+    } else {
+      // Thin pens end where the line ends, wide ones are rounded like a
+      // plotter's pen tip.
+      pen.setCapStyle(width > 1 ? Qt::RoundCap : Qt::FlatCap);
+      pen.setJoinStyle(width > 1 ? Qt::RoundJoin : Qt::MiterJoin);
+    }
     if (Pen.Style != TPenStyle::psSolid) {
       QVector<qreal> dashes = DashPattern(Pen.Style);
       for (qreal& dash : dashes) dash = std::max<qreal>(1, dash / width);
@@ -210,11 +252,53 @@ void TQtCanvas::EndLine() {
   DrawBatchedLines();
   // The collected line is in the pen it was collected with.
   const TPen& pen = appliedPen_ ? *appliedPen_ : Pen;
-  if (DirectLines(pen))
+  if (DirectLines(pen) && pen.Width <= 1) {
     DrawThinPolyline(ImagePixels(), pendingLine_, ToQRgb(pen.Color));
-  else
+  } else {
     painter_->drawPolyline(pendingLine_);
+    if (pen.Shape && pen.Width > 1) DrawTriangles(pendingLine_, pen);
+  }
   pendingLine_.clear();
+}
+
+void TQtCanvas::DrawTriangles(const QPolygonF& line, const TPen& pen) {
+  const bool ends = pen.Shape->End == TLineEnd::leTriangular;
+  const bool joins = pen.Shape->Join == TLineJoin::ljTriangular;
+  if (!ends && !joins) return;
+  // The line's corners, repeated points left out.
+  QPolygonF corners;
+  for (const QPointF& p : line)
+    if (corners.isEmpty() || p != corners.back()) corners.append(p);
+  if (corners.size() < 2) return;
+  const double half = pen.Width / 2.0;
+  QPainterPath triangles;
+  const auto add = [&triangles](QPointF a, QPointF b, QPointF c) { triangles.addPolygon(QPolygonF{a, b, c, a}); };
+  if (ends) {
+    // Each end comes to a point half a width past it.
+    const QPointF start = Unit(corners[0] - corners[1]), end = Unit(corners.back() - corners[corners.size() - 2]);
+    for (const auto& [at, out] : {std::pair{corners[0], start}, std::pair{corners.back(), end}}) {
+      const QPointF side(-out.y() * half, out.x() * half);
+      add(at + side, at + out * half, at - side);
+    }
+  }
+  if (joins) {
+    // The bevel on the outer side of each corner comes to a point half a
+    // width from the corner.
+    for (qsizetype i = 1; i + 1 < corners.size(); ++i) {
+      const QPointF in = Unit(corners[i] - corners[i - 1]), out = Unit(corners[i + 1] - corners[i]);
+      const double turn = in.x() * out.y() - in.y() * out.x();
+      if (std::fabs(turn) < 1e-9) continue;
+      const double outer = turn > 0 ? -1 : 1;
+      const QPointF a = corners[i] + QPointF(-in.y(), in.x()) * outer * half;
+      const QPointF b = corners[i] + QPointF(-out.y(), out.x()) * outer * half;
+      add(a, corners[i] + Unit(a + b - 2 * corners[i]) * half, b);
+    }
+  }
+  painter_->save();
+  painter_->setPen(Qt::NoPen);
+  painter_->setBrush(ToQColor(pen.Color));
+  painter_->drawPath(triangles);
+  painter_->restore();
 }
 
 void TQtCanvas::Flush() {
@@ -223,7 +307,13 @@ void TQtCanvas::Flush() {
 }
 
 void TQtCanvas::MoveTo(int32_t x, int32_t y) {
-  // A move to where the pen already is keeps the line going.
+  // A move to where the pen already is keeps the line going, unless its
+  // lines are not to be joined.
+  if (Pen.Shape && Pen.Shape->Join == TLineJoin::ljNone) {
+    EndLine();
+    position_ = ToPixels(x, y);
+    return;
+  }
   if (lineBatched_) {
     if (x == batchedEnd_.X && y == batchedEnd_.Y) return;
   } else if (!pendingLine_.isEmpty()) {
@@ -272,7 +362,13 @@ void TQtCanvas::StartLine() {
   if (DirectLines(Pen) && WholePixel(position_)) {
     if (!thinLines_) thinLines_ = std::make_unique<TThinLineBatch>();
     batchedEnd_ = {static_cast<int32_t>(position_.x()), static_cast<int32_t>(position_.y())};
-    thinLines_->Start(batchedEnd_.X, batchedEnd_.Y, ToQRgb(Pen.Color));
+    TWideLine wide;
+    if (Pen.Width > 1 && Pen.Shape) {
+      wide.Width = static_cast<uint8_t>(Pen.Width);
+      wide.SquareEnds = Pen.Shape->End == TLineEnd::leSquare || Pen.Shape->End == TLineEnd::leRound;
+      wide.Joined = Pen.Shape->Join != TLineJoin::ljNone;
+    }
+    thinLines_->Start(batchedEnd_.X, batchedEnd_.Y, ToQRgb(Pen.Color), wide);
     lineBatched_ = true;
   } else {
     pendingLine_.append(position_);
@@ -419,6 +515,28 @@ void TQtCanvas::WriteText(QPainter& painter, int32_t x, int32_t y, const QString
   }
   painter.restore();
   // save/restore put the painter's pen and brush back; ours still stand.
+}
+
+void TQtCanvas::FramedCharacter(unsigned char code, TPoint origin, TPoint across, TPoint up) {
+  QPainter& painter = Ready();
+  Flush();
+  // The outline is taken at a size the face draws well and laid into the
+  // frame as a path: the font engine never sees the frame's shape.
+  QFont font = QtFont();
+  font.setPixelSize(kOutlinePixels);
+  const QString character = FromWindows1252(std::string(1, static_cast<char>(code)));
+  const QFontMetricsF metrics(font);
+  const double advance = metrics.horizontalAdvance(character), capHeight = metrics.capHeight();
+  if (!(advance > 0) || !(capHeight > 0)) return;
+  QPainterPath outline;
+  outline.addText(0, 0, font, character);
+  const QPointF at = ToPixels(origin.X, origin.Y), a = ToPixels(across.X, across.Y), u = ToPixels(up.X, up.Y);
+  // Glyph x runs along the advance, glyph y down from the base line.
+  const QTransform frame(a.x() / advance, a.y() / advance, -u.x() / capHeight, -u.y() / capHeight, at.x(), at.y());
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.fillPath(frame.map(outline), ToQColor(Font.Color));
+  painter.restore();
 }
 
 void TQtCanvas::Draw(int32_t x, int32_t y, const TGraphic& graphic) {

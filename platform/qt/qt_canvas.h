@@ -10,6 +10,7 @@
 #include <QPen>
 #include <QPointF>
 #include <QPolygonF>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -44,6 +45,7 @@ class TQtCanvas : public TCanvas {
   void Flush();
 
   TRect ClipRect() const override { return deviceRect_; }
+  double PixelsPerUnit() const override { return std::abs(scaleY_); }
   void SetMapMode(int32_t mode) override;
 
   void MoveTo(int32_t x, int32_t y) override;
@@ -54,6 +56,7 @@ class TQtCanvas : public TCanvas {
   void Pie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4, int32_t y4) override;
   void Polygon(std::span<const TPoint> points) override;
   void TextOut(int32_t x, int32_t y, const std::string& text) override;
+  void FramedCharacter(unsigned char code, TPoint origin, TPoint across, TPoint up) override;
   void Draw(int32_t x, int32_t y, const TGraphic& graphic) override;
 
   QPainter* Painter() const { return painter_; }
@@ -76,6 +79,10 @@ class TQtCanvas : public TCanvas {
   double FontPixels(int32_t logicalHeight) const;
   void DrawArcShape(bool pie, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4,
                     int32_t y4);
+
+  // The triangles of triangular ends and joins, which Qt's pens lack, over
+  // a polyline just drawn in `pen`.
+  void DrawTriangles(const QPolygonF& line, const TPen& pen);
 
   bool DirectLines(const TPen& pen) const;
   TPixelTarget ImagePixels() const;

@@ -49,6 +49,10 @@ class TRecordingCanvas : public TCanvas {
   // Args hold x0, y0, x1, y1, ...
   void Polygon(std::span<const TPoint> points) override;
   void TextOut(int32_t x, int32_t y, const std::string& text) override { Record("TextOut", {x, y}, text); }
+  // Args hold the origin, across and up; Text the character.
+  void FramedCharacter(unsigned char code, TPoint origin, TPoint across, TPoint up) override {
+    Record("FramedCharacter", {origin.X, origin.Y, across.X, across.Y, up.X, up.Y}, std::string(1, static_cast<char>(code)));
+  }
   // Args hold x, y, width, height of the graphic.
   void Draw(int32_t x, int32_t y, const TGraphic& graphic) override {
     Record("Draw", {x, y, graphic.Width(), graphic.Height()});

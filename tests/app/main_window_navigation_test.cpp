@@ -15,7 +15,9 @@
 #include "app/pan_pad.h"
 #include "app/speed_button.h"
 #include "main_window_fixture.h"
+#include "platform/qt/qt_color.h"
 #include "view/ny_plot.h"
+#include "view/strokes/pen_colour_contrast.h"
 
 namespace nyplot::testing {
 namespace {
@@ -86,6 +88,17 @@ TEST_F(NavigationTest, DraggedRectangleZoomsFromTheLastMove) {
   ExpectSameMapping(MappingOf(View()), before);
   View().ZoomToRect(TRect{100, 50, 300, 200});
   ExpectSameMapping(zoomed, MappingOf(View()));
+}
+
+// The zoom rectangle shows on a dark drawing as on a white one.
+TEST_F(NavigationTest, TheZoomRectangleStandsOutFromTheBackground) {
+  for (const TColor background : {clWhite, RGB(30, 30, 30), clBlack, RGB(0, 120, 215)}) {
+    TWindowSettings settings = form_->WindowSettings();
+    settings.Background = background;
+    form_->ApplyWindowSettings(settings);
+    const QColor band = Find<QRubberBand>(*form_, "ZoomFrame")->palette().color(QPalette::Highlight);
+    EXPECT_GE(ContrastRatio(FromQColor(band), background), kClearContrast) << std::hex << background;
+  }
 }
 
 TEST_F(NavigationTest, ClickWithoutMovementZoomsNothing) {

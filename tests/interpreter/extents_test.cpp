@@ -26,10 +26,15 @@ TEST(Extents, HoldEverythingThatIsDrawn) {
       {"a quarter wedge", "IN;PU0,0;WG100,0,90;", 0, 0, 100, 100},
       {"a wedge across the x axis", "IN;PU0,0;WG100,-45,90;", 0, -70, 100, 70},
       {"a clockwise half wedge", "IN;PU0,0;EW100,90,-180;", 0, -100, 100, 100},
-      // The cell of one character is 157 by 188 with the default size.
-      {"a label", "IN;PU0,0;LBab\x03", 0, 0, 314, 188},
-      {"a label turned upward", "IN;PU0,0;DI0,1;LBab\x03", -188, 0, 0, 314},
-      {"a centred label", "IN;PU0,0;LO5;LBab\x03", -157, -94, 157, 94},
+      // A character is 114 by 150 with the default size, and the next
+      // one starts one and a half characters on: two of them span 285.
+      {"a label", "IN;PU0,0;LBab\x03", 0, 0, 285, 150},
+      {"a label turned upward", "IN;PU0,0;DI0,1;LBab\x03", -150, 0, 0, 285},
+      {"a centred label", "IN;PU0,0;LO5;LBab\x03", -142, -75, 142, 75},
+      // Half a character width and height off the point, which enters too.
+      {"a label off its point", "IN;PU0,0;LO11;LBab\x03", 0, 0, 342, 225},
+      {"a label off its top right", "IN;PU0,0;LO19;LBab\x03", -342, -225, 0, 0},
+      {"a slanted label leans over", "IN;PU0,0;SL1;LBab\x03", 0, 0, 435, 150},
       {"a label of controls only", "IN;PU5,5;LB\x01\x02\x03", 5, 5, 5, 5},
   };
   for (const Case& c : cases) {
@@ -51,10 +56,11 @@ TEST(Extents, LabelsFromOnePointInFourDirections) {
       run_on_text("IN;PU1000,1000;LBeast\x03;DI0,1;PU1000,1000;LBnorth\x03;DI-1,0;PU1000,1000;LBwest\x03;DI0,-1;"
                   "PU1000,1000;LBsouth\x03;")
           .objects.header;
-  EXPECT_EQ(h.xMin, 1000 - 4 * 157);
-  EXPECT_EQ(h.xMax, 1000 + 4 * 157);
-  EXPECT_EQ(h.yMin, 1000 - 5 * 157);
-  EXPECT_EQ(h.yMax, 1000 + 5 * 157);
+  // Four characters span 3 x 1.5 + 1 character widths of 114, five 4 x 1.5 + 1.
+  EXPECT_EQ(h.xMin, 1000 - 627);
+  EXPECT_EQ(h.xMax, 1000 + 627);
+  EXPECT_EQ(h.yMin, 1000 - 798);
+  EXPECT_EQ(h.yMax, 1000 + 798);
 }
 
 }  // namespace

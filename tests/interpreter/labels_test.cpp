@@ -171,9 +171,9 @@ TEST(Labels, PrefixOriginAndExtents) {
   // A centred label leaves the pen where it was.
   EXPECT_EQ(file.labels[1].x, -300);
   EXPECT_EQ(file.labels[1].y, 900);
-  // Origin 5 centres the cell of 157 by 188 on the reference point.
-  EXPECT_EQ(file.header.xMin, -300 - 78);
-  EXPECT_EQ(file.header.yMax, 900 + 94);
+  // Origin 5 centres the character of 114 by 150 on the reference point.
+  EXPECT_EQ(file.header.xMin, -300 - 57);
+  EXPECT_EQ(file.header.yMax, 900 + 75);
 }
 
 TEST(Labels, LabelAtTheEndOfTheFileIsDropped) {
@@ -256,6 +256,12 @@ TEST(LabelLayout, LinesAndThePenAfterTheLabel) {
       {"reverse line feed", "DV0,1;LBa\r\nb\x03", {{"a", 1000, 1000, 1}, {"b", 1000, 1300, 1}}, 1171, 1300},
       {"extra space between characters", "ES0.5;LBab\x03", {{"a", 1000, 1000, 1}, {"b", 1256, 1000, 1}}, 1513, 1000},
       {"extra space between lines", "ES0,1;LBa\r\nb\x03", {{"a", 1000, 1000, 1}, {"b", 1000, 400, 1}}, 1171, 400},
+      // Character by character the label origin places the characters as
+      // it places a line of one record: from the first one's left edge to
+      // the last one's right (114 on), without the space after it.
+      {"centred character by character", "ES0.5;LO5;LBab\x03", {{"a", 814, 925, 1}, {"b", 1071, 925, 1}}, 1000, 1000},
+      {"off the point character by character", "ES0.5;LO11;LBab\x03",
+       {{"a", 1057, 1075, 1}, {"b", 1313, 1075, 1}}, 1513, 1000},
       {"centred labels keep the pen", "LO5;LBab\x03LBcd\x03",
        {{"ab", 1000, 1000, 5}, {"cd", 1000, 1000, 5}}, 1000, 1000},
       {"left-aligned origins go on", "LO3;LBab\x03", {{"ab", 1000, 1000, 3}}, 1342, 1000},

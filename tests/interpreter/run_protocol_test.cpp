@@ -256,14 +256,14 @@ TEST(RunProtocol, SilentRunsReportNothing) {
 }
 
 TEST(RunProtocol, InteractiveRunShowsInfoAndStatistics) {
-  // The circle and the label's cell (157 by 188) widen the extents.
+  // The circle and the label's character (114 by 150) widen the extents.
   const TempPlot plot("IN;SP1;PU0,0;PD4000,0,4000,2000;TR1;CI10;LBa\x03;");
   ::testing::internal::CaptureStderr();
   const RunResult result = run_on_name(plot.path(), 1);
   const std::string messages = ::testing::internal::GetCapturedStderr();
   const std::string info = "Info: Plotfilename = " + plot.path() +
-                           "\nPlotsize[mm] = x:103.93 y:54.70\nPlotsize[IN] = x:4.09 y:2.15\n"
-                           "Plotwidth    = xmax:4157.00 xmin:0.00\nPlotheight   = ymax:2188.00 ymin:0.00\n";
+                           "\nPlotsize[mm] = x:102.85 y:53.75\nPlotsize[IN] = x:4.05 y:2.12\n"
+                           "Plotwidth    = xmax:4114.00 xmin:0.00\nPlotheight   = ymax:2150.00 ymin:0.00\n";
   const std::string statistics = result.returnedName +
                                  ": Objects stored binary:\nTransparency occured\n2 lines\n1 circles\n"
                                  "1 textlabels\n";

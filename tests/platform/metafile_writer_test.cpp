@@ -74,9 +74,11 @@ TEST_F(MetafileWriterTest, PlaceableHeaderAndRecordsOfEveryKind) {
   for (const auto& [function, count] : expected) EXPECT_EQ(wmf.Count(function), count) << "function " << function;
 }
 
-// Keeps the fonts a translation creates, and nothing else.
-class TFontRecorder : public TGdiRecorder {
+// Keeps the chains of lines, the texts and the fonts a translation makes.
+class TGdiCallRecorder : public TGdiRecorder {
  public:
+  std::vector<std::vector<TPoint>> Chains;
+  std::vector<std::string> Texts;
   std::vector<TGdiFont> Fonts;
   void SetMapping(const TGdiMapping&) override {}
   void CreatePen(uint32_t, const TGdiPen&) override {}
@@ -86,13 +88,16 @@ class TFontRecorder : public TGdiRecorder {
   void DeleteObject(uint32_t) override {}
   void SetTextColor(TColor) override {}
   void SetBackground(uint32_t, TColor) override {}
-  void Lines(TPoint, std::span<const TPoint>) override {}
+  void Lines(TPoint from, std::span<const TPoint> to) override {
+    Chains.push_back({from});
+    Chains.back().insert(Chains.back().end(), to.begin(), to.end());
+  }
   void Rectangle(TRect) override {}
   void Ellipse(TRect) override {}
   void Arc(TRect, TPoint, TPoint) override {}
   void Pie(TRect, TPoint, TPoint) override {}
   void Polygon(std::span<const TPoint>) override {}
-  void TextOut(TPoint, const std::string&) override {}
+  void TextOut(TPoint, const std::string& text) override { Texts.push_back(text); }
   void Finish(std::span<const uint32_t>) override {}
 };
 
@@ -102,12 +107,77 @@ TEST(MetafileFontTest, AForwardSlantIsTheFormatsItalic) {
     picture.Font.Slant = slant;
     picture.TextOut(10, 10, "x");
   }
-  TFontRecorder fonts;
+  TGdiCallRecorder fonts;
   TranslateToGdi(picture, Frame(), 1, fonts);
   ASSERT_EQ(fonts.Fonts.size(), 3u);
   EXPECT_FALSE(fonts.Fonts[0].Italic);
   EXPECT_TRUE(fonts.Fonts[1].Italic);
   EXPECT_FALSE(fonts.Fonts[2].Italic);  // the formats lean only forward
+}
+
+// Pens a plot shapes are the formats' geometric pens with their ends and
+// joins; pens it does not shape stay the simple pens they were.
+TEST(MetafilePenShapeTest, ShapedPensAreGeometric) {
+  TDisplayListCanvas picture;
+  picture.SetMapMode(MM_ANISOTROPIC);
+  const auto line = [&picture](const TPen& pen, int32_t y) {
+    picture.Pen = pen;
+    picture.MoveTo(10, y);
+    picture.LineTo(200, y);
+  };
+  line({clBlack, TPenStyle::psSolid, 4}, 10);
+  line({clBlack, TPenStyle::psSolid, 4, TLineShape{TLineEnd::leButt, TLineJoin::ljMitered, 5}}, 20);
+  line({clBlack, TPenStyle::psSolid, 4, TLineShape{TLineEnd::leRound, TLineJoin::ljRound}}, 30);
+  line({clBlack, TPenStyle::psSolid, 4, TLineShape{TLineEnd::leSquare, TLineJoin::ljBeveled}}, 40);
+  line({clBlack, TPenStyle::psSolid, 4, TLineShape{TLineEnd::leButt, TLineJoin::ljMiteredBeveled, 9}}, 50);
+  const TPictureFrame frame{300, 100, 96, "NyPlot Export", ""};
+  const TEmfSummary emf = ReadEmf(WriteEmf(picture, frame));
+  ASSERT_TRUE(emf.Sound()) << emf.Error;
+  using gdi::PS_GEOMETRIC;
+  const std::vector<TEmfSummary::TPenMade> pens = {
+      {gdi::PS_SOLID, 4},
+      {PS_GEOMETRIC | gdi::PS_ENDCAP_FLAT | gdi::PS_JOIN_MITER, 4},
+      {PS_GEOMETRIC | gdi::PS_ENDCAP_ROUND | gdi::PS_JOIN_ROUND, 4},
+      {PS_GEOMETRIC | gdi::PS_ENDCAP_SQUARE | gdi::PS_JOIN_BEVEL, 4},
+      {PS_GEOMETRIC | gdi::PS_ENDCAP_FLAT | gdi::PS_JOIN_MITER, 4},
+  };
+  EXPECT_EQ(emf.Pens, pens);
+  EXPECT_EQ(emf.Count(emf::EMR_EXTCREATEPEN), 4);
+  // The mitered pens' limits, 5 and then 9.
+  EXPECT_EQ(emf.Count(emf::EMR_SETMITERLIMIT), 2);
+  const TWmfSummary wmf = ReadPlaceableWmf(WritePlaceableWmf(picture, frame));
+  ASSERT_TRUE(wmf.Sound()) << wmf.Error;
+  EXPECT_EQ(wmf.Count(wmf::META_CREATEPENINDIRECT), 5);
+}
+
+TEST(MetafilePenShapeTest, LinesWithoutJoinsStayApart) {
+  for (const TLineJoin join : {TLineJoin::ljRound, TLineJoin::ljNone}) {
+    TDisplayListCanvas picture;
+    picture.Pen = {clBlack, TPenStyle::psSolid, 6, TLineShape{TLineEnd::leButt, join}};
+    picture.MoveTo(10, 10);
+    picture.LineTo(100, 10);
+    picture.MoveTo(100, 10);
+    picture.LineTo(100, 100);
+    TGdiCallRecorder lines;
+    TranslateToGdi(picture, Frame(), 1, lines);
+    EXPECT_EQ(lines.Chains.size(), join == TLineJoin::ljNone ? 2u : 1u);
+  }
+}
+
+// The formats have no glyph outlines: a framed character is written in a
+// font of its frame's size, turned as the frame is.
+TEST(MetafileFontTest, FramedCharactersAreTextOfTheirFramesSize) {
+  TDisplayListCanvas picture;
+  picture.FramedCharacter('W', {20, 100}, {40, 0}, {0, -72});
+  picture.FramedCharacter('W', {20, 100}, {0, -40}, {-72, 0});
+  TGdiCallRecorder calls;
+  TranslateToGdi(picture, Frame(), 1, calls);
+  ASSERT_EQ(calls.Fonts.size(), 2u);
+  EXPECT_EQ(calls.Texts, (std::vector<std::string>{"W", "W"}));
+  // Capitals of 72 pixels are a font of about a hundred.
+  EXPECT_NEAR(-calls.Fonts[0].Height, 100, 2);
+  EXPECT_EQ(calls.Fonts[0].Escapement, 0);
+  EXPECT_EQ(calls.Fonts[1].Escapement, 900);
 }
 
 TEST(MetafileFileTest, TheEnhancedFlagChoosesTheFormat) {

@@ -73,6 +73,12 @@ TEST(ConvertOptionsTest, ReadsTheCommandLine) {
   EXPECT_EQ(parsed.Options->Background, RGB(0x10, 0x20, 0x30));
   EXPECT_FALSE(parsed.Options->ExactColors);
   EXPECT_TRUE(ParseConvertOptions({"a.plt", "b.png", "--exact-colors"}).Options->ExactColors);
+  EXPECT_FALSE(parsed.Options->OutlineFont);
+  EXPECT_FALSE(parsed.Options->Hairlines);
+  const TParsedOptions plain = ParseConvertOptions({"a.plt", "b.png", "--outline-font", "--hairlines"});
+  ASSERT_TRUE(plain.Options) << plain.Error;
+  EXPECT_TRUE(plain.Options->OutlineFont);
+  EXPECT_TRUE(plain.Options->Hairlines);
 
   const TParsedOptions defaults = ParseConvertOptions({"a.plt", "b.png"});
   ASSERT_TRUE(defaults.Options);

@@ -4,7 +4,9 @@
 #include <QImage>
 #include <QPainter>
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/qt/qt_bitmap.h"
 #include "platform/exceptions.h"
@@ -122,6 +124,8 @@ TEST(QtCanvasBatchedLines, KeepTheirOrderAmongEverythingElse) {
     for (int polyline = 0; polyline < 12000; ++polyline) {
       const int kind = polyline % 400;
       canvas.Pen = TPen{pens[polyline / 7 % 4], kind == 5 ? TPenStyle::psDash : TPenStyle::psSolid, kind == 9 ? 3 : 1};
+      // A shaped pen a few pixels wide, drawn among the thin ones.
+      if (kind % 50 == 11) canvas.Pen = TPen{pens[polyline / 7 % 4], TPenStyle::psSolid, 3, TLineShape{}};
       if (kind == 100) {
         canvas.Brush = TBrush{clYellow, TBrushStyle::bsSolid, {}};
         canvas.Rectangle(next(600), next(440), 40 + next(600), 40 + next(440));
@@ -373,6 +377,154 @@ TEST_F(QtCanvasTest, HiMetricIsHundredthsOfAMillimetreUpwards) {
   EXPECT_EQ(image.pixelColor(50, 100), QColor(Qt::black));
   EXPECT_EQ(image.pixelColor(50, 99), QColor(Qt::white));
   EXPECT_EQ(image.pixelColor(150, 20), QColor(Qt::black));
+}
+
+// The ends of a line 20 pixels wide from x 60 to 140: how far left its ink
+// reaches on its middle row and on a row 8 pixels off it.
+TEST_F(QtCanvasTest, LineEndsAsThePlotShapesThem) {
+  struct TCase {
+    const char* what;
+    std::optional<TLineShape> shape;
+    int middle, offMiddle;
+  };
+  const TCase cases[] = {
+      {"butt", TLineShape{TLineEnd::leButt}, 60, 60},
+      {"square", TLineShape{TLineEnd::leSquare}, 50, 50},
+      {"round", TLineShape{TLineEnd::leRound}, 50, 54},
+      {"triangular", TLineShape{TLineEnd::leTriangular}, 50, 58},
+      {"unshaped wide pens are round", std::nullopt, 50, 54},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    bitmap.SetSize(kSide, kSide, clWhite);
+    canvas.Pen = TPen{clBlack, TPenStyle::psSolid, 20, c.shape};
+    canvas.MoveTo(60, 100);
+    canvas.LineTo(140, 100);
+    canvas.Flush();
+    const auto leftmost = [&](int y) {
+      for (int x = 0; x < kSide; ++x)
+        if (Pixel(x, y) == clBlack) return x;
+      return -1;
+    };
+    EXPECT_NEAR(leftmost(100), c.middle, 1);
+    EXPECT_NEAR(leftmost(108), c.offMiddle, 1);
+  }
+}
+
+// A corner of a polyline 20 pixels wide: the ink in the square of 10 by 10
+// pixels beyond the corner on its outer side tells the join.
+TEST_F(QtCanvasTest, JoinsAsThePlotShapesThem) {
+  struct TCase {
+    const char* what;
+    TLineJoin join;
+    double miterLimit;
+    int minInk, maxInk;  // of the 100 pixels of the square
+  };
+  const TCase cases[] = {
+      {"mitered", TLineJoin::ljMitered, 5, 95, 100},
+      {"mitered or beveled, within the limit", TLineJoin::ljMiteredBeveled, 1.5, 95, 100},
+      {"mitered or beveled, past the limit", TLineJoin::ljMiteredBeveled, 1.3, 45, 58},
+      {"beveled", TLineJoin::ljBeveled, 5, 45, 58},
+      {"triangular", TLineJoin::ljTriangular, 5, 66, 76},
+      {"round", TLineJoin::ljRound, 5, 75, 86},
+      {"none", TLineJoin::ljNone, 5, 0, 12},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    bitmap.SetSize(kSide, kSide, clWhite);
+    canvas.Pen = TPen{clBlack, TPenStyle::psSolid, 20, TLineShape{TLineEnd::leButt, c.join, c.miterLimit}};
+    // As the renderer draws a polyline: one move and line per segment.
+    canvas.MoveTo(40, 150);
+    canvas.LineTo(150, 150);
+    canvas.MoveTo(150, 150);
+    canvas.LineTo(150, 40);
+    canvas.Flush();
+    const int ink = Count(clBlack, QRect(150, 150, 10, 10));
+    EXPECT_GE(ink, c.minInk);
+    EXPECT_LE(ink, c.maxInk);
+  }
+}
+
+// Shaped pens of a few pixels go straight into the image too, as wide as
+// the painter draws them: across their line, not along an axis; their
+// corners closed; their dots squares; square ends reaching past the end.
+TEST_F(QtCanvasTest, PensOfAFewPixelsAreAsWideAsThePaintersIntoTheImage) {
+  for (const int width : {2, 3, 4}) {
+    SCOPED_TRACE(width);
+    const auto ink = [&](TLineEnd end, const std::function<void()>& draw) {
+      bitmap.SetSize(kSide, kSide, clWhite);
+      canvas.Pen = TPen{clBlack, TPenStyle::psSolid, width, TLineShape{end}};
+      draw();
+      canvas.Flush();
+      return Count(clBlack);
+    };
+    const auto line = [&](int x1, int y1, int x2, int y2) {
+      canvas.MoveTo(x1, y1);
+      canvas.LineTo(x2, y2);
+    };
+    EXPECT_EQ(ink(TLineEnd::leButt, [&] { line(20, 100, 180, 100); }), 160 * width);
+    EXPECT_EQ(ink(TLineEnd::leButt, [&] { line(100, 20, 100, 180); }), 160 * width);
+    EXPECT_EQ(Ink(), QRect(100 - width / 2, 20, width, 160));
+    // 113 pixels along the diagonal, as wide at right angles to it.
+    EXPECT_NEAR(ink(TLineEnd::leButt, [&] { line(20, 20, 100, 100); }), 113 * width, 113 * width / 6);
+    // An L: its outer corner is closed.
+    ink(TLineEnd::leButt, [&] {
+      line(20, 100, 100, 100);
+      line(100, 100, 100, 20);
+    });
+    EXPECT_EQ(Pixel(100 + (width - 1) / 2, 100 + (width - 1) / 2), clBlack);
+    EXPECT_EQ(ink(TLineEnd::leButt, [&] { line(50, 50, 51, 50); }), width * width);
+    EXPECT_EQ(ink(TLineEnd::leSquare, [&] { line(20, 100, 180, 100); }), (160 + width) * width);
+  }
+}
+
+// Thin pens take the fast way whatever their shape: the same pixels.
+TEST_F(QtCanvasTest, ThinShapedPensDrawAsThinPens) {
+  canvas.Pen = TPen{clBlack, TPenStyle::psSolid, 1, TLineShape{TLineEnd::leRound, TLineJoin::ljTriangular}};
+  canvas.MoveTo(10, 10);
+  canvas.LineTo(190, 120);
+  canvas.Flush();
+  const QImage shaped = bitmap.Image().copy();
+  bitmap.SetSize(kSide, kSide, clWhite);
+  canvas.Pen = TPen{clBlack, TPenStyle::psSolid, 1};
+  canvas.MoveTo(10, 10);
+  canvas.LineTo(190, 120);
+  canvas.Flush();
+  EXPECT_EQ(shaped, bitmap.Image());
+}
+
+// A character of the outline font fills its frame, however the frame is
+// stretched, turned or slanted, and never leaves it by more than a pixel
+// or two of the glyph's overshoot.
+TEST_F(QtCanvasTest, FramedCharactersFillTheirFrames) {
+  struct TCase {
+    const char* what;
+    TPoint origin, across, up;
+  };
+  const TCase cases[] = {
+      {"upright", {20, 150}, {100, 0}, {0, -60}},
+      {"a thousand times as wide as high", {0, 100}, {190, 0}, {0, -1}},
+      {"a hundred times as high as wide", {100, 190}, {2, 0}, {0, -180}},
+      {"slanted", {20, 150}, {100, 0}, {40, -60}},
+      {"upside down", {120, 40}, {-100, 0}, {0, 60}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    bitmap.SetSize(kSide, kSide, clWhite);
+    canvas.Font.Color = clBlack;
+    canvas.FramedCharacter('W', c.origin, c.across, c.up);
+    const QRect ink = Ink();
+    const QPolygon frame({QPoint(c.origin.X, c.origin.Y), QPoint(c.origin.X + c.across.X, c.origin.Y + c.across.Y),
+                          QPoint(c.origin.X + c.across.X + c.up.X, c.origin.Y + c.across.Y + c.up.Y),
+                          QPoint(c.origin.X + c.up.X, c.origin.Y + c.up.Y)});
+    const QRect box = frame.boundingRect();
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_TRUE(box.adjusted(-3, -3, 3, 3).contains(ink)) << "ink " << ink.x() << "," << ink.y() << " " << ink.width()
+                                                          << "x" << ink.height();
+    // Most of the frame's width and height carry ink.
+    EXPECT_GE(ink.width(), box.width() * 0.7 - 1);
+    EXPECT_GE(ink.height(), box.height() * 0.7 - 1);
+  }
 }
 
 TEST_F(QtCanvasTest, DrawingWithoutAPainterFails) {

@@ -100,14 +100,16 @@ TEST_F(SettingsDlgTest, ControlsCarryTheirNamesAndCaptions) {
                                                                        {"cbTransparency", "Transparency &ignored"},
                                                                        {"cbPagenums", "Page&numbers"},
                                                                        {"cbBlackPrint", "Print &black"},
-                                                                       {"cbAnSI2OEM", "DOS charset "}};
+                                                                       {"cbAnSI2OEM", "DOS charset "},
+                                                                       {"cbTrueWidths", "Tr&ue line widths"},
+                                                                       {"cbStrokeFont", "Plotter &font"}};
   for (const auto& [name, caption] : checkBoxes) {
     auto* box = dialog->findChild<QCheckBox*>(name);
     ASSERT_NE(box, nullptr) << name;
     EXPECT_EQ(box->text(), caption) << name;
   }
   for (const char* name : {"OKBtn", "CancelBtn", "StdBtn", "HelpBtn", "SaveSetBtn", "PlotPalBtn", "IniPalBtn",
-                           "AcadPalBtn", "FontBtn", "ScanBtn", "PCLBtn", "KillBtn"})
+                           "AcadPalBtn", "Hpgl2PalBtn", "FontBtn", "ScanBtn", "PCLBtn", "KillBtn"})
     EXPECT_NE(dialog->findChild<QPushButton*>(name), nullptr) << name;
   for (const char* name : {"Panel1", "Panel5", "Panel9", "PanelBkGnd"})
     EXPECT_NE(dialog->findChild<TColorPanel*>(name), nullptr) << name;
@@ -134,8 +136,10 @@ TEST_F(SettingsDlgTest, WithoutAFileTheDefaultsAreAppliedAndTheStartUpActionsRun
   EXPECT_DOUBLE_EQ(view.PrintScale(), 1.0);
   EXPECT_EQ(target_->Port().Prefix(), "");
   EXPECT_FALSE(target_->Port().DirecttoPort());
-  EXPECT_EQ(view.BackgroundColor(), ResolveColor(clBtnFace));
-  EXPECT_EQ(target_->window.Background, ResolveColor(clBtnFace));
+  EXPECT_EQ(view.BackgroundColor(), clWhite);
+  EXPECT_EQ(target_->window.Background, clWhite);
+  EXPECT_TRUE(view.TrueWidths());
+  EXPECT_TRUE(view.StrokeFont());
   EXPECT_EQ(target_->Calls,
             (std::vector<std::string>{"Rotate 0", "SetWindowPos", "Activate", "FileOpen", "ShowWindow"}));
   EXPECT_EQ(Find<QLineEdit>(*dialog, "edInifile")->text().toStdString(), ini_);
@@ -424,6 +428,34 @@ TEST_F(SettingsDlgTest, KeepingPensVisibleReachesTheView) {
   EXPECT_FALSE(target_->View().KeepPensVisible());
 }
 
+// The plotter's look, on by default: a saved 0 or the check box turns each
+// part of it off, Standard on again.
+TEST_F(SettingsDlgTest, PlotterFontAndTrueWidthsReachTheView) {
+  const struct {
+    const char* box;
+    int page;
+    bool (TNyPlot::*setting)() const;
+    const char* saved;
+  } cases[] = {{"cbStrokeFont", spPrint, &TNyPlot::StrokeFont, "[Font]\nStroke=0\n"},
+               {"cbTrueWidths", spPens, &TNyPlot::TrueWidths, "[Pen]\nTrueWidth=0\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box);
+    auto dialog = Create();
+    EXPECT_TRUE(Find<QCheckBox>(*dialog, c.box)->isChecked());
+    EXPECT_TRUE((target_->View().*c.setting)());
+    Find<QCheckBox>(*dialog, c.box)->setChecked(false);
+    Find<QPushButton>(*dialog, "OKBtn")->click();
+    EXPECT_FALSE((target_->View().*c.setting)());
+    Find<QTabWidget>(*dialog, "Notebook")->setCurrentIndex(c.page);
+    Find<QPushButton>(*dialog, "StdBtn")->click();
+    EXPECT_TRUE(Find<QCheckBox>(*dialog, c.box)->isChecked());
+    dialog.reset();
+    dialog = Create(c.saved);
+    EXPECT_FALSE((target_->View().*c.setting)());
+    EXPECT_FALSE(Find<QCheckBox>(*dialog, c.box)->isChecked());
+  }
+}
+
 TEST_F(SettingsDlgTest, ShrinkIndex3PrintsAt2Point5) {
   auto dialog = Create();
   Find<QComboBox>(*dialog, "cboScale")->setCurrentIndex(3);
@@ -514,6 +546,12 @@ TEST_F(SettingsDlgTest, PaletteButtons) {
   EXPECT_EQ(Find<TColorPanel>(*dialog, "Panel1")->Color(), clYellow);
   EXPECT_EQ(Find<TColorPanel>(*dialog, "Panel9")->Color(), 0x00010203u);
   EXPECT_EQ(dialog->EditedSettings().Pen.Palette.Widths[9], 40);
+  // An HP-GL/2 plotter's pens.
+  Find<QPushButton>(*dialog, "Hpgl2PalBtn")->click();
+  EXPECT_EQ(Find<TColorPanel>(*dialog, "Panel1")->Color(), clBlack);
+  EXPECT_EQ(Find<TColorPanel>(*dialog, "Panel4")->Color(), clYellow);
+  EXPECT_EQ(Find<TColorPanel>(*dialog, "Panel7")->Color(), clAqua);
+  EXPECT_EQ(dialog->EditedSettings().Pen.Palette.Colors[20], clBlack);
 }
 
 TEST_F(SettingsDlgTest, KillDllWithNoPlotOpenReloadsTheLibrary) {

@@ -57,7 +57,10 @@ TEST_F(SettingsFileTest, NoFileAtAllKeepsTheDefaults) {
   EXPECT_EQ(settings.Port.Prefix, "");
   EXPECT_EQ(settings.Port.Suffix, "");
   EXPECT_EQ(settings.Port.SendTo, kNoSelection);
-  EXPECT_EQ(settings.Pen.Background, clBtnFace);
+  // The drawing's paper is white, whatever the desktop's colours.
+  EXPECT_EQ(settings.Pen.Background, clWhite);
+  EXPECT_TRUE(settings.Pen.TrueWidths);
+  EXPECT_TRUE(settings.Print.StrokeFont);
   EXPECT_EQ(settings.Desktop.WindowPos, kCurrentWindow);
   EXPECT_EQ(settings.Toolbar, TToolbarSettings{});
 }
@@ -136,6 +139,22 @@ TEST_F(SettingsFileTest, APositionBeyondTheScreenIsReplacedByTheCurrentOne) {
 TEST_F(SettingsFileTest, BackgroundAsHexadecimalOrIdentifierIsTheSameColour) {
   EXPECT_EQ(ReadFrom("[Pen]\nBkGnd=$00FF0000\n").Pen.Background, clBlue);
   EXPECT_EQ(ReadFrom("[Pen]\nBkGnd=clBlue\n").Pen.Background, clBlue);
+  // A background saved when the desktop's colour was the default stays.
+  EXPECT_EQ(ReadFrom("[Pen]\nBkGnd=clBtnFace\n").Pen.Background, clBtnFace);
+}
+
+// The plotter's look is on unless the file turns it off, and the file
+// keeps what the user chose.
+TEST_F(SettingsFileTest, PlotterFontAndTrueWidthsAreKept) {
+  const TSettings off = ReadFrom("[Font]\nStroke=0\n[Pen]\nTrueWidth=0\n");
+  EXPECT_FALSE(off.Print.StrokeFont);
+  EXPECT_FALSE(off.Pen.TrueWidths);
+  WriteSettings(file_, off, {kScreen, kCurrentWindow});
+  EXPECT_EQ(TIniFile(file_).ReadValue("Font", "Stroke"), "0");
+  EXPECT_EQ(TIniFile(file_).ReadValue("Pen", "TrueWidth"), "0");
+  const TSettings on = ReadFrom("[Font]\nStroke=1\n");
+  EXPECT_TRUE(on.Print.StrokeFont);
+  EXPECT_TRUE(on.Pen.TrueWidths);
 }
 
 // One bad value costs the user that value only: it takes its default,
@@ -150,7 +169,7 @@ TEST_F(SettingsFileTest, AnUnreadableValueFallsBackAloneAndIsNamed) {
   EXPECT_EQ(settings.Desktop.ZoomStep, 20);
   EXPECT_EQ(settings.Desktop.PanStep, 10);
   EXPECT_EQ(settings.Pen.WidthCorrection, 7);
-  EXPECT_EQ(settings.Pen.Background, clBtnFace);
+  EXPECT_EQ(settings.Pen.Background, clWhite);
   EXPECT_EQ(settings.Pen.Palette.Colors[2], 0u);
   EXPECT_EQ(settings.Pen.Palette.Colors[3], clLime);
   EXPECT_TRUE(settings.Pen.ZoomWidth);
@@ -242,7 +261,7 @@ TEST_F(SettingsFileTest, SaveOptionsDecideWhatIsWritten) {
   EXPECT_EQ(ini.ReadValue("Pen", "W1"), std::nullopt);
   EXPECT_EQ(ini.ReadValue("Speedbar", "BtnFixed"), std::nullopt);
   EXPECT_EQ(ini.ReadValue("Startup", "DenyWrite"), std::nullopt);
-  EXPECT_EQ(ini.ReadValue("Pen", "BkGnd"), "clBtnFace");
+  EXPECT_EQ(ini.ReadValue("Pen", "BkGnd"), "clWhite");
 
   settings.Desktop.SavePosition = settings.Desktop.SaveButtons = settings.Desktop.SavePalette = true;
   settings.Toolbar.Visible[kMailButton] = false;

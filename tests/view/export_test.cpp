@@ -71,6 +71,9 @@ class ExportTest : public ::testing::Test {
     plot.labels.push_back(Label(Prefix(1, 0), 100, 500, "Export"));
     view = std::make_unique<TNyPlot>();
     view->SetDisplay(window.PaintBox.get());
+    // The label goes out as text, which the pictures' text records show;
+    // in the plotter font it would be lines like the others.
+    view->SetStrokeFont(false);
   }
 
   // The plot as an object file, opened and drawn once.

@@ -86,6 +86,7 @@ TEST_F(FuzzRegressionTest, DirectionAtTheIntegerLimitTurnsByItsRemainder) {
   // The label's direction is 2147483000 tenths of a degree; a quarter turn of
   // the view adds 900, beyond the integer range.
   Open("label_direction_at_int_limit.dat");
+  view->SetStrokeFont(false);  // the outline font's escapement
   view->SetRotation(90);
   window.PaintBox->Canvas().Calls.clear();
   Paint();

@@ -1,5 +1,6 @@
-// Labels: cleaned texts, the DOS character set, size and direction rules
-// on the screen, in true scale and on the printer.
+// Labels in the outline font (the plotter font turned off): cleaned texts,
+// the DOS character set, size and direction rules on the screen, in true
+// scale and on the printer.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,14 @@ using testing::DrawingTest;
 using testing::Label;
 using testing::Prefix;
 
+class OutlineLabelTest : public DrawingTest {
+ protected:
+  void SetUp() override {
+    DrawingTest::SetUp();
+    options.StrokeFont = false;
+  }
+};
+
 TEST(FilterTextTest, DropsControlCharactersOnly) {
   EXPECT_EQ(TRenderer::FilterText("\r\n"), "");
   EXPECT_EQ(TRenderer::FilterText("AB\n"), "AB");
@@ -21,7 +30,7 @@ TEST(FilterTextTest, DropsControlCharactersOnly) {
   EXPECT_EQ(TRenderer::FilterText("\x7f\x80\xfc\xff"), "\x7f\x80\xfc\xff");
 }
 
-TEST_F(DrawingTest, LabelsAreCleanedAndWrittenAtTheirPointInThePensColour) {
+TEST_F(OutlineLabelTest, LabelsAreCleanedAndWrittenAtTheirPointInThePensColour) {
   plot.labels = {Label(Prefix(2, 0), 1000, 1000, "\r\n"), Label(Prefix(2, 0), 1000, 1000, "AB\n"),
                  Label(Prefix(3, 0), 2000, 500, "")};
   Paint();
@@ -37,7 +46,7 @@ TEST_F(DrawingTest, LabelsAreCleanedAndWrittenAtTheirPointInThePensColour) {
   EXPECT_EQ(texts[0].Font.Escapement, 0);
 }
 
-TEST_F(DrawingTest, LabelOriginNamesThePointOnTheText) {
+TEST_F(OutlineLabelTest, LabelOriginNamesThePointOnTheText) {
   struct TCase {
     int origin, direction;
     int32_t x, y;
@@ -56,7 +65,7 @@ TEST_F(DrawingTest, LabelOriginNamesThePointOnTheText) {
         << "origin " << cases[i].origin << " direction " << cases[i].direction;
 }
 
-TEST_F(DrawingTest, DosCharsetTurnsOemIntoWindowsCharacters) {
+TEST_F(OutlineLabelTest, DosCharsetTurnsOemIntoWindowsCharacters) {
   options.DosCharset = true;
   plot.labels = {Label(Prefix(1, 0), 1000, 1000, "\x81\x84\xe1\xc4")};
   Paint();
@@ -65,7 +74,7 @@ TEST_F(DrawingTest, DosCharsetTurnsOemIntoWindowsCharacters) {
   EXPECT_EQ(texts[0].Text, "\xfc\xe4\xdf-");
 }
 
-TEST_F(DrawingTest, LabelDirectionTurnsWithTheView) {
+TEST_F(OutlineLabelTest, LabelDirectionTurnsWithTheView) {
   plot.labels = {Label(Prefix(1, 0), 1000, 1000, "up", 900)};
   Paint();
   ASSERT_EQ(Drawn("TextOut").size(), 1u);
@@ -77,7 +86,7 @@ TEST_F(DrawingTest, LabelDirectionTurnsWithTheView) {
   EXPECT_EQ(Drawn("TextOut")[0].Font.Escapement, 1800);
 }
 
-TEST_F(DrawingTest, SlantComesFromTheFillByteAndEndsWithTheLabels) {
+TEST_F(OutlineLabelTest, SlantComesFromTheFillByteAndEndsWithTheLabels) {
   RecordPrefix forward = Prefix(1, 0), backward = Prefix(1, 0);
   forward.fill = 22;
   backward.fill = static_cast<uint8_t>(-45);
@@ -92,7 +101,7 @@ TEST_F(DrawingTest, SlantComesFromTheFillByteAndEndsWithTheLabels) {
   EXPECT_EQ(Canvas().Font.Slant, 0);
 }
 
-TEST_F(DrawingTest, TrueScaleLabelHeightIsOnTheHundredthMillimetreGrid) {
+TEST_F(OutlineLabelTest, TrueScaleLabelHeightIsOnTheHundredthMillimetreGrid) {
   target = {TFitTarget::TKind::TrueScale};
   plot.labels = {Label(Prefix(1, 0), 1000, 1000, "mm", 0, 100, 188)};
   Paint();
@@ -100,7 +109,7 @@ TEST_F(DrawingTest, TrueScaleLabelHeightIsOnTheHundredthMillimetreGrid) {
   EXPECT_EQ(Drawn("TextOut")[0].Font.Height, 470);
 }
 
-TEST_F(DrawingTest, ScreenHeightsOutOfRangeFallBack) {
+TEST_F(OutlineLabelTest, ScreenHeightsOutOfRangeFallBack) {
   options.FontFactor = 1000;
   plot.labels = {Label(Prefix(1, 0), 1000, 1000, "big", 0, 100, 200)};
   Paint();
@@ -108,7 +117,7 @@ TEST_F(DrawingTest, ScreenHeightsOutOfRangeFallBack) {
   EXPECT_EQ(Drawn("TextOut")[0].Font.Height, 16384);
 }
 
-TEST_F(DrawingTest, FixedLabelSizeKeepsTheFontButFollowsTheDirection) {
+TEST_F(OutlineLabelTest, FixedLabelSizeKeepsTheFontButFollowsTheDirection) {
   options.FixedLabelSize = true;
   Canvas().Font.Height = -11;
   plot.labels = {Label(Prefix(1, 0), 1000, 1000, "a", 450, 100, 150), Label(Prefix(1, 0), 1000, 1000, "b", 0, 50, 90)};
@@ -121,7 +130,7 @@ TEST_F(DrawingTest, FixedLabelSizeKeepsTheFontButFollowsTheDirection) {
   EXPECT_EQ(texts[1].Font.Escapement, 0);
 }
 
-TEST_F(DrawingTest, SizeCacheMissesForSizesBeyondAByte) {
+TEST_F(OutlineLabelTest, SizeCacheMissesForSizesBeyondAByte) {
   plot.labels = {Label(Prefix(1, 0), 1000, 1000, "a", 0, 300, 300), Label(Prefix(1, 0), 1000, 1000, "b", 0, 44, 44)};
   Paint();
   const auto texts = Drawn("TextOut");
@@ -131,7 +140,7 @@ TEST_F(DrawingTest, SizeCacheMissesForSizesBeyondAByte) {
 }
 
 // Labels on the printable area of a 300 dpi sheet.
-class PrinterLabelTest : public DrawingTest {
+class PrinterLabelTest : public OutlineLabelTest {
  protected:
   std::vector<TCanvasCall> PrintedTexts() {
     options.PrinterOutput = true;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "drawing_test_support.h"
@@ -66,6 +67,21 @@ TEST_F(DrawingTest, CollapsedSegmentsDrawNothingButPenDotsDo) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(Drawn("MoveTo")[0].Args, (std::vector<int32_t>{14, 154}));
   EXPECT_EQ(lines[0].Args, (std::vector<int32_t>{15, 154}));
+}
+
+// A wide pen put down without moving leaves its round tip, whatever ends
+// its lines have, but square ones.
+TEST_F(DrawingTest, DotsOfWidePensAreRoundUnlessSquare) {
+  RecordPrefix butt = Prefix(1, 0, 0, 200), square = butt;
+  square.style.endsAndJoins = 0x01;
+  plot.lines = {Line(butt, 100, 500, 100, 500), Line(square, 200, 500, 200, 500), Line(butt, 300, 500, 900, 500)};
+  Paint();
+  const auto lines = Drawn("LineTo");
+  ASSERT_EQ(lines.size(), 3u);
+  ASSERT_TRUE(lines[0].Pen.Shape && lines[1].Pen.Shape && lines[2].Pen.Shape);
+  EXPECT_EQ(lines[0].Pen.Shape->End, TLineEnd::leRound);
+  EXPECT_EQ(lines[1].Pen.Shape->End, TLineEnd::leSquare);
+  EXPECT_EQ(lines[2].Pen.Shape->End, TLineEnd::leButt);
 }
 
 TEST_F(DrawingTest, RectangleFillsFollowPenAndLineType) {
@@ -147,6 +163,7 @@ TEST_F(DrawingTest, LongPolygonRunIsCutAfter6000Vertices) {
 // Line records are read in blocks: a polygon run across the end of one,
 // the lines after it and the labels after the group all draw.
 TEST_F(DrawingTest, RecordsAcrossTheReadersBlocksAllDraw) {
+  options.StrokeFont = false;  // the label as text, apart from the lines
   for (int i = 0; i < 510; ++i) plot.lines.push_back(Line(Prefix(1, 0), 0, i, 1000, i));
   const RecordPrefix run = Prefix(3, 255, 100);
   for (int i = 0; i < 5; ++i) plot.lines.push_back(Line(run, 100 * i, 1500, 100 * i + 100, 1500 + 50 * (i % 2)));
@@ -216,6 +233,7 @@ TEST_F(DrawingTest, CirclesMapTheirRadiusAndSkipWhatCannotBeDrawn) {
 
 TEST_F(DrawingTest, TrueScaleCircleRadiusIsTwoAndAHalfUnitsPerPlotUnit) {
   target = {TFitTarget::TKind::TrueScale};
+  options.TrueWidths = false;
   options.ZoomWidth = true;
   plot.circles = {Circle(Prefix(1, 0, 0, 50), 1000, 1000, 100)};
   Paint();
@@ -269,13 +287,74 @@ TEST_F(DrawingTest, WedgeTurnsWithTheView) {
   EXPECT_EQ(a[7], cy);
 }
 
-TEST_F(DrawingTest, PenWidthsFollowCorrectionTableAndZoom) {
+// Pens as wide as the plot says at the drawing's scale, here 8 pixels to
+// the millimetre, never under a pixel; wide ones with the plot's ends
+// and joins.
+TEST_F(DrawingTest, TrueWidthsAreThePlotsAtTheDrawingsScale) {
+  struct TCase {
+    const char* what;
+    RecordPrefix prefix;
+    int32_t width;
+    std::optional<TLineShape> shape;
+  };
+  const auto prefix = [](uint8_t width, StrokeStyle style = {}) {
+    RecordPrefix p = Prefix(3, 0, 0, width);
+    p.style = style;
+    return p;
+  };
+  const TLineShape plain{TLineEnd::leButt, TLineJoin::ljMitered, 5};
+  const TCase cases[] = {
+      {"2 mm", prefix(200), 16, plain},
+      {"0.25 mm", prefix(25), 2, plain},
+      {"0.1 mm is a pixel", prefix(10), 1, std::nullopt},
+      {"no width is a pixel", prefix(0), 1, std::nullopt},
+      {"5 mm beyond the width byte", prefix(255, {0, 0, 50}), 40, plain},
+      {"round ends, beveled joins", prefix(200, {0x43, 0, 0}), 16,
+       TLineShape{TLineEnd::leRound, TLineJoin::ljBeveled, 5}},
+      {"a miter limit", prefix(200, {0x10, 12, 0}), 16, TLineShape{TLineEnd::leButt, TLineJoin::ljMiteredBeveled, 12}},
+      {"thin pens have no shape", prefix(10, {0x33, 0, 0}), 1, std::nullopt},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    plot.lines = {Line(c.prefix, 0, 0, 1000, 0)};
+    transform.FitWhole(plot.header, target);
+    transform.ZoomToRect({4, 4, 204, 104});  // twice the scale: 8 pixels to the millimetre
+    Canvas().Calls.clear();
+    Repaint();
+    const auto lines = Drawn("LineTo");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].Pen.Width, c.width);
+    EXPECT_EQ(lines[0].Pen.Shape, c.shape);
+  }
+}
+
+TEST_F(DrawingTest, TrueWidthsOfTheWidthTableAndOnTheTrueScaleGrid) {
+  plot.lines = {Line(Prefix(3, 0, 0, 200), 0, 0, 1000, 0)};
+  options.IndividualWidths = true;
+  options.Pens.Widths[3] = 50;
+  Paint();
+  ASSERT_EQ(Drawn("LineTo").size(), 1u);
+  EXPECT_EQ(Drawn("LineTo")[0].Pen.Width, 2);  // 0.5 mm at 4 pixels to the millimetre
+
+  // 2 mm at 96 dots per inch: 7.6 pixels.
+  options.IndividualWidths = false;
+  target = {TFitTarget::TKind::TrueScale};
+  Canvas().Calls.clear();
+  Paint();
+  ASSERT_EQ(Drawn("LineTo").size(), 1u);
+  EXPECT_EQ(Drawn("LineTo")[0].Pen.Width, 8);
+}
+
+TEST_F(DrawingTest, PenWidthsFollowCorrectionTableAndZoomWithoutTrueWidths) {
+  options.TrueWidths = false;
+  options.WidthCorrection = 8;  // not what true widths would give at this scale
   plot.lines = {Line(Prefix(3, 0, 0, 25), 0, 0, 1000, 0), Line(Prefix(3, 0, 0, 100), 0, 100, 1000, 100)};
   Paint();
   auto lines = Drawn("LineTo");
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0].Pen.Width, 1);
-  EXPECT_EQ(lines[1].Pen.Width, 4);
+  EXPECT_EQ(lines[0].Pen.Width, 2);
+  EXPECT_EQ(lines[1].Pen.Width, 8);
+  EXPECT_FALSE(lines[1].Pen.Shape);
 
   options.IndividualWidths = true;
   options.Pens.Widths[3] = 50;
@@ -283,8 +362,8 @@ TEST_F(DrawingTest, PenWidthsFollowCorrectionTableAndZoom) {
   Repaint();
   lines = Drawn("LineTo");
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0].Pen.Width, 2);
-  EXPECT_EQ(lines[1].Pen.Width, 2);
+  EXPECT_EQ(lines[0].Pen.Width, 4);
+  EXPECT_EQ(lines[1].Pen.Width, 4);
 
   options.IndividualWidths = false;
   options.ZoomWidth = true;
@@ -293,7 +372,7 @@ TEST_F(DrawingTest, PenWidthsFollowCorrectionTableAndZoom) {
   Repaint();
   lines = Drawn("LineTo");
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines[0].Pen.Width, 2);
+  EXPECT_EQ(lines[0].Pen.Width, 4);
 }
 
 TEST_F(DrawingTest, TransparencyPassesDrawOpaqueRecordsFirst) {

@@ -1,5 +1,6 @@
-// Pens too close to the background: drawn in black on a light background
-// and in white on a dark one, on screen; printing keeps the plot's colours.
+// Pens too close to the background: drawn darker on a light background
+// and lighter on a dark one, in their own hue, on screen (lines, fills and
+// labels alike); printing keeps the plot's colours.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,56 +8,22 @@
 
 #include "drawing_test_support.h"
 #include "platform/testing/fake_printer.h"
-#include "view/pen_contrast.h"
 #include "view/print_job.h"
+#include "view/strokes/pen_colour_contrast.h"
 
 namespace nyplot::testing {
 namespace {
 
-constexpr TColor kWindowGrey = RGB(239, 239, 239);  // a light desktop's window colour
-
-TEST(PenContrastTest, RatioRunsFromOneToTwentyOne) {
-  EXPECT_NEAR(ContrastRatio(clBlack, clWhite), 21.0, 1e-9);
-  EXPECT_NEAR(ContrastRatio(clWhite, clBlack), 21.0, 1e-9);
-  EXPECT_NEAR(ContrastRatio(clRed, clRed), 1.0, 1e-9);
-  EXPECT_NEAR(ContrastRatio(clRed, clWhite), 4.0, 0.01);
-}
-
-TEST(PenContrastTest, OnlyPensTooCloseToTheBackgroundChange) {
-  struct TCase {
-    TColor Pen, Background, Shown;
-  };
-  const std::vector<TCase> cases = {
-      {clWhite, clWhite, clBlack},
-      {clYellow, clWhite, clBlack},
-      {RGB(235, 235, 235), clWhite, clBlack},  // the near-white of CAD drivers
-      {clYellow, kWindowGrey, clBlack},
-      {clWhite, kWindowGrey, clBlack},
-      {clLime, kWindowGrey, clBlack},
-      {clBlack, clBlack, clWhite},
-      {RGB(20, 20, 20), clBlack, clWhite},
-      {clLime, clWhite, clLime},
-      {clAqua, clWhite, clAqua},
-      {clSilver, clWhite, clSilver},
-      {clRed, clWhite, clRed},
-      {clNavy, clBlack, clNavy},
-      {clWhite, clBlack, clWhite},
-      {clBlack, clWhite, clBlack},
-      // Mid grey: black stands out a little more than white.
-      {RGB(128, 128, 128), RGB(128, 128, 128), clBlack},
-      {clWhite, RGB(64, 64, 64), clWhite},
-      // A system colour as background is not known here: nothing changes.
-      {clWhite, 0x8000000F, clWhite},
-  };
-  for (const TCase& c : cases)
-    EXPECT_EQ(VisiblePenColor(c.Pen, c.Background), c.Shown) << std::hex << c.Pen << " on " << c.Background;
-}
+constexpr TColor kDarkTheme = RGB(30, 30, 30);
 
 class PenContrastDrawingTest : public ViewDrawingTest {
  protected:
   void SetUp() override {
     ViewDrawingTest::SetUp();
     view->SetKeepPensVisible(true);
+    // The label as text: its colour is the font's (the plotter font's
+    // strokes are lines in the pen's colour).
+    view->SetStrokeFont(false);
     PlotColours(clWhite);
     // A white line, a white filled rectangle, a white label and a red line.
     plot.lines = {Line(Prefix(1, 0), 0, 0, 1000, 0), Line(Prefix(2, 0), 0, 100, 1000, 100)};
@@ -90,16 +57,41 @@ class PenContrastDrawingTest : public ViewDrawingTest {
   }
 };
 
-TEST_F(PenContrastDrawingTest, WhitePensShowBlackOnWhite) {
-  Paint();
-  ExpectShown(Canvas().Calls, clBlack);
-}
-
-TEST_F(PenContrastDrawingTest, BlackPensShowWhiteOnBlack) {
-  PlotColours(clBlack);
-  view->SetBackgroundColor(clBlack);
-  Paint();
-  ExpectShown(Canvas().Calls, clWhite);
+// Pens without a hue are the foreground colour; the others keep theirs.
+TEST_F(PenContrastDrawingTest, PensShowInTheirHueOnAnyBackground) {
+  struct TCase {
+    const char* What;
+    TColor Pen, Background;
+    std::function<bool(TColor)> HueKept;  // of the colour drawn
+  };
+  const auto yellowish = [](TColor c) { return GetRValue(c) > 2 * GetBValue(c) && GetGValue(c) > 2 * GetBValue(c); };
+  const auto greenish = [](TColor c) { return GetGValue(c) > 2 * GetRValue(c) && GetGValue(c) > 2 * GetBValue(c); };
+  const auto is = [](TColor wanted) { return [wanted](TColor c) { return c == wanted; }; };
+  const TCase cases[] = {
+      {"white on white", clWhite, clWhite, is(clBlack)},
+      {"black on black", clBlack, clBlack, is(clWhite)},
+      {"black on a dark theme", clBlack, kDarkTheme, is(clWhite)},
+      {"yellow on white", clYellow, clWhite, yellowish},
+      {"lime on white", clLime, clWhite, greenish},
+      {"yellow on a dark theme", clYellow, kDarkTheme, is(clYellow)},
+      {"lime on a dark theme", clLime, kDarkTheme, is(clLime)},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    PlotColours(c.Pen);
+    view->SetBackgroundColor(c.Background);
+    Canvas().Calls.clear();
+    Paint();
+    TColor shown = 0xFF000000;  // none drawn
+    for (const TCanvasCall& call : Canvas().Calls)
+      if (call.Name == "LineTo") {
+        shown = call.Pen.Color;
+        break;
+      }
+    EXPECT_TRUE(c.HueKept(shown)) << std::hex << shown;
+    EXPECT_GE(ContrastRatio(shown, c.Background), kMinPenContrast);
+    ExpectShown(Canvas().Calls, shown);
+  }
 }
 
 TEST_F(PenContrastDrawingTest, SwitchedOffThePlotsColoursStay) {
@@ -121,6 +113,7 @@ TEST_F(PenContrastDrawingTest, PrintingKeepsThePlotsColours) {
          TPrintSpec spec;
          spec.FileName = path;
          spec.Options = TGraphOptions{goPrint, goOrigScale};
+         spec.Render.StrokeFont = false;
          ASSERT_EQ(PrintPlotFile("plot", spec), TPrintResult::Printed);
        }},
       {"hardcopy of the whole plot",
@@ -142,6 +135,7 @@ TEST_F(PenContrastDrawingTest, PrintingKeepsThePlotsColours) {
     view = std::make_unique<TNyPlot>();
     view->SetDisplay(window.PaintBox.get());
     view->SetKeepPensVisible(true);
+    view->SetStrokeFont(false);
     view->SetBlackPrint(false);
     c.print();
     // A job of its own hands its pages over when it ends.

@@ -473,7 +473,11 @@ TEST_F(ObjectFileTest, HeaderColoursReplaceThePalette) {
   view->OpenPlot();
   EXPECT_EQ(view->PenColor(1), RGB(10, 20, 30));
   EXPECT_EQ(view->PenColor(2), RGB(40, 50, 60));
-  EXPECT_EQ(view->PenColor(3), RGB(0, 255, 0)) << "beyond the coloured pens the fixed palette";
+  // Beyond the coloured pens those an HP-GL/2 device starts with, not the
+  // viewer's fixed palette (cyan, white and grey there).
+  EXPECT_EQ(view->PenColor(4), clYellow);
+  EXPECT_EQ(view->PenColor(7), clAqua);
+  EXPECT_EQ(view->PenColor(9), clBlack);
   EXPECT_EQ(view->PenWidth(3), 70);
   EXPECT_EQ(view->PenWidth(4), 0);
 }

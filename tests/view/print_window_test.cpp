@@ -10,6 +10,7 @@
 #include "platform/exceptions.h"
 #include "platform/testing/fake_printer.h"
 #include "view/print_job.h"
+#include "view/strokes/pen_colour_contrast.h"
 
 namespace nyplot::testing {
 namespace {
@@ -147,6 +148,17 @@ TEST_F(PageFramesTest, OnePageHasAllFourEdges) {
   EXPECT_FALSE(view->PagedView());
 }
 
+// The outline is the view's, not the plot's: it stands out from a dark
+// desktop's background, more than a plot's pen needs to.
+TEST_F(PageFramesTest, TheOutlineShowsOnADarkBackground) {
+  Size(100, 50);
+  view->SetPenColor(255, RGB(90, 90, 90));
+  view->SetBackgroundColor(RGB(30, 30, 30));
+  Paint();
+  ASSERT_FALSE(Drawn("LineTo").empty());
+  for (const TCanvasCall& line : Drawn("LineTo")) EXPECT_GE(ContrastRatio(line.Pen.Color, RGB(30, 30, 30)), 3.0);
+}
+
 // A canvas that fails half way through the outline leaves the view as
 // unpaged as it was: measuring for the printer must not take the screen's
 // drawing for a paged one.
@@ -216,6 +228,7 @@ TEST_F(PageFramesTest, ThePageLabelIsUprightWhateverThePlotsLabelsDo) {
   TPrintSpec spec;
   spec.FileName = path;
   spec.Options = {goPrint, goOrigScale, goPageNums};
+  spec.Render.StrokeFont = false;  // the plot's label turns the canvas's font
   ASSERT_EQ(PrintPlotFile("plot", spec), TPrintResult::Printed);
   ASSERT_EQ(labelPrinter.Pages.size(), 1u);
   const auto texts = Named(labelPrinter.Pages[0], "TextOut");

@@ -66,22 +66,23 @@ TEST(PenColourContrast, PensThatShowKeepTheirColour) {
   const struct {
     TColor pen, background;
   } cases[] = {
-      {clSilver, clWhite},  {clLime, clWhite},     {clAqua, clWhite},     {clRed, clWhite},
-      {clNavy, clBlack},    {clRed, kDarkTheme},   {clYellow, kDarkTheme}, {clWhite, kDarkTheme},
-      {clLime, kDarkTheme}, {clYellow, clBlack},   {clBlack, kWindowGrey}, {clFuchsia, kWindowGrey},
+      {clSilver, clWhite},   {clRed, clWhite},    {clGreen, clWhite},      {clBlue, clBlack},
+      {clRed, kDarkTheme},   {clYellow, kDarkTheme}, {clWhite, kDarkTheme}, {clLime, kDarkTheme},
+      {clYellow, clBlack},   {clBlack, kWindowGrey}, {clFuchsia, kWindowGrey},
   };
   for (const auto& c : cases)
     EXPECT_EQ(VisiblePenColor(c.pen, c.background), c.pen) << Name(c.pen) << " on " << Name(c.background);
 }
 
 TEST(PenColourContrast, PensTooCloseGoDarkerOrLighterInTheirOwnHue) {
-  // Yellow on white becomes a dark yellow, lime on the window's grey a
-  // green, navy on a dark theme a blue that shows.
+  // Yellow on white becomes a dark yellow, lime on white or the window's
+  // grey a green, navy on black or a dark theme a blue that shows.
   const struct {
     TColor pen, background;
     bool darker;
   } cases[] = {
       {clYellow, clWhite, true},          {RGB(230, 255, 0), clWhite, true}, {RGB(255, 240, 200), clWhite, true},
+      {clLime, clWhite, true},            {clAqua, clWhite, true},           {clNavy, clBlack, false},
       {clLime, kWindowGrey, true},        {clAqua, kWindowGrey, true},       {clYellow, kWindowGrey, true},
       {clYellow, clYellow, true},         {clNavy, kDarkTheme, false},       {RGB(60, 0, 0), kDarkTheme, false},
       {RGB(0, 0, 90), clBlack, false},    {RGB(40, 0, 40), clBlack, false},  {clBlue, clBlue, false},
@@ -100,9 +101,9 @@ TEST(PenColourContrast, PensTooCloseGoDarkerOrLighterInTheirOwnHue) {
 TEST(PenColourContrast, PensMoveAsFarAsTheirClosenessAsks) {
   // A pen just under the threshold only just passes it; one that matches
   // the background takes the clear contrast.
-  const TColor justUnder = RGB(238, 238, 0);
+  const TColor justUnder = RGB(219, 219, 0);
   ASSERT_LT(ContrastRatio(justUnder, clWhite), kMinPenContrast);
-  EXPECT_LT(ContrastRatio(VisiblePenColor(justUnder, clWhite), clWhite), kMinPenContrast + 0.05);
+  EXPECT_LT(ContrastRatio(VisiblePenColor(justUnder, clWhite), clWhite), kMinPenContrast + 0.1);
   for (const TColor same : {clYellow, clAqua, RGB(0, 0, 90), RGB(200, 120, 0)}) {
     const double ratio = ContrastRatio(VisiblePenColor(same, same), same);
     EXPECT_GE(ratio, kClearContrast) << Name(same);
@@ -116,6 +117,7 @@ TEST(PenColourContrast, PensWithoutHueTakeTheForegroundColour) {
   } cases[] = {
       {clWhite, clWhite, clBlack},          {RGB(248, 248, 248), clWhite, clBlack}, {clWhite, kWindowGrey, clBlack},
       {clBlack, clBlack, clWhite},          {RGB(16, 16, 16), kDarkTheme, clWhite}, {RGB(128, 128, 128), RGB(120, 120, 120), clBlack},
+      {clBlack, kDarkTheme, clWhite},
   };
   for (const auto& c : cases)
     EXPECT_EQ(VisiblePenColor(c.pen, c.background), c.shown) << Name(c.pen) << " on " << Name(c.background);

@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Convert(benchmark::State& state, const std::string& plot) {
+void Convert(benchmark::State& state, const std::string& plot, bool hairlines = false) {
   if (!fs::is_regular_file(plot)) {
     state.SkipWithError(("no plot at " + plot).c_str());
     return;
@@ -32,6 +32,7 @@ void Convert(benchmark::State& state, const std::string& plot) {
   options.Width = static_cast<int32_t>(state.range(0));
   options.Height = static_cast<int32_t>(state.range(1));
   options.Format = TOutputFormat::Png;
+  options.Hairlines = hairlines;
   for (auto _ : state) ConvertPlot(options, {});
   fs::remove(options.Output);
 }
@@ -39,11 +40,17 @@ void Convert(benchmark::State& state, const std::string& plot) {
 std::string CorpusPlot(const char* name) { return (nyplot::testing::CorpusFolder() / name).string(); }
 
 void BM_ConvertMillionSegments(benchmark::State& state) { Convert(state, bench::MillionSegmentPlot()); }
+// Its 0.25 mm pens one pixel wide whatever the picture's size (they are
+// four pixels wide at 4000 pixels to its 25 cm).
+void BM_ConvertMillionSegmentsHairlines(benchmark::State& state) {
+  Convert(state, bench::MillionSegmentPlot(), true);
+}
 void BM_ConvertComposition(benchmark::State& state) { Convert(state, CorpusPlot("sv_composition100.hpgl")); }
 void BM_ConvertSteelwork(benchmark::State& state) { Convert(state, CorpusPlot("ezdxf_GB01_Stahlbau.plt")); }
 
 #define NYPLOT_SIZES Args({1181, 835})->Args({4000, 2828})->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(BM_ConvertMillionSegments)->NYPLOT_SIZES;
+BENCHMARK(BM_ConvertMillionSegmentsHairlines)->NYPLOT_SIZES;
 BENCHMARK(BM_ConvertComposition)->NYPLOT_SIZES;
 BENCHMARK(BM_ConvertSteelwork)->NYPLOT_SIZES;
 

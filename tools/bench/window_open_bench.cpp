@@ -36,7 +36,8 @@ class TScratchFolder {
   std::string path_;
 };
 
-void BM_OpenWindowWithMillionSegments(benchmark::State& state) {
+// The window with the standard settings, or with true line widths off.
+void OpenWindow(benchmark::State& state, bool hairlines) {
   TScratchFolder folder;
   const std::string plot = folder.Path() + "million.hpgl";
   // The plot the comparison script (tools/bench/compare.sh) generates.
@@ -46,6 +47,7 @@ void BM_OpenWindowWithMillionSegments(benchmark::State& state) {
   for (auto _ : state) {
     auto form = std::make_unique<TMainForm>(ParseCommandLine({plot}, where));
     form->resize(kWidth, kHeight);
+    form->NyPlot1().SetTrueWidths(!hairlines);
     form->show();
     // As the user switches the view on: the next paint opens the plot.
     if (!form->findChild<TSpeedButton*>("Paint")->isChecked()) form->findChild<TSpeedButton*>("Paint")->click();
@@ -61,7 +63,14 @@ void BM_OpenWindowWithMillionSegments(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
+void BM_OpenWindowWithMillionSegments(benchmark::State& state) { OpenWindow(state, false); }
+// Its 0.25 mm pens one pixel wide, as the window drew them before it drew
+// pens at their true width (two pixels in this window).
+void BM_OpenWindowWithMillionSegmentsHairlines(benchmark::State& state) {
+  OpenWindow(state, true);
+}
 BENCHMARK(BM_OpenWindowWithMillionSegments)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_OpenWindowWithMillionSegmentsHairlines)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace
 }  // namespace nyplot

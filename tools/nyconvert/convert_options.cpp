@@ -31,7 +31,7 @@ bool ParseSize(const std::string& text, int32_t& width, int32_t& height) {
 
 const char kConvertUsage[] =
     "Usage: nyconvert PLOT OUT [--size WxH] [--aniso] [--rotate 0|90|180|270] [--background COLOR]\n"
-    "                 [--exact-colors]\n"
+    "                 [--exact-colors] [--outline-font] [--hairlines]\n"
     "       nyconvert PLOT... --output-dir DIR [--format FORMAT] [-j N] [--from-list FILE [-0]]\n"
     "                 [--timeout SECONDS] [the options of the first form]\n"
     "\n"
@@ -51,8 +51,12 @@ const char kConvertUsage[] =
     "  --rotate ANGLE      turn the plot by 0, 90, 180 or 270 degrees counter-clockwise\n"
     "  --background COLOR  background colour: a name such as white or black, or #RRGGBB\n"
     "  --exact-colors      draw every pen in the plot's own colour; without it a pen too close\n"
-    "                      to the background (white or yellow on white) is drawn in black,\n"
-    "                      and on a dark background in white\n"
+    "                      to the background (white or yellow on white) is drawn darker in its\n"
+    "                      own hue, on a dark background lighter (a white or grey pen black,\n"
+    "                      or white)\n"
+    "  --outline-font      write labels in an outline font instead of the plotter's stroke font\n"
+    "  --hairlines         draw pens thin (a 0.25 mm pen one pixel wide) instead of as wide as\n"
+    "                      the plot makes them at the picture's scale, with plain line ends\n"
     "  --help              show this text\n"
     "\n"
     "Many plots at once: with --output-dir every PLOT becomes DIR/NAME.FORMAT, NAME being\n"
@@ -137,6 +141,10 @@ TParsedOptions ParseConvertOptions(const std::vector<std::string>& args) {
       options.Anisotropic = true;
     } else if (arg == "--exact-colors") {
       options.ExactColors = true;
+    } else if (arg == "--outline-font") {
+      options.OutlineFont = true;
+    } else if (arg == "--hairlines") {
+      options.Hairlines = true;
     } else if (arg == "--size") {
       if (!value(text) || !ParseSize(text, options.Width, options.Height))
         return {std::nullopt, "--size needs WIDTHxHEIGHT in pixels, each 1 to 32767"};

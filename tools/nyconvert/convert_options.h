@@ -36,9 +36,13 @@ struct TConvertOptions {
   bool Anisotropic = false;
   int32_t Rotation = 0;
   TColor Background = clWhite;
-  // Pens too close to the background are drawn in black or white, as in
-  // the viewer, unless the plot's own colours are asked for.
+  // Pens too close to the background are drawn darker or lighter in their
+  // hue, as in the viewer, unless the plot's own colours are asked for.
   bool ExactColors = false;
+  // The viewer's two ways back to drawing without the plotter's look:
+  // labels in the outline font, pens one pixel wide (the width correction).
+  bool OutlineFont = false;
+  bool Hairlines = false;
   bool Help = false;
   // Set for the form with --output-dir; Plot and Output are empty then,
   // Format is the one of every output.

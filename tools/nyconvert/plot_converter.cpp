@@ -58,6 +58,8 @@ std::unique_ptr<TNyPlot> OpenView(const TConvertOptions& options, const std::str
   auto view = std::make_unique<TNyPlot>();
   view->SetBackgroundColor(options.Background);
   view->SetKeepPensVisible(!options.ExactColors);
+  view->SetStrokeFont(!options.OutlineFont);
+  view->SetTrueWidths(!options.Hairlines);
   // Centred: a picture has no window around it to take the free space.
   view->SetHorizontalAlignment(haCenter);
   view->SetVerticalAlignment(vaCenter);

@@ -10,8 +10,6 @@
 // white or grey, is the CAD programs' "colour 7", the foreground colour:
 // black on a light background, white on a dark one.
 //
-// This rule takes over from the black-or-white rule of view/pen_contrast.h,
-// whose ratio and threshold it keeps.
 #ifndef NYPLOT_VIEW_STROKES_PEN_COLOUR_CONTRAST_H
 #define NYPLOT_VIEW_STROKES_PEN_COLOUR_CONTRAST_H
 
@@ -25,12 +23,12 @@ namespace nyplot {
 // relative luminance: 1 for equal colours, 21 for black on white.
 double ContrastRatio(TColor first, TColor second);
 
-// Below this ratio a pen counts as too close to the background. 1.25:1
-// takes in white, near-white greys and yellow on white (1.00 to 1.19)
-// and, on the light grey of a window, also lime and aqua (1.09 to 1.19),
-// while silver on white (1.82), lime and aqua on white (1.37, 1.25) and
-// navy on black (1.31) keep their colour.
-constexpr double kMinPenContrast = 1.25;
+// Below this ratio a pen counts as too close to the background. 1.5:1
+// takes in white, near-white greys and yellow on white (1.00 to 1.19),
+// lime and aqua on white (1.37, 1.25), navy on black (1.31) and black on
+// the #1e1e1e of dark desktops (1.27), while silver on white (1.82) keeps
+// its colour.
+constexpr double kMinPenContrast = 1.5;
 
 // The contrast the WCAG asks of graphical objects. A pen that matches the
 // background exactly is moved this far; one just under kMinPenContrast

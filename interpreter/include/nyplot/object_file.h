@@ -41,6 +41,30 @@ struct ObjectHeader {
   int32_t reserved;
 };
 
+// The last three bytes of a record prefix were padding, always 0. They
+// now carry how a plotter shapes wide lines and pens wider than the width
+// byte holds, in a way that leaves them 0 for every record drawn with the
+// plotter's defaults (LA1,1,2,1,3,5) and a pen of at most 2.55 mm, so that
+// such a plot gives the same bytes as before and a reader that knows
+// nothing of them draws it as before:
+//
+//   endsAndJoins  low four bits: the line end of LA kind 1 less one
+//                 (0 butt, 1 square, 2 triangular, 3 round); high four
+//                 bits: the line join of LA kind 2 less one (0 mitered,
+//                 1 mitered or beveled past the limit, 2 triangular,
+//                 3 round, 4 beveled, 5 none).
+//   miterLimit    LA kind 3, the miter length over the line width, as a
+//                 whole number from 1 to 255; 0 is the default 5.
+//   wideWidth     a pen wider than 2.55 mm: its width in tenths of a
+//                 millimetre (26 to 255), while the width byte says 255;
+//                 0 for every other pen.
+struct StrokeStyle {
+  uint8_t endsAndJoins;
+  uint8_t miterLimit;
+  uint8_t wideWidth;
+  bool operator==(const StrokeStyle&) const = default;
+};
+
 // The eight bytes every record starts with.
 struct RecordPrefix {
   uint8_t pen;
@@ -48,7 +72,7 @@ struct RecordPrefix {
   uint8_t fill;          // rect/wedge: 1 filled; circle/line: fill level; label: slant
   uint8_t transparency;
   uint8_t width;         // 1/100 mm
-  uint8_t padding[3];
+  StrokeStyle style;     // 0 0 0 unless the plot shaped its lines (above)
 };
 
 struct RectRecord {
@@ -97,11 +121,40 @@ static_assert(offsetof(ObjectHeader, rectCount) == 1312);
 static_assert(offsetof(ObjectHeader, lineCount) == 1324);
 static_assert(offsetof(ObjectHeader, transparencyFlag) == 1332);
 static_assert(sizeof(RecordPrefix) == 8);
+static_assert(offsetof(RecordPrefix, style) == 5);
 static_assert(sizeof(RectRecord) == 24);
 static_assert(sizeof(WedgeRecord) == 28);
 static_assert(sizeof(CircleRecord) == 20);
 static_assert(sizeof(LineRecord) == 24);
 static_assert(sizeof(LabelRecord) == 288);
+
+// The shapes of LA, as the prefix's endsAndJoins holds them.
+enum class LineEnd : uint8_t { butt, square, triangular, round };
+enum class LineJoin : uint8_t { mitered, miteredBeveled, triangular, round, beveled, none };
+
+constexpr uint8_t kDefaultMiterLimit = 5;
+// What lies beyond the width byte (hundredths of a millimetre).
+constexpr int32_t kWidestWidthByte = 255;
+
+inline LineEnd line_end(const RecordPrefix& prefix) {
+  const int end = prefix.style.endsAndJoins & 0x0F;
+  return end <= static_cast<int>(LineEnd::round) ? static_cast<LineEnd>(end) : LineEnd::butt;
+}
+
+inline LineJoin line_join(const RecordPrefix& prefix) {
+  const int join = prefix.style.endsAndJoins >> 4;
+  return join <= static_cast<int>(LineJoin::none) ? static_cast<LineJoin>(join) : LineJoin::mitered;
+}
+
+inline uint8_t miter_limit(const RecordPrefix& prefix) {
+  return prefix.style.miterLimit == 0 ? kDefaultMiterLimit : prefix.style.miterLimit;
+}
+
+// The pen's width in hundredths of a millimetre, wide pens included.
+inline int32_t pen_width_hundredths(const RecordPrefix& prefix) {
+  const StrokeStyle& style = prefix.style;
+  return style.wideWidth != 0 && prefix.width == kWidestWidthByte ? style.wideWidth * 10 : prefix.width;
+}
 
 // Polygon marker bits of a line record's lineType. A lineType of 64 or more
 // starts or continues a polygon vertex run, which ends at the record whose

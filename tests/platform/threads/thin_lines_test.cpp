@@ -71,13 +71,18 @@ TPicture OneWalk(const std::vector<TPolyline>& drawing, int32_t width, int32_t h
 // Through a batch, handed over whenever it is full and, with `cutEvery`,
 // also in the middle of polylines every so many points; the workers take
 // every hand-over, however small.
-TPicture Batched(const std::vector<TPolyline>& drawing, int32_t width, int32_t height, unsigned workers,
-                 int cutEvery) {
+TPicture Batched(const std::vector<TPolyline>& drawing, int32_t width, int32_t height, unsigned workers, int cutEvery,
+                 bool wide = false) {
   TPicture picture(width, height);
   TThinLineBatch batch(workers, 0);
   int points = 0;
+  int polyline = 0;
   for (const TPolyline& line : drawing) {
-    batch.Start(line.Points[0].first, line.Points[0].second, line.Color);
+    // Lines a few pixels wide among the thin ones, when asked for.
+    const TWideLine shape{static_cast<uint8_t>(wide ? 1 + polyline % kWidestBatchedLine : 1), polyline % 3 == 0,
+                          polyline % 5 != 0};
+    ++polyline;
+    batch.Start(line.Points[0].first, line.Points[0].second, line.Color, shape);
     for (std::size_t i = 1; i < line.Points.size(); ++i) {
       batch.Add(line.Points[i].first, line.Points[i].second);
       if (batch.Full() || (cutEvery > 0 && ++points % cutEvery == 0)) batch.HandOver(picture.Target());
@@ -115,6 +120,15 @@ TEST(ThinLines, BandsPaintWhatOneWalkPaints) {
     const TPicture reference = OneWalk(drawing, c.width, c.height);
     EXPECT_EQ(DifferingPixels(Batched(drawing, c.width, c.height, c.workers, c.cutEvery), reference), 0u);
   }
+}
+
+// Lines a few pixels wide reach across the bands' edges: every band paints
+// its share of them, as the caller's thread alone paints them all.
+TEST(ThinLines, WideLinesInBandsPaintWhatOneThreadPaints) {
+  const std::vector<TPolyline> drawing = Drawing(640, 480, 20000, 23);
+  const TPicture alone = Batched(drawing, 640, 480, 0, 0, true);
+  EXPECT_EQ(DifferingPixels(Batched(drawing, 640, 480, 4, 0, true), alone), 0u);
+  EXPECT_GT(DifferingPixels(Batched(drawing, 640, 480, 4, 0), alone), 0u) << "the wide lines are wide";
 }
 
 TEST(ThinLines, ABatchGoneWhileItsLinesAreDrawnWaitsForThem) {
