@@ -64,17 +64,18 @@ TEST_F(MainWindowTest, OpenDialogStartsAtThePlotAndLeavesNoCompletionOpen) {
     startFolder = dialog->directory().absolutePath() + "/";
     auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
     ASSERT_NE(name, nullptr);
-    // Should Enter not close it, the test fails rather than waits for ever.
-    QTimer::singleShot(5000, dialog, [dialog] { dialog->reject(); });
+    // Should Enter not close it, the test fails rather than waits for ever
+    // (long after the waits below, which a busy machine may need whole).
+    QTimer::singleShot(40000, dialog, [dialog] { dialog->reject(); });
     auto* completer = name->completer();
     ASSERT_NE(completer, nullptr);
     const auto listShows = [completer] { return completer->popup()->isVisible(); };
     // The dialog reads the folder in the background; the list shows once
     // it has.
     QTest::keyClicks(name, QString::fromStdString(elsewhere.Path() + "sec"));
-    completionShown = QTest::qWaitFor(listShows);
+    completionShown = QTest::qWaitFor(listShows, 15000);
     QTest::keyClicks(name, "ond.plt");
-    completionShown = completionShown && QTest::qWaitFor(listShows);
+    completionShown = completionShown && QTest::qWaitFor(listShows, 15000);
     QTest::keyClick(name, Qt::Key_Return);
   });
   Find<QAction>(form, "FileOpenItem")->trigger();

@@ -19,14 +19,33 @@ fail() {
   exit 1
 }
 
-# Starts nyview with the given arguments; sets pid and window. (xdotool
-# matches any of its criteria unless told --all.)
+# The first window of the program whose caption matches, waited for up to
+# the given seconds; empty when none came. xdotool's own waiting (--sync)
+# gives up with an X error when a window goes while it walks the tree (a
+# dialog closing, a busy machine), so this asks again until it answers.
+# (xdotool matches any of its criteria unless told --all.)
+wait_for_window() {
+  local seconds=$1
+  shift
+  local found
+  for _ in $(seq $((seconds * 5))); do
+    found=$(xdotool search --all "$@" 2>/dev/null | head -n 1) || true
+    if [ -n "$found" ]; then
+      echo "$found"
+      return 0
+    fi
+    sleep 0.2
+  done
+  return 1
+}
+
+# Starts nyview with the given arguments; sets pid and window.
 start_nyview() {
   local caption=$1
   shift
   "$bin/nyview" "$@" 2>>"$WORK/nyview.err" &
   pid=$!
-  window=$(timeout 20 xdotool search --all --sync --pid "$pid" --name "^$caption\$" | head -n 1) ||
+  window=$(wait_for_window 20 --pid "$pid" --name "^$caption\$") ||
     { kill "$pid" 2>/dev/null; fail "no window with the caption '$caption'"; }
   # The window manager has framed and placed it.
   sleep 0.5
@@ -46,7 +65,18 @@ maximized() {
 # Visible windows of the program: its main window, and any dialog or
 # pop-up list it shows.
 visible_windows() {
-  xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l
+  { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; } | wc -l
+}
+
+# Waits up to five seconds until the count of visible windows compares
+# with the number as asked (-eq 1, -ge 3): a busy machine shows and hides
+# them late.
+until_visible_windows() {
+  for _ in $(seq 25); do
+    [ "$(visible_windows)" "$1" "$2" ] && return 0
+    sleep 0.2
+  done
+  return 1
 }
 
 if [ "${3:-}" = "--under-x" ]; then
@@ -72,23 +102,21 @@ if [ "${3:-}" = "--under-x" ]; then
     sleep 0.3
   done
   xdotool windowfocus --sync "$window" key --clearmodifiers alt+f o
-  dialog=$(timeout 10 xdotool search --all --sync --onlyvisible --pid "$pid" --name "^Select Plotfile\$" | head -n 1) ||
+  dialog=$(wait_for_window 10 --onlyvisible --pid "$pid" --name "^Select Plotfile\$") ||
     fail "File | Open showed no dialog"
   sleep 0.5
   # Part of the name, so that the dialog offers to complete it; then the
   # rest, and Enter while the list of names shows.
   xdotool type --delay 40 "$other_dir/sec"
-  sleep 1
-  [ "$(visible_windows)" -ge 3 ] || fail "the dialog showed no completion to test with"
+  until_visible_windows -ge 3 || fail "the dialog showed no completion to test with"
   xdotool type --delay 40 "ond.plt"
   sleep 0.3
   xdotool key Return
-  timeout 10 xdotool search --all --sync --pid "$pid" --name "^NyPlot \[second.plt\]\$" >/dev/null ||
+  wait_for_window 10 --pid "$pid" --name "^NyPlot \[second.plt\]\$" >/dev/null ||
     fail "after Esc the plot opened did not show: the caption is '$(xdotool getwindowname "$window")'"
 
   echo "the completion list went with the dialog"
-  sleep 0.5
-  [ "$(visible_windows)" -eq 1 ] || fail "$(visible_windows) windows are visible after the open dialog closed"
+  until_visible_windows -eq 1 || fail "$(visible_windows) windows are visible after the open dialog closed"
   exit_nyview
 
   echo "magnified twice, the whole tool bar is in sight"
