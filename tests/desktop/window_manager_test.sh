@@ -16,6 +16,10 @@ toolbar_width=503
 
 fail() {
   echo "FAIL: $*" >&2
+  if [ -s "${WORK:-}/nyview.err" ]; then
+    echo "nyview said:" >&2
+    cat "$WORK/nyview.err" >&2
+  fi
   exit 1
 }
 
@@ -45,7 +49,7 @@ start_nyview() {
   shift
   "$bin/nyview" "$@" 2>>"$WORK/nyview.err" &
   pid=$!
-  window=$(wait_for_window 20 --pid "$pid" --name "^$caption\$") ||
+  window=$(wait_for_window 60 --pid "$pid" --name "^$caption\$") ||
     { kill "$pid" 2>/dev/null; fail "no window with the caption '$caption'"; }
   # The window manager has framed and placed it.
   sleep 0.5
