@@ -7,15 +7,15 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 #include "cancellation.h"
+#include "large_buffer.h"
 
 namespace nyplot {
 
 class BlockWriter {
  public:
-  static constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+  static constexpr std::size_t kBlockSize = LargeBuffer::kHugePage;
 
   // Writes through `fd`, which it neither owns nor closes.
   BlockWriter(int fd, const Cancellation* cancel);
@@ -26,7 +26,7 @@ class BlockWriter {
   // caller to fill at once.
   unsigned char* claim(std::size_t bytes) {
     if (kBlockSize - used_ < bytes) flush();
-    unsigned char* at = buffer_.get() + used_;
+    unsigned char* at = data() + used_;
     used_ += bytes;
     return at;
   }
@@ -45,10 +45,11 @@ class BlockWriter {
 
  private:
   void write_all(const unsigned char* bytes, std::size_t count);
+  unsigned char* data() const { return reinterpret_cast<unsigned char*>(buffer_.data()); }
 
   int fd_;
   const Cancellation* cancel_;
-  std::unique_ptr<unsigned char[]> buffer_;
+  LargeBuffer buffer_;
   std::size_t used_ = 0;
   int64_t flushed_ = 0;  // bytes before the buffer's first
   int error_ = 0;

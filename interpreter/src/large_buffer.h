@@ -1,0 +1,40 @@
+// Memory straight from the kernel for the run's large buffers: the pool's
+// arenas and the object file writer's buffer. A buffer of 2 MB or more lies
+// on 2 MB boundaries and asks for transparent huge pages, so that touching
+// it costs one fault per 2 MB instead of one per 4 KB; where the kernel has
+// no huge pages the request is refused and the buffer works as before.
+#ifndef NYPLOT_LARGE_BUFFER_H
+#define NYPLOT_LARGE_BUFFER_H
+
+#include <cstddef>
+
+namespace nyplot {
+
+class LargeBuffer {
+ public:
+  static constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+  LargeBuffer() = default;
+  // `bytes` of zeroed memory, rounded up to whole pages (to whole huge
+  // pages from kHugePage on); empty when the system has none to give.
+  explicit LargeBuffer(std::size_t bytes);
+  ~LargeBuffer();
+  LargeBuffer(LargeBuffer&& other) noexcept;
+  LargeBuffer& operator=(LargeBuffer&& other) noexcept;
+  LargeBuffer(const LargeBuffer&) = delete;
+  LargeBuffer& operator=(const LargeBuffer&) = delete;
+
+  std::byte* data() const { return data_; }
+  std::size_t size() const { return size_; }
+  bool empty() const { return data_ == nullptr; }
+
+ private:
+  void unmap();
+
+  std::byte* data_ = nullptr;
+  std::size_t size_ = 0;
+};
+
+}  // namespace nyplot
+
+#endif
