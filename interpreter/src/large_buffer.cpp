@@ -22,45 +22,48 @@ LargeBuffer::LargeBuffer(std::size_t bytes) {
   if (bytes == 0) return;
   const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
   if (bytes < kHugePage) {
-    size_ = rounded_up(bytes, page);
-    data_ = map(size_);
-    if (data_ == nullptr) size_ = 0;
+    const std::size_t size = rounded_up(bytes, page);
+    mapping_ = data_ = map(size);
+    if (data_ != nullptr) mappingSize_ = size_ = size;
     return;
   }
-  // Mapped with a huge page's worth to spare, then cut to the boundary.
+  // Mapped with a huge page's worth to spare, of which the part from the
+  // first boundary on is used.
   const std::size_t size = rounded_up(bytes, kHugePage);
-  std::byte* mapping = map(size + kHugePage);
-  if (mapping == nullptr) return;
-  const auto address = reinterpret_cast<std::uintptr_t>(mapping);
-  std::byte* aligned = mapping + (rounded_up(address, kHugePage) - address);
-  if (aligned != mapping) ::munmap(mapping, static_cast<std::size_t>(aligned - mapping));
-  const std::size_t tail = static_cast<std::size_t>(mapping + size + kHugePage - (aligned + size));
-  if (tail != 0) ::munmap(aligned + size, tail);
+  mapping_ = map(size + kHugePage);
+  if (mapping_ == nullptr) return;
+  mappingSize_ = size + kHugePage;
+  const auto address = reinterpret_cast<std::uintptr_t>(mapping_);
+  data_ = mapping_ + (rounded_up(address, kHugePage) - address);
+  size_ = size;
   // A kernel without transparent huge pages refuses the advice; the
   // buffer is then of ordinary pages, which is all that is lost.
-  (void)::madvise(aligned, size, MADV_HUGEPAGE);
-  data_ = aligned;
-  size_ = size;
+  (void)::madvise(data_, size_, MADV_HUGEPAGE);
 }
 
 LargeBuffer::~LargeBuffer() { unmap(); }
 
 LargeBuffer::LargeBuffer(LargeBuffer&& other) noexcept
-    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+    : data_(std::exchange(other.data_, nullptr)),
+      size_(std::exchange(other.size_, 0)),
+      mapping_(std::exchange(other.mapping_, nullptr)),
+      mappingSize_(std::exchange(other.mappingSize_, 0)) {}
 
 LargeBuffer& LargeBuffer::operator=(LargeBuffer&& other) noexcept {
   if (this != &other) {
     unmap();
     data_ = std::exchange(other.data_, nullptr);
     size_ = std::exchange(other.size_, 0);
+    mapping_ = std::exchange(other.mapping_, nullptr);
+    mappingSize_ = std::exchange(other.mappingSize_, 0);
   }
   return *this;
 }
 
 void LargeBuffer::unmap() {
-  if (data_ != nullptr) ::munmap(data_, size_);
-  data_ = nullptr;
-  size_ = 0;
+  if (mapping_ != nullptr) ::munmap(mapping_, mappingSize_);
+  data_ = mapping_ = nullptr;
+  size_ = mappingSize_ = 0;
 }
 
 }  // namespace nyplot

@@ -33,6 +33,11 @@ class LargeBuffer {
 
   std::byte* data_ = nullptr;
   std::size_t size_ = 0;
+  // The whole mapping, of which data_ is the aligned part. The rest is never
+  // touched and costs no memory; cutting it off would cost every thread of
+  // the process a flush of its address translations.
+  std::byte* mapping_ = nullptr;
+  std::size_t mappingSize_ = 0;
 };
 
 }  // namespace nyplot
