@@ -3,6 +3,8 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <condition_variable>
 #include <exception>
 #include <memory>
@@ -60,15 +62,19 @@ enum class CutChoice { First, Best };
 // and such a cut is found out later.
 int64_t command_start_after(const PlotStream& in, int64_t from, std::size_t search, CutChoice choice) {
   if (from <= 0) return -1;
-  std::vector<unsigned char> bytes(search + 8);
-  const std::size_t n = in.read_at(from - 1, bytes.data(), bytes.size());
+  const std::size_t size = search + 8;
+  const auto bytes = std::make_unique_for_overwrite<unsigned char[]>(size);
+  const std::size_t n = in.read_at(from - 1, bytes.get(), size);
+  const std::size_t end = std::min(n, search + 1);
   int64_t best = -1;
   int bestRank = -1;
-  for (std::size_t i = 1; i < n && i <= search; ++i) {
+  for (std::size_t i = 0; i + 1 < end;) {
+    const auto* semicolon = static_cast<const unsigned char*>(std::memchr(bytes.get() + i, ';', end - 1 - i));
+    if (semicolon == nullptr) break;
+    i = static_cast<std::size_t>(semicolon - bytes.get()) + 1;
     const unsigned char c = bytes[i];
-    const bool startsCommand = (c >= 'A' && c <= 'Z') || c == '\n' || c == '\r' || c == ' ';
-    if (bytes[i - 1] != ';' || !startsCommand) continue;
-    const int rank = choice == CutChoice::Best ? cut_rank(bytes.data(), i, n) : 3;
+    if (!((c >= 'A' && c <= 'Z') || c == '\n' || c == '\r' || c == ' ')) continue;
+    const int rank = choice == CutChoice::Best ? cut_rank(bytes.get(), i, n) : 3;
     if (rank <= bestRank) continue;
     best = from - 1 + static_cast<int64_t>(i);
     bestRank = rank;
@@ -77,35 +83,57 @@ int64_t command_start_after(const PlotStream& in, int64_t from, std::size_t sear
   return best;
 }
 
-std::vector<PieceBounds> plan_pieces(const PlotStream& in, int64_t plotStart, int64_t size,
-                                     const PieceSettings& settings, int workers) {
-  const int64_t length = size - plotStart;
-  const int64_t pieceBytes =
-      settings.pieceBytes > 0 ? settings.pieceBytes
-                              : std::clamp(length / (workers * kPiecesPerWorker), kSmallestPiece, kLargestPiece);
-  // Pieces keep near the size planned.
-  const auto search = static_cast<std::size_t>(std::min<int64_t>(kCutSearch, pieceBytes / 2 + 1));
-  // The prologue and the first piece are short: this thread interprets
-  // them before the workers start.
-  const int64_t shortPiece = std::min(pieceBytes, kPrologueBytes);
-  std::vector<PieceBounds> pieces;
-  for (int64_t planned = plotStart + shortPiece; planned < size;) {
-    const int64_t begin = command_start_after(in, planned, search, CutChoice::Best);
-    if (begin < 0 || begin >= size) {
-      planned += pieceBytes;
-      continue;
+// Where the pieces of a plot lie, planned a few at a time: a plot whose
+// first pieces show it cannot be taken apart is read no further here.
+class PiecePlan {
+ public:
+  PiecePlan(const PlotStream& in, int64_t plotStart, int64_t size, const PieceSettings& settings, int workers)
+      : in_(in),
+        size_(size),
+        leadBytes_(settings.leadBytes),
+        pieceBytes_(settings.pieceBytes > 0 ? settings.pieceBytes
+                                            : std::clamp((size - plotStart) / (workers * kPiecesPerWorker),
+                                                         kSmallestPiece, kLargestPiece)),
+        // Pieces keep near the size planned.
+        search_(static_cast<std::size_t>(std::min<int64_t>(kCutSearch, pieceBytes_ / 2 + 1))),
+        // The prologue and the first piece are short: this thread
+        // interprets them before the workers start.
+        shortPiece_(std::min(pieceBytes_, kPrologueBytes)),
+        plotStart_(plotStart),
+        planned_(plotStart + shortPiece_) {}
+
+  // Plans on until there are `count` pieces or the plot has no more.
+  const std::vector<PieceBounds>& extend(std::size_t count) {
+    while (pieces_.size() < count && planned_ < size_) {
+      const int64_t begin = command_start_after(in_, planned_, search_, CutChoice::Best);
+      if (begin < 0 || begin >= size_) {
+        planned_ += pieceBytes_;
+        continue;
+      }
+      const int64_t previous = pieces_.empty() ? plotStart_ : pieces_.back().begin;
+      const int64_t leadFrom = std::max(previous + 1, begin - leadBytes_);
+      // The longer the way in, the more of the plot's state it picks up.
+      int64_t lead =
+          command_start_after(in_, leadFrom, static_cast<std::size_t>(begin - leadFrom + 1), CutChoice::First);
+      if (lead < 0 || lead > begin) lead = begin;
+      if (!pieces_.empty()) pieces_.back().end = begin;
+      pieces_.push_back({begin, lead, kNoStop});
+      planned_ = begin + (pieces_.size() == 1 ? shortPiece_ : pieceBytes_);
     }
-    const int64_t previous = pieces.empty() ? plotStart : pieces.back().begin;
-    const int64_t leadFrom = std::max(previous + 1, begin - settings.leadBytes);
-    // The longer the way in, the more of the plot's state it picks up.
-    int64_t lead = command_start_after(in, leadFrom, static_cast<std::size_t>(begin - leadFrom + 1), CutChoice::First);
-    if (lead < 0 || lead > begin) lead = begin;
-    if (!pieces.empty()) pieces.back().end = begin;
-    pieces.push_back({begin, lead, kNoStop});
-    planned = begin + (pieces.size() == 1 ? shortPiece : pieceBytes);
+    return pieces_;
   }
-  return pieces;
-}
+
+ private:
+  const PlotStream& in_;
+  const int64_t size_;
+  const int64_t leadBytes_;
+  const int64_t pieceBytes_;
+  const std::size_t search_;
+  const int64_t shortPiece_;
+  const int64_t plotStart_;
+  int64_t planned_;
+  std::vector<PieceBounds> pieces_;
+};
 
 // A state a piece may start from, and where the plot stands in it.
 struct Guess {
@@ -447,21 +475,23 @@ Interpretation interpret_in_pieces(Interpreter& run, CommandReader& reader, int6
   const PieceSettings& settings = *run.pieces;
   const int workers = settings.workers > 0 ? settings.workers : machine_workers();
   const int64_t size = run.in.size();
-  std::vector<PieceBounds> pieces;
-  if (workers >= 2 && size - plotStart >= settings.smallestPlot)
-    pieces = plan_pieces(run.in, plotStart, size, settings, workers);
-  if (pieces.size() < 3) return as_interpretation(interpret_commands(run, reader, kNoStop));
-  if (settings.counts != nullptr) settings.counts->planned = static_cast<int>(pieces.size()) - 2;
+  if (workers < 2 || size - plotStart < settings.smallestPlot)
+    return as_interpretation(interpret_commands(run, reader, kNoStop));
+  PiecePlan plan(run.in, plotStart, size, settings, workers);
+  const std::vector<PieceBounds>& first = plan.extend(3);
+  if (first.size() < 3) return as_interpretation(interpret_commands(run, reader, kNoStop));
   // The plot before the first piece and the first piece, in one go; the
   // state where the first one begins is the guess that the second is
   // tried with.
-  CommandsEnd end = interpret_commands(run, reader, pieces[0].begin);
+  CommandsEnd end = interpret_commands(run, reader, first[0].begin);
   if (end != CommandsEnd::Stopped) return as_interpretation(end);
-  const Guess first{std::make_shared<const InterpreterState>(run.state), pieces[0].begin, 0};
-  end = interpret_commands(run, reader, pieces[1].begin);
+  const Guess guess{std::make_shared<const InterpreterState>(run.state), first[0].begin, 0};
+  end = interpret_commands(run, reader, first[1].begin);
   if (end != CommandsEnd::Stopped) return as_interpretation(end);
-  if (run.in.tell() != pieces[1].begin || (settings.tryFirst && !pieces_stand_alone(run, first, pieces[1], settings)))
+  if (run.in.tell() != first[1].begin || (settings.tryFirst && !pieces_stand_alone(run, guess, first[1], settings)))
     return as_interpretation(interpret_commands(run, reader, kNoStop));
+  const std::vector<PieceBounds>& pieces = plan.extend(SIZE_MAX);
+  if (settings.counts != nullptr) settings.counts->planned = static_cast<int>(pieces.size()) - 2;
   PieceWork work(run, pieces, workers, settings);
   return work.drive(reader);
 }

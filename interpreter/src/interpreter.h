@@ -18,8 +18,9 @@ namespace nyplot {
 // (see interpretation_pieces.h).
 struct PieceSettings {
   int workers = 0;  // threads; 0: as many as the process may run at once
-  // Plots of fewer bytes are interpreted in one go.
-  int64_t smallestPlot = int64_t{2} << 20;
+  // Plots of fewer bytes are interpreted in one go: below about a megabyte
+  // starting the threads costs what they save.
+  int64_t smallestPlot = int64_t{1} << 20;
   int64_t pieceBytes = 0;  // 0: from the plot's size and the workers
   // Bytes before a piece that its interpretation reads on the way, so
   // that it arrives with the pen where the plot left it.

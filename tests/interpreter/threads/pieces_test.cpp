@@ -250,7 +250,8 @@ TEST(Pieces, PlainPlotsAreTakenPieceForPiece) {
 }
 
 // Pieces that cannot stand alone: every move relative to the one before.
-// The run gives up on pieces soon and reads the plot in one go.
+// The first piece tried shows it, and the run reads the plot in one go
+// without a worker; when it tries on regardless, it gives up after two.
 TEST(Pieces, RelativePlotsFallBackToOneGo) {
   const TTempDir plots;
   const TScopedTmpDir tmp;
@@ -259,14 +260,16 @@ TEST(Pieces, RelativePlotsFallBackToOneGo) {
   const std::string path = plots.File("relative.plt");
   WriteFile(path, plot);
   const Outcome whole = run_once(path, RunOutput::Objects, in_one_go(RunBudget::kOwnLines));
-  PieceSettings::Counts counts;
-  RunLimits limits = in_pieces(2000, 300, RunBudget::kOwnLines, &counts);
-  limits.pieces.misfitsBeforeGivingUp = PieceSettings{}.misfitsBeforeGivingUp;
-  limits.pieces.tryFirst = true;
-  const Outcome pieces = run_once(path, RunOutput::Objects, limits);
-  EXPECT_EQ(pieces.bytes, whole.bytes);
-  EXPECT_GT(counts.planned, 10);
-  EXPECT_EQ(counts.taken, 0);
+  for (const bool tryFirst : {true, false}) {
+    PieceSettings::Counts counts;
+    RunLimits limits = in_pieces(2000, 300, RunBudget::kOwnLines, &counts);
+    limits.pieces.misfitsBeforeGivingUp = PieceSettings{}.misfitsBeforeGivingUp;
+    limits.pieces.tryFirst = tryFirst;
+    const Outcome pieces = run_once(path, RunOutput::Objects, limits);
+    EXPECT_EQ(pieces.bytes, whole.bytes);
+    EXPECT_EQ(counts.planned > 10, !tryFirst);
+    EXPECT_EQ(counts.taken, 0);
+  }
 }
 
 // Runs in pieces in several threads at once, and RESET while they are
