@@ -2,7 +2,9 @@
 // arenas and the object file writer's buffer. A buffer of 2 MB or more lies
 // on 2 MB boundaries and asks for transparent huge pages, so that touching
 // it costs one fault per 2 MB instead of one per 4 KB; where the kernel has
-// no huge pages the request is refused and the buffer works as before.
+// no huge pages the request is refused and the buffer works as before, and
+// where huge pages cost more than they save (see large_buffer.cpp) it is
+// not made.
 #ifndef NYPLOT_LARGE_BUFFER_H
 #define NYPLOT_LARGE_BUFFER_H
 
