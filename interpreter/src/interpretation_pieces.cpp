@@ -3,9 +3,9 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
-#include <condition_variable>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -57,7 +57,8 @@ int cut_rank(const unsigned char* bytes, std::size_t at, std::size_t n) {
 enum class CutChoice { First, Best };
 
 // An offset in [from, from + search) where, after a ';', a command very
-// likely starts: the first there, or the first of the best rank; -1 where
+// likely starts: the first there, or the first that sets the pen or the
+// polygon afresh, or failing that the first of the best rank; -1 where
 // there is none. Only likely: a ';' inside a label's text looks the same,
 // and such a cut is found out later.
 int64_t command_start_after(const PlotStream& in, int64_t from, std::size_t search, CutChoice choice) {
@@ -492,8 +493,14 @@ Interpretation interpret_in_pieces(Interpreter& run, CommandReader& reader, int6
     return as_interpretation(interpret_commands(run, reader, kNoStop));
   const std::vector<PieceBounds>& pieces = plan.extend(SIZE_MAX);
   if (settings.counts != nullptr) settings.counts->planned = static_cast<int>(pieces.size()) - 2;
-  PieceWork work(run, pieces, workers, settings);
-  return work.drive(reader);
+  std::optional<PieceWork> work;
+  try {
+    work.emplace(run, pieces, workers, settings);
+  } catch (const std::system_error&) {
+    // No thread to be had: the plot in one go, as always.
+    return as_interpretation(interpret_commands(run, reader, kNoStop));
+  }
+  return work->drive(reader);
 }
 
 }  // namespace nyplot
