@@ -35,9 +35,10 @@ constexpr std::size_t kCutSearch = 64 << 10;
 constexpr int64_t kReadPastEnd = 4 << 20;
 
 struct PieceBounds {
-  int64_t begin;  // a command starts here
-  int64_t lead;   // where its worker starts reading, at or before `begin`
-  int64_t end;    // the next piece's begin, or kNoStop
+  int64_t begin;     // a command starts here
+  int64_t lead;      // where its worker starts reading, at or before `begin`
+  int64_t previous;  // the begin of the piece before: the long way in
+  int64_t end;       // the next piece's begin, or kNoStop
 };
 
 // How well a piece can begin with the command at bytes[at...]: best with
@@ -118,7 +119,7 @@ class PiecePlan {
           command_start_after(in_, leadFrom, static_cast<std::size_t>(begin - leadFrom + 1), CutChoice::First);
       if (lead < 0 || lead > begin) lead = begin;
       if (!pieces_.empty()) pieces_.back().end = begin;
-      pieces_.push_back({begin, lead, kNoStop});
+      pieces_.push_back({begin, lead, previous, kNoStop});
       planned_ = begin + (pieces_.size() == 1 ? shortPiece_ : pieceBytes_);
     }
     return pieces_;
@@ -155,7 +156,7 @@ struct PieceOutcome {
 class PieceInterpretation {
  public:
   PieceInterpretation(const Interpreter& run, PlotStream::SharedFile file, const PieceBounds& bounds,
-                      const Guess& guess, const PieceSettings& settings, const StopSignal* stop)
+                      const Guess& guess, bool longLead, const PieceSettings& settings, const StopSignal* stop)
       : run_(run),
         bounds_(bounds),
         budget_(settings.ownLines, run.cancel),
@@ -165,8 +166,11 @@ class PieceInterpretation {
     in_.read_shared(file);
     in_.watch(run.cancel);
     if (bounds.end != kNoStop) in_.limit_reading_to(bounds.end + kReadPastEnd);
-    // A guess made where the piece begins needs no way in.
-    in_.resume_at(guess.at == bounds.begin ? bounds.begin : bounds.lead);
+    // A guess made where the piece begins needs no way in; the long way
+    // goes through the whole piece before, or from where the guess was
+    // made, if that is nearer.
+    const int64_t longWay = std::max(bounds.previous, std::min(guess.at, bounds.begin));
+    in_.resume_at(guess.at == bounds.begin ? bounds.begin : longLead ? longWay : bounds.lead);
   }
 
   // Reads the way in: true when it arrives on the piece's first command.
@@ -340,6 +344,9 @@ class PieceWork {
     }
     const std::lock_guard lock(mutex_);
     guess_ = {std::move(state), pieces_[index].bounds.begin, guess_.generation + 1};
+    // The short way in missed a pen or setting chosen further back, which
+    // the piece before holds, if any does.
+    longLeads_ = true;
     for (std::size_t i = index + 1; i < pieces_.size(); ++i) {
       Piece& piece = pieces_[i];
       if (piece.stage == Piece::Stage::Waiting || piece.guessGeneration >= guess_.generation) continue;
@@ -380,9 +387,10 @@ class PieceWork {
       piece->guessGeneration = guess_.generation;
       const Guess guess = guess_;
       const PieceBounds bounds = piece->bounds;
+      const bool longLead = longLeads_;
       lock.unlock();
       const StopSignal stop{&piece->attempt, attempt};
-      interpret_piece(*piece, attempt, bounds, guess, &stop);
+      interpret_piece(*piece, attempt, bounds, guess, longLead, &stop);
     }
   }
 
@@ -408,12 +416,12 @@ class PieceWork {
     publish(piece, attempt, [&] { piece.stage = Piece::Stage::Failed; });
   }
 
-  void interpret_piece(Piece& piece, int attempt, const PieceBounds& bounds, const Guess& guess,
+  void interpret_piece(Piece& piece, int attempt, const PieceBounds& bounds, const Guess& guess, bool longLead,
                        const StopSignal* stop) {
     // An attempt that fails in any way leaves the piece to the run, which
     // then meets the same trouble itself, where it belongs.
     try {
-      PieceInterpretation interpretation(run_, file_, bounds, guess, settings_, stop);
+      PieceInterpretation interpretation(run_, file_, bounds, guess, longLead, settings_, stop);
       if (!interpretation.lead_in()) return fail(piece, attempt);
       auto atBegin = std::make_unique<InterpreterState>(interpretation.state());
       const bool current = publish(piece, attempt, [&] {
@@ -441,6 +449,9 @@ class PieceWork {
   std::mutex mutex_;
   std::condition_variable changed_;
   Guess guess_;
+  // Once a piece was reached in another state than its short way in led
+  // to, the pieces read the whole piece before them on their way in.
+  bool longLeads_ = false;
   int nextAttempt_ = 0;
   bool stop_ = false;
   std::vector<std::thread> threads_;
@@ -454,7 +465,7 @@ class PieceWork {
 bool pieces_stand_alone(const Interpreter& run, const Guess& first, const PieceBounds& second,
                         const PieceSettings& settings) {
   try {
-    PieceInterpretation probe(run, run.in.shared_file(), second, first, settings, nullptr);
+    PieceInterpretation probe(run, run.in.shared_file(), second, first, false, settings, nullptr);
     return probe.lead_in() && same_carried_state(run.state, probe.state());
   } catch (const PoolExhausted&) {
     return false;

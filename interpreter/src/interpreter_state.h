@@ -70,11 +70,16 @@ struct CharacterState {
 struct PieceWatch {
   bool counting = false;
   bool readOutside = false;
-  // A polygon begun before the piece drew a line: the line before it is
-  // the run's last line before the piece, which must be a line. EP marks
-  // it only once the piece is the run's.
+  // Stands for the run's last line before the piece until the piece draws
+  // a line with the pen: the state's last line points here.
+  LineNode lineBefore{};
+  // A polygon begun before the piece drew such a line: the line before it
+  // is the run's last line, which must be a line. EP marks it only once
+  // the piece is the run's.
   bool openedBeforeFirstLine = false;
   uint8_t marksOnLineBefore = 0;
+
+  bool is_line_before(const LineNode* line) const { return line == &lineBefore; }
 };
 
 // Edge visits that cutting fills into pieces may take in one run, however

@@ -23,7 +23,7 @@ static_assert(sizeof(FillSettings) == 64);
 static_assert(sizeof(PolygonState) == 112);  // two flags fit where one was
 static_assert(sizeof(TextAndCurveState) == 88);
 static_assert(sizeof(RasterPatterns) == 104);
-static_assert(sizeof(InterpreterState) == 23816);
+static_assert(sizeof(InterpreterState) == 23848);
 
 bool same(const PointD& a, const PointD& b) { return same_values(a.x, b.x, a.y, b.y); }
 
@@ -140,7 +140,7 @@ void restart_objects(InterpreterState& piece, MemoryPool& pool, const RunBudget&
   piece.circles.start(pool);
   piece.rects.start(pool);
   piece.wedges.start(pool);
-  piece.lastLine = &piece.lines.next_to_fill();
+  piece.lastLine = &piece.piece.lineBefore;
   forget_polygon_nodes(piece.polygon);
   piece.extents = Extents{};
   std::memset(piece.pensUsed, 0, sizeof piece.pensUsed);
@@ -176,7 +176,7 @@ void take_over_piece(InterpreterState& run, MemoryPool& runPool, InterpreterStat
 
   // The objects, and what points at them: the piece's own where it made
   // them, the run's where it left them alone.
-  LineNode* lastLine = piece.lines.count() > 0 ? piece.lastLine : run.lastLine;
+  LineNode* lastLine = piece.piece.is_line_before(piece.lastLine) ? run.lastLine : piece.lastLine;
   PolygonState polygon = std::move(piece.polygon);
   if (polygon.nodesElsewhere) {
     polygon.opening = run.polygon.opening;
@@ -189,6 +189,9 @@ void take_over_piece(InterpreterState& run, MemoryPool& runPool, InterpreterStat
   } else {
     if (polygon.openingElsewhere) polygon.opening = run.lastLine;
     polygon.openingElsewhere = false;
+    // A piece that drew no line has no chunk of its own in the run's list:
+    // its polygon starts where the run's next line goes.
+    if (piece.lines.count() == 0) polygon.start = run.lines.end();
     // The piece counted its lines from 0.
     polygon.firstNode += before;
     polygon.endNode += before;

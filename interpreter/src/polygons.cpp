@@ -25,8 +25,14 @@ bool has_edges(const InterpreterState& state) { return state.polygon.lastEdge !=
 // The open polygon's last node, if it has one, ends its run: nothing that
 // follows is taken for a part of it.
 void end_run(InterpreterState& state) {
-  if (state.polygon.open && state.lines.count() > state.polygon.firstNode &&
-      state.lastLine->status != kOutsidePolygonMode) {
+  if (!state.polygon.open || state.lines.count() <= state.polygon.firstNode) return;
+  // A piece of the plot whose objects since PM0 are no pen lines would
+  // end the run's line before it. On its way in it ends nothing.
+  if (state.piece.is_line_before(state.lastLine)) {
+    if (state.piece.counting) state.piece.readOutside = true;
+    return;
+  }
+  if (state.lastLine->status != kOutsidePolygonMode) {
     state.polygon.lastEdge = state.lastLine;
     state.lastLine->status |= kEndMark;
   }
@@ -36,7 +42,7 @@ void open_polygon(InterpreterState& state) {
   PolygonState& polygon = state.polygon;
   end_run(state);
   polygon.opening = state.lastLine;
-  polygon.openingElsewhere = state.piece.counting && state.lines.count() == 0;
+  polygon.openingElsewhere = state.piece.counting && state.piece.is_line_before(state.lastLine);
   if (polygon.openingElsewhere) state.piece.openedBeforeFirstLine = true;
   polygon.defined = true;
   polygon.open = true;

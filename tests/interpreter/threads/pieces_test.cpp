@@ -53,7 +53,7 @@ struct Cutting {
 };
 // Pieces of a few commands up to a few dozen, read into from nothing, a
 // command or two, or many before them.
-constexpr Cutting kCuttings[] = {{97, 0}, {200, 40}, {700, 300}, {3000, 2000}};
+constexpr Cutting kCuttings[] = {{97, 0}, {200, 40}, {350, 120}, {700, 300}, {3000, 2000}};
 
 // Compares the runs on `path` in pieces with the run in one go; how many
 // pieces the runs took.
@@ -212,7 +212,7 @@ TEST(Pieces, StateCarriedAcrossTheCutsComesOutAsInOneGo) {
   const TTempDir plots;
   const TScopedTmpDir tmp;
   int taken = 0;
-  for (unsigned seed = 1; seed <= 12; ++seed) {
+  for (unsigned seed = 1; seed <= 40; ++seed) {
     const std::string path = plots.File("random" + std::to_string(seed) + ".plt");
     WriteFile(path, random_plot(seed, 200, seed % 3 == 0 ? 2 : 40));
     // A budget that runs out on the way, and one that does not.
@@ -251,7 +251,8 @@ TEST(Pieces, PlainPlotsAreTakenPieceForPiece) {
 
 // Pieces that cannot stand alone: every move relative to the one before.
 // The first piece tried shows it, and the run reads the plot in one go
-// without a worker; when it tries on regardless, it gives up after two.
+// without a worker; when it tries on regardless, only pieces that read the
+// whole piece before them on their way in are taken.
 TEST(Pieces, RelativePlotsFallBackToOneGo) {
   const TTempDir plots;
   const TScopedTmpDir tmp;
@@ -268,7 +269,7 @@ TEST(Pieces, RelativePlotsFallBackToOneGo) {
     const Outcome pieces = run_once(path, RunOutput::Objects, limits);
     EXPECT_EQ(pieces.bytes, whole.bytes);
     EXPECT_EQ(counts.planned > 10, !tryFirst);
-    EXPECT_EQ(counts.taken, 0);
+    EXPECT_TRUE(!tryFirst || counts.taken == 0) << counts.taken;
   }
 }
 
