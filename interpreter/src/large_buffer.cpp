@@ -39,7 +39,7 @@ bool huge_pages_pay() {
 
 LargeBuffer::LargeBuffer(std::size_t bytes) {
   if (bytes == 0) return;
-  if (bytes < kHugePage || !huge_pages_pay()) {
+  if (bytes < kHugePage || !huge_pages()) {
     // From the heap, which keeps what a run gives back for the next run of
     // the process, where fresh pages from the kernel would each be a fault.
     heap_.reset(new (std::nothrow) std::byte[bytes]);
@@ -68,6 +68,8 @@ LargeBuffer::LargeBuffer(std::size_t bytes) {
   // buffer is then of ordinary pages, which is all that is lost.
   (void)::madvise(data_, size_, MADV_HUGEPAGE);
 }
+
+bool LargeBuffer::huge_pages() { return huge_pages_pay(); }
 
 LargeBuffer::~LargeBuffer() { release(); }
 

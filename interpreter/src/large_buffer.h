@@ -28,6 +28,9 @@ class LargeBuffer {
   LargeBuffer(const LargeBuffer&) = delete;
   LargeBuffer& operator=(const LargeBuffer&) = delete;
 
+  // Whether buffers of kHugePage and more are of huge pages here.
+  static bool huge_pages();
+
   std::byte* data() const { return data_; }
   std::size_t size() const { return size_; }
   bool empty() const { return data_ == nullptr; }

@@ -27,7 +27,8 @@ void* MemoryPool::allocate(std::size_t bytes) {
 void MemoryPool::add_block() {
   if (blocksHeld_ >= maxBlocks_) throw PoolExhausted{blocksHeld_};
   const bool arenaHasRoom = !arenas_.empty() && arenaUsed_ + kBlockSize <= arenas_.back().size();
-  if (arenaHasRoom || add_arena(nextArena_)) {
+  const std::size_t arena = LargeBuffer::huge_pages() ? nextArena_ : kBlockSize;
+  if (arenaHasRoom || add_arena(arena)) {
     if (!arenaHasRoom) nextArena_ = std::min(nextArena_ * 2, kLargestArena);
     block_ = arenas_.back().data() + arenaUsed_;
     capacity_ = kBlockSize;

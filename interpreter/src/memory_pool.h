@@ -4,10 +4,12 @@
 // memory, so that plots of tens of millions of segments open; a block limit
 // can be set for a pool that must stay small.
 //
-// The blocks are cut from arenas that double in size up to 32 MiB: a small
-// plot takes a few hundred KiB, a large one a few dozen mappings, and the
-// arenas from 2 MiB on lie on huge pages (see large_buffer.h), where a plot
-// of ten million segments would otherwise take sixty thousand page faults.
+// Where huge pages pay (see large_buffer.h), the blocks are cut from arenas
+// that double in size up to 32 MiB: a small plot takes a few hundred KiB, a
+// large one a few dozen mappings, and the arenas from 2 MiB on lie on huge
+// pages, where a plot of ten million segments would otherwise take sixty
+// thousand page faults. Elsewhere each block comes from the heap, which
+// keeps what one run gives back for the next.
 #ifndef NYPLOT_MEMORY_POOL_H
 #define NYPLOT_MEMORY_POOL_H
 
