@@ -10,7 +10,7 @@
 namespace nyplot {
 
 BlockWriter::BlockWriter(int fd, const Cancellation* cancel)
-    : fd_(fd), cancel_(cancel), buffer_(kBlockSize) {
+    : fd_(fd), cancel_(cancel), buffer_(LargeBuffer::huge_pages() ? LargeBuffer::kHugePage : kSmallBlock) {
   if (buffer_.empty()) throw std::bad_alloc();
 }
 

@@ -15,17 +15,20 @@ namespace nyplot {
 
 class BlockWriter {
  public:
-  static constexpr std::size_t kBlockSize = LargeBuffer::kHugePage;
+  // One huge page where there are such, else a quarter megabyte: every
+  // page of the buffer is a fault when first touched, and beyond this
+  // size larger writes save nothing of what the page cache costs.
+  static constexpr std::size_t kSmallBlock = 256 << 10;
 
   // Writes through `fd`, which it neither owns nor closes.
   BlockWriter(int fd, const Cancellation* cancel);
   BlockWriter(const BlockWriter&) = delete;
   BlockWriter& operator=(const BlockWriter&) = delete;
 
-  // Room for the next `bytes` (at most a block) in the buffer, for the
+  // Room for the next `bytes` (at most kSmallBlock) in the buffer, for the
   // caller to fill at once.
   unsigned char* claim(std::size_t bytes) {
-    if (kBlockSize - used_ < bytes) flush();
+    if (buffer_.size() - used_ < bytes) flush();
     unsigned char* at = data() + used_;
     used_ += bytes;
     return at;
