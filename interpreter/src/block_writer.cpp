@@ -3,14 +3,15 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <new>
 
 namespace nyplot {
 
-BlockWriter::BlockWriter(int fd, const Cancellation* cancel)
-    : fd_(fd), cancel_(cancel), buffer_(LargeBuffer::huge_pages() ? LargeBuffer::kHugePage : kSmallBlock) {
+BlockWriter::BlockWriter(int fd, const Cancellation* cancel, std::size_t expectedBytes)
+    : fd_(fd), cancel_(cancel), buffer_(std::clamp(expectedBytes, kSmallestBlock, kLargestBlock)) {
   if (buffer_.empty()) throw std::bad_alloc();
 }
 

@@ -15,18 +15,19 @@ namespace nyplot {
 
 class BlockWriter {
  public:
-  // One huge page where there are such, else a quarter megabyte: every
-  // page of the buffer is a fault when first touched, and beyond this
-  // size larger writes save nothing of what the page cache costs.
-  static constexpr std::size_t kSmallBlock = 256 << 10;
+  // The buffer holds one huge page, or less for a file known to be
+  // smaller: every page of it is a fault when first touched.
+  static constexpr std::size_t kLargestBlock = LargeBuffer::kHugePage;
+  static constexpr std::size_t kSmallestBlock = 64 << 10;
 
-  // Writes through `fd`, which it neither owns nor closes.
-  BlockWriter(int fd, const Cancellation* cancel);
+  // Writes through `fd`, which it neither owns nor closes, a file of about
+  // `expectedBytes`.
+  BlockWriter(int fd, const Cancellation* cancel, std::size_t expectedBytes = kLargestBlock);
   BlockWriter(const BlockWriter&) = delete;
   BlockWriter& operator=(const BlockWriter&) = delete;
 
-  // Room for the next `bytes` (at most kSmallBlock) in the buffer, for the
-  // caller to fill at once.
+  // Room for the next `bytes` (at most kSmallestBlock) in the buffer, for
+  // the caller to fill at once.
   unsigned char* claim(std::size_t bytes) {
     if (buffer_.size() - used_ < bytes) flush();
     unsigned char* at = data() + used_;
