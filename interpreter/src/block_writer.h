@@ -15,8 +15,10 @@ namespace nyplot {
 
 class BlockWriter {
  public:
-  // The buffer holds one huge page, or less for a file known to be
-  // smaller: every page of it is a fault when first touched.
+  // Every page of the buffer is a fault when first touched, and every
+  // write a call that costs about as much: the buffer is as large as the
+  // file has pages per write, between these, or one huge page where there
+  // are such.
   static constexpr std::size_t kLargestBlock = LargeBuffer::kHugePage;
   static constexpr std::size_t kSmallestBlock = 64 << 10;
 
