@@ -3,39 +3,26 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 #include <new>
 
 namespace nyplot {
 
-namespace {
-
-// Pages of the buffer and writes of it cost alike, so that their sum is
-// least where the buffer has as many pages as the file has writes.
-std::size_t block_size(std::size_t expectedBytes) {
-  if (LargeBuffer::huge_pages()) return LargeBuffer::kHugePage;
-  constexpr double kPage = 4096;
-  const auto balanced = static_cast<std::size_t>(std::sqrt(kPage * static_cast<double>(expectedBytes)));
-  return std::clamp(balanced, BlockWriter::kSmallestBlock, BlockWriter::kLargestBlock);
-}
-
-}  // namespace
-
-BlockWriter::BlockWriter(int fd, const Cancellation* cancel, std::size_t expectedBytes)
-    : fd_(fd), cancel_(cancel), buffer_(block_size(expectedBytes)) {
+BlockWriter::BlockWriter(int fd, const Cancellation* cancel)
+    : fd_(fd), cancel_(cancel), buffer_(LargeBuffer::huge_pages() ? LargeBuffer::kHugePage : kBlockSize) {
   if (buffer_.empty()) throw std::bad_alloc();
-  // Reserving the file's disk space in one call spares the file system
-  // its reservation page by page. Where it cannot reserve, the writes
-  // find out and say why.
-  (void)::fallocate(fd_, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(expectedBytes));
 }
 
 void BlockWriter::flush() {
   if (error_ == 0 && cancel_ != nullptr && cancel_->requested()) error_ = ECANCELED;
-  if (used_ != 0 && error_ == 0) write_all(data(), used_);
+  if (used_ != 0 && error_ == 0) {
+    // Reserving the block's disk space in one call spares the file system
+    // its reservation page by page. Where it cannot reserve, the write
+    // below finds out and says why.
+    (void)::fallocate(fd_, FALLOC_FL_KEEP_SIZE, flushed_, static_cast<off_t>(used_));
+    write_all(data(), used_);
+  }
   flushed_ += static_cast<int64_t>(used_);
   used_ = 0;
 }

@@ -15,21 +15,19 @@ namespace nyplot {
 
 class BlockWriter {
  public:
-  // Every page of the buffer is a fault when first touched, and every
-  // write a call that costs about as much: the buffer is as large as the
-  // file has pages per write, between these, or one huge page where there
-  // are such.
-  static constexpr std::size_t kLargestBlock = LargeBuffer::kHugePage;
-  static constexpr std::size_t kSmallestBlock = 64 << 10;
+  // The buffer: a megabyte, or one huge page where there are such.
+  // Larger writes save nothing of what the page cache costs; a smaller
+  // buffer, given back, made the heap hand the caller's later allocations
+  // fresh pages.
+  static constexpr std::size_t kBlockSize = std::size_t{1} << 20;
 
-  // Writes through `fd`, which it neither owns nor closes, a file of about
-  // `expectedBytes`.
-  BlockWriter(int fd, const Cancellation* cancel, std::size_t expectedBytes = kLargestBlock);
+  // Writes through `fd`, which it neither owns nor closes.
+  BlockWriter(int fd, const Cancellation* cancel);
   BlockWriter(const BlockWriter&) = delete;
   BlockWriter& operator=(const BlockWriter&) = delete;
 
-  // Room for the next `bytes` (at most kSmallestBlock) in the buffer, for
-  // the caller to fill at once.
+  // Room for the next `bytes` (at most a megabyte) in the buffer, for the
+  // caller to fill at once.
   unsigned char* claim(std::size_t bytes) {
     if (buffer_.size() - used_ < bytes) flush();
     unsigned char* at = data() + used_;

@@ -259,12 +259,8 @@ int finish(std::FILE* file, int error) {
 
 int write_object_file(std::FILE* file, const InterpreterState& state, int32_t* lineCount, const Cancellation* cancel) {
   // Nothing has gone through the stream yet: the records go to its
-  // descriptor directly, and the stream only closes it. Polygon runs may
-  // add a record or two to the lines.
-  const std::size_t expected = sizeof(ObjectHeader) + sizeof(RectRecord) * state.rects.count() +
-                               sizeof(WedgeRecord) * state.wedges.count() + sizeof(CircleRecord) * state.circles.count() +
-                               sizeof(LineRecord) * state.lines.count() + sizeof(LabelRecord) * state.labels.count();
-  BlockWriter out(::fileno(file), cancel, expected);
+  // descriptor directly, and the stream only closes it.
+  BlockWriter out(::fileno(file), cancel);
   ObjectHeader& header = emplace<ObjectHeader>(out);
   header = build_header(state);
   write_rects(out, state);
