@@ -5,11 +5,14 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 namespace nyplot {
 
 BlockWriter::BlockWriter(int fd, const Cancellation* cancel)
-    : fd_(fd), cancel_(cancel), buffer_(std::make_unique_for_overwrite<unsigned char[]>(kBlockSize)) {}
+    : fd_(fd), cancel_(cancel), buffer_(LargeBuffer::huge_pages() ? LargeBuffer::kHugePage : kBlockSize) {
+  if (buffer_.empty()) throw std::bad_alloc();
+}
 
 void BlockWriter::flush() {
   if (error_ == 0 && cancel_ != nullptr && cancel_->requested()) error_ = ECANCELED;
@@ -18,7 +21,7 @@ void BlockWriter::flush() {
     // its reservation page by page. Where it cannot reserve, the write
     // below finds out and says why.
     (void)::fallocate(fd_, FALLOC_FL_KEEP_SIZE, flushed_, static_cast<off_t>(used_));
-    write_all(buffer_.get(), used_);
+    write_all(data(), used_);
   }
   flushed_ += static_cast<int64_t>(used_);
   used_ = 0;
@@ -40,7 +43,7 @@ void BlockWriter::write_all(const unsigned char* bytes, std::size_t count) {
 void BlockWriter::overwrite(int64_t offset, const void* bytes, std::size_t count) {
   if (error_ != 0) return;
   if (offset >= flushed_) {
-    std::memcpy(buffer_.get() + (offset - flushed_), bytes, count);
+    std::memcpy(data() + (offset - flushed_), bytes, count);
     return;
   }
   for (;;) {

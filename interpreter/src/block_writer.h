@@ -7,14 +7,18 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 #include "cancellation.h"
+#include "large_buffer.h"
 
 namespace nyplot {
 
 class BlockWriter {
  public:
+  // The buffer: a megabyte, or one huge page where there are such.
+  // Larger writes save nothing of what the page cache costs; a smaller
+  // buffer, given back, made the heap hand the caller's later allocations
+  // fresh pages.
   static constexpr std::size_t kBlockSize = std::size_t{1} << 20;
 
   // Writes through `fd`, which it neither owns nor closes.
@@ -22,11 +26,11 @@ class BlockWriter {
   BlockWriter(const BlockWriter&) = delete;
   BlockWriter& operator=(const BlockWriter&) = delete;
 
-  // Room for the next `bytes` (at most a block) in the buffer, for the
+  // Room for the next `bytes` (at most a megabyte) in the buffer, for the
   // caller to fill at once.
   unsigned char* claim(std::size_t bytes) {
-    if (kBlockSize - used_ < bytes) flush();
-    unsigned char* at = buffer_.get() + used_;
+    if (buffer_.size() - used_ < bytes) flush();
+    unsigned char* at = data() + used_;
     used_ += bytes;
     return at;
   }
@@ -45,10 +49,11 @@ class BlockWriter {
 
  private:
   void write_all(const unsigned char* bytes, std::size_t count);
+  unsigned char* data() const { return reinterpret_cast<unsigned char*>(buffer_.data()); }
 
   int fd_;
   const Cancellation* cancel_;
-  std::unique_ptr<unsigned char[]> buffer_;
+  LargeBuffer buffer_;
   std::size_t used_ = 0;
   int64_t flushed_ = 0;  // bytes before the buffer's first
   int error_ = 0;

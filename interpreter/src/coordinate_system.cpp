@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "exact_equality.h"
+
 namespace nyplot {
 
 PointD CoordinateSystem::to_page(double x, double y) const {
@@ -14,6 +16,19 @@ PointD CoordinateSystem::to_page(double x, double y) const {
     case 270: return {y, pageHeight_ - x};
     default: return {x, y};
   }
+}
+
+// A field added to either must be compared below too.
+static_assert(sizeof(ScaleRequest) == 56 && sizeof(CoordinateSystem) == 152);
+
+bool CoordinateSystem::same_as(const CoordinateSystem& o) const {
+  const ScaleRequest& r = request_;
+  const ScaleRequest& q = o.request_;
+  return same_values(pageWidth_, o.pageWidth_, pageHeight_, o.pageHeight_, rotation_, o.rotation_, pageGiven_,
+                     o.pageGiven_, p1x_, o.p1x_, p1y_, o.p1y_, p2x_, o.p2x_, p2y_, o.p2y_, scaling_, o.scaling_, ax_,
+                     o.ax_, bx_, o.bx_, ay_, o.ay_, by_, o.by_) &&
+         same_values(r.type, q.type, r.xMin, q.xMin, r.xMax, q.xMax, r.yMin, q.yMin, r.yMax, q.yMax, r.left, q.left,
+                     r.bottom, q.bottom);
 }
 
 double CoordinateSystem::p1_p2_diagonal() const { return std::hypot(p2x_ - p1x_, p2y_ - p1y_); }

@@ -77,6 +77,9 @@ class CoordinateSystem {
   // and hatch spacings are shares of.
   double p1_p2_diagonal() const;
 
+  // Whether the two systems place every coordinate alike, value for value.
+  bool same_as(const CoordinateSystem& other) const;
+
   double p1x() const { return p1x_; }
   double p1y() const { return p1y_; }
   double p2x() const { return p2x_; }

@@ -63,6 +63,26 @@ struct CharacterState {
   float relativeRun = 0, relativeRise = 0;
 };
 
+// A piece of the plot interpreted apart from the run, from a state that is
+// only a guess of the run's (see interpretation_pieces.h): whether its
+// objects count yet, and whether it has since looked at what the state of
+// the run before it holds and its own does not (the line drawn before a
+// polygon, the nodes of a polygon defined before it).
+struct PieceWatch {
+  bool counting = false;
+  bool readOutside = false;
+  // Stands for the run's last line before the piece until the piece draws
+  // a line with the pen: the state's last line points here.
+  LineNode lineBefore{};
+  // A polygon begun before the piece drew such a line: the line before it
+  // is the run's last line, which must be a line. EP marks it only once
+  // the piece is the run's.
+  bool openedBeforeFirstLine = false;
+  uint8_t marksOnLineBefore = 0;
+
+  bool is_line_before(const LineNode* line) const { return line == &lineBefore; }
+};
+
 // Edge visits that cutting fills into pieces may take in one run, however
 // many polygons ask for it.
 constexpr int64_t kFillSweepRunWork = 32'000'000;
@@ -129,6 +149,8 @@ struct InterpreterState {
   // Raster fill patterns and MC's raster operation, which only fills read.
   RasterPatterns rasterPatterns;
   int32_t rasterOperation = kDefaultRasterOperation;
+
+  PieceWatch piece;
 
   char commandBuffer[kCommandBufferSize] = {};
 

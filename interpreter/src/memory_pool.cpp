@@ -1,5 +1,8 @@
 #include "memory_pool.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace nyplot {
 namespace {
 
@@ -12,32 +15,80 @@ std::size_t rounded(std::size_t bytes) { return (bytes + kAlignment - 1) / kAlig
 
 void* MemoryPool::allocate(std::size_t bytes) {
   const std::size_t size = rounded(bytes);
-  if (blocks_.empty() || blocks_.back().capacity - blocks_.back().used < size) {
+  if (block_ == nullptr || capacity_ - used_ < size) {
     add_block();
-    if (blocks_.back().capacity < size) throw PoolExhausted{blocks_.size()};
+    if (capacity_ < size) throw PoolExhausted{blocksHeld_};
   }
-  Block& block = blocks_.back();
-  void* result = block.data.get() + block.used;
-  block.used += size;
+  void* result = block_ + used_;
+  used_ += size;
   return result;
 }
 
 void MemoryPool::add_block() {
-  if (blocks_.size() >= maxBlocks_) throw PoolExhausted{blocks_.size()};
+  if (blocksHeld_ >= maxBlocks_) throw PoolExhausted{blocksHeld_};
+  const bool arenaHasRoom = !arenas_.empty() && arenaUsed_ + kBlockSize <= arenas_.back().size();
+  const std::size_t arena = LargeBuffer::huge_pages() ? nextArena_ : kBlockSize;
+  if (arenaHasRoom || add_arena(arena)) {
+    if (!arenaHasRoom) nextArena_ = std::min(nextArena_ * 2, kLargestArena);
+    block_ = arenas_.back().data() + arenaUsed_;
+    capacity_ = kBlockSize;
+    used_ = 0;
+    arenaUsed_ += kBlockSize;
+  } else if (!add_heap_block()) {
+    throw PoolExhausted{blocksHeld_};
+  }
+  ++blocksHeld_;
+}
+
+bool MemoryPool::add_arena(std::size_t wanted) {
+  for (std::size_t size = wanted; size >= kBlockSize; size /= 2) {
+    LargeBuffer arena(size);
+    if (!arena.empty()) {
+      arenas_.push_back(std::move(arena));
+      arenaUsed_ = 0;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool MemoryPool::add_heap_block() {
   // Ask for a full block and settle for less when memory is short.
   for (std::size_t size = kBlockSize; size >= kMinBlockSize; size /= 2) {
     std::unique_ptr<std::byte[]> data(new (std::nothrow) std::byte[size]);
     if (data) {
-      blocks_.push_back(Block{std::move(data), size, 0});
-      return;
+      block_ = data.get();
+      capacity_ = size;
+      used_ = 0;
+      heapBlocks_.push_back(std::move(data));
+      return true;
     }
   }
-  throw PoolExhausted{blocks_.size()};
+  return false;
 }
 
 void MemoryPool::release() {
-  blocks_.clear();
-  blocks_.shrink_to_fit();
+  arenas_.clear();
+  arenas_.shrink_to_fit();
+  heapBlocks_.clear();
+  heapBlocks_.shrink_to_fit();
+  blocksHeld_ = 0;
+  nextArena_ = kFirstArena;
+  arenaUsed_ = 0;
+  block_ = nullptr;
+  capacity_ = used_ = 0;
+}
+
+void MemoryPool::adopt(MemoryPool&& other) {
+  // This pool's own arena stays the last one, the one blocks are cut from.
+  const bool ownArena = !arenas_.empty();
+  for (LargeBuffer& arena : other.arenas_) arenas_.insert(arenas_.end() - (ownArena ? 1 : 0), std::move(arena));
+  if (!ownArena && !arenas_.empty()) arenaUsed_ = arenas_.back().size();
+  for (auto& block : other.heapBlocks_) heapBlocks_.push_back(std::move(block));
+  blocksHeld_ += other.blocksHeld_;
+  other.arenas_.clear();
+  other.heapBlocks_.clear();
+  other.release();
 }
 
 }  // namespace nyplot

@@ -77,7 +77,8 @@ struct LabelNode {
 
 // A list in creation order whose nodes sit side by side in chunks taken
 // from the run's pool: a plot of a million lines costs a few hundred
-// allocations, and the nodes need no links of their own.
+// allocations, and the nodes need no links of their own. Every chunk but
+// the last is full, unless another list's chunks were appended.
 template <class Node>
 class ObjectList {
   // Four chunks fill one pool block.
@@ -96,19 +97,27 @@ class ObjectList {
   class Iterator {
    public:
     Iterator() = default;
-    Iterator(const Chunk* chunk, int index) : chunk_(chunk), index_(index) {}
+    // Past the chunk's last node it stands on the next chunk's first.
+    Iterator(const Chunk* chunk, int index) : chunk_(chunk), index_(index) { skip_used_chunks(); }
     const Node& operator*() const { return chunk_->nodes[index_]; }
     const Node* operator->() const { return &chunk_->nodes[index_]; }
     Iterator& operator++() {
-      if (++index_ == kPerChunk && chunk_->next != nullptr) {
-        chunk_ = chunk_->next;
-        index_ = 0;
-      }
+      ++index_;
+      skip_used_chunks();
       return *this;
     }
     bool operator==(const Iterator& other) const { return chunk_ == other.chunk_ && index_ == other.index_; }
 
    private:
+    // A list that took over another's chunks holds chunks that are not
+    // full, and may hold empty ones.
+    void skip_used_chunks() {
+      while (chunk_ != nullptr && index_ == chunk_->used && chunk_->next != nullptr) {
+        chunk_ = chunk_->next;
+        index_ = 0;
+      }
+    }
+
     const Chunk* chunk_ = nullptr;
     int index_ = 0;
   };
@@ -130,6 +139,18 @@ class ObjectList {
     return filled;
   }
   int32_t count() const { return count_; }
+
+  // Appends the objects of `other`, whose memory this list's pool has taken
+  // over (MemoryPool::adopt); `other` is left without nodes. The objects
+  // stay where they are: only the chunks are linked.
+  void append(ObjectList& other) {
+    if (other.count_ == 0) return;
+    last_->next = other.first_;
+    last_ = other.last_;
+    count_ += other.count_;
+    other.first_ = other.last_ = nullptr;
+    other.count_ = 0;
+  }
 
   Iterator begin() const { return Iterator(first_, 0); }
   Iterator end() const { return Iterator(last_, last_->used); }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace nyplot {
@@ -26,41 +27,81 @@ int PlotStream::open(const std::string& path) {
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   fd_ = fd;
+  ownsFile_ = true;
   pos_ = len_ = 0;
-  bufferStart_ = 0;
+  bufferStart_ = alignment_ = 0;
   atEnd_ = false;
   readError_ = 0;
   return 0;
 }
 
 void PlotStream::close() {
-  if (fd_ >= 0) ::close(fd_);
+  if (fd_ >= 0 && ownsFile_) ::close(fd_);
   fd_ = -1;
+  ownsFile_ = false;
+}
+
+void PlotStream::read_shared(const SharedFile& file) {
+  close();
+  fd_ = file.fd;
+  alignment_ = file.alignment;
+}
+
+std::size_t PlotStream::read_at(int64_t offset, unsigned char* into, std::size_t count) const {
+  int error = 0;
+  return read_fully(offset, into, count, error);
+}
+
+std::size_t PlotStream::read_fully(int64_t offset, unsigned char* into, std::size_t count, int& error) const {
+  std::size_t length = 0;
+  while (fd_ >= 0 && length < count) {
+    const ssize_t n = ::pread(fd_, into + length, count - length, offset + static_cast<int64_t>(length));
+    if (n > 0) {
+      length += static_cast<std::size_t>(n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) error = errno;
+    break;  // end of file, or a read error, which reads as the end
+  }
+  return length;
+}
+
+std::size_t PlotStream::read_block() {
+  if (fd_ < 0 || bufferStart_ >= limit_) {
+    if (fd_ >= 0) reachedLimit_ = true;
+    return 0;
+  }
+  if (cancel_ != nullptr && cancel_->requested()) return 0;
+  // Whole buffers, so that every stream of the file meets the same
+  // boundaries; only the end of the file gives less.
+  return read_fully(bufferStart_, buffer_, kBufferSize, readError_);
 }
 
 bool PlotStream::fill() {
   bufferStart_ += static_cast<int64_t>(len_);
-  pos_ = len_ = 0;
-  if (fd_ < 0) return false;
-  if (cancel_ != nullptr && cancel_->requested()) return false;
-  for (;;) {
-    const ssize_t n = ::read(fd_, buffer_, kBufferSize);
-    if (n > 0) {
-      len_ = static_cast<std::size_t>(n);
-      return true;
-    }
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) readError_ = errno;
-    return false;  // end of file, or a read error, which reads as the end
-  }
+  pos_ = 0;
+  len_ = read_block();
+  return len_ != 0;
 }
 
 void PlotStream::seek(int64_t offset) {
   if (offset < 0) offset = 0;
-  if (fd_ >= 0) ::lseek(fd_, offset, SEEK_SET);
-  bufferStart_ = offset;
+  bufferStart_ = alignment_ = offset;
   pos_ = len_ = 0;
   atEnd_ = false;
+}
+
+void PlotStream::resume_at(int64_t offset) {
+  const int64_t size = static_cast<int64_t>(kBufferSize);
+  const int64_t boundary = offset <= alignment_ ? offset : alignment_ + (offset - alignment_) / size * size;
+  atEnd_ = false;
+  bufferStart_ = boundary;
+  pos_ = len_ = 0;
+  // On a boundary the next get() fills the buffer, as it would have.
+  if (boundary == offset) return;
+  len_ = read_block();
+  pos_ = std::min(len_, static_cast<std::size_t>(offset - boundary));
 }
 
 int64_t PlotStream::size() const {

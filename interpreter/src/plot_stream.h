@@ -1,6 +1,12 @@
 // The plot file as the interpreter reads it: byte by byte through a buffer,
 // in text mode (carriage returns vanish, Ctrl-Z ends the file), while every
 // position it reports or seeks to is a true byte offset in the file.
+//
+// The buffer is filled whole, at whole multiples of its size from the last
+// seek. Several streams can read one open file side by side, each picking
+// up where it is told with the same buffer boundaries as the stream it was
+// made from: a reader that looks at the buffer in pieces then sees exactly
+// the pieces that stream would have seen.
 #ifndef NYPLOT_PLOT_STREAM_H
 #define NYPLOT_PLOT_STREAM_H
 
@@ -28,6 +34,27 @@ class PlotStream {
   // (ENODEV for anything that is not a regular file).
   int open(const std::string& path);
   void close();
+
+  // The open file, for other streams to read with this one's buffer
+  // boundaries; it must stay open while they read.
+  struct SharedFile {
+    int fd;
+    int64_t alignment;
+  };
+  SharedFile shared_file() const { return {fd_, alignment_}; }
+  // Reads that file (positioned with resume_at()).
+  void read_shared(const SharedFile& file);
+  // Goes on reading at `offset` as `other`-like streams would have reached
+  // it by reading on from their last seek: the buffer is filled from the
+  // boundary at or before the offset.
+  void resume_at(int64_t offset);
+  // Beyond `offset` the file ends for this stream, and reached_limit()
+  // says so: a reader that must not read far.
+  void limit_reading_to(int64_t offset) { limit_ = offset; }
+  bool reached_limit() const { return reachedLimit_; }
+  // Up to `count` bytes of the file at `offset`, as they are, leaving the
+  // stream where it is; how many there were.
+  std::size_t read_at(int64_t offset, unsigned char* into, std::size_t count) const;
 
   // The next byte, or kEnd at the end of the file or at a Ctrl-Z.
   int get() {
@@ -100,7 +127,16 @@ class PlotStream {
     return kEnd;
   }
 
+  // Fills the buffer from bufferStart_; its length, or 0 at the end.
+  std::size_t read_block();
+  // Reads until `count` bytes or the end; a read error goes to `error`.
+  std::size_t read_fully(int64_t offset, unsigned char* into, std::size_t count, int& error) const;
+
   int fd_ = -1;
+  bool ownsFile_ = false;
+  int64_t alignment_ = 0;  // the last seek: buffers start at whole buffers from here
+  int64_t limit_ = INT64_MAX;
+  bool reachedLimit_ = false;
   unsigned char buffer_[kBufferSize];
   std::size_t pos_ = 0;
   std::size_t len_ = 0;

@@ -43,6 +43,12 @@ struct PolygonState {
   // the buffer in place of the polygon, for an FP or EP that follows; empty
   // while the buffer holds the polygon.
   std::vector<PointD> shapeOutline;
+  // In a piece of the plot interpreted on its own: the polygon was defined
+  // before the piece, whose state does not hold its nodes; or it was begun
+  // before the piece drew a line, so that the line before it is the last
+  // one before the piece.
+  bool nodesElsewhere = false;
+  bool openingElsewhere = false;
 };
 
 struct PolygonEdge {

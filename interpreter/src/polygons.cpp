@@ -25,8 +25,14 @@ bool has_edges(const InterpreterState& state) { return state.polygon.lastEdge !=
 // The open polygon's last node, if it has one, ends its run: nothing that
 // follows is taken for a part of it.
 void end_run(InterpreterState& state) {
-  if (state.polygon.open && state.lines.count() > state.polygon.firstNode &&
-      state.lastLine->status != kOutsidePolygonMode) {
+  if (!state.polygon.open || state.lines.count() <= state.polygon.firstNode) return;
+  // A piece of the plot whose objects since PM0 are no pen lines would
+  // end the run's line before it. On its way in it ends nothing.
+  if (state.piece.is_line_before(state.lastLine)) {
+    if (state.piece.counting) state.piece.readOutside = true;
+    return;
+  }
+  if (state.lastLine->status != kOutsidePolygonMode) {
     state.polygon.lastEdge = state.lastLine;
     state.lastLine->status |= kEndMark;
   }
@@ -36,6 +42,8 @@ void open_polygon(InterpreterState& state) {
   PolygonState& polygon = state.polygon;
   end_run(state);
   polygon.opening = state.lastLine;
+  polygon.openingElsewhere = state.piece.counting && state.piece.is_line_before(state.lastLine);
+  if (polygon.openingElsewhere) state.piece.openedBeforeFirstLine = true;
   polygon.defined = true;
   polygon.open = true;
   polygon.start = state.lines.end();
@@ -43,6 +51,14 @@ void open_polygon(InterpreterState& state) {
   polygon.lastEdge = nullptr;
   polygon.subpolygons.assign(1, Subpolygon{polygon.firstNode, false});
   polygon.shapeOutline.clear();
+  polygon.nodesElsewhere = false;
+}
+
+// FP and EP of a polygon whose nodes a piece of the plot does not hold.
+bool nodes_elsewhere(InterpreterState& state) {
+  if (!state.polygon.nodesElsewhere || !state.polygon.defined || state.polygon.open) return false;
+  state.piece.readOutside = true;
+  return true;
 }
 
 void close_subpolygon(InterpreterState& state) {
@@ -145,6 +161,7 @@ void leave_polygon_mode(InterpreterState& state) {
   polygon.defined = false;
   polygon.skipNextMove = false;
   polygon.shapeOutline.clear();
+  polygon.nodesElsewhere = false;
 }
 
 void keep_shape_outline(InterpreterState& state, std::vector<PointD> outline) {
@@ -192,7 +209,7 @@ void fill_polygon(Interpreter& run, const char* params) {
       add_vertex_run(run, polygon.shapeOutline, kEndMark | kFillMark, true);
     return;
   }
-  if (!polygon.defined || polygon.open || !has_edges(state)) return;
+  if (nodes_elsewhere(state) || !polygon.defined || polygon.open || !has_edges(state)) return;
   const PolygonOutline outline = read_polygon(state);
   const FillRule rule = fill_rule(params);
   if (!hatched && outline.loops.size() == 1 && !outline.penUpMoves) {
@@ -221,14 +238,18 @@ void edge_polygon(Interpreter& run) {
     draw_chords(run, polygon.shapeOutline);
     return;
   }
-  if (!polygon.defined || polygon.open || !has_edges(state)) return;
+  if (nodes_elsewhere(state) || !polygon.defined || polygon.open || !has_edges(state)) return;
   const PolygonOutline outline = read_polygon(state);
   // A run longer than the object file's limit would be closed piece by
   // piece, with edges the polygon does not have.
   if (outline.loops.size() == 1 && !outline.penUpMoves && !outline.closureAdded && !state.linePattern.emitted &&
       marked_run_points(outline) <= static_cast<std::size_t>(kMaxRunPoints)) {
     polygon.lastEdge->status |= kEdgeMark;
-    if (polygon.opening != nullptr) polygon.opening->status |= kEdgeMark | kEndMark;
+    // A piece of the plot leaves the line it does not hold to the run.
+    if (polygon.openingElsewhere)
+      state.piece.marksOnLineBefore |= kEdgeMark | kEndMark;
+    else if (polygon.opening != nullptr)
+      polygon.opening->status |= kEdgeMark | kEndMark;
     return;
   }
   FreshPattern fresh(state.linePattern);

@@ -142,7 +142,10 @@ std::optional<std::string> interpret_and_write(const std::string& callerName, Ru
   open_plot(*in, name);
   in->watch(&cancel);
 
-  Interpreter run{*in, pool, *state, option, &cancel};
+  PieceSettings pieces = limits.pieces;
+  pieces.ownLines = limits.ownLines;
+  const bool inPieces = limits.inPieces && limits.maxPoolBlocks == MemoryPool::kUnlimited;
+  Interpreter run{*in, pool, *state, option, &cancel, inPieces ? &pieces : nullptr};
   const Interpretation result = interpret(run);
   const int readError = in->read_error();
   in->close();

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "interpreter.h"
 #include "interpreter_state.h"
 #include "memory_pool.h"
 
@@ -22,6 +23,11 @@ struct RunLimits {
   std::size_t maxPoolBlocks = MemoryPool::kUnlimited;
   // Dashes and hatch lines the interpreter may make of its own in one run.
   int64_t ownLines = RunBudget::kOwnLines;
+  // How a large plot is cut into pieces for several cores; a pool with a
+  // block limit keeps the plot in one piece, as the limit counts the
+  // blocks of one run.
+  PieceSettings pieces;
+  bool inPieces = true;
 };
 
 char* run_plot(char* name, int32_t* word, RunOutput output, const RunLimits& limits = {});

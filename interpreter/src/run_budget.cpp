@@ -23,13 +23,17 @@ int RunBudget::curve_chords(int wanted, double turns) {
     return wanted;
   }
   linesLeft_ = 0;
+  refused_ = true;
   const double coarse = std::ceil(std::clamp(turns, 0.0, 1.0) * kCoarseChordsPerTurn);
   return std::clamp(static_cast<int>(coarse), 1, wanted);
 }
 
 bool RunBudget::take_steps(int64_t steps) {
   check_cancel();
-  if (steps > stepsLeft_) return false;
+  if (steps > stepsLeft_) {
+    refused_ = true;
+    return false;
+  }
   stepsLeft_ -= steps;
   return true;
 }

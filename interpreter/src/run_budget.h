@@ -27,11 +27,15 @@ class RunBudget {
   static constexpr int kCoarseChordsPerTurn = 8;
 
   RunBudget() = default;
-  RunBudget(int64_t ownLines, const Cancellation* cancel) : linesLeft_(ownLines), cancel_(cancel) {}
+  RunBudget(int64_t ownLines, const Cancellation* cancel)
+      : linesLeft_(ownLines), linesAtStart_(ownLines), cancel_(cancel) {}
 
   // One more line of the run's own; false when none is left.
   bool take_line() {
-    if (linesLeft_ <= 0) return false;
+    if (linesLeft_ <= 0) {
+      refused_ = true;
+      return false;
+    }
     --linesLeft_;
     if (--untilCancelCheck_ == 0) check_cancel();
     return true;
@@ -43,16 +47,39 @@ class RunBudget {
   // not left.
   bool take_steps(int64_t steps);
 
-  bool lines_left() const { return linesLeft_ > 0; }
+  bool lines_left() {
+    if (linesLeft_ > 0) return true;
+    refused_ = true;
+    return false;
+  }
+
+  // A piece of the plot interpreted with a budget of its own gave what a
+  // run gives, where the run's budget had `used` left: whether the run's
+  // budget would have given every line and step the piece had (and one
+  // line more, which the question "any lines left?" asks).
+  bool would_have_given(const RunBudget& used) const {
+    return !used.refused_ && linesLeft_ > used.lines_spent() && stepsLeft_ > used.steps_spent();
+  }
+  // Takes from this budget what `used` gave.
+  void spend_as(const RunBudget& used) {
+    linesLeft_ -= used.lines_spent();
+    stepsLeft_ -= used.steps_spent();
+  }
 
  private:
+  int64_t lines_spent() const { return linesAtStart_ - linesLeft_; }
+  int64_t steps_spent() const { return kSweepSteps - stepsLeft_; }
+
   // Cancelling is looked for every so many lines: often enough to stop
   // within a moment, seldom enough to cost nothing.
   static constexpr int kCancelCheckInterval = 4096;
   void check_cancel();
 
   int64_t linesLeft_ = kOwnLines;
+  int64_t linesAtStart_ = kOwnLines;
   int64_t stepsLeft_ = kSweepSteps;
+  // A request was turned down: what was drawn depended on what was left.
+  bool refused_ = false;
   int untilCancelCheck_ = kCancelCheckInterval;
   const Cancellation* cancel_ = nullptr;
 };

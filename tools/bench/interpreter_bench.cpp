@@ -1,5 +1,6 @@
 // Throughput of the interpreter on generated plots: plain PA/PD text and
-// 8-bit Polyline Encoded data, each run from file to object file.
+// 8-bit Polyline Encoded data, each run from file to object file, on one
+// thread and in pieces on every core.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -8,10 +9,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
 
+#include "interpretation_pieces.h"
 #include "interpreter.h"
 #include "million_segment_plot.h"
 #include "run.h"
@@ -105,17 +108,24 @@ std::string arcs_of_huge_radius() {
 }
 
 // Whole runs of the plot file at path, file to object file.
-void run_path(benchmark::State& state, const std::string& path) {
+void run_path(benchmark::State& state, const std::string& path, const nyplot::RunLimits& limits = {}) {
   const auto size = static_cast<int64_t>(std::filesystem::file_size(path));
   for (auto _ : state) {
     char name[nyplot::kNameBufferSize] = {};
     std::strncpy(name, path.c_str(), sizeof name - 1);
     int32_t word = 0;
-    nyplot::run_plot(name, &word, nyplot::RunOutput::Objects);
+    nyplot::run_plot(name, &word, nyplot::RunOutput::Objects, limits);
     if (name[0] == '\0') state.SkipWithError("the run failed");
     std::remove(name);
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * size);
+}
+
+// One thread (pieces 0) or pieces on every core (1).
+nyplot::RunLimits with_pieces(int64_t pieces) {
+  nyplot::RunLimits limits;
+  limits.inPieces = pieces != 0;
+  return limits;
 }
 
 void run_file(benchmark::State& state, const std::string& plot) {
@@ -193,6 +203,44 @@ void BM_TwentyMillionSegments(benchmark::State& state) {
 // The plot compare.sh times the converters on, file to object file.
 void BM_MillionSegmentPlot(benchmark::State& state) { run_path(state, nyplot::bench::MillionSegmentPlot()); }
 
+// The walk of compare.sh's plot at other lengths, in plain text or in
+// Polyline Encoded, each file written once and removed at the end.
+enum PlotKind { kText = 0, kEncoded = 1 };
+
+const std::string& walk_plot(PlotKind kind, long long segments) {
+  struct Plots {
+    std::map<std::pair<int, long long>, std::string> paths;
+    ~Plots() {
+      for (const auto& entry : paths) std::remove(entry.second.c_str());
+    }
+  };
+  static Plots plots;
+  std::string& path = plots.paths[{kind, segments}];
+  if (path.empty()) {
+    path = write_temp("");
+    if (kind == kText)
+      nyplot::bench::WriteSegmentPlot(path, segments / 10);
+    else
+      nyplot::bench::WriteEncodedSegmentPlot(path, segments / 10);
+  }
+  return path;
+}
+
+// Whole runs on the walk: range(0) the plot kind, range(1) its segments,
+// range(2) 1 for pieces on every core, 0 for one thread.
+void BM_Walk(benchmark::State& state) {
+  run_path(state, walk_plot(static_cast<PlotKind>(state.range(0)), state.range(1)), with_pieces(state.range(2)));
+  state.counters["threads"] = state.range(2) != 0 ? nyplot::machine_workers() : 1;
+}
+
+// The relative Polyline Encoded plot, which pieces cannot take apart: with
+// pieces allowed it must cost what one thread costs.
+void BM_RelativeEncoded(benchmark::State& state) {
+  const std::string path = write_temp(encoded_plot(static_cast<std::size_t>(state.range(0))));
+  run_path(state, path, with_pieces(state.range(1)));
+  std::remove(path.c_str());
+}
+
 void BM_TextPlot(benchmark::State& state) { run_file(state, text_plot(5 << 20)); }
 void BM_EncodedPlot(benchmark::State& state) { run_file(state, encoded_plot(2 << 20)); }
 void BM_TextPlotInterpretation(benchmark::State& state) { interpret_only(state, text_plot(5 << 20)); }
@@ -211,6 +259,16 @@ BENCHMARK(BM_FillsAndPatterns)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BudgetedHatching)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BudgetedDashes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BudgetedArcs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Walk)
+    ->ArgNames({"encoded", "segments", "pieces"})
+    ->ArgsProduct({{kText, kEncoded}, {100'000, 200'000, 1'000'000, 10'000'000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_RelativeEncoded)
+    ->ArgNames({"bytes", "pieces"})
+    ->ArgsProduct({{2 << 20, 20 << 20}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 // Last, so that its peak memory is its own and no earlier benchmark's.
 BENCHMARK(BM_TwentyMillionSegments)->Unit(benchmark::kSecond)->Iterations(1);
 

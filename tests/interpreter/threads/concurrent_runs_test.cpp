@@ -13,37 +13,17 @@
 
 #include "cancellation.h"
 #include "run.h"
+#include "run_outcome.h"
 #include "scratch_files.h"
 
 namespace nyplot {
 namespace {
 
-using testing::ReadFile;
+using testing::Outcome;
+using testing::run_once;
 using testing::TScopedTmpDir;
 using testing::TTempDir;
 using testing::WriteFile;
-
-struct Outcome {
-  std::string name;     // empty: failed
-  std::string reason;   // after a failure
-  int32_t word = 0;
-  std::string bytes;    // the output file, which is removed
-};
-
-Outcome run_once(const std::string& path, RunOutput output = RunOutput::Objects) {
-  char name[kNameBufferSize] = {};
-  std::strncpy(name, path.c_str(), kNameBufferSize - 1);
-  Outcome outcome;
-  run_plot(name, &outcome.word, output);
-  outcome.name = name;
-  if (outcome.name.empty()) {
-    outcome.reason = name + 1;
-    return outcome;
-  }
-  outcome.bytes = ReadFile(outcome.name);
-  ::unlink(outcome.name.c_str());
-  return outcome;
-}
 
 // Plots that exercise every list, polygons, PE and a page break.
 std::vector<std::string> write_plots(const TTempDir& dir) {
