@@ -23,7 +23,8 @@ static_assert(sizeof(FillSettings) == 64);
 static_assert(sizeof(PolygonState) == 112);  // two flags fit where one was
 static_assert(sizeof(TextAndCurveState) == 88);
 static_assert(sizeof(RasterPatterns) == 104);
-static_assert(sizeof(InterpreterState) == 23848);
+static_assert(sizeof(StrokeLooks) == 780);
+static_assert(sizeof(InterpreterState) == 24888);
 
 bool same(const PointD& a, const PointD& b) { return same_values(a.x, b.x, a.y, b.y); }
 
@@ -126,7 +127,9 @@ bool same_carried_state(const InterpreterState& a, const InterpreterState& b) {
          same_values(a.tickAbove, b.tickAbove, a.tickBelow, b.tickBelow, a.fractionDivisor, b.fractionDivisor,
                      a.utf8ReencodedPe, b.utf8ReencodedPe, a.plotSizeX, b.plotSizeX, a.plotSizeY, b.plotSizeY,
                      a.pagePosition, b.pagePosition, a.nextPageOffset, b.nextPageOffset) &&
-         same_values(a.penWidths, b.penWidths, a.penRed, b.penRed, a.penGreen, b.penGreen, a.penBlue, b.penBlue) &&
+         same_values(a.penWidths, b.penWidths, a.penWideWidths, b.penWideWidths, a.penRed, b.penRed, a.penGreen,
+                     b.penGreen, a.penBlue, b.penBlue) &&
+         a.looks == b.looks &&
          same_values(a.labelTerminator, b.labelTerminator, a.relativeWidths, b.relativeWidths, a.fillSweepWorkLeft,
                      b.fillSweepWorkLeft, a.rasterOperation, b.rasterOperation) &&
          a.coords.same_as(b.coords) && same(a.clip, b.clip) && same(a.polygon, b.polygon) &&

@@ -36,6 +36,8 @@ class StrokeLooks {
   // than the width byte holds, else 0.
   void set_wide_width(uint8_t tenths);
 
+  bool operator==(const StrokeLooks&) const = default;
+
  private:
   void select();
 

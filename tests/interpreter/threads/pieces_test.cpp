@@ -122,6 +122,10 @@ const char* const kCommands[] = {
     "PD;",
     "SP{};",
     "PW0.{},{};",
+    "PW3.{},{};",  // wider than a width byte holds
+    "LA1,{},2,{};",
+    "LA3,{};",
+    "LA;",
     "PC{},{},{},{};",
     "LT{};",
     "LT{},{};",
