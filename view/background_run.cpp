@@ -1,5 +1,7 @@
 #include "view/background_run.h"
 
+#include <malloc.h>
+
 #include <new>
 
 #include "platform/temp_files.h"
@@ -40,7 +42,7 @@ void TOpenRun::Work(TBackgroundTask& task) {
     if (request_.Interpret) {
       Interpret(task);
       if (result_.Reply.Name.empty() || result_.RevisionMismatch) return;
-      Read(task, result_.Reply.Name);
+      Map(task, result_.Reply.Name);
     } else {
       Read(task, request_.Name);
     }
@@ -63,9 +65,19 @@ void TOpenRun::Interpret(TBackgroundTask& task) {
     throw EDLLProblem("NYPLOT32.DLL problem or plotfile not found");
   }
   result_.Word = word;
+  // The run's memory is free again, most of it in the middle of the heap
+  // where the allocator keeps it: handed back now, so that it is not held
+  // beside the drawing for as long as the plot is open.
+  malloc_trim(0);
   // Marked at once, so that a later start finds it should this process die.
   result_.Reply.Name = MarkTempFile(result_.Reply.Name);
   result_.RevisionMismatch = !result_.Reply.Name.empty() && !SameRevision(request_.Version, request_.LibraryVersion);
+}
+
+void TOpenRun::Map(TBackgroundTask& task, const std::string& objectFile) {
+  if (task.CancelRequested()) return;
+  task.SetPhase("Reading");
+  result_.Document = MapObjectFile(objectFile);
 }
 
 void TOpenRun::Read(TBackgroundTask& task, const std::string& objectFile) {

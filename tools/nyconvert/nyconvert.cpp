@@ -1,7 +1,6 @@
 // nyconvert PLOT OUT [options]: a plot file as a picture, without a window;
 // nyconvert PLOT... --output-dir DIR [options]: many of them at once.
 #include <QGuiApplication>
-#include <malloc.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -30,13 +29,6 @@ int main(int argc, char** argv) {
   // Its workers are processes of this one, forked before any thread.
   if (parsed.Options->Batch) return nyplot::ConvertBatch(*parsed.Options);
 
-  // A conversion lives a moment: the memory the interpreter's run frees is
-  // what reading its object file takes next. Kept by the allocator, rather
-  // than handed back to the system and asked for again, it need not be
-  // mapped and cleared a second time (a third of the page faults of a
-  // large plot).
-  mallopt(M_TRIM_THRESHOLD, 1 << 30);
-  mallopt(M_MMAP_THRESHOLD, 1 << 30);
   // First, before any thread: Ctrl-C or a SIGTERM while the plot is read
   // stops the interpreter and ends the program once its object file is
   // gone; from then on they end it at once.
