@@ -2,10 +2,13 @@
 
 #include <QImageWriter>
 #include <algorithm>
+#include <memory>
+#include <new>
 #include <string>
 
 #include "platform/exceptions.h"
 #include "platform/file_extension.h"
+#include "platform/large_buffer.h"
 #include "platform/png_file.h"
 #include "platform/qt/qt_color.h"
 #include "platform/qt/qt_vector_files.h"
@@ -17,7 +20,26 @@ namespace {
 constexpr int32_t kMaxSide = 32767;
 constexpr int64_t kMaxPixels = 400'000'000;
 
+void FreeLargeBuffer(void* buffer) { delete static_cast<TLargeBuffer*>(buffer); }
+
 }  // namespace
+
+QImage LargeImage(int32_t width, int32_t height) {
+  if (width <= 0 || height <= 0) return {};
+  const qsizetype stride = qsizetype{width} * 4;
+  std::unique_ptr<TLargeBuffer> pixels;
+  try {
+    pixels = std::make_unique<TLargeBuffer>(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height));
+  } catch (const std::bad_alloc&) {
+    return {};  // as QImage answers a picture it has no memory for
+  }
+  QImage image(reinterpret_cast<uchar*>(pixels->Data()), width, height, stride, QImage::Format_RGB32, &FreeLargeBuffer,
+               pixels.get());
+  // The image frees the buffer when its last copy goes; a picture Qt
+  // refuses (too large for it) never took it.
+  if (!image.isNull()) pixels.release();
+  return image;
+}
 
 void SaveImageAsPng(const QImage& image, const std::string& path) {
   const QImage opaque = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
@@ -53,7 +75,7 @@ void TQtBitmap::SetSize(int32_t width, int32_t height, TColor background) {
   // A repaint at the same size draws into the same memory again, unless a
   // copy of the old picture is still in use.
   if (image_.isNull() || image_.width() != width || image_.height() != height || !image_.isDetached())
-    image_ = QImage(width, height, QImage::Format_RGB32);
+    image_ = LargeImage(width, height);
   image_.fill(ToQColor(background));
   if (image_.isNull()) return;  // an empty bitmap: drawing on it fails
   painter_ = std::make_unique<QPainter>(&image_);

@@ -12,6 +12,7 @@
 #include "platform/display.h"
 #include "platform/file_replacement.h"
 #include "platform/regular_file.h"
+#include "platform/qt/qt_bitmap.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_color.h"
 #include "platform/qt/qt_picture_rendering.h"
@@ -99,7 +100,7 @@ void Draw(TNyPlot& view, TDisplay& paintBox, QPainter& painter, const TConvertOp
 std::future<QImage> BlankPicture(const TConvertOptions& options) {
   if (options.Format != TOutputFormat::Png && options.Format != TOutputFormat::Bmp) return {};
   auto make = [width = options.Width, height = options.Height, background = options.Background] {
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image = LargeImage(width, height);
     if (!image.isNull()) image.fill(ToQColor(background));
     return image;
   };
