@@ -1,6 +1,5 @@
 // nyconvert PLOT OUT [options]: a plot file as a picture, without a window;
 // nyconvert PLOT... --output-dir DIR [options]: many of them at once.
-#include <QGuiApplication>
 
 #include <cstdlib>
 #include <iostream>
@@ -13,7 +12,6 @@
 #include "platform/exceptions.h"
 #include "plot_converter.h"
 #include "prompt_signal_wait.h"
-#include "platform/qt/qt_messages.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -34,19 +32,19 @@ int main(int argc, char** argv) {
   // gone; from then on they end it at once.
   nyplot::TPromptSignalWait endingSignals;
   const nyplot::TScopedBackgroundWait waitForSignals(endingSignals);
-  // No window is ever shown: the converter runs without a display.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  nyplot::SilenceRoutineQtNotes();
-  QGuiApplication application(argc, argv);
+  // No window is ever shown: where Qt is needed (qt_drawing.h), it runs
+  // without a display.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
   try {
     nyplot::ConvertPlot(*parsed.Options, [&endingSignals] { endingSignals.Release(); });
   } catch (...) {
     std::cerr << "nyconvert: " << nyplot::CurrentExceptionMessage() << "\n";
     return 1;
   }
-  // Everything is written and closed by now. Taking down the application
-  // object would only set up the font configuration to tear it down again,
-  // a good part of a small conversion's time.
+  // Everything is written and closed by now. Taking down what the
+  // conversion set up (Qt's application object, where it was needed: it
+  // would set up the font configuration only to tear it down again) is a
+  // good part of a small conversion's time.
   std::cout.flush();
   std::_Exit(0);
 }
