@@ -1,7 +1,5 @@
 #include "view/background_run.h"
 
-#include <malloc.h>
-
 #include <new>
 
 #include "platform/temp_files.h"
@@ -65,10 +63,6 @@ void TOpenRun::Interpret(TBackgroundTask& task) {
     throw EDLLProblem("NYPLOT32.DLL problem or plotfile not found");
   }
   result_.Word = word;
-  // The run's memory is free again, most of it in the middle of the heap
-  // where the allocator keeps it: handed back now, so that it is not held
-  // beside the drawing for as long as the plot is open.
-  malloc_trim(0);
   // Marked at once, so that a later start finds it should this process die.
   result_.Reply.Name = MarkTempFile(result_.Reply.Name);
   result_.RevisionMismatch = !result_.Reply.Name.empty() && !SameRevision(request_.Version, request_.LibraryVersion);
