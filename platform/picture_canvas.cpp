@@ -35,7 +35,7 @@ void TPictureCanvas::Unbind() {
 
 bool TPictureCanvas::DrawsItself(const TPen& pen) const {
   if (MapMode() == MM_HIMETRIC) return false;
-  return pen.Style == TPenStyle::psClear || (pen.Style == TPenStyle::psSolid && pen.Width <= 1);
+  return pen.Style == TPenStyle::psClear || DrawnIntoPixels(pen);
 }
 
 void TPictureCanvas::EndLine() {
@@ -96,8 +96,10 @@ void TPictureCanvas::SetWindowExtent(TPoint extent) {
 
 void TPictureCanvas::MoveTo(int32_t x, int32_t y) {
   if (target_) return TargetWithPen().MoveTo(x, y);
-  // A move to where the pen already is keeps the line going.
-  if (lineBatched_ && x == batchedEnd_.X && y == batchedEnd_.Y) return;
+  // A move to where the pen already is keeps the line going, unless its
+  // lines are not to be joined.
+  const bool joined = !Pen.Shape || Pen.Shape->Join != TLineJoin::ljNone;
+  if (joined && lineBatched_ && x == batchedEnd_.X && y == batchedEnd_.Y) return;
   EndLine();
   position_ = {x, y};
   positionMode_ = MapMode();
@@ -124,7 +126,7 @@ void TPictureCanvas::LineTo(int32_t x, int32_t y) {
     return;
   }
   if (!thinLines_) thinLines_ = std::make_unique<TThinLineBatch>();
-  thinLines_->Start(position_.X, position_.Y, PicturePixel(Pen.Color));
+  thinLines_->Start(position_.X, position_.Y, PicturePixel(Pen.Color), WideLineOf(Pen));
   lineBatched_ = true;
   linePen_ = Pen;
   thinLines_->Add(x, y);
@@ -154,6 +156,12 @@ void TPictureCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
   TCanvas& canvas = TargetWithBrush();
   canvas.Font = Font;
   canvas.TextOut(x, y, text);
+}
+
+void TPictureCanvas::FramedCharacter(unsigned char code, TPoint origin, TPoint across, TPoint up) {
+  TCanvas& canvas = TargetWithBrush();
+  canvas.Font = Font;
+  canvas.FramedCharacter(code, origin, across, up);
 }
 
 }  // namespace nyplot

@@ -1,8 +1,8 @@
 // A canvas that draws into a picture of 32-bit pixels in memory by itself:
-// thin solid lines, which are nearly all that most plots draw, go straight
-// into the pixels just as the Qt canvas draws them into an image. The first
-// call it cannot draw (a wide or dashed pen, a fill, a text, another
-// mapping mode) hands the drawing on to a painter made then over the same
+// thin solid lines (and a plot's pens of a few pixels), which are nearly
+// all that most plots draw, go straight into the pixels just as the Qt
+// canvas draws them into an image. The first call it cannot draw (a wider
+// or dashed pen, a fill, a text, another mapping mode) hands the drawing on to a painter made then over the same
 // pixels, which draws that call and all that follow. A program that draws
 // thin lines only thus never loads a graphics library. Bound to another
 // canvas instead, it hands everything on to that one.
@@ -51,6 +51,7 @@ class TPictureCanvas final : public TCanvas {
   bool Painted() const { return painter_ != nullptr; }
 
   TRect ClipRect() const override { return target_ ? target_->ClipRect() : TRect{0, 0, pixels_.Width, pixels_.Height}; }
+  double PixelsPerUnit() const override { return target_ ? target_->PixelsPerUnit() : TCanvas::PixelsPerUnit(); }
   void SetMapMode(int32_t mode) override;
   void SetWindowExtent(TPoint extent) override;
 
@@ -62,10 +63,11 @@ class TPictureCanvas final : public TCanvas {
   void Pie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4, int32_t y4) override;
   void Polygon(std::span<const TPoint> points) override;
   void TextOut(int32_t x, int32_t y, const std::string& text) override;
+  void FramedCharacter(unsigned char code, TPoint origin, TPoint across, TPoint up) override;
 
  private:
-  // The pen is one this canvas draws with: thin, solid or clear, in a
-  // mapping mode of whole pixels.
+  // The pen is one this canvas draws with (see DrawnIntoPixels), or a
+  // clear one, in a mapping mode of whole pixels.
   bool DrawsItself(const TPen& pen) const;
   void EndLine();
   void DrawBatchedLines();

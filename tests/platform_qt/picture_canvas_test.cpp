@@ -62,8 +62,8 @@ const std::vector<TScript> kScripts = {
      [](TCanvas& c) {
        c.Pen = Thin(clMaroon);
        c.MoveTo(-500, -40);
-       c.LineTo(kWidth + 90, kHeight + 300);
-       c.LineTo(-20, kHeight - 1);
+       c.LineTo(kWidth + 90, kHeight / 2);
+       c.LineTo(-20, kHeight + 70);
      },
      false},
     {"more lines than one hand-over takes, drawn by the workers",
@@ -75,6 +75,31 @@ const std::vector<TScript> kScripts = {
        }
      },
      false},
+    {"a plot's pens a few pixels wide, joined and not",
+     [](TCanvas& c) {
+       c.Pen = {clRed, TPenStyle::psSolid, 3, TLineShape{TLineEnd::leRound, TLineJoin::ljMitered, 5}};
+       Zigzag(c, 5, 40, 15);
+       c.MoveTo(40, 60);
+       c.LineTo(40, 61);  // a dot
+       c.Pen = {clBlue, TPenStyle::psSolid, 4, TLineShape{TLineEnd::leButt, TLineJoin::ljNone, 5}};
+       c.MoveTo(20, 120);
+       c.LineTo(120, 150);
+       c.MoveTo(120, 150);  // not joined: a line of its own
+       c.LineTo(200, 90);
+     },
+     false},
+    {"a plot's pen too wide for the pixels, and a character in a frame",
+     [](TCanvas& c) {
+       c.Pen = {clGreen, TPenStyle::psSolid, 2, TLineShape{}};
+       Zigzag(c, 5, 100, 10);
+       c.Pen.Width = 9;
+       c.LineTo(250, 20);
+       c.Font.Color = clNavy;
+       c.FramedCharacter('A', {150, 180}, {40, 0}, {0, -60});
+       c.Pen.Width = 2;
+       c.LineTo(10, 10);
+     },
+     true},
     {"a wide pen between thin lines",
      [](TCanvas& c) {
        c.Pen = Thin(clRed);
