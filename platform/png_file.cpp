@@ -328,7 +328,7 @@ void EncodePng(const TPixelRows& picture, const TByteSink& sink) {
   chunks.Send("IEND", 0);
 }
 
-void WritePngFile(const TPixelRows& picture, const std::string& path) {
+void WriteEncodedFile(const std::string& path, const std::function<void(const TByteSink&)>& encode) {
   TDeviceFile file;
   if (const int error = file.Open(path, TDeviceAccess::WriteCreate))
     throw EInOutError("Cannot write " + path + ": " + SystemErrorText(error));
@@ -339,7 +339,7 @@ void WritePngFile(const TPixelRows& picture, const std::string& path) {
     if (regular) std::remove(path.c_str());
   };
   try {
-    EncodePng(picture, [&](std::span<const uint8_t> bytes) {
+    encode([&](std::span<const uint8_t> bytes) {
       if (const int error = file.Write(bytes.data(), bytes.size()))
         throw EInOutError("Cannot write " + path + ": " + SystemErrorText(error));
     });
@@ -352,6 +352,10 @@ void WritePngFile(const TPixelRows& picture, const std::string& path) {
     discard();
     throw EInOutError("Cannot write " + path + ": " + SystemErrorText(error));
   }
+}
+
+void WritePngFile(const TPixelRows& picture, const std::string& path) {
+  WriteEncodedFile(path, [&](const TByteSink& sink) { EncodePng(picture, sink); });
 }
 
 }  // namespace nyplot

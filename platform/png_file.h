@@ -32,6 +32,12 @@ using TByteSink = std::function<void(std::span<const uint8_t>)>;
 // without pixels or when zlib fails; exceptions of the sink pass through.
 void EncodePng(const TPixelRows& picture, const TByteSink& sink);
 
+// Writes what `encode` hands its sink into `path`, replacing what was
+// there: the end every picture file format shares. EInOutError with the
+// system's reason when the file cannot be written; a file that could not
+// be finished is removed rather than left half written.
+void WriteEncodedFile(const std::string& path, const std::function<void(const TByteSink&)>& encode);
+
 // Writes the picture to `path`, replacing what was there. EInOutError with
 // the system's reason when the file cannot be written; a file it could not
 // finish is removed rather than left half written.

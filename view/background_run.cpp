@@ -40,7 +40,7 @@ void TOpenRun::Work(TBackgroundTask& task) {
     if (request_.Interpret) {
       Interpret(task);
       if (result_.Reply.Name.empty() || result_.RevisionMismatch) return;
-      Read(task, result_.Reply.Name);
+      Map(task, result_.Reply.Name);
     } else {
       Read(task, request_.Name);
     }
@@ -66,6 +66,12 @@ void TOpenRun::Interpret(TBackgroundTask& task) {
   // Marked at once, so that a later start finds it should this process die.
   result_.Reply.Name = MarkTempFile(result_.Reply.Name);
   result_.RevisionMismatch = !result_.Reply.Name.empty() && !SameRevision(request_.Version, request_.LibraryVersion);
+}
+
+void TOpenRun::Map(TBackgroundTask& task, const std::string& objectFile) {
+  if (task.CancelRequested()) return;
+  task.SetPhase("Reading");
+  result_.Document = MapObjectFile(objectFile);
 }
 
 void TOpenRun::Read(TBackgroundTask& task, const std::string& objectFile) {

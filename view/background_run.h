@@ -34,7 +34,7 @@ struct TOpenResult {
   int32_t Word = 0;         // the option word the interpreter left
   bool RevisionMismatch = false;
   bool Cancelled = false;
-  std::optional<TPlotDocument> Document;  // the object file in memory
+  std::optional<TPlotDocument> Document;  // the object file, mapped or read
 };
 
 class TOpenRun {
@@ -56,6 +56,9 @@ class TOpenRun {
  private:
   void Work(TBackgroundTask& task);
   void Interpret(TBackgroundTask& task);
+  // The run's own object file is mapped: nobody else writes it. One the
+  // user opened is read, as it may change under us.
+  void Map(TBackgroundTask& task, const std::string& objectFile);
   void Read(TBackgroundTask& task, const std::string& objectFile);
   void RemoveObjectFile();
 

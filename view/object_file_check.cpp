@@ -3,14 +3,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <vector>
+#include <memory>
+#include <utility>
 
 #include "nyplot/object_file_io.h"
 #include "platform/device_file.h"
 #include "platform/exceptions.h"
 #include "platform/file_extension.h"
+#include "platform/file_mapping.h"
+#include "platform/large_buffer.h"
 #include "platform/regular_file.h"
 
 namespace nyplot {
@@ -42,41 +44,20 @@ std::string OpenError(const std::string& path, const std::string& reason) {
   return "Cannot open file \"" + path + "\". " + reason;
 }
 
-// Fills `bytes` from the file as far as it goes; the count filled.
-std::size_t ReadInto(TDeviceFile& file, const std::string& path, void* bytes, std::size_t size) {
-  std::size_t filled = 0;
-  while (filled < size) {
-    std::size_t done = 0;
-    if (const int error = file.Read(static_cast<char*>(bytes) + filled, size - filled, done))
-      throw EInOutError("Read error on file \"" + path + "\". " + SystemErrorText(error));
-    if (done == 0) break;  // the file became shorter since it was measured
-    filled += done;
-  }
-  return filled;
-}
-
-// One group, read straight into its records; false once the file ended.
-template <class Record>
-bool ReadGroup(TDeviceFile& file, const std::string& path, int32_t count, std::size_t& left,
-               std::vector<Record>& records) {
-  const std::size_t wanted = count > 0 ? std::min<std::size_t>(count, left / sizeof(Record)) : 0;
-  records.resize(wanted);
-  const std::size_t got = ReadInto(file, path, records.data(), wanted * sizeof(Record)) / sizeof(Record);
-  records.resize(got);
-  left -= got * sizeof(Record);
-  return got == wanted;
-}
-
-}  // namespace
-
-std::size_t CheckObjectFile(const std::string& path) {
+// Opens the object file for reading; EInOutError when it is none to read.
+int OpenObjectFile(const std::string& path) {
   std::string error;
-  const TFileDescriptor file(OpenRegularFile(path, "object file", error));
-  if (file.Get() < 0) throw EInOutError(error);
+  const int fd = OpenRegularFile(path, "object file", error);
+  if (fd < 0) throw EInOutError(error);
+  return fd;
+}
+
+// The size of the open file, when it is exactly what its header counts.
+std::size_t CheckedSize(int fd, const std::string& path) {
   struct stat info {};
-  if (fstat(file.Get(), &info) != 0) CannotRead(path, errno);
+  if (fstat(fd, &info) != 0) CannotRead(path, errno);
   ObjectHeader header{};
-  const ssize_t got = pread(file.Get(), &header, sizeof header, 0);
+  const ssize_t got = pread(fd, &header, sizeof header, 0);
   if (got < 0) CannotRead(path, errno);
   if (static_cast<std::size_t>(got) < sizeof header)
     NotAnObjectFile(path, "it is shorter than an object file's header");
@@ -86,6 +67,26 @@ std::size_t CheckObjectFile(const std::string& path) {
     NotAnObjectFile(path, "its size (" + std::to_string(info.st_size) + " bytes) does not match the " +
                               std::to_string(*expected) + " bytes its header counts");
   return static_cast<std::size_t>(info.st_size);
+}
+
+// Fills `bytes` from the file as far as it goes; the count filled.
+std::size_t ReadInto(TDeviceFile& file, const std::string& path, std::span<std::byte> bytes) {
+  std::size_t filled = 0;
+  while (filled < bytes.size()) {
+    std::size_t done = 0;
+    if (const int error = file.Read(bytes.data() + filled, bytes.size() - filled, done))
+      throw EInOutError("Read error on file \"" + path + "\". " + SystemErrorText(error));
+    if (done == 0) break;  // the file became shorter since it was measured
+    filled += done;
+  }
+  return filled;
+}
+
+}  // namespace
+
+std::size_t CheckObjectFile(const std::string& path) {
+  const TFileDescriptor file(OpenObjectFile(path));
+  return CheckedSize(file.Get(), path);
 }
 
 TPlotDocument ReadObjectFile(const std::string& path, std::size_t sizeLimit) {
@@ -98,24 +99,23 @@ TPlotDocument ReadObjectFile(const std::string& path, std::size_t sizeLimit) {
   if (static_cast<uint64_t>(info.st_size) > sizeLimit)
     throw EInOutError(
         OpenError(path, "It has grown to " + std::to_string(info.st_size) + " bytes since it was checked."));
-  ObjectFile objects;
-  std::size_t left = static_cast<std::size_t>(info.st_size);
-  // A file shorter than its header leaves the rest zero: the counts then
-  // end every group at once instead of holding garbage.
-  if (ReadInto(file, path, &objects.header, sizeof objects.header) < sizeof objects.header) {
-    objects.header = ObjectHeader{};
-    return TPlotDocument(std::move(objects));
-  }
-  left = left > sizeof objects.header ? left - sizeof objects.header : 0;
-  const ObjectHeader& h = objects.header;
-  // Each group one read into its records: object files run to tens of
-  // megabytes.
-  if (ReadGroup(file, path, h.rectCount, left, objects.rects) &&
-      ReadGroup(file, path, h.wedgeCount, left, objects.wedges) &&
-      ReadGroup(file, path, h.circleCount, left, objects.circles) &&
-      ReadGroup(file, path, h.lineCount, left, objects.lines))
-    ReadGroup(file, path, h.labelCount, left, objects.labels);
-  return TPlotDocument(std::move(objects));
+  // One read into one buffer: object files run to gigabytes.
+  auto buffer = std::make_shared<TLargeBuffer>(static_cast<std::size_t>(info.st_size));
+  const std::span<std::byte> read = buffer->Bytes().first(ReadInto(file, path, buffer->Bytes()));
+  return TPlotDocument::Adopt(std::move(buffer), read);
+}
+
+TPlotDocument MapObjectFile(const std::string& path) {
+  const TFileDescriptor file(OpenObjectFile(path));
+  const std::size_t size = CheckedSize(file.Get(), path);
+  auto mapping = std::make_shared<TFileMapping>();
+  if (const int error = mapping->Map(file.Get(), size)) CannotRead(path, error);
+  const std::span<const std::byte> bytes = mapping->Bytes();
+  if (std::optional<TPlotDocument> document = TPlotDocument::OverReadOnly(std::move(mapping), bytes))
+    return std::move(*document);
+  // A label text that runs to the end of its record must be cut, which
+  // the mapping cannot take: such a file is read instead.
+  return ReadObjectFile(path, size);
 }
 
 bool IsObjectFileName(const std::string& path) {

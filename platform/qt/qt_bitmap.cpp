@@ -1,11 +1,14 @@
 #include "platform/qt/qt_bitmap.h"
 
-#include <QImageWriter>
 #include <algorithm>
+#include <memory>
+#include <new>
 #include <string>
 
+#include "platform/bmp_file.h"
 #include "platform/exceptions.h"
 #include "platform/file_extension.h"
+#include "platform/picture.h"
 #include "platform/png_file.h"
 #include "platform/qt/qt_color.h"
 #include "platform/qt/qt_vector_files.h"
@@ -17,24 +20,42 @@ namespace {
 constexpr int32_t kMaxSide = 32767;
 constexpr int64_t kMaxPixels = 400'000'000;
 
+void FreePicture(void* picture) { delete static_cast<TPicture*>(picture); }
+
+// The image as 32-bit pixels without alpha, as the files keep them.
+QImage Opaque(const QImage& image) {
+  return image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+}
+
+TPixelRows RowsOf(const QImage& image) {
+  return {image.constBits(), image.width(), image.height(), image.bytesPerLine()};
+}
+
 }  // namespace
 
-void SaveImageAsPng(const QImage& image, const std::string& path) {
-  const QImage opaque = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
-  WritePngFile({opaque.constBits(), opaque.width(), opaque.height(), opaque.bytesPerLine()}, path);
+QImage LargeImage(int32_t width, int32_t height) {
+  if (width <= 0 || height <= 0) return {};
+  std::unique_ptr<TPicture> picture;
+  try {
+    picture = std::make_unique<TPicture>(width, height);
+  } catch (const std::bad_alloc&) {
+    return {};  // as QImage answers a picture it has no memory for
+  }
+  QImage image(picture->Bits(), width, height, picture->Stride(), QImage::Format_RGB32, &FreePicture, picture.get());
+  // The image frees the picture when its last copy goes; a picture Qt
+  // refuses (too large for it) never took it.
+  if (!image.isNull()) picture.release();
+  return image;
 }
+
+void SaveImageAsPng(const QImage& image, const std::string& path) { WritePngFile(RowsOf(Opaque(image)), path); }
 
 void WriteImageFile(const QImage& image, const std::string& path) {
   const std::string extension = UpperExtension(path);
   if (extension == ".PNG") return SaveImageAsPng(image, path);
   if (extension != ".BMP") throw EInOutError("Unknown bitmap format: " + path);
-  TQtOutputFile file(path);
-  QImageWriter writer(&file, "BMP");
-  const bool written = writer.write(image);
-  // The file's own reason (a full disk) comes first: the writer's would
-  // only say that it failed.
-  file.Close();
-  if (!written) throw EInOutError("Cannot write " + path + ": " + writer.errorString().toStdString());
+  const QImage opaque = Opaque(image);
+  WriteBmpFile(RowsOf(opaque), path, opaque.dotsPerMeterX(), opaque.dotsPerMeterY());
 }
 
 TQtBitmap::~TQtBitmap() { EndPainting(); }
@@ -53,7 +74,7 @@ void TQtBitmap::SetSize(int32_t width, int32_t height, TColor background) {
   // A repaint at the same size draws into the same memory again, unless a
   // copy of the old picture is still in use.
   if (image_.isNull() || image_.width() != width || image_.height() != height || !image_.isDetached())
-    image_ = QImage(width, height, QImage::Format_RGB32);
+    image_ = LargeImage(width, height);
   image_.fill(ToQColor(background));
   if (image_.isNull()) return;  // an empty bitmap: drawing on it fails
   painter_ = std::make_unique<QPainter>(&image_);

@@ -41,6 +41,12 @@ class TQtBitmap final : public TBitmap {
   mutable TQtCanvas canvas_;
 };
 
+// A picture of 32-bit pixels (QImage::Format_RGB32, not yet filled) whose
+// memory is a TLargeBuffer: on huge pages when it is large, which makes
+// filling it the first time several times cheaper. A null image when the
+// system has no memory for it, as QImage's own.
+QImage LargeImage(int32_t width, int32_t height);
+
 // Writes the picture as a PNG file (see platform/png_file.h). Pictures of
 // this program are opaque: an alpha channel is not kept.
 void SaveImageAsPng(const QImage& image, const std::string& path);

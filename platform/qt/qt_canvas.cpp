@@ -136,14 +136,11 @@ void TQtCanvas::BindImage(QPainter* painter, QImage* image, double dpiX, double 
   image_ = direct ? image : nullptr;
 }
 
-// Thin solid lines, and solid pens a plot shaped that are a few pixels
-// wide (its thin pens on a large picture), are drawn into the image;
-// wider ones, and wide pens without a shape (the width correction's,
-// drawn as they always were), by the painter.
+// The pens thin_lines.h walks are drawn into the image, the others by the
+// painter.
 bool TQtCanvas::DirectLines(const TPen& pen) const {
-  const bool narrow = pen.Width <= 1 || (pen.Shape && pen.Width <= kWidestBatchedLine);
-  return image_ && pen.Style == TPenStyle::psSolid && narrow && MapMode() != MM_HIMETRIC &&
-         !painter_->hasClipping() && painter_->worldTransform().isIdentity();
+  return image_ && DrawnIntoPixels(pen) && MapMode() != MM_HIMETRIC && !painter_->hasClipping() &&
+         painter_->worldTransform().isIdentity();
 }
 
 void TQtCanvas::Bind(QPainter* painter, TRect deviceRect, double dpiX, double dpiY) {
@@ -362,13 +359,7 @@ void TQtCanvas::StartLine() {
   if (DirectLines(Pen) && WholePixel(position_)) {
     if (!thinLines_) thinLines_ = std::make_unique<TThinLineBatch>();
     batchedEnd_ = {static_cast<int32_t>(position_.x()), static_cast<int32_t>(position_.y())};
-    TWideLine wide;
-    if (Pen.Width > 1 && Pen.Shape) {
-      wide.Width = static_cast<uint8_t>(Pen.Width);
-      wide.SquareEnds = Pen.Shape->End == TLineEnd::leSquare || Pen.Shape->End == TLineEnd::leRound;
-      wide.Joined = Pen.Shape->Join != TLineJoin::ljNone;
-    }
-    thinLines_->Start(batchedEnd_.X, batchedEnd_.Y, ToQRgb(Pen.Color), wide);
+    thinLines_->Start(batchedEnd_.X, batchedEnd_.Y, ToQRgb(Pen.Color), WideLineOf(Pen));
     lineBatched_ = true;
   } else {
     pendingLine_.append(position_);

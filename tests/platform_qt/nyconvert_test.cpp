@@ -10,12 +10,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QColor>
 #include <QFile>
 #include <QImage>
 #include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -117,6 +119,39 @@ TEST(ConvertOptionsTest, RefusesWhatItCannotDo) {
     const TParsedOptions parsed = ParseConvertOptions(args);
     EXPECT_FALSE(parsed.Options) << args.back();
     EXPECT_FALSE(parsed.Error.empty()) << args.back();
+  }
+}
+
+// --background has always taken what Qt takes for a colour; the converter
+// reads it without Qt now, and must read it the same.
+TEST(ConvertOptionsTest, ColoursAreReadAsQtReadsThem) {
+  std::vector<std::string> texts = {"", "#", "#ab", "#abcd", "#fff ", " #fff", "aabbcc", "#GGHHII", "#12345g",
+                                    "nocolour", "r e d", "Light Blue", "\tred", "red\n", "TRANSPARENT", "whitesmokes"};
+  for (const QString& name : QColor::colorNames()) {
+    texts.push_back(name.toStdString());
+    texts.push_back(name.toUpper().toStdString());
+    texts.push_back(" " + name.left(3).toStdString() + " " + name.mid(3).toStdString());
+  }
+  // Digits of each form, now and then one that is none.
+  const char digits[] = "0123456789abcdefABCDEFx";
+  uint32_t seed = 7;
+  for (const int length : {3, 6, 8, 9, 12}) {
+    for (int sample = 0; sample < 60; ++sample) {
+      std::string hex = "#";
+      for (int i = 0; i < length; ++i) {
+        seed = seed * 1103515245 + 12345;
+        hex += digits[(seed >> 8) % 23 == 22 && sample % 4 != 0 ? 0 : (seed >> 8) % 23];
+      }
+      texts.push_back(hex);
+    }
+  }
+  for (const std::string& text : texts) {
+    const QColor qt = QColor::fromString(QString::fromStdString(text));
+    const std::optional<TColor> ours = ParseColor(text);
+    ASSERT_EQ(ours.has_value(), qt.isValid()) << "[" << text << "]";
+    if (ours) {
+      EXPECT_EQ(*ours, RGB(qt.red(), qt.green(), qt.blue())) << "[" << text << "]";
+    }
   }
 }
 
@@ -338,22 +373,27 @@ TEST_F(WorkerPoolTest, StopsWhenToldAndCleansUpAfterTheJobsUnderWay) {
 }
 
 // nyconvert as a user runs it, from the folder this test program was
-// built into; its $TMPDIR is the test's.
+// built into; its $TMPDIR is the test's, `environment` adds to its own.
 class TConverterProcess {
  public:
-  TConverterProcess(const std::vector<std::string>& arguments, const std::string& errorFile) {
+  TConverterProcess(const std::vector<std::string>& arguments, const std::string& errorFile,
+                    std::vector<std::string> environment = {}) {
     const std::string program = (fs::read_symlink("/proc/self/exe").parent_path() / "nyconvert").string();
     std::vector<std::string> words{program};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (char** entry = environ; *entry; ++entry) envp.push_back(*entry);
+    for (std::string& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int failed = posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int failed = posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (failed != 0) pid_ = -1;
   }
@@ -467,6 +507,40 @@ TEST_F(BatchConversionTest, ASignalEndsTheBatchAndLeavesNoPartNorTemporaryFile) 
   }
   EXPECT_GT(untouched, 0);
   EXPECT_TRUE(temp.Files().empty()) << ::testing::PrintToString(temp.Files());
+}
+
+// A plot of thin lines becomes a picture without Qt's libraries, which
+// would take most of a small conversion's time: the converter loads its
+// Qt drawing only for a plot that needs it (a fill), which then draws as
+// before.
+class ConverterProcessTest : public BatchConversionTest {};
+
+TEST_F(ConverterProcessTest, QtIsLoadedOnlyForAPlotThatNeedsIt) {
+  testing::WriteFile(File("lines.plt"), "IN;SP1;PA0,0;PD4000,3000,0,3000,4000,0;");
+  testing::WriteFile(File("fill.plt"), "IN;SP1;PA100,100;RA2000,2000;PA0,0;PD4000,3000;");
+  struct TCase {
+    const char* Plot;
+    bool LoadsQt;
+  };
+  for (const TCase& c : {TCase{"lines", false}, TCase{"fill", true}}) {
+    SCOPED_TRACE(c.Plot);
+    const std::string plot = File(std::string(c.Plot) + ".plt");
+    TConverterProcess convert({plot, File("picture.png"), "--size", "200x150"}, File("loaded"), {"LD_DEBUG=files"});
+    ASSERT_TRUE(convert.Started());
+    int status = 0;
+    ASSERT_TRUE(convert.Wait(status)) << "it hangs";
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << testing::ReadFile(File("loaded"));
+    const std::string loaded = testing::ReadFile(File("loaded"));
+    EXPECT_EQ(loaded.find("libQt6") != std::string::npos, c.LoadsQt);
+    EXPECT_EQ(loaded.find("libnyconvert_qt.so") != std::string::npos, c.LoadsQt);
+    TConvertOptions single;
+    single.Plot = plot;
+    single.Output = File("single.png");
+    single.Width = 200;
+    single.Height = 150;
+    ConvertPlot(single);
+    EXPECT_EQ(testing::ReadFile(File("picture.png")), testing::ReadFile(File("single.png")));
+  }
 }
 
 TEST_F(ConvertTest, SampleBecomesEveryFormat) {

@@ -54,7 +54,7 @@ TPlotDocument MillionSegments(bool crowded) {
   }
   // The far corner, so that both plots have the same extents.
   objects.lines.back() = {{1, 0, 0, 0, 25, {}}, kPlotWidth, kPlotHeight, kPlotWidth - 10, kPlotHeight};
-  return TPlotDocument(std::move(objects));
+  return TPlotDocument::FromBytes(object_file_bytes(objects));
 }
 
 const TPlotDocument& Plot(bool crowded) {

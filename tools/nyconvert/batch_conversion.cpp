@@ -4,9 +4,9 @@
 #include <string.h>
 #include <unistd.h>
 
-#include <QGuiApplication>
 #include <filesystem>
 #include <iostream>
+#include <cstdlib>
 #include <optional>
 
 #include "batch_jobs.h"
@@ -14,7 +14,6 @@
 #include "platform/background_task.h"
 #include "platform/exceptions.h"
 #include "platform/file_replacement.h"
-#include "platform/qt/qt_messages.h"
 #include "platform/temp_files.h"
 #include "platform/termination_signals.h"
 #include "plot_converter.h"
@@ -33,17 +32,6 @@ int UsableCores() {
   cpu_set_t cores;
   if (::sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(1, CPU_COUNT(&cores));
   return std::max(1L, ::sysconf(_SC_NPROCESSORS_ONLN));
-}
-
-// In a worker, once: the Qt that drawing and fonts need, for every plot
-// the worker converts. It is never taken down: the worker ends without.
-void StartQt() {
-  static int argc = 1;
-  static char name[] = "nyconvert";
-  static char* argv[] = {name, nullptr};
-  static std::optional<QGuiApplication> application;
-  SilenceRoutineQtNotes();
-  application.emplace(argc, argv);
 }
 
 // One plot, as `nyconvert PLOT OUT` converts it, signals included.
@@ -146,14 +134,14 @@ int ConvertBatch(const TConvertOptions& options) {
     return 1;
   }
   // The workers draw without a display, as the single conversion does.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
 
   TPoolSettings settings;
   settings.Workers = batch.Workers > 0 ? batch.Workers : UsableCores();
   settings.Timeout = std::chrono::seconds(batch.TimeoutSeconds);
   settings.TempFolder = tempFolder->Path();
   TWorkerProgram program;
-  program.Start = StartQt;
+  // Qt is loaded in a worker when its first plot needs it (qt_drawing.h).
   program.Convert = [&options, &jobs](std::size_t job) { ConvertOne(options, jobs[job]); };
   program.CleanUpAfter = [&jobs](std::size_t job, pid_t worker) { RemovePartsLeftBy(jobs[job].Output, worker); };
   TWorkerPool pool(jobs.size(), settings, program);

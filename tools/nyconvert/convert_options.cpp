@@ -1,12 +1,9 @@
 #include "convert_options.h"
 
-#include <QColor>
-#include <QString>
 #include <algorithm>
 #include <charconv>
 
 #include "platform/file_extension.h"
-#include "platform/qt/qt_color.h"
 #include "platform/text_case.h"
 
 namespace nyplot {
@@ -112,12 +109,6 @@ std::string FormatExtension(TOutputFormat format) {
   for (const TFormatName& name : kFormats)
     if (name.Format == format) return std::string(".") + name.Extension;
   return {};
-}
-
-std::optional<TColor> ParseColor(const std::string& text) {
-  const QColor color = QColor::fromString(QString::fromStdString(text));
-  if (!color.isValid()) return std::nullopt;
-  return FromQColor(color);
 }
 
 TParsedOptions ParseConvertOptions(const std::vector<std::string>& args) {

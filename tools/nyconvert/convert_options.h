@@ -59,7 +59,9 @@ TParsedOptions ParseConvertOptions(const std::vector<std::string>& args);
 std::optional<TOutputFormat> FormatOfFile(const std::string& path);
 // The extension of the format's files, ".png".
 std::string FormatExtension(TOutputFormat format);
-// A colour name (white, black, red, ... as Qt knows them) or #RRGGBB.
+// A colour keyword of SVG (white, black, red, ..., in any case) or a
+// hexadecimal colour (#RGB, #RRGGBB; also #AARRGGBB, #RRRGGGBBB and
+// #RRRRGGGGBBBB).
 std::optional<TColor> ParseColor(const std::string& text);
 extern const char kConvertUsage[];
 

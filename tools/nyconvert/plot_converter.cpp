@@ -1,45 +1,72 @@
 #include "plot_converter.h"
 
-#include <QImage>
-#include <QPainter>
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <new>
 #include <system_error>
 
 #include "export_output.h"
+#include "platform/bmp_file.h"
 #include "platform/device_file.h"
 #include "platform/display.h"
 #include "platform/file_replacement.h"
+#include "platform/picture.h"
+#include "platform/picture_canvas.h"
+#include "platform/png_file.h"
 #include "platform/regular_file.h"
-#include "platform/qt/qt_canvas.h"
-#include "platform/qt/qt_color.h"
-#include "platform/qt/qt_picture_rendering.h"
-#include "platform/qt/qt_vector_files.h"
 #include "platform/temp_files.h"
+#include "qt_drawing.h"
 #include "view/ny_plot.h"
 #include "view/open_failures.h"
 
 namespace nyplot {
 namespace {
 
-constexpr int kPictureDpi = 96;
-
 // A display without a window: a paint box whose canvas draws into the
-// picture being made.
+// picture being made, or into the file being drawn.
 class TPictureDisplay final : public TDisplay {
  public:
   TPictureDisplay(TDisplayKind kind, int32_t width, int32_t height)
-      : TDisplay(kind), client_{0, 0, width, height} {}
+      : TDisplay(kind), client_{0, 0, width, height}, picture_([](const TPixelTarget& pixels) {
+          return QtDrawing().PaintPicture(pixels);
+        }) {}
   TRect ClientRect() const override { return client_; }
-  TQtCanvas& Canvas() override { return canvas_; }
+  TCanvas& Canvas() override { return picture_; }
   void Repaint() override {
     if (OnPaint()) OnPaint()();
   }
 
+  // Paints the view once into the picture's pixels.
+  void PaintInto(TNyPlot& view, const TPixelTarget& pixels) {
+    picture_.Bind(pixels);
+    const TBinding binding(picture_);
+    view.PaintPlot();
+  }
+  // Paints the view once onto `canvas`, which takes over the state the view
+  // left on the display's own canvas.
+  void PaintOn(TNyPlot& view, TCanvas& canvas) {
+    canvas.Pen = picture_.Pen;
+    canvas.Brush = picture_.Brush;
+    canvas.Font = picture_.Font;
+    picture_.Bind(canvas);
+    const TBinding binding(picture_);
+    view.PaintPlot();
+  }
+
  private:
+  // Whatever ends the painting, the canvas lets go of what it drew on
+  // while that is still there.
+  struct TBinding {
+    explicit TBinding(TPictureCanvas& canvas) : Canvas(canvas) {}
+    ~TBinding() { Canvas.Unbind(); }
+    TBinding(const TBinding&) = delete;
+    TBinding& operator=(const TBinding&) = delete;
+    TPictureCanvas& Canvas;
+  };
+
   TRect client_;
-  TQtCanvas canvas_;
+  TPictureCanvas picture_;
 };
 
 // The plot file the name stands for, found as the interpreter finds it
@@ -80,34 +107,36 @@ std::unique_ptr<TNyPlot> OpenView(const TConvertOptions& options, const std::str
   return view;
 }
 
-// Paints the view once onto `painter`; `image` is the painter's device when
-// it is an image, which comes filled with the background already.
-void Draw(TNyPlot& view, TDisplay& paintBox, QPainter& painter, const TConvertOptions& options, QImage* image) {
-  if (!image) painter.fillRect(QRect(0, 0, options.Width, options.Height), ToQColor(options.Background));
-  auto& canvas = static_cast<TQtCanvas&>(paintBox.Canvas());
-  if (image)
-    canvas.BindImage(&painter, image);
-  else
-    canvas.Bind(&painter, {0, 0, options.Width, options.Height}, kPictureDpi, kPictureDpi);
-  view.PaintPlot();
-  canvas.Unbind();
-}
-
 // The picture of a bitmap format in the background colour, made on a
 // thread of its own while the plot is interpreted: a large picture's
-// memory takes a while to be mapped and filled.
-std::future<QImage> BlankPicture(const TConvertOptions& options) {
+// memory takes a while to be mapped and filled. Nothing when there is no
+// memory for it.
+std::future<std::unique_ptr<TPicture>> BlankPicture(const TConvertOptions& options) {
   if (options.Format != TOutputFormat::Png && options.Format != TOutputFormat::Bmp) return {};
   auto make = [width = options.Width, height = options.Height, background = options.Background] {
-    QImage image(width, height, QImage::Format_RGB32);
-    if (!image.isNull()) image.fill(ToQColor(background));
-    return image;
+    std::unique_ptr<TPicture> picture;
+    try {
+      picture = std::make_unique<TPicture>(width, height);
+    } catch (const std::bad_alloc&) {
+      return picture;
+    }
+    picture->Fill(background);
+    return picture;
   };
   try {
     return std::async(std::launch::async, make);
   } catch (const std::system_error&) {
     return std::async(std::launch::deferred, make);  // no thread to spare: made when it is needed
   }
+}
+
+void WritePicture(const TPicture& picture, const TConvertOptions& options) {
+  WriteReplacing(options.Output, [&](const std::string& part) {
+    if (options.Format == TOutputFormat::Bmp)
+      WriteBmpFile(picture.Rows(), part);
+    else
+      WritePngFile(picture.Rows(), part);
+  });
 }
 
 }  // namespace
@@ -127,33 +156,32 @@ void ConvertPlot(const TConvertOptions& options, const std::function<void()>& lo
   }
   TPictureDisplay paintBox(TDisplayKind::dkPaintBox, options.Width, options.Height);
   paintBox.Canvas().Brush.Color = options.Background;
-  std::future<QImage> blankPicture = BlankPicture(options);
+  std::future<std::unique_ptr<TPicture>> blankPicture = BlankPicture(options);
   std::unique_ptr<TNyPlot> view = OpenView(options, plot, paintBox, loaded);
 
   switch (options.Format) {
     case TOutputFormat::Png:
     case TOutputFormat::Bmp: {
-      QImage image = blankPicture.get();
-      if (image.isNull()) throw EInOutError("Picture too large");
-      {
-        QPainter painter(&image);
-        Draw(*view, paintBox, painter, options, &image);
-      }
-      SaveImage(image, options.Output);
+      const std::unique_ptr<TPicture> picture = blankPicture.get();
+      if (!picture || picture->Width() == 0) throw EInOutError("Picture too large");
+      paintBox.PaintInto(*view, picture->Pixels());
+      WritePicture(*picture, options);
       break;
     }
     case TOutputFormat::Svg:
       WriteReplacing(options.Output, [&](const std::string& part) {
-        TQtSvgFile file(part, options.Width, options.Height, view->GraphName());
-        Draw(*view, paintBox, *file.Canvas().Painter(), options, nullptr);
-        file.Finish();
+        const auto file =
+            QtDrawing().NewSvgFile(part, options.Width, options.Height, options.Background, view->GraphName());
+        paintBox.PaintOn(*view, file->Canvas());
+        file->Finish();
       });
       break;
     case TOutputFormat::Pdf:
       WriteReplacing(options.Output, [&](const std::string& part) {
-        TQtPdfFile file(part, options.Width, options.Height, kPictureDpi, view->GraphName());
-        Draw(*view, paintBox, *file.Canvas().Painter(), options, nullptr);
-        file.Finish();
+        const auto file =
+            QtDrawing().NewPdfFile(part, options.Width, options.Height, options.Background, view->GraphName());
+        paintBox.PaintOn(*view, file->Canvas());
+        file->Finish();
       });
       break;
     case TOutputFormat::Emf:

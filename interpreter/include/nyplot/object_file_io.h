@@ -1,6 +1,7 @@
 // Reading and writing the object file whole: the one place that knows how
 // its groups follow each other. The viewer, the dumper and the tests use
-// it; the interpreter writes its files record by record as it goes.
+// it, the viewer also in place over a file it maps; the interpreter writes
+// its files record by record as it goes.
 //
 // Records are read and written byte for byte, the three bytes of the
 // record prefix after the width included: they carry LA's line ends,
@@ -18,6 +19,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,39 +60,84 @@ inline std::optional<uint64_t> object_file_size(const ObjectHeader& header) {
   return total;
 }
 
-namespace object_file_detail {
-
-// Takes records from the front of the bytes; a record cut short is none.
-class RecordReader {
- public:
-  explicit RecordReader(std::string_view bytes) : bytes_(bytes) {}
-
-  template <class Record>
-  bool take(Record& record) {
-    if (bytes_.size() < sizeof(Record)) return false;
-    std::memcpy(&record, bytes_.data(), sizeof(Record));
-    bytes_.remove_prefix(sizeof(Record));
-    return true;
-  }
-
-  // Up to `count` records in one copy; false when the data ran out first,
-  // the whole records before that point taken all the same.
-  template <class Record>
-  bool take(std::vector<Record>& records, int32_t count) {
-    if (count <= 0) return true;
-    const std::size_t wanted = static_cast<std::size_t>(count);
-    const std::size_t whole = std::min(wanted, bytes_.size() / sizeof(Record));
-    records.resize(whole);
-    if (whole > 0) std::memcpy(records.data(), bytes_.data(), whole * sizeof(Record));
-    bytes_.remove_prefix(whole * sizeof(Record));
-    return whole == wanted;
-  }
-
-  std::size_t left() const { return bytes_.size(); }
-
- private:
-  std::string_view bytes_;
+// Where the records of an object file of `size` bytes lie: the groups
+// follow the header in their order, each as far as the bytes hold whole
+// records of it. The one place that knows the layout; the readers below
+// copy or view what it finds.
+struct ObjectFileLayout {
+  static constexpr int kGroups = 5;
+  std::size_t offsets[kGroups] = {};  // of each group's first record
+  std::size_t counts[kGroups] = {};   // whole records there
+  // The bytes up to the end of the last whole record.
+  std::size_t used = 0;
+  // Set when the bytes end before all records the header counts.
+  bool truncated = false;
 };
+
+inline ObjectFileLayout object_file_layout(const ObjectHeader& header, std::size_t size) {
+  const int32_t counts[] = {header.rectCount, header.wedgeCount, header.circleCount, header.lineCount,
+                            header.labelCount};
+  const std::size_t sizes[] = {sizeof(RectRecord), sizeof(WedgeRecord), sizeof(CircleRecord), sizeof(LineRecord),
+                               sizeof(LabelRecord)};
+  ObjectFileLayout layout;
+  std::size_t at = std::min(size, sizeof(ObjectHeader));
+  layout.truncated = size < sizeof(ObjectHeader);
+  for (int group = 0; group < ObjectFileLayout::kGroups; ++group) {
+    layout.offsets[group] = at;
+    if (layout.truncated || counts[group] <= 0) continue;
+    const std::size_t wanted = static_cast<std::size_t>(counts[group]);
+    layout.counts[group] = std::min(wanted, (size - at) / sizes[group]);
+    at += layout.counts[group] * sizes[group];
+    // A group cut short ends the file: what follows belongs to no group.
+    layout.truncated = layout.counts[group] < wanted;
+  }
+  layout.used = at;
+  return layout;
+}
+
+// An object file in memory seen in place: the header and spans of its
+// groups over the bytes, nothing copied. The records are packed, so any
+// address will do; the bytes must outlive the view.
+struct ObjectFileView {
+  ObjectHeader header{};
+  std::span<const RectRecord> rects;
+  std::span<const WedgeRecord> wedges;
+  std::span<const CircleRecord> circles;
+  std::span<const LineRecord> lines;
+  std::span<const LabelRecord> labels;
+  bool truncated = false;
+  std::size_t trailingBytes = 0;
+  // The header and the whole records: a prefix of the bytes.
+  std::size_t usedBytes = 0;
+};
+
+// What the bytes hold, as far as they go. Label texts are as the bytes have
+// them: a reader that uses them as C strings checks labels_terminated().
+inline ObjectFileView view_object_file(std::span<const std::byte> bytes) {
+  ObjectFileView view;
+  if (bytes.size() >= sizeof(ObjectHeader)) std::memcpy(&view.header, bytes.data(), sizeof view.header);
+  const ObjectFileLayout layout = object_file_layout(view.header, bytes.size());
+  const auto group = [&]<class Record>(int index, std::span<const Record>& records) {
+    records = {reinterpret_cast<const Record*>(bytes.data() + layout.offsets[index]), layout.counts[index]};
+  };
+  group(0, view.rects);
+  group(1, view.wedges);
+  group(2, view.circles);
+  group(3, view.lines);
+  group(4, view.labels);
+  view.truncated = layout.truncated;
+  view.usedBytes = layout.used;
+  view.trailingBytes = layout.truncated ? 0 : bytes.size() - layout.used;
+  return view;
+}
+
+// Every label text ends inside its record.
+inline bool labels_terminated(std::span<const LabelRecord> labels) {
+  return std::all_of(labels.begin(), labels.end(),
+                     [](const LabelRecord& label) { return label.text[sizeof label.text - 1] == '\0'; });
+}
+
+namespace object_file_detail {
 
 template <class Record>
 void append_records(std::string& bytes, const std::vector<Record>& records) {
@@ -99,24 +146,26 @@ void append_records(std::string& bytes, const std::vector<Record>& records) {
 
 }  // namespace object_file_detail
 
-// What the bytes hold, read as far as they go. Every label text ends
+// The records of the view copied out of its bytes. Every label text ends
 // inside its record, so that it can be used as a C string whatever the
 // file held.
-inline ObjectFile parse_object_file(std::string_view bytes) {
+inline ObjectFile copy_object_file(const ObjectFileView& view) {
   ObjectFile file;
-  object_file_detail::RecordReader in(bytes);
-  if (!in.take(file.header)) {
-    file.header = ObjectHeader{};
-    file.truncated = true;
-    return file;
-  }
-  const ObjectHeader& h = file.header;
-  file.truncated =
-      !(in.take(file.rects, h.rectCount) && in.take(file.wedges, h.wedgeCount) &&
-        in.take(file.circles, h.circleCount) && in.take(file.lines, h.lineCount) && in.take(file.labels, h.labelCount));
+  file.header = view.header;
+  file.rects.assign(view.rects.begin(), view.rects.end());
+  file.wedges.assign(view.wedges.begin(), view.wedges.end());
+  file.circles.assign(view.circles.begin(), view.circles.end());
+  file.lines.assign(view.lines.begin(), view.lines.end());
+  file.labels.assign(view.labels.begin(), view.labels.end());
   for (LabelRecord& label : file.labels) label.text[sizeof label.text - 1] = '\0';
-  file.trailingBytes = in.left();
+  file.truncated = view.truncated;
+  file.trailingBytes = view.trailingBytes;
   return file;
+}
+
+// What the bytes hold, read as far as they go, as copy_object_file has it.
+inline ObjectFile parse_object_file(std::string_view text) {
+  return copy_object_file(view_object_file(std::as_bytes(std::span(text.data(), text.size()))));
 }
 
 // Nothing when the file cannot be read at all.

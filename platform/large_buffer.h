@@ -1,0 +1,44 @@
+// Memory for the program's large buffers (a picture, an object file read
+// whole) straight from the system: one of 2 MB or more lies on 2 MB
+// boundaries and asks for transparent huge pages, so that touching it for
+// the first time costs one page fault for each 2 MB instead of one for
+// each 4 KB. Where the system has no huge pages it is of ordinary pages.
+#ifndef NYPLOT_PLATFORM_LARGE_BUFFER_H
+#define NYPLOT_PLATFORM_LARGE_BUFFER_H
+
+#include <cstddef>
+#include <span>
+
+namespace nyplot {
+
+class TLargeBuffer {
+ public:
+  static constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+  TLargeBuffer() = default;
+  // `bytes` of zeroed memory; std::bad_alloc when the system has none.
+  explicit TLargeBuffer(std::size_t bytes);
+  ~TLargeBuffer();
+  TLargeBuffer(TLargeBuffer&& other) noexcept;
+  TLargeBuffer& operator=(TLargeBuffer&& other) noexcept;
+  TLargeBuffer(const TLargeBuffer&) = delete;
+  TLargeBuffer& operator=(const TLargeBuffer&) = delete;
+
+  std::byte* Data() const { return data_; }
+  // As many bytes as were asked for.
+  std::size_t Size() const { return size_; }
+  std::span<std::byte> Bytes() const { return {data_, size_}; }
+
+ private:
+  void Release() noexcept;
+
+  std::byte* data_ = nullptr;
+  std::size_t size_ = 0;
+  // The whole mapping, of which data_ is the aligned part.
+  void* mapping_ = nullptr;
+  std::size_t mappingSize_ = 0;
+};
+
+}  // namespace nyplot
+
+#endif
