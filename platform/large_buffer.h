@@ -2,7 +2,8 @@
 // whole) straight from the system: one of 2 MB or more lies on 2 MB
 // boundaries and asks for transparent huge pages, so that touching it for
 // the first time costs one page fault for each 2 MB instead of one for
-// each 4 KB. Where the system has no huge pages it is of ordinary pages.
+// each 4 KB. Where the system has no huge pages, or they cost more than
+// they save (nyplot/huge_pages.h), it is of ordinary pages.
 #ifndef NYPLOT_PLATFORM_LARGE_BUFFER_H
 #define NYPLOT_PLATFORM_LARGE_BUFFER_H
 

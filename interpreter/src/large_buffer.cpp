@@ -1,9 +1,10 @@
 #include "large_buffer.h"
 
+#include "nyplot/huge_pages.h"
+
 #include <sys/mman.h>
 
 #include <cstdint>
-#include <fstream>
 #include <new>
 #include <utility>
 
@@ -11,29 +12,6 @@ namespace nyplot {
 namespace {
 
 std::size_t rounded_up(std::size_t bytes, std::size_t unit) { return (bytes + unit - 1) / unit * unit; }
-
-// A number from a one-line system file, or -1.
-long long system_number(const char* path) {
-  std::ifstream file(path);
-  long long value = -1;
-  if (!(file >> value)) return -1;
-  return value;
-}
-
-// Whether a huge page is cheaper to touch first than the small pages it
-// holds. Not under a hypervisor that takes free memory back in blocks of a
-// huge page or less (free page reporting): there every huge page comes
-// from the host afresh, and its first touch was measured at six times the
-// cost of 512 small pages, which mostly are still at hand.
-bool huge_pages_pay() {
-  static const bool pays = [] {
-    constexpr long long kHugePageOrder = 9;  // 2 MiB in 4 KiB pages
-    const long long reportingOrder = system_number("/sys/module/page_reporting/parameters/page_reporting_order");
-    const long long reported = system_number("/sys/module/page_reporting/parameters/reported_kib");
-    return !(reported > 0 && reportingOrder >= 0 && reportingOrder <= kHugePageOrder);
-  }();
-  return pays;
-}
 
 }  // namespace
 

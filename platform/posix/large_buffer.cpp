@@ -1,5 +1,7 @@
 #include "platform/large_buffer.h"
 
+#include "nyplot/huge_pages.h"
+
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -16,7 +18,7 @@ std::size_t RoundedUp(std::size_t bytes, std::size_t unit) { return (bytes + uni
 
 TLargeBuffer::TLargeBuffer(std::size_t bytes) {
   if (bytes == 0) return;
-  const bool huge = bytes >= kHugePage;
+  const bool huge = bytes >= kHugePage && huge_pages_pay();
   const std::size_t unit = huge ? kHugePage : static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
   const std::size_t used = RoundedUp(bytes, unit);
   // A huge page's worth to spare, so that a 2 MB boundary lies inside; the
