@@ -1,9 +1,20 @@
 // The view's navigation: fitting, zoom, pan and rotation go to the view
-// transform, with the extents of the open plot and the area the options
-// choose.
+// transform, with the extents of the open plot (and of its ink) and the
+// area the options choose.
+#include "view/ink_extents.h"
 #include "view/ny_plot.h"
 
 namespace nyplot {
+
+ObjectHeader TNyPlot::FitExtents() const {
+  if (!document_ || Options().Contains(goOrigScale)) return Header();
+  return InkExtents(*document_, RenderOptions());
+}
+
+TInkReach TNyPlot::FitInk() const {
+  if (!document_ || Options().Contains(goOrigScale)) return {};
+  return InkReach(*document_, RenderOptions());
+}
 
 TFitTarget TNyPlot::FitTarget() const {
   using TKind = TFitTarget::TKind;
@@ -13,16 +24,16 @@ TFitTarget TNyPlot::FitTarget() const {
   return {Options().Contains(goScroll) ? TKind::Scroll : TKind::Display, client};
 }
 
-void TNyPlot::UpdateMapping() { transform_.FitWhole(Header(), FitTarget()); }
+void TNyPlot::UpdateMapping() { transform_.FitWhole(FitExtents(), FitTarget()); }
 
 void TNyPlot::SetRotation(double angle) {
-  if (transform_.SetRotation(angle, Header(), FitTarget())) SetChanged(true);
+  if (transform_.SetRotation(angle, FitExtents(), FitTarget())) SetChanged(true);
 }
 
 TPoint TNyPlot::DisplaySizeForDrawing() const { return transform_.DrawingSize(); }
 
 void TNyPlot::ZoomAll() {
-  if (transform_.ZoomAll(Header(), FitTarget())) SetChanged(true);
+  if (transform_.ZoomAll(FitExtents(), FitTarget())) SetChanged(true);
 }
 
 void TNyPlot::ZoomToRect(TRect rect) {
