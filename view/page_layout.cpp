@@ -63,11 +63,11 @@ TPageGrid GridIn(TPrinter& printer, TPrinterOrientation orientation, double widt
 // pages, `spare` longer than the plot, would then lose the far edge or
 // the ink `far` beyond it; then as far in as keeps that, and no less than
 // the ink `near` on the near side needs. Ink wider than the pages loses
-// alike on both sides.
+// alike on both sides, but the plot never goes further in than `inset`.
 int32_t Inset(double spare, double near, double far, int32_t inset) {
   const double room = spare - far;
   if (!(room < inset)) return inset;
-  const double placed = room >= near ? room : (room + near) * 0.5;
+  const double placed = std::min<double>(inset, room >= near ? room : (room + near) * 0.5);
   return placed > 0 ? static_cast<int32_t>(placed) : 0;
 }
 

@@ -14,6 +14,7 @@
 #include "drawing_test_support.h"
 #include "platform/testing/fake_printer.h"
 #include "view/ny_plot.h"
+#include "view/page_layout.h"
 #include "view/print_job.h"
 
 namespace nyplot {
@@ -227,6 +228,38 @@ TEST_F(PrintLargePageTest, APlotThatFillsItsPagesStartsNearerTheEdgeInsteadOfLos
     EXPECT_EQ(line->Args[0], c.left);
     // The top edge keeps its inset: 100 mm of 203 leave room.
     EXPECT_EQ(line->Args[1], -100 - h / 2 * 5 / 2);
+  }
+}
+
+// Ink wider than the pages, as a damaged plot's pen can ask for, is lost
+// on both sides: the plot is never placed further in than the inset, nor
+// before the page's edge.
+TEST(PageInsetTest, InkWiderThanThePagesKeepsThePlotWithinTheInset) {
+  TScopedFakePrinter printer{2030, 2900, kTenthMmDpi};
+  printer.SetOnlyOrientation(TPrinterOrientation::poLandscape);
+  ObjectHeader plot{};
+  plot.xMax = 290 * kUnitsPerMm;
+  plot.yMax = 203 * kUnitsPerMm;
+  plot.widthMm = 290;
+  plot.heightMm = 203;
+  TViewTransform fitted;
+  fitted.FitWhole(plot, {TFitTarget::TKind::TrueScale, {}, 1});
+  constexpr double kFar = 1e12;
+  const struct {
+    const char* where;
+    TInkReach ink;
+  } cases[] = {{"before the plot", {kFar, 0, kFar, 0}},
+               {"beyond it", {0, kFar, 0, kFar}},
+               {"on every side", {kFar, kFar, kFar, kFar}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    const TPageLayout layout = TPageLayout::OnPrinter(printer, plot, 1, c.ink);
+    ASSERT_EQ(layout.Count(), 1);
+    const TViewTransform page = layout.PageTransform(fitted, plot, 1);
+    for (const int32_t offset : {page.OffsetX(), page.OffsetY()}) {
+      EXPECT_GE(offset, 0);
+      EXPECT_LE(offset, 100);
+    }
   }
 }
 
