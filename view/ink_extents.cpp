@@ -31,6 +31,12 @@ constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
 bool Visible(uint8_t lineType) { return lineType <= kLastVisibleLineType; }
 
+// A plot coordinate as the header's integers hold it.
+int32_t WholeUnits(double value) {
+  constexpr double low = std::numeric_limits<int32_t>::min(), high = std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(std::clamp(value, low, high));
+}
+
 struct TDirection {
   double X = 0;
   double Y = 0;
@@ -91,14 +97,10 @@ class TInkBox {
   // outwards and within what the header's integers hold.
   void WidenExtents(ObjectHeader& header) const {
     if (Empty()) return;
-    const auto whole = [](double value) {
-      constexpr double low = std::numeric_limits<int32_t>::min(), high = std::numeric_limits<int32_t>::max();
-      return static_cast<int32_t>(std::clamp(value, low, high));
-    };
-    header.xMin = std::min(header.xMin, whole(std::floor(left_)));
-    header.yMin = std::min(header.yMin, whole(std::floor(bottom_)));
-    header.xMax = std::max(header.xMax, whole(std::ceil(right_)));
-    header.yMax = std::max(header.yMax, whole(std::ceil(top_)));
+    header.xMin = std::min(header.xMin, WholeUnits(std::floor(left_)));
+    header.yMin = std::min(header.yMin, WholeUnits(std::floor(bottom_)));
+    header.xMax = std::max(header.xMax, WholeUnits(std::ceil(right_)));
+    header.yMax = std::max(header.yMax, WholeUnits(std::ceil(top_)));
   }
 
  private:
@@ -424,6 +426,15 @@ TInkReach InkReach(const TPlotDocument& document, const TRenderOptions& options)
   };
   return {beyond(ink.xMin, coordinates.xMin), beyond(coordinates.xMax, ink.xMax), beyond(ink.yMin, coordinates.yMin),
           beyond(coordinates.yMax, ink.yMax)};
+}
+
+ObjectHeader WithInk(const ObjectHeader& coordinates, const TInkReach& ink) {
+  ObjectHeader header = coordinates;
+  header.xMin = std::min(header.xMin, WholeUnits(std::floor(coordinates.xMin - ink.Left)));
+  header.yMin = std::min(header.yMin, WholeUnits(std::floor(coordinates.yMin - ink.Bottom)));
+  header.xMax = std::max(header.xMax, WholeUnits(std::ceil(coordinates.xMax + ink.Right)));
+  header.yMax = std::max(header.yMax, WholeUnits(std::ceil(coordinates.yMax + ink.Top)));
+  return header;
 }
 
 }  // namespace nyplot

@@ -33,6 +33,9 @@ ObjectHeader InkExtents(const TPlotDocument& document, const TRenderOptions& opt
 // How far those extents reach beyond the document's own.
 TInkReach InkReach(const TPlotDocument& document, const TRenderOptions& options);
 
+// The coordinates' extents grown by `ink`, whole plot units outwards.
+ObjectHeader WithInk(const ObjectHeader& coordinates, const TInkReach& ink);
+
 }  // namespace nyplot
 
 #endif

@@ -117,7 +117,8 @@ class TNyPlot : public TGraph {
   // hold the ink of pens drawn as wide as the plot says. In true scale the
   // coordinates keep their place on the paper and the pages take the ink.
   ObjectHeader FitExtents() const;
-  // How far those extents reach beyond the coordinates.
+  // How far those extents reach beyond the coordinates; stretched by an
+  // anisotropic fit where it draws one axis smaller than the pens.
   TInkReach FitInk() const;
   bool TemporaryObjectFile() const { return temporaryObjectFile_; }
   // A plot is being opened in the background.

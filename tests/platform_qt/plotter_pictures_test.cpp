@@ -232,24 +232,34 @@ std::vector<std::pair<int, int>> DarkRuns(const QImage& image, int index, bool c
 
 // A 2 mm pen on the plot's edges puts 1 mm of ink beyond them: the picture
 // holds it, each edge as thick as a line of the same pen in the middle,
-// with paper all round.
+// with paper all round; also where the plot is stretched to a picture of
+// another shape and one axis drawn smaller than the pen is wide.
 TEST_F(PlotterPicturesTest, WidePensOnThePlotsEdgesAreDrawnWhole) {
-  const QImage image = Png("IN;SP1;PW2;PU0,0;PD4000,0,4000,2000,0,2000,0,0;PU2000,0;PD2000,2000;PU0,1000;PD4000,1000;");
-  ASSERT_FALSE(image.isNull());
+  const std::string plot = "IN;SP1;PW2;PU0,0;PD4000,0,4000,2000,0,2000,0,0;PU2000,0;PD2000,2000;PU0,1000;PD4000,1000;";
   const struct {
     const char* across;
+    std::vector<std::string> options;
     bool column;
-    int index;
-  } cases[] = {{"a row", false, kHeight / 4}, {"a column", true, kWidth / 4}};
+  } cases[] = {
+      {"a row", {}, false},
+      {"a column", {}, true},
+      {"a column, stretched across", {"--aniso", "--size", "1608x108"}, true},
+      {"a row, stretched upwards", {"--aniso", "--size", "208x808"}, false},
+      {"a row, stretched and turned", {"--aniso", "--size", "208x1608", "--rotate", "90"}, false},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.across);
-    const auto runs = DarkRuns(image, c.index, c.column);
+    const QImage image = Png(plot, c.options);
+    ASSERT_FALSE(image.isNull());
+    const int length = c.column ? image.height() : image.width();
+    const auto runs = DarkRuns(image, (c.column ? image.width() : image.height()) / 4, c.column);
     ASSERT_EQ(runs.size(), 3u);
-    const int length = c.column ? kHeight : kWidth;
     EXPECT_GT(runs.front().first, 0);
     EXPECT_LT(runs.back().second, length - 1);
     const int middle = runs[1].second - runs[1].first + 1;
-    EXPECT_NEAR(middle, 16, 2);
+    if (c.options.empty()) {
+      EXPECT_NEAR(middle, 16, 2);
+    }
     EXPECT_NEAR(runs.front().second - runs.front().first + 1, middle, 1);
     EXPECT_NEAR(runs.back().second - runs.back().first + 1, middle, 1);
   }
