@@ -18,7 +18,7 @@ TNyPlot::~TNyPlot() {
 void TNyPlot::SetZoom(double zoom) {
   if (zoom == Zoom()) return;
   SetChanged(true);
-  transform_.SetZoom(zoom, Header(), FitTarget());
+  transform_.SetZoom(zoom, FitExtents(), FitTarget());
 }
 
 bool TNyPlot::LoadPalette() {

@@ -113,6 +113,13 @@ class TNyPlot : public TGraph {
   const TPlotDocument* Document() const { return document_ ? &*document_ : nullptr; }
   // The open plot's header; all zero while none is open.
   const ObjectHeader& Header() const;
+  // The header with the extents a fit of the whole plot takes: grown to
+  // hold the ink of pens drawn as wide as the plot says. In true scale the
+  // coordinates keep their place on the paper and the pages take the ink.
+  ObjectHeader FitExtents() const;
+  // How far those extents reach beyond the coordinates; stretched by an
+  // anisotropic fit where it draws one axis smaller than the pens.
+  TInkReach FitInk() const;
   bool TemporaryObjectFile() const { return temporaryObjectFile_; }
   // A plot is being opened in the background.
   bool Opening() const { return openRun_ != nullptr; }

@@ -114,7 +114,7 @@ void TNyPlot::TakeOverRun(TOpenRun& run) {
     transform_ = *std::exchange(reloadedWindow_, std::nullopt);
   } else if (pages_.Begun() || reloadedStarts_) {
     // Another page, or the plot again: shown whole, not zoomed or panned.
-    transform_.ZoomAll(Header(), FitTarget());
+    transform_.ZoomAll(FitExtents(), FitTarget());
   } else {
     UpdateMapping();
   }

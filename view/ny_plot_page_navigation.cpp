@@ -105,9 +105,9 @@ class TNyPlot::TShownPage {
         pens_(view.settings_.Pens),
         layout_(view.layout_),
         snapIndex_(std::move(view.snapIndex_)) {
-    // The page as a page just opened shows: whole, in its own colours.
-    view.transform_.ZoomAll(view.Header(), view.FitTarget());
+    // The page as a page just opened shows: in its own colours, whole.
     view.document_->ApplyPlotPens(view.settings_.Pens);
+    view.transform_.ZoomAll(view.FitExtents(), view.FitTarget());
     view.LayOutPages();
   }
   ~TShownPage() {

@@ -1,6 +1,7 @@
 // The view's pages: laid out, drawn through the print plan, and measured
 // for the printer.
 #include "platform/printer.h"
+#include "view/ink_extents.h"
 #include "view/ny_plot.h"
 #include "view/print_plan.h"
 
@@ -42,7 +43,12 @@ TRenderOptions TNyPlot::PrintSettings() const {
 void TNyPlot::LayOutPages() {
   // Laying out turns the printer to the orientation that needs fewer
   // pages, as a print would.
-  layout_ = PagedView() ? TPageLayout::OnPrinter(Printer(), Header(), ShrinkFactor()) : TPageLayout{};
+  if (!PagedView()) {
+    layout_ = TPageLayout{};
+    return;
+  }
+  const TInkReach ink = document_ ? InkReach(*document_, RenderOptions()) : TInkReach{};
+  layout_ = TPageLayout::OnPrinter(Printer(), Header(), ShrinkFactor(), ink);
 }
 
 void TNyPlot::DrawPages() {
@@ -52,8 +58,10 @@ void TNyPlot::DrawPages() {
   if (range.Empty()) return;
   const TRenderOptions options = exporting_ ? OutputOptions() : RenderOptions();
   if (!PagedView() && Options().Contains(goGrid) && !Zoomed() && !transform_.RotationActive() && PrinterHasPage()) {
-    // The pages a print to scale would take, outlined under the drawing.
-    const TPageLayout pages = TPageLayout::OnPrinter(Printer(), Header(), ShrinkFactor());
+    // The pages a print to scale would take, outlined under the drawing
+    // from the corner of its coordinates, which lies as far inside the
+    // fitted drawing as its ink reaches beyond them.
+    const TPageLayout pages = TPageLayout::OnPrinter(Printer(), Header(), ShrinkFactor(), FitInk());
     DrawPageFrames(canvas, pages, transform_, Header(), options, PagesToDraw(pages, 1, EndPage()));
   }
   TPrintPlan(*document_, transform_, layout_, options, Options().Contains(goPageNums)).Draw(canvas, range);

@@ -59,17 +59,23 @@ TPageGrid GridIn(TPrinter& printer, TPrinterOrientation orientation, double widt
   return GridAsPrinter(printer, orientation, widthMm, heightMm);
 }
 
-// The inset asked for, or as much of it as the pages have to spare.
-int32_t Inset(double spare, int32_t inset) {
-  if (!(spare < inset)) return inset;
-  return spare > 0 ? static_cast<int32_t>(spare) : 0;
+// Where the plot's near edge lies on the pages: `inset` in, unless the
+// pages, `spare` longer than the plot, would then lose the far edge or
+// the ink `far` beyond it; then as far in as keeps that, and no less than
+// the ink `near` on the near side needs. Ink wider than the pages loses
+// alike on both sides, but the plot never goes further in than `inset`.
+int32_t Inset(double spare, double near, double far, int32_t inset) {
+  const double room = spare - far;
+  if (!(room < inset)) return inset;
+  const double placed = std::min<double>(inset, room >= near ? room : (room + near) * 0.5);
+  return placed > 0 ? static_cast<int32_t>(placed) : 0;
 }
 
 int32_t ToInt32(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, 0, kMaxPages)); }
 
 }  // namespace
 
-TPageLayout TPageLayout::OnPrinter(TPrinter& printer, const ObjectHeader& plot, double shrink) {
+TPageLayout TPageLayout::OnPrinter(TPrinter& printer, const ObjectHeader& plot, double shrink, TInkReach ink) {
   // At 1:s a page takes s times as much of the plot.
   const double widthMm = plot.widthMm / shrink;
   const double heightMm = plot.heightMm / shrink;
@@ -78,16 +84,19 @@ TPageLayout TPageLayout::OnPrinter(TPrinter& printer, const ObjectHeader& plot, 
   // Ties go to landscape, in which the printer already is.
   const bool portraitWins = portrait.Pages() < landscape.Pages();
   if (portraitWins && !printer.Printing()) printer.SetOrientation(TPrinterOrientation::poPortrait);
-  return FromGrid(portraitWins ? portrait : landscape, shrink);
+  return FromGrid(portraitWins ? portrait : landscape, shrink, ink);
 }
 
-TPageLayout TPageLayout::InPrinterOrientation(const TPrinter& printer, const ObjectHeader& plot, double shrink) {
-  return FromGrid(GridAsPrinter(printer, printer.Orientation(), plot.widthMm / shrink, plot.heightMm / shrink), shrink);
+TPageLayout TPageLayout::InPrinterOrientation(const TPrinter& printer, const ObjectHeader& plot, double shrink,
+                                              TInkReach ink) {
+  return FromGrid(GridAsPrinter(printer, printer.Orientation(), plot.widthMm / shrink, plot.heightMm / shrink), shrink,
+                  ink);
 }
 
-TPageLayout TPageLayout::FromGrid(const TPageGrid& chosen, double shrink) {
+TPageLayout TPageLayout::FromGrid(const TPageGrid& chosen, double shrink, TInkReach ink) {
   TPageLayout layout;
   layout.paged_ = true;
+  layout.ink_ = ink;
   if (!chosen.Usable) {
     // A printer without a page: one page as large as a device coordinate
     // reaches.
@@ -127,14 +136,17 @@ TViewTransform TPageLayout::PageTransform(const TViewTransform& fitted, const Ob
   transform.SetTileOffset(widthUnits_ * place.Column, heightUnits_ * place.Row);
   if (transform.TrueScale() && usable_) {
     // The plot begins 1 mm inside the page, unless that would push its
-    // far edge off the pages it fills to within that millimetre.
-    const double pageWidth = widthUnits_ * transform.ScaleX();
-    const double pageDepth = heightUnits_ * -transform.ScaleY();
-    const double plotWidth = (static_cast<double>(plot.xMax) - plot.xMin) * transform.ScaleX();
-    const double plotDepth = (static_cast<double>(plot.yMax) - plot.yMin) * -transform.ScaleY();
+    // far edge, or its ink, off the pages it fills to within that
+    // millimetre.
+    const double across = transform.ScaleX();
+    const double down = -transform.ScaleY();
+    const double pageWidth = widthUnits_ * across;
+    const double pageDepth = heightUnits_ * down;
+    const double plotWidth = (static_cast<double>(plot.xMax) - plot.xMin) * across;
+    const double plotDepth = (static_cast<double>(plot.yMax) - plot.yMin) * down;
     constexpr int32_t kOneMillimetre = 25 * TViewTransform::kMargin;
-    transform.SetOffset(Inset(across_ * pageWidth - plotWidth, kOneMillimetre),
-                        Inset(down_ * pageDepth - plotDepth, kOneMillimetre));
+    transform.SetOffset(Inset(across_ * pageWidth - plotWidth, ink_.Left * across, ink_.Right * across, kOneMillimetre),
+                        Inset(down_ * pageDepth - plotDepth, ink_.Top * down, ink_.Bottom * down, kOneMillimetre));
   }
   return transform;
 }

@@ -10,6 +10,7 @@
 
 #include "nyplot/object_file.h"
 #include "platform/geometry.h"
+#include "view/ink_extents.h"
 #include "view/render_options.h"
 #include "view/view_transform.h"
 
@@ -32,9 +33,15 @@ class TPageLayout {
   // orientation that needs fewer of them (ties go to landscape). The
   // printer is turned to it unless a job is running, when the job's
   // orientation is all there is.
-  static TPageLayout OnPrinter(TPrinter& printer, const ObjectHeader& plot, double shrink);
+  //
+  // The pages are counted for the plot's coordinates, as a plotter lays a
+  // plot out in its plotting area: the ink that wide pens put beyond them
+  // (`ink`) never takes a sheet of its own, so a plot of one page stays on
+  // one sheet. It goes into the margins instead (PageTransform).
+  static TPageLayout OnPrinter(TPrinter& printer, const ObjectHeader& plot, double shrink, TInkReach ink = {});
   // The pages in the orientation the printer is in, which stays as it is.
-  static TPageLayout InPrinterOrientation(const TPrinter& printer, const ObjectHeader& plot, double shrink);
+  static TPageLayout InPrinterOrientation(const TPrinter& printer, const ObjectHeader& plot, double shrink,
+                                          TInkReach ink = {});
 
   bool Paged() const { return paged_; }
   int32_t Count() const { return count_; }
@@ -45,17 +52,21 @@ class TPageLayout {
   double PageHeightUnits() const { return heightUnits_; }
   // Page `page` (from 1) in the grid.
   TPagePlace PlaceOf(int32_t page) const;
+  // How far the plot's ink reaches beyond its coordinates.
+  const TInkReach& Ink() const { return ink_; }
 
   // A page's limits on the device, for the transform that draws it;
   // nothing for a drawing without pages.
   std::optional<TPageLimits> Limits(const TViewTransform& transform) const;
   // The transform of `fitted` that draws page `page`: moved to the page's
   // part of the plot and, in true scale, with the plot 1 mm inside the
-  // pages (less when it would lose its far edge).
+  // pages, less when its far edge or the ink beyond it would be lost,
+  // but not so little that the ink on the near side is (where the ink is
+  // wider than the pages, both sides lose alike).
   TViewTransform PageTransform(const TViewTransform& fitted, const ObjectHeader& plot, int32_t page) const;
 
  private:
-  static TPageLayout FromGrid(const TPageGrid& grid, double shrink);
+  static TPageLayout FromGrid(const TPageGrid& grid, double shrink, TInkReach ink);
 
   bool paged_ = false;
   bool usable_ = false;  // the printer gave a page to lay out on
@@ -64,6 +75,7 @@ class TPageLayout {
   int32_t down_ = 1;
   double widthUnits_ = 0;
   double heightUnits_ = 0;
+  TInkReach ink_;
 };
 
 }  // namespace nyplot

@@ -98,10 +98,15 @@ void TPrintPlan::DrawPageLabel(TCanvas& canvas, TPagePlace place) const {
 void DrawPageFrames(TCanvas& canvas, const TPageLayout& layout, const TViewTransform& transform,
                     const ObjectHeader& plot, const TRenderOptions& options, TPageRange range) {
   bool clamped = false;
-  const int32_t top = SaturatedAdd(
-      int64_t{TruncToDevice(transform.AreaHeight())} + transform.OffsetY(),
-      -int64_t{TDeviceMapper::ToDevice((static_cast<double>(plot.yMax) - plot.yMin) * transform.ScaleY(), clamped)});
-  const int32_t left = transform.OffsetX();
+  // The drawing was fitted with the ink beyond the coordinates; the pages
+  // begin at the coordinates' corner.
+  const TInkReach& ink = layout.Ink();
+  const int32_t top = SaturatedAdd(int64_t{TruncToDevice(transform.AreaHeight())} + transform.OffsetY(),
+                                   -int64_t{TDeviceMapper::ToDevice(
+                                       (static_cast<double>(plot.yMax) - plot.yMin + ink.Bottom) * transform.ScaleY(),
+                                       clamped)});
+  const int32_t left =
+      SaturatedAdd(transform.OffsetX(), TDeviceMapper::ToDevice(ink.Left * transform.ScaleX(), clamped));
   TCanvasState state(canvas, options, transform);
   state.SelectPen(kFramePen);
   // The outline is no part of the plot: it shows on any background.

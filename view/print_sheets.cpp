@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "view/ink_extents.h"
 #include "view/palettes.h"
 
 namespace nyplot {
@@ -85,24 +86,29 @@ TPrintSheets PlanPrint(const TPrintSpec& spec, std::vector<TPlotDocument> pages,
   bool turned = orientation == TSheetOrientation::AsPrinter;
   for (TPlotDocument& document : pages) {
     const ObjectHeader& plot = document.Header();
-    TViewTransform transform;
-    transform.SetAlignment(align.Horizontal, align.Vertical);
-    transform.SetPlacement(spec.Placement);
-    transform.FitWhole(plot, trueScale ? TFitTarget{TFitTarget::TKind::TrueScale, {}, shrink}
-                                       : TFitTarget{TFitTarget::TKind::Page, printer.Canvas().ClipRect()});
-    // The first page chooses the orientation; every sheet of the job is
-    // printed in it.
-    TPageLayout layout;
-    if (paged) {
-      layout = turned ? TPageLayout::InPrinterOrientation(printer, plot, shrink)
-                      : TPageLayout::OnPrinter(printer, plot, shrink);
-      turned = true;
-    }
     TRenderOptions options = spec.Render;
     options.Pens = FixedPalettes();
     document.ApplyPlotPens(options.Pens);
     options.Background = clWhite;
     options.PrinterOutput = true;
+    // At true size the coordinates keep their place on the paper and the
+    // pages take the ink beyond them; fitted to a sheet, the ink is fitted.
+    TViewTransform transform;
+    transform.SetAlignment(align.Horizontal, align.Vertical);
+    transform.SetPlacement(spec.Placement);
+    if (trueScale)
+      transform.FitWhole(plot, {TFitTarget::TKind::TrueScale, {}, shrink});
+    else
+      transform.FitWhole(InkExtents(document, options), {TFitTarget::TKind::Page, printer.Canvas().ClipRect()});
+    // The first page chooses the orientation; every sheet of the job is
+    // printed in it.
+    TPageLayout layout;
+    if (paged) {
+      const TInkReach ink = InkReach(document, options);
+      layout = turned ? TPageLayout::InPrinterOrientation(printer, plot, shrink, ink)
+                      : TPageLayout::OnPrinter(printer, plot, shrink, ink);
+      turned = true;
+    }
     sheets.AddPlotPage(std::move(document), transform, layout, options, spec.Options.Contains(goPageNums));
   }
   sheets.SetOrientation(printer.Orientation());

@@ -173,8 +173,10 @@ TEST_F(MainWindowTest, AutosizeFitsTheWindowToAnIsotropicDrawing) {
   TMainForm& form = CreateWithOpenPlot();
   ChangeWindowSettings(form, [](TWindowSettings& settings) { settings.Autosize = true; });
   // Plots twice as wide as high and twice as high as wide in a box of
-  // 504 x 267: the box takes the drawing's shape plus its margins.
-  const std::string wide = PlotFile("wide.plt", "IN;PU0,0;PD8000,0,8000,4000,0,4000,0,0;");
+  // 504 x 267: the box takes the drawing's shape plus its margins. The
+  // drawing is its ink, 7 units beyond the coordinates for the 0.35 mm
+  // pen: 8028 x 4014.
+  const std::string wide = PlotFile("wide.plt", "IN;PU0,0;PD8014,0,8014,4000,0,4000,0,0;");
   form.OpenPlotFile(QString::fromStdString(wide));
   QApplication::processEvents();
   EXPECT_EQ(Find<QWidget>(form, "PaintBox1")->size(), QSize(504, 256));
@@ -184,7 +186,7 @@ TEST_F(MainWindowTest, AutosizeFitsTheWindowToAnIsotropicDrawing) {
   EXPECT_EQ(Find<QWidget>(form, "PaintBox1")->size(), QSize(504, 256));
   // A drawing narrower than the tool bar leaves the window as wide as the
   // bar, so that every button stays in sight.
-  form.OpenPlotFile(QString::fromStdString(PlotFile("high.plt", "IN;PU0,0;PD4000,0,4000,8000,0,8000,0,0;")));
+  form.OpenPlotFile(QString::fromStdString(PlotFile("high.plt", "IN;PU0,0;PD4000,0,4000,8014,0,8014,0,0;")));
   QApplication::processEvents();
   EXPECT_EQ(Find<QWidget>(form, "PaintBox1")->size(), QSize(Find<QFrame>(form, "SpeedBar")->minimumWidth(), 256));
   EXPECT_GE(Find<QFrame>(form, "SpeedBar")->minimumWidth(), Find<TSpeedButton>(form, "Quit")->geometry().right());

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "convert_options.h"
@@ -215,6 +216,55 @@ TEST_F(PlotterPicturesTest, PensAreAsWideAsThePlotSaysInEveryFormat) {
   }
 }
 
+// The runs of dark pixels along a row (or a column), as [first, last].
+std::vector<std::pair<int, int>> DarkRuns(const QImage& image, int index, bool column) {
+  std::vector<std::pair<int, int>> runs;
+  const int length = column ? image.height() : image.width();
+  for (int i = 0; i < length; ++i) {
+    if (!Dark(column ? image.pixel(index, i) : image.pixel(i, index))) continue;
+    if (runs.empty() || runs.back().second != i - 1)
+      runs.emplace_back(i, i);
+    else
+      runs.back().second = i;
+  }
+  return runs;
+}
+
+// A 2 mm pen on the plot's edges puts 1 mm of ink beyond them: the picture
+// holds it, each edge as thick as a line of the same pen in the middle,
+// with paper all round; also where the plot is stretched to a picture of
+// another shape and one axis drawn smaller than the pen is wide.
+TEST_F(PlotterPicturesTest, WidePensOnThePlotsEdgesAreDrawnWhole) {
+  const std::string plot = "IN;SP1;PW2;PU0,0;PD4000,0,4000,2000,0,2000,0,0;PU2000,0;PD2000,2000;PU0,1000;PD4000,1000;";
+  const struct {
+    const char* across;
+    std::vector<std::string> options;
+    bool column;
+  } cases[] = {
+      {"a row", {}, false},
+      {"a column", {}, true},
+      {"a column, stretched across", {"--aniso", "--size", "1608x108"}, true},
+      {"a row, stretched upwards", {"--aniso", "--size", "208x808"}, false},
+      {"a row, stretched and turned", {"--aniso", "--size", "208x1608", "--rotate", "90"}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.across);
+    const QImage image = Png(plot, c.options);
+    ASSERT_FALSE(image.isNull());
+    const int length = c.column ? image.height() : image.width();
+    const auto runs = DarkRuns(image, (c.column ? image.width() : image.height()) / 4, c.column);
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_GT(runs.front().first, 0);
+    EXPECT_LT(runs.back().second, length - 1);
+    const int middle = runs[1].second - runs[1].first + 1;
+    if (c.options.empty()) {
+      EXPECT_NEAR(middle, 16, 2);
+    }
+    EXPECT_NEAR(runs.front().second - runs.front().first + 1, middle, 1);
+    EXPECT_NEAR(runs.back().second - runs.back().first + 1, middle, 1);
+  }
+}
+
 // Enhanced metafiles have no reader here: theirs are the pens they make.
 TEST_F(PlotterPicturesTest, EnhancedMetafilesMakeThePensThePlotShapes) {
   Convert(std::string(kFrame) + "PW2;PU1000,1500;PD3000,1500;LA1,4,2,5;PU1000,500;PD3000,500,3000,1000;", "out.emf");
@@ -260,17 +310,19 @@ TEST_F(PlotterPicturesTest, PensKeepTheirHue) {
 // tests/data/pictures): each setting turned off gives them again.
 TEST_F(PlotterPicturesTest, EachSettingOffDrawsAsBefore) {
   const std::string folder = std::string(NYPLOT_SOURCE_DIR) + "/tests/data/pictures/";
+  // Its thin pens' ink widened the fit of the labels' picture only a
+  // little, but it did.
   const struct {
     const char* plot;
-    const char* option;
-  } cases[] = {{"outline_labels", "--outline-font"}, {"wide_pens", "--hairlines"}};
+    std::vector<std::string> options;
+  } cases[] = {{"outline_labels", {"--outline-font", "--hairlines"}}, {"wide_pens", {"--hairlines"}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.plot);
     const QImage before =
         QImage(QString::fromStdString(folder + c.plot + ".png")).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(before.isNull());
     const std::string plot = testing::ReadFile(folder + c.plot + ".plt");
-    EXPECT_EQ(Png(plot, {c.option}), before);
+    EXPECT_EQ(Png(plot, c.options), before);
     EXPECT_NE(Png(plot), before) << "drawn as a plotter draws it, the picture is another";
   }
 }

@@ -14,6 +14,7 @@
 #include "drawing_test_support.h"
 #include "platform/testing/fake_printer.h"
 #include "view/ny_plot.h"
+#include "view/page_layout.h"
 #include "view/print_job.h"
 
 namespace nyplot {
@@ -107,16 +108,17 @@ class PrintLargePageTest : public ::testing::Test {
 
   // Measures first, as the main window does before its print dialog: that
   // chooses the orientation the job then prints in.
-  static TPrintResult Print(const std::string& path) {
+  static TPrintResult Print(const std::string& path, bool trueWidths) {
     EXPECT_TRUE(MeasurePlotFile(path, 1));
-    return PrintPlotFile("plot", ToScale(path));
+    return PrintPlotFile("plot", ToScale(path, trueWidths));
   }
 
-  static TPrintSpec ToScale(const std::string& path) {
+  static TPrintSpec ToScale(const std::string& path, bool trueWidths) {
     TPrintSpec spec;
     spec.FileName = path;
     spec.Kind = 2;
     spec.Options = {goPrint, goOrigScale};
+    spec.Render.TrueWidths = trueWidths;
     return spec;
   }
 
@@ -144,36 +146,44 @@ TEST_F(PrintLargePageTest, EveryLineLandsWhereTheTrueScalePutsItUpToTheFarEdge) 
       {"A4 landscape, a metre across", 2100, 2970, 1000, 200, poLandscape, 4, 1},
       {"A3 landscape, a metre across", 2970, 4200, 1000, 280, poLandscape, 3, 1},
   };
-  for (const TCase& c : cases) {
-    SCOPED_TRACE(c.paper);
-    TScopedFakePrinter printer{c.pageWidthPx, c.pageHeightPx, kTenthMmDpi};
-    ASSERT_EQ(Print(FramePlot(c.widthMm, c.heightMm)), TPrintResult::Printed);
-    EXPECT_EQ(printer.JobOrientation, c.orientation);
-    ASSERT_EQ(printer.Pages.size(), static_cast<std::size_t>(c.pagesAcross * c.pagesDown));
-    const bool landscape = c.orientation == poLandscape;
-    const double pageWidth = 10.0 * (landscape ? c.pageHeightPx : c.pageWidthPx);
-    const double pageDepth = 10.0 * (landscape ? c.pageWidthPx : c.pageHeightPx);
-    const TSheetDrawing drawing = Drawn(printer, c.pagesAcross, pageWidth, pageDepth);
+  // The frame's 0.25 mm pen puts 0.125 mm of ink beyond its coordinates
+  // when it is drawn as wide as it is; a hairline puts none.
+  for (const auto& [trueWidths, ink] : {std::pair{false, 0.0}, std::pair{true, 12.5}}) {
+    for (const TCase& c : cases) {
+      SCOPED_TRACE(std::string(c.paper) + (trueWidths ? ", true widths" : ", hairlines"));
+      TScopedFakePrinter printer{c.pageWidthPx, c.pageHeightPx, kTenthMmDpi};
+      ASSERT_EQ(Print(FramePlot(c.widthMm, c.heightMm), trueWidths), TPrintResult::Printed);
+      EXPECT_EQ(printer.JobOrientation, c.orientation);
+      ASSERT_EQ(printer.Pages.size(), static_cast<std::size_t>(c.pagesAcross * c.pagesDown));
+      const bool landscape = c.orientation == poLandscape;
+      const double pageWidth = 10.0 * (landscape ? c.pageHeightPx : c.pageWidthPx);
+      const double pageDepth = 10.0 * (landscape ? c.pageWidthPx : c.pageHeightPx);
+      const TSheetDrawing drawing = Drawn(printer, c.pagesAcross, pageWidth, pageDepth);
 
-    // 1 mm inside the first page; 0.01 mm per 0.025 mm plot unit.
-    const double left = 100, top = 100;
-    const double right = left + c.widthMm * 100.0, bottom = top + c.heightMm * 100.0;
-    const TTrueLine edges[] = {{left, top, right, top},
-                               {right, top, right, bottom},
-                               {left, bottom, right, bottom},
-                               {left, top, left, bottom},
-                               {left, top, right, bottom}};
-    for (const TSegment& s : drawing.Segments)
-      EXPECT_TRUE(std::any_of(std::begin(edges), std::end(edges), [&](const TTrueLine& e) { return e.Holds(s); }))
-          << "(" << s.X1 << ", " << s.Y1 << ") - (" << s.X2 << ", " << s.Y2 << ")";
-    for (const TTrueLine& edge : edges) {
-      const bool upright = edge.X1 == edge.X2;
-      EXPECT_TRUE(Covered(drawing.Segments, edge, upright ? top : left, upright ? bottom : right))
-          << "the line from (" << edge.X1 << ", " << edge.Y1 << ") to (" << edge.X2 << ", " << edge.Y2 << ")";
-    }
-    // A plot 1 mm smaller than the page ends where the page ends.
-    if (c.pagesAcross == 1) {
-      EXPECT_DOUBLE_EQ(right, pageWidth);
+      // 1 mm inside the first page, less the ink where the plot fills the
+      // page to within that millimetre; 0.01 mm per 0.025 mm plot unit.
+      const double spareAcross = c.pagesAcross * pageWidth - c.widthMm * 100.0;
+      const double spareDown = c.pagesDown * pageDepth - c.heightMm * 100.0;
+      const double left = std::min(100.0, spareAcross - ink), top = std::min(100.0, spareDown - ink);
+      const double right = left + c.widthMm * 100.0, bottom = top + c.heightMm * 100.0;
+      const TTrueLine edges[] = {{left, top, right, top},
+                                 {right, top, right, bottom},
+                                 {left, bottom, right, bottom},
+                                 {left, top, left, bottom},
+                                 {left, top, right, bottom}};
+      for (const TSegment& s : drawing.Segments)
+        EXPECT_TRUE(std::any_of(std::begin(edges), std::end(edges), [&](const TTrueLine& e) { return e.Holds(s); }))
+            << "(" << s.X1 << ", " << s.Y1 << ") - (" << s.X2 << ", " << s.Y2 << ")";
+      for (const TTrueLine& edge : edges) {
+        const bool upright = edge.X1 == edge.X2;
+        EXPECT_TRUE(Covered(drawing.Segments, edge, upright ? top : left, upright ? bottom : right))
+            << "the line from (" << edge.X1 << ", " << edge.Y1 << ") to (" << edge.X2 << ", " << edge.Y2 << ")";
+      }
+      // A plot 1 mm smaller than the page ends where the page ends, its
+      // ink included.
+      if (c.pagesAcross == 1) {
+        EXPECT_DOUBLE_EQ(right + ink, pageWidth);
+      }
     }
   }
 }
@@ -181,18 +191,24 @@ TEST_F(PrintLargePageTest, EveryLineLandsWhereTheTrueScalePutsItUpToTheFarEdge) 
 TEST_F(PrintLargePageTest, APlotThatFillsItsPagesStartsNearerTheEdgeInsteadOfLosingItsFarEdge) {
   struct TCase {
     double widthMm;  // the plot, on pages 290 mm wide
-    int32_t left;    // where its left edge lands, 0.01 mm
+    bool trueWidths;
+    int32_t left;  // where its left edge lands, 0.01 mm
   };
+  // Its one line lies on its left edge: drawn as wide as its 0.25 mm pen,
+  // 0.125 mm of ink lie beyond the edge.
   const TCase cases[] = {
-      {200, 100},   // room to spare: the 1 mm inset
-      {289, 100},   // the inset still fits: the far edge is the page's
-      {289.5, 50},  // half of it fits
-      {290, 0},     // none of it
-      {290.75, 0},  // counted as one page all the same: 0.75 mm are lost
-      {579.5, 50},  // the same on the last of two pages
+      {200, false, 100},   // room to spare: the 1 mm inset
+      {289, false, 100},   // the inset still fits: the far edge is the page's
+      {289.5, false, 50},  // half of it fits
+      {290, false, 0},     // none of it
+      {290.75, false, 0},  // counted as one page all the same: 0.75 mm are lost
+      {579.5, false, 50},  // the same on the last of two pages
+      {289.5, true, 50},   // the ink on the left goes into what is left of the inset
+      {290, true, 6},      // there is none left: the ink and the far edge lose alike
+      {290.75, true, 0},   // more is lost on the far side than the ink takes
   };
   for (const TCase& c : cases) {
-    SCOPED_TRACE(c.widthMm);
+    SCOPED_TRACE(std::to_string(c.widthMm) + (c.trueWidths ? ", true widths" : ", hairlines"));
     // 290 x 203 mm printable in landscape.
     TScopedFakePrinter printer{2030, 2900, kTenthMmDpi};
     printer.SetOnlyOrientation(TPrinterOrientation::poLandscape);
@@ -204,7 +220,7 @@ TEST_F(PrintLargePageTest, APlotThatFillsItsPagesStartsNearerTheEdgeInsteadOfLos
     builder.lines = {Line(Prefix(1, 0), 0, h / 2, 0, h)};
     const std::string path = tmp.Path() + "wide.dat";
     builder.Write(path);
-    ASSERT_EQ(PrintPlotFile("plot", ToScale(path)), TPrintResult::Printed);
+    ASSERT_EQ(PrintPlotFile("plot", ToScale(path, c.trueWidths)), TPrintResult::Printed);
     const auto moves = printer.Pages.at(0);
     const auto line =
         std::find_if(moves.begin(), moves.end(), [](const TCanvasCall& call) { return call.Name == "MoveTo"; });
@@ -212,6 +228,38 @@ TEST_F(PrintLargePageTest, APlotThatFillsItsPagesStartsNearerTheEdgeInsteadOfLos
     EXPECT_EQ(line->Args[0], c.left);
     // The top edge keeps its inset: 100 mm of 203 leave room.
     EXPECT_EQ(line->Args[1], -100 - h / 2 * 5 / 2);
+  }
+}
+
+// Ink wider than the pages, as a damaged plot's pen can ask for, is lost
+// on both sides: the plot is never placed further in than the inset, nor
+// before the page's edge.
+TEST(PageInsetTest, InkWiderThanThePagesKeepsThePlotWithinTheInset) {
+  TScopedFakePrinter printer{2030, 2900, kTenthMmDpi};
+  printer.SetOnlyOrientation(TPrinterOrientation::poLandscape);
+  ObjectHeader plot{};
+  plot.xMax = 290 * kUnitsPerMm;
+  plot.yMax = 203 * kUnitsPerMm;
+  plot.widthMm = 290;
+  plot.heightMm = 203;
+  TViewTransform fitted;
+  fitted.FitWhole(plot, {TFitTarget::TKind::TrueScale, {}, 1});
+  constexpr double kFar = 1e12;
+  const struct {
+    const char* where;
+    TInkReach ink;
+  } cases[] = {{"before the plot", {kFar, 0, kFar, 0}},
+               {"beyond it", {0, kFar, 0, kFar}},
+               {"on every side", {kFar, kFar, kFar, kFar}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    const TPageLayout layout = TPageLayout::OnPrinter(printer, plot, 1, c.ink);
+    ASSERT_EQ(layout.Count(), 1);
+    const TViewTransform page = layout.PageTransform(fitted, plot, 1);
+    for (const int32_t offset : {page.OffsetX(), page.OffsetY()}) {
+      EXPECT_GE(offset, 0);
+      EXPECT_LE(offset, 100);
+    }
   }
 }
 

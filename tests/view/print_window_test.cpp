@@ -2,7 +2,9 @@
 // frames drawn over the plot, the page label and the plot information.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,12 @@ std::vector<std::array<int32_t, 4>> Segments(const std::vector<TCanvasCall>& cal
 
 class HardcopyTest : public ViewDrawingTest {
  protected:
+  // Pens a few pixels wide: the plot's coordinates alone are fitted, so
+  // that the pixels below are the fit's own.
+  void SetUp() override {
+    ViewDrawingTest::SetUp();
+    view->SetTrueWidths(false);
+  }
   TScopedFakePrinter printer;  // 2400 x 3300 pixels: 2392 x 3292 inside the margins
 };
 
@@ -187,6 +195,40 @@ TEST_F(PageFramesTest, TwoByTwoPagesDrawTheOutlineAndTheInnerCross) {
                                                  {104, 207, 104, 4},
                                                  {394, 4, 394, 207},
                                                  {394, 207, 104, 207}}));
+}
+
+// The pages begin at the corner of the plot's coordinates: inside the
+// fitted drawing by the ink of a wide pen on its edges, and where true
+// scale puts them, which that ink does not move.
+TEST_F(PageFramesTest, ThePagesBeginAtTheCoordinatesWhereverTheInkReaches) {
+  Size(100, 50);
+  RecordPrefix wide = Prefix(1, 0, 0, 100);  // 1 mm: 20 units of ink beyond the edges
+  wide.style.endsAndJoins = static_cast<uint8_t>(LineEnd::square);
+  plot.lines = {Line(wide, 0, 0, 0, 2000), Line(wide, 0, 2000, 4000, 2000)};
+  const auto corner = [this] {
+    std::array<int32_t, 2> least{INT32_MAX, INT32_MAX};
+    for (const TCanvasCall& line : Drawn("LineTo"))
+      if (line.Pen.Style == TPenStyle::psDot)
+        least = {std::min(least[0], line.Args[0]), std::min(least[1], line.Args[1])};
+    return least;
+  };
+  Paint();
+  const auto pixel = view->PixelAt({0, 2000});
+  ASSERT_TRUE(pixel);
+  EXPECT_GE(view->Transform().OriginX(), -21);
+  EXPECT_LE(view->Transform().OriginX(), -19);
+  EXPECT_NEAR(corner()[0], (*pixel)[0], 1);
+  EXPECT_NEAR(corner()[1], (*pixel)[1], 1);
+
+  view->SetOptions(view->Options() + goOrigScale + goScroll);
+  Canvas().Calls.clear();
+  view->PaintPlot();
+  const auto inTrueScale = corner();
+  ASSERT_NE(inTrueScale[0], INT32_MAX) << "true scale draws the frames too";
+  view->SetTrueWidths(false);
+  Canvas().Calls.clear();
+  view->PaintPlot();
+  EXPECT_EQ(corner(), inTrueScale);
 }
 
 TEST_F(PageFramesTest, NoFramesOnAZoomedOrTurnedViewOrOnThePrinter) {

@@ -25,9 +25,14 @@ using testing::Prefix;
 using testing::Rect;
 
 // The view of drawing_test_support.h: 4000 x 2000 units on 408 x 208
-// pixels, device x = 4 + x / 10, y = 204 - y / 10.
+// pixels, device x = 4 + x / 10, y = 204 - y / 10, with pens a few pixels
+// wide (the ink of wider ones would widen the fit).
 class InspectionTest : public testing::ViewDrawingTest {
  protected:
+  void SetUp() override {
+    testing::ViewDrawingTest::SetUp();
+    view->SetTrueWidths(false);
+  }
   TPoint Pixel(TPlotPoint point) {
     const auto pixel = view->PixelAt(point);
     EXPECT_TRUE(pixel);
