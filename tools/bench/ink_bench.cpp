@@ -53,7 +53,8 @@ TPlotDocument Plot(bool labels) {
       std::strcpy(label.text, "Flange 42-A, sheet 7");
     }
   }
-  return TPlotDocument(std::move(objects));
+  count_records(objects);
+  return TPlotDocument::FromBytes(object_file_bytes(objects));
 }
 
 void BM_InkExtents(benchmark::State& state) {
