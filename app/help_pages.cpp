@@ -1,8 +1,21 @@
 #include "app/help_pages.h"
 
 #include "app/command_line.h"
+#include "app/keyboard_keys.h"
 
 namespace nyplot {
+namespace {
+
+// The keys as the keyboard list shows them.
+QString KeyTable() {
+  QString table = "<table border='1' cellpadding='3'><tr><th>Key</th><th>Function</th></tr>";
+  for (const TKeyRow& row : KeyboardKeys())
+    table += "<tr><td>" + QString(row.Keys).toHtmlEscaped() + "</td><td>" + QString(row.Function).toHtmlEscaped() +
+             "</td></tr>";
+  return table + "</table>";
+}
+
+}  // namespace
 
 const std::vector<THelpPage>& HelpPages() {
   static const std::vector<THelpPage> pages = {
@@ -31,20 +44,13 @@ const std::vector<THelpPage>& HelpPages() {
       {1410, "Zooming, panning and rotating",
        "<h2>Zooming, panning and rotating</h2>"
        "<p>Drag a rectangle with the left mouse button to zoom into it. A right click zooms all. The "
-       "mouse wheel zooms in and out around the pointer.</p>"
-       "<table border='1' cellpadding='3'>"
-       "<tr><th>Key</th><th>Function</th></tr>"
-       "<tr><td>Cursor</td><td>Pan</td></tr>"
-       "<tr><td>Alt+Cursor</td><td>Rotate (Up 0&deg;, Left 90&deg;, Down 180&deg;, Right 270&deg;)</td></tr>"
-       "<tr><td>Insert, keypad +</td><td>Zoom In</td></tr>"
-       "<tr><td>Delete, keypad -</td><td>Zoom Out</td></tr>"
-       "<tr><td>Home</td><td>Zoom All</td></tr>"
-       "<tr><td>Enter</td><td>Activate/Refresh</td></tr>"
-       "<tr><td>Esc</td><td>Deactivate</td></tr>"
-       "</table>"
-       "<p>The pan pad (turned on in the settings) pans with its eight arrows; its centre button zooms "
-       "all. It sits beside the drawing; drag it by its rim up or down, or over the other half of the "
-       "window to move it to that side.</p>"},
+       "mouse wheel zooms in and out around the pointer.</p>" +
+           KeyTable() +
+           "<p>Alt with the cursor keys turns the drawing: Up 0&deg;, Left 90&deg;, Down 180&deg;, Right "
+           "270&deg;.</p>"
+           "<p>The pan pad (turned on in the settings) pans with its eight arrows; its centre button zooms "
+           "all. It sits beside the drawing; drag it by its rim up or down, or over the other half of the "
+           "window to move it to that side.</p>"},
       // The text that --help prints, so that the two never tell different
       // stories.
       {1420, "The command line",

@@ -192,6 +192,8 @@ void TMainForm::ConnectView() {
   view.SetPen8(clSilver);
   view.SetMapMode(mmIsotropic);
   view.SetDisplay(paintBox1Display_);
+  // Zoom in percent and true scale are of this screen's millimetres.
+  view.SetDisplayPixelsPerInch(PaintBox1->logicalDpiX(), PaintBox1->logicalDpiY());
   view.SetPaintTiming(ptBefore);
   view.SetOnFileopen([this]() { NyPlot1Fileopen(); });
   view.SetOnActivate([this]() { NyPlot1Activate(); });
@@ -457,6 +459,19 @@ void TMainForm::DoSettingsDlg() {
 }
 
 void TMainForm::FileExit() { close(); }
+
+void TMainForm::ClosePlotFile() {
+  TNyPlot& view = NyPlot1();
+  if (view.GraphName().empty()) return;
+  const QString name = QString::fromStdString(view.GraphName());
+  view.ClosePlot();
+  view.SetFileName("");
+  view.SetOptionWord(0);
+  UpdateControls();
+  UpdateCaption();
+  PaintBox1->update();
+  ShowStatus("Closed " + name + ".");
+}
 
 void TMainForm::closeEvent(QCloseEvent* event) {
   FormDestroy();

@@ -159,6 +159,7 @@ class TMainForm : public QMainWindow {
     SendToPlotter,
     Hardcopy,
     PrinterSetup,
+    Close,
     Exit,
     Activate,
     Deactivate,
@@ -166,6 +167,7 @@ class TMainForm : public QMainWindow {
     ZoomIn,
     ZoomOut,
     ZoomAll,
+    TrueScale,
     Rotate0,
     Rotate90,
     Rotate180,
@@ -236,12 +238,16 @@ class TMainForm : public QMainWindow {
   void moAboutClick();
   void moTastaturClick();
   void FileExit();
+  // The plot closed, the window left empty.
+  void ClosePlotFile();
 
   void PaintBoxMouseDown(Qt::MouseButton button, QPoint at);
   void PaintBoxMouseMove(QPoint at);
   void PaintBoxMouseUp(Qt::MouseButton button, QPoint at);
   void PaintBoxWheel(QPoint at, int notches);
   void ZoomClick(TZoom zoom);
+  // The plot at its true size on the screen.
+  void ZoomTrueScale();
   void btArrowClick(TPanButton button);
   void DragPanelMouseDown(QPoint at);
   void DropNav(QPoint at);
@@ -274,6 +280,7 @@ class TMainForm : public QMainWindow {
   void ShowZoomFrame();
   bool HandlesKey(int key, Qt::KeyboardModifiers modifiers) const;
   bool FilterKey(QObject* watched, QEvent* event);
+  bool FilterShortcutOverride(QObject* watched, QEvent* event);
   bool FilterPaintBox(QEvent* event);
   bool FilterSpeedBar(QObject* watched, QEvent* event);
   QString RunOpenDialog();

@@ -78,6 +78,8 @@ void MakeChoice(QObject* owner, std::initializer_list<QAction*> items, QAction* 
   checked->setChecked(true);
 }
 
+QKeySequence Key(const char* text) { return QKeySequence(QString::fromLatin1(text), QKeySequence::PortableText); }
+
 QAction* AddSeparator(QMenu* menu, const char* name) {
   QAction* separator = menu->addSeparator();
   separator->setObjectName(name);
@@ -93,23 +95,24 @@ void TMainForm::CreateActions() {
     const char* Name;
     const char* Caption;
     const char* Hint;
-    QKeySequence Shortcut;
+    // The first is the one the menu shows.
+    QList<QKeySequence> Shortcuts;
     void (*Run)(TMainForm& form);
   };
-  // One row a command.
+  // One row a command. The keys of the desktop's other programs are
+  // shortcuts; the window's own keys (keyboard_keys.h) are its key handling.
   // clang-format off
   const TCommandRow rows[] = {
-      {C::FileOpen, "FileOpenItem", "&Open…", "Open existing file", {}, [](TMainForm& f) { f.FileOpen(); }},
-      {C::SaveAs, "moSave", "Sa&ve as…", "Save draft as...", {}, [](TMainForm& f) { f.FileSave(); }},
-      {C::CopyBitmap, "moCoBmp", "Bitmap", "", QKeySequence("Ctrl+C"),
-          [](TMainForm& f) { f.CopytoClipBrd(".BMP"); }},
+      {C::FileOpen, "FileOpenItem", "&Open…", "Open existing file", {Key("Ctrl+O")}, [](TMainForm& f) { f.FileOpen(); }},
+      {C::SaveAs, "moSave", "Sa&ve as…", "Save draft as...", {Key("Ctrl+S")}, [](TMainForm& f) { f.FileSave(); }},
+      {C::CopyBitmap, "moCoBmp", "Bitmap", "", {Key("Ctrl+C")}, [](TMainForm& f) { f.CopytoClipBrd(".BMP"); }},
       {C::CopyMetafile, "moCoMeta", "WMF", "", {}, [](TMainForm& f) { f.CopytoClipBrd(".WMF"); }},
       {C::CopyEnhanced, "moCoEnhanced", "EMF", "", {}, [](TMainForm& f) { f.CopytoClipBrd(".EMF"); }},
       {C::MailBitmap, "moMaBmp", "Bitmap", "", {}, [](TMainForm& f) { f.SendMail(TMailSender::Bitmap); }},
       {C::MailMetafile, "moMaMeta", "WMF", "", {}, [](TMainForm& f) { f.SendMail(TMailSender::Metafile); }},
       {C::MailEnhanced, "moMaEnhanced", "EMF", "", {}, [](TMainForm& f) { f.SendMail(TMailSender::Enhanced); }},
       {C::MailPlot, "moMaPlot", "Original", "", {}, [](TMainForm& f) { f.SendMail(TMailSender::Original); }},
-      {C::Print, "FilePrintItem", "&Print 1:1…", "Print to scale", {}, [](TMainForm& f) { f.FilePrint(); }},
+      {C::Print, "FilePrintItem", "&Print 1:1…", "Print to scale", {Key("Ctrl+P")}, [](TMainForm& f) { f.FilePrint(); }},
       {C::SendToPlotter, "moPlot", "Send to P&lotter…", "Send original file to plotter", {},
           [](TMainForm& f) { f.moPlotClick(); }},
       // The tool bar's hardcopy button prints the window contents; the menu
@@ -117,7 +120,8 @@ void TMainForm::CreateActions() {
       {C::Hardcopy, "moHardCopy", "&HardCopy", "Print window contents", {}, [](TMainForm& f) { f.HardcopyClick(); }},
       {C::PrinterSetup, "FilePrintSetupItem", "Printer &Setup…", "Invoke printer setup dialog", {},
           [](TMainForm& f) { f.FilePrintSetup(); }},
-      {C::Exit, "FileExitItem", "E&xit", "Exit application", {}, [](TMainForm& f) { f.FileExit(); }},
+      {C::Close, "moClose", "&Close", "Close the plot", {Key("Ctrl+W")}, [](TMainForm& f) { f.ClosePlotFile(); }},
+      {C::Exit, "FileExitItem", "E&xit", "Exit application", {Key("Ctrl+Q")}, [](TMainForm& f) { f.FileExit(); }},
       // The keys go through the window's own key handling, so the menu only
       // names them.
       {C::Activate, "moActivate", "&Activate\tEnter", "Draw the plot and follow every change", {},
@@ -125,9 +129,13 @@ void TMainForm::CreateActions() {
       {C::Deactivate, "moDeactivate", "De&activate\tEsc", "Stop drawing the plot", {},
           [](TMainForm& f) { f.SetActivation(false); }},
       {C::Options, "moSettings", "&Options", "Invoke options dialog", {}, [](TMainForm& f) { f.DoSettingsDlg(); }},
-      {C::ZoomIn, "moZoomIn", "&Zoom In", "", {}, [](TMainForm& f) { f.ZoomClick(TZoom::In); }},
-      {C::ZoomOut, "moZoomOut", "Zoom &Out", "", {}, [](TMainForm& f) { f.ZoomClick(TZoom::Out); }},
-      {C::ZoomAll, "moZoomAll", "Zoom &All", "", {}, [](TMainForm& f) { f.ZoomClick(TZoom::All); }},
+      // Ctrl++ is Ctrl+= on most keyboards; "=" is "+" without Shift.
+      {C::ZoomIn, "moZoomIn", "&Zoom In", "", {Key("Ctrl++"), Key("+"), Key("="), Key("Ctrl+=")},
+          [](TMainForm& f) { f.ZoomClick(TZoom::In); }},
+      {C::ZoomOut, "moZoomOut", "Zoom &Out", "", {Key("Ctrl+-"), Key("-")}, [](TMainForm& f) { f.ZoomClick(TZoom::Out); }},
+      {C::ZoomAll, "moZoomAll", "Zoom &All", "", {Key("Ctrl+0")}, [](TMainForm& f) { f.ZoomClick(TZoom::All); }},
+      {C::TrueScale, "moTrueScale", "&True Scale", "Show the plot at its true size", {Key("Ctrl+1")},
+          [](TMainForm& f) { f.ZoomTrueScale(); }},
       {C::Rotate0, "morot_0", "    0°", "", {}, [](TMainForm& f) { f.RotClick(0); }},
       {C::Rotate90, "morot_90", "  90°", "", {}, [](TMainForm& f) { f.RotClick(1); }},
       {C::Rotate180, "morot_180", "180°", "", {}, [](TMainForm& f) { f.RotClick(2); }},
@@ -141,7 +149,7 @@ void TMainForm::CreateActions() {
       {C::PlotInfo, "moPlotinfo", "&Plot", "", {}, [](TMainForm& f) { f.PlotinfoClick(); }},
       {C::About, "moAbout", "&About", "", {}, [](TMainForm& f) { f.moAboutClick(); }},
       // F1 opens the window's own help topic.
-      {C::ContextHelp, "ContextHelp", "", "", QKeySequence(QKeySequence::HelpContents),
+      {C::ContextHelp, "ContextHelp", "", "", {QKeySequence(QKeySequence::HelpContents)},
           [](TMainForm& f) { f.ShowHelp(kHelpMainWindow); }},
       {C::ShowButton, "moEnableBtn", "Enabled", "", {}, [](TMainForm& f) { f.moEnableBtnClick(); }},
   };
@@ -155,7 +163,7 @@ void TMainForm::CreateActions() {
       action->setStatusTip(row.Hint);
       action->setToolTip(row.Hint);
     }
-    action->setShortcut(row.Shortcut);
+    action->setShortcuts(row.Shortcuts);
     ConnectGuarded(action, &QAction::triggered, this, [this, run = row.Run] { run(*this); });
     actions_[static_cast<std::size_t>(row.Command)] = action;
   }
@@ -185,7 +193,7 @@ void TMainForm::CreateMenus() {
   AddSeparator(file, "N1");
   file->addActions({Action(C::Print), Action(C::SendToPlotter), Action(C::Hardcopy), Action(C::PrinterSetup)});
   AddSeparator(file, "N4");
-  file->addAction(Action(C::Exit));
+  file->addActions({Action(C::Close), Action(C::Exit)});
 
   // Activation is a menu of its own: a menu word that switched at a click
   // would act before the user saw what it does.
@@ -196,7 +204,7 @@ void TMainForm::CreateMenus() {
   menuBar()->addAction(Action(C::Options));
 
   QMenu* view = AddMenu(menuBar(), "Ansicht", "&View");
-  view->addActions({Action(C::ZoomIn), Action(C::ZoomOut), Action(C::ZoomAll)});
+  view->addActions({Action(C::ZoomIn), Action(C::ZoomOut), Action(C::ZoomAll), Action(C::TrueScale)});
   AddSeparator(view, "N3");
   moRotate = AddSubMenu(view, "moRotate", "&Rotation 0°");
   moRotate->addActions({Action(C::Rotate0), Action(C::Rotate90), Action(C::Rotate180), Action(C::Rotate270)});

@@ -37,6 +37,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: return FilterKey(watched, event);
+    case QEvent::ShortcutOverride: return FilterShortcutOverride(watched, event);
     case QEvent::ToolTip:
     case QEvent::StatusTip: {
       auto* widget = qobject_cast<QWidget*>(watched);
@@ -46,6 +47,17 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   }
   if (watched == PaintBox1) return FilterPaintBox(event);
   return FilterSpeedBar(watched, event);
+}
+
+bool TMainForm::FilterShortcutOverride(QObject* watched, QEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != this || !isEnabled() || qobject_cast<QMenuBar*>(widget)) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (!HandlesKey(key->key(), key->modifiers())) return false;
+  // A key of the window's own (the keypad's + and -) reaches its key
+  // handling rather than the shortcut of the same character.
+  event->accept();
+  return true;
 }
 
 bool TMainForm::FilterKey(QObject* watched, QEvent* event) {

@@ -75,6 +75,11 @@ void TMainForm::ZoomClick(TZoom zoom) {
   RefreshView();
 }
 
+void TMainForm::ZoomTrueScale() {
+  NyPlot1().ZoomToPercent(100);
+  RefreshView();
+}
+
 void TMainForm::btArrowClick(TPanButton button) {
   // By default a button pans as its opposite would: it moves the view.
   if (settings_.PanDirection) button = kPanTable[static_cast<std::size_t>(button)];
@@ -115,10 +120,12 @@ bool TMainForm::HandlesKey(int key, Qt::KeyboardModifiers modifiers) const {
     case Qt::Key_Down:
     case Qt::Key_Insert:
     case Qt::Key_Delete:
-    case Qt::Key_Home:
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Escape: return true;
+    // Ctrl+Home goes to the first page.
+    case Qt::Key_Home: return !modifiers.testFlag(Qt::ControlModifier);
+    // The keys + and - of the main keyboard are shortcuts of the menus.
     case Qt::Key_Plus:
     case Qt::Key_Minus: return keypad;
     default: return false;

@@ -55,8 +55,45 @@ TEST_F(NavigationTest, ZoomButtonsAndMenuItemsZoomByTheStep) {
   ExpectSameAs([this] { Find<QAction>(*form_, "moZoomOut")->trigger(); }, [&] { View().ZoomToRect(zoomOut); });
   ExpectSameAs([this] { KeyUp(Qt::Key_Delete); }, [&] { View().ZoomToRect(zoomOut); });
   ExpectSameAs([this] { KeyUp(Qt::Key_Minus, Qt::KeypadModifier); }, [&] { View().ZoomToRect(zoomOut); });
-  // The minus of the main keyboard is no zoom key.
-  ExpectSameAs([this] { KeyUp(Qt::Key_Minus); }, [] {});
+}
+
+// The keys of the desktop's other viewers, each once per press.
+TEST_F(NavigationTest, StandardZoomKeysZoomByTheStep) {
+  const TRect zoomIn{46, 24, 458, 243};
+  const TRect zoomOut{-50, -27, 554, 294};
+  struct TKeyCase {
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    const TRect* Rect;  // nullptr: zoom all
+  };
+  const TKeyCase cases[] = {
+      {Qt::Key_Plus, Qt::ControlModifier, &zoomIn},   {Qt::Key_Plus, Qt::NoModifier, &zoomIn},
+      {Qt::Key_Equal, Qt::NoModifier, &zoomIn},       {Qt::Key_Equal, Qt::ControlModifier, &zoomIn},
+      {Qt::Key_Minus, Qt::ControlModifier, &zoomOut}, {Qt::Key_Minus, Qt::NoModifier, &zoomOut},
+  };
+  for (const TKeyCase& c : cases) {
+    SCOPED_TRACE(QKeySequence(c.Key | c.Modifiers).toString().toStdString());
+    ExpectSameAs([&] { KeyUp(c.Key, c.Modifiers); }, [&] { View().ZoomToRect(*c.Rect); });
+  }
+  Find<TSpeedButton>(*form_, "ZoomIn")->click();
+  KeyUp(Qt::Key_0, Qt::ControlModifier);
+  EXPECT_FALSE(View().Zoomed());
+  // Ctrl+Home is no Zoom All.
+  Find<TSpeedButton>(*form_, "ZoomIn")->click();
+  KeyUp(Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_TRUE(View().Zoomed());
+}
+
+TEST_F(NavigationTest, CtrlOneShowsTheTrueSize) {
+  KeyUp(Qt::Key_1, Qt::ControlModifier);
+  // Zooming goes by whole pixels.
+  EXPECT_NEAR(View().ZoomPercent(), 100, 0.5);
+  // A millimetre of the plot is a millimetre of the screen.
+  const QWidget* box = Find<QWidget>(*form_, "PaintBox1");
+  const auto from = View().PixelAt({0, 0});
+  const auto to = View().PixelAt({400, 0});  // 10 mm
+  ASSERT_TRUE(from && to);
+  EXPECT_NEAR((*to)[0] - (*from)[0], 10 / 25.4 * box->logicalDpiX(), 0.2);
 }
 
 TEST_F(NavigationTest, ZoomAllFromButtonMenuAndHome) {
