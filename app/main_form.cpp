@@ -165,6 +165,8 @@ void TMainForm::CreatePaintBox(QWidget* client) {
   // the menu bar keeps them all.
   PaintBox1->setFocusPolicy(Qt::StrongFocus);
   PaintBox1->setFocus();
+  // The status bar follows the cursor over the drawing.
+  PaintBox1->setMouseTracking(true);
   PaintBox1->installEventFilter(this);
   drawingRow_ = new QWidget(client);
   drawingRow_->setObjectName("DrawingRow");
@@ -343,11 +345,12 @@ void TMainForm::EnablePlotCommands(bool enabled) {
 }
 
 void TMainForm::UpdateCaption() {
-  // A further instance's window says which page it shows.
-  const QString page = commandLine_.PageNumber > 1 ? QString(" page %1").arg(commandLine_.PageNumber) : QString();
-  if (NyPlot1().PlotOpen())
-    setWindowTitle(QString::fromStdString("NyPlot [" + NyPlot1().GraphName() + "]") + page);
-  else if (NyPlot1().Active())
+  if (NyPlot1().PlotOpen()) {
+    // Which page of how many is shown (a further instance's window knows
+    // only its own page).
+    const std::string page = CaptionPageText(PageState());
+    setWindowTitle(QString::fromStdString("NyPlot [" + NyPlot1().GraphName() + "]" + (page.empty() ? "" : " ") + page));
+  } else if (NyPlot1().Active())
     setWindowTitle("NyPlot (active)");
   else
     setWindowTitle("NyPlot (inactive)");
@@ -355,6 +358,7 @@ void TMainForm::UpdateCaption() {
 
 void TMainForm::RefreshView() {
   if (NyPlot1().Changed()) PaintBox1Display().Repaint();
+  UpdateStatusFields();
 }
 
 void TMainForm::PaintClick() {
@@ -382,6 +386,7 @@ void TMainForm::NyPlot1Activate() { PaintBox1Display().Repaint(); }
 void TMainForm::NyPlot1Fileopen() {
   UpdateCaption();
   UpdateControls();
+  UpdateStatusFields();
   // Opening put the fixed palette back, under the plot's own colours if it
   // has any; without, the user's pens are the ones to draw with.
   if (settings_.Pens && !NyPlot1().LoadPalette()) ApplyUserPens();
@@ -469,6 +474,7 @@ void TMainForm::ClosePlotFile() {
   view.SetOptionWord(0);
   UpdateControls();
   UpdateCaption();
+  UpdateStatusFields();
   PaintBox1->update();
   ShowStatus("Closed " + name + ".");
 }

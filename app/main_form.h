@@ -19,6 +19,7 @@
 
 #include "app/command_line.h"
 #include "app/navigation_steps.h"
+#include "app/status_texts.h"
 #include "app/settings/settings_target.h"
 #include "platform/color.h"
 #include "platform/display.h"
@@ -108,6 +109,8 @@ class TMainForm : public QMainWindow {
   // A short note in the status bar: what a key did, errors that need no box.
   void ShowStatus(const QString& text);
   QString StatusText() const;
+  // The pages of the plot as the window knows them.
+  TPageState PageState() const;
   // Opens the help window at a help context (the settings dialog's too).
   void ShowHelp(int context);
   THelpWindow* HelpWindow() const { return helpWindow_; }
@@ -227,6 +230,10 @@ class TMainForm : public QMainWindow {
   // Commands that act on a plot can be used only while there is one.
   void EnablePlotCommands(bool enabled);
   void RefreshView();
+  // The status bar's zoom, page and size as the view stands; the cursor's
+  // place at a pixel of the paint box, nothing when it left.
+  void UpdateStatusFields();
+  void ShowCursorPosition(std::optional<QPoint> at);
   void PaintClick();
   void mActivateClick();
   // The Activate menu's items: the view switched on or off, if it is not.
@@ -344,6 +351,7 @@ class TMainForm : public QMainWindow {
   // down with it.
   std::map<int, bool> heldKeys_;
   bool destroyed_ = false;
+  bool statusUpdateQueued_ = false;
   bool shownOnce_ = false;
   // How far the client area lies from the frame's corner when the window
   // is neither maximized nor minimized.

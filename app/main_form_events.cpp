@@ -109,9 +109,13 @@ bool TMainForm::FilterPaintBox(QEvent* event) {
     }
     case QEvent::MouseMove: {
       const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-      Guarded([this, at] { PaintBoxMouseMove(at); });
+      Guarded([this, at] {
+        PaintBoxMouseMove(at);
+        ShowCursorPosition(at);
+      });
       return false;
     }
+    case QEvent::Leave: Guarded([this] { ShowCursorPosition(std::nullopt); }); return false;
     case QEvent::Wheel: {
       auto* wheel = static_cast<QWheelEvent*>(event);
       const int notches = wheel->angleDelta().y() / kWheelNotch;
@@ -126,6 +130,15 @@ bool TMainForm::FilterPaintBox(QEvent* event) {
       // paint is over.
       if (NyPlot1().Active() && !NyPlot1().PlotOpen())
         QTimer::singleShot(0, this, [this] { Guarded([this] { UpdateControls(); }); });
+      // The paint may have fitted the drawing anew (a resize): the zoom
+      // shows what it drew.
+      if (!statusUpdateQueued_) {
+        statusUpdateQueued_ = true;
+        QTimer::singleShot(0, this, [this] {
+          statusUpdateQueued_ = false;
+          Guarded([this] { UpdateStatusFields(); });
+        });
+      }
       return false;
     default: return false;
   }
