@@ -46,8 +46,10 @@ const std::vector<THelpPage>& HelpPages() {
        "<p>See also <a href='help:1410'>navigation</a> and <a href='help:0'>the contents</a>.</p>"},
       {1410, "Zooming, panning and rotating",
        "<h2>Zooming, panning and rotating</h2>"
-       "<p>Drag a rectangle with the left mouse button to zoom into it. A right click zooms all. The "
-       "mouse wheel zooms in and out around the pointer.</p>" +
+       "<p>Drag a rectangle with the left mouse button to zoom into it. Drag with the middle button, or "
+       "with the left one while Space is held, to move the drawing. A right click (or a middle click "
+       "that moves nothing) zooms all. The mouse wheel zooms in and out around the pointer, with or "
+       "without Ctrl; with Shift, or turned sideways, it moves the drawing to the side.</p>" +
            KeyTable() +
            "<p>Alt with the cursor keys turns the drawing: Up 0&deg;, Left 90&deg;, Down 180&deg;, Right "
            "270&deg;.</p>"

@@ -106,7 +106,6 @@ TMainForm::TMainForm(const TCommandLine& commandLine, QWidget* parent)
 TMainForm::~TMainForm() {
   // No event may reach the handlers while the window's parts go.
   qApp->removeEventFilter(this);
-  PaintBox1->removeEventFilter(this);
   SpeedBar->removeEventFilter(this);
   for (TSpeedButton* button : toolButtons_) button->removeEventFilter(this);
   FormDestroy();
@@ -165,9 +164,9 @@ void TMainForm::CreatePaintBox(QWidget* client) {
   // the menu bar keeps them all.
   PaintBox1->setFocusPolicy(Qt::StrongFocus);
   PaintBox1->setFocus();
-  // The status bar follows the cursor over the drawing.
+  // The status bar follows the cursor over the drawing. Its events reach
+  // the window through the application's filter (below), once each.
   PaintBox1->setMouseTracking(true);
-  PaintBox1->installEventFilter(this);
   drawingRow_ = new QWidget(client);
   drawingRow_->setObjectName("DrawingRow");
   auto* row = new QHBoxLayout(drawingRow_);

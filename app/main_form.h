@@ -15,15 +15,17 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/command_line.h"
 #include "app/navigation_steps.h"
-#include "app/status_texts.h"
 #include "app/settings/settings_target.h"
+#include "app/status_texts.h"
 #include "platform/color.h"
 #include "platform/display.h"
 #include "platform/geometry.h"
+#include "view/plot_point.h"
 
 class QAction;
 class QDialog;
@@ -251,7 +253,18 @@ class TMainForm : public QMainWindow {
   void PaintBoxMouseDown(Qt::MouseButton button, QPoint at);
   void PaintBoxMouseMove(QPoint at);
   void PaintBoxMouseUp(Qt::MouseButton button, QPoint at);
-  void PaintBoxWheel(QPoint at, int notches);
+  // The wheel's turn, in eighths of a degree as Qt gives it: zoom with or
+  // without Ctrl, sideways (or with Shift) a pan to the side.
+  void PaintBoxWheel(QPoint at, QPoint angleDelta, Qt::KeyboardModifiers modifiers);
+  // Dragging the drawing: the plot point under the cursor stays under it.
+  bool PanDragging() const { return panDrag_.has_value(); }
+  void BeginPanDrag(Qt::MouseButton button, QPoint at);
+  void PanDragTo(QPoint at);
+  std::optional<std::array<double, 4>> PixelsPerPan(TPlotPoint anchor);
+  void EndPanDrag();
+  // The cursor the paint box shows in the state it is in.
+  void UpdatePaintBoxCursor();
+  void SetSpaceHeld(bool held);
   void ZoomClick(TZoom zoom);
   // The plot at its true size on the screen.
   void ZoomTrueScale();
@@ -344,6 +357,19 @@ class TMainForm : public QMainWindow {
   TPoint dragEnd_{};
   TRect dragRect_{};
   bool dragging_ = false;
+  // A drag of the drawing under way: the button, the plot point held under
+  // the cursor, and whether the drawing moved.
+  struct TPanDrag {
+    Qt::MouseButton Button;
+    TPlotPoint Anchor;
+    // Found once the drawing first moves: x and y pixels of a pan unit in
+    // x, then in y.
+    std::optional<std::array<double, 4>> PixelsPerPan;
+    bool Moved = false;
+  };
+  std::optional<TPanDrag> panDrag_;
+  // Space is held on the paint box: the left button drags the drawing.
+  bool spaceHeld_ = false;
   std::string clipboardFile_;
   std::unique_ptr<TMailAttachments> mailAttachments_;
   TSpeedButton* popupTarget_ = nullptr;

@@ -21,8 +21,6 @@
 namespace nyplot {
 namespace {
 
-constexpr int kWheelNotch = 120;
-
 // The first local file among the dropped ones.
 QString DroppedFile(const QMimeData* data) {
   if (!data || !data->hasUrls()) return {};
@@ -73,6 +71,11 @@ bool TMainForm::FilterKey(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat()) heldKeys_.erase(key->key());
     return false;
   }
+  // Space held on the drawing lets the left button drag it.
+  if (key->key() == Qt::Key_Space && widget == PaintBox1) {
+    if (!key->isAutoRepeat()) SetSpaceHeld(event->type() == QEvent::KeyPress);
+    return true;
+  }
   if (!HandlesKey(key->key(), key->modifiers())) return false;
   // The press is held back as well, so that no control acts on it; the
   // command runs when the key goes up, once per press. Alt counts when it
@@ -118,12 +121,13 @@ bool TMainForm::FilterPaintBox(QEvent* event) {
     case QEvent::Leave: Guarded([this] { ShowCursorPosition(std::nullopt); }); return false;
     case QEvent::Wheel: {
       auto* wheel = static_cast<QWheelEvent*>(event);
-      const int notches = wheel->angleDelta().y() / kWheelNotch;
-      if (notches == 0) return false;
       const QPoint at = wheel->position().toPoint();
-      Guarded([this, at, notches] { PaintBoxWheel(at, notches); });
+      const QPoint angle = wheel->angleDelta();
+      const Qt::KeyboardModifiers modifiers = wheel->modifiers();
+      Guarded([this, at, angle, modifiers] { PaintBoxWheel(at, angle, modifiers); });
       return true;
     }
+    case QEvent::FocusOut: SetSpaceHeld(false); return false;
     case QEvent::Resize: Guarded([this] { FormResize(); }); return false;
     case QEvent::Paint:
       // This paint opens the plot; whether it had a drawing shows once the

@@ -125,6 +125,78 @@ TEST_F(NavigationTest, DraggedRectangleZoomsFromTheLastMove) {
   ExpectSameMapping(zoomed, MappingOf(View()));
 }
 
+// Middle-drag, and the left button with Space held, drag the drawing: the
+// plot point under the pointer stays under it, also on a turned view.
+TEST_F(NavigationTest, DraggingTheDrawingKeepsThePointUnderThePointer) {
+  QWidget* box = Find<QWidget>(*form_, "PaintBox1");
+  struct TDragCase {
+    const char* Name;
+    Qt::MouseButton Button;
+    bool Space;
+    int QuarterTurns;
+  };
+  const TDragCase cases[] = {
+      {"middle", Qt::MiddleButton, false, 0},
+      {"space and left", Qt::LeftButton, true, 0},
+      {"middle, turned", Qt::MiddleButton, false, 1},
+      {"space and left, turned", Qt::LeftButton, true, 3},
+  };
+  for (const TDragCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    form_->Rotate(c.QuarterTurns);
+    View().ZoomAll();
+    const QPoint from(200, 150), to(260, 110);
+    const std::optional<TPlotPosition> held = View().PlotPositionAt({from.x(), from.y()});
+    ASSERT_TRUE(held);
+    if (c.Space) QTest::keyPress(box, Qt::Key_Space);
+    QTest::mousePress(box, c.Button, Qt::NoModifier, from);
+    MouseMove(QPoint(230, 130));
+    MouseMove(to);
+    QTest::mouseRelease(box, c.Button, Qt::NoModifier, to);
+    if (c.Space) QTest::keyRelease(box, Qt::Key_Space);
+    const auto now = View().PixelAt(held->Units);
+    ASSERT_TRUE(now);
+    EXPECT_NEAR((*now)[0], to.x(), 1.0);
+    EXPECT_NEAR((*now)[1], to.y(), 1.0);
+    EXPECT_TRUE(View().Panned());
+    EXPECT_FALSE(View().Zoomed());
+    EXPECT_FALSE(form_->Dragging());
+    EXPECT_FALSE(Find<QRubberBand>(*form_, "ZoomFrame")->isVisible());
+  }
+  // A middle click that drags nothing zooms all, as other buttons do.
+  Find<TSpeedButton>(*form_, "ZoomIn")->click();
+  ClickPaintBox(Qt::MiddleButton, QPoint(50, 50));
+  EXPECT_FALSE(View().Zoomed());
+  // Space let go: the left button zooms again.
+  QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+  EXPECT_TRUE(form_->Dragging());
+  QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+}
+
+TEST_F(NavigationTest, WheelWithCtrlZoomsWithShiftOrSidewaysPans) {
+  const QPoint at(100, 60);
+  auto wheel = [this, at](QPoint delta, Qt::KeyboardModifiers modifiers) {
+    QWheelEvent event(at, Find<QWidget>(*form_, "PaintBox1")->mapToGlobal(at), QPoint(), delta, Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Find<QWidget>(*form_, "PaintBox1"), &event);
+  };
+  ExpectSameAs(
+      [&] {
+        wheel({0, 120}, Qt::ControlModifier);
+      },
+      [&] {
+        View().ZoomToRect(WheelZoomRect(504, 267, 10, TPoint{at.x(), at.y()}, true));
+      });
+  // Towards the user, sideways: the view goes right, as by Right.
+  ExpectSameAs([&] { wheel({0, -120}, Qt::ShiftModifier); }, [&] { View().Pan({50, 0}); });
+  ExpectSameAs([&] { wheel({240, 0}, Qt::NoModifier); }, [&] { View().Pan({-100, 0}); });
+  ExpectSameAs([&] { wheel({-120, 0}, Qt::ShiftModifier); }, [&] { View().Pan({50, 0}); });
+  // The pan direction of the pan pad is the pad's: the wheel scrolls as
+  // every program's.
+  ChangeWindowSettings(*form_, [](TWindowSettings& settings) { settings.PanDirection = false; });
+  ExpectSameAs([&] { wheel({0, -120}, Qt::ShiftModifier); }, [&] { View().Pan({50, 0}); });
+}
+
 TEST_F(NavigationTest, ClickWithoutMovementZoomsNothing) {
   ExpectSameAs([this] { ClickPaintBox(Qt::LeftButton, QPoint(120, 80)); }, [] {});
   EXPECT_FALSE(Find<QRubberBand>(*form_, "ZoomFrame")->isVisible());
