@@ -34,8 +34,12 @@ const std::vector<THelpPage>& HelpPages() {
        "<p>Open a plot file with <b>File | Open…</b>, the first tool bar button, or by dropping it on the "
        "window; the plot opened is shown. The eye button, the <b>Activate</b> menu and the keys Enter "
        "and Esc switch the view on and off; the status bar at the bottom says what they did.</p>"
-       "<p>The caption shows the plot's name once it is open. When a plot holds further pages, NyPlot "
-       "offers to start another window for the next page.</p>"
+       "<p>The caption shows the plot's name once it is open. A plot of several pages opens on its "
+       "first page, with \"Page 1 of N\" in the caption and the status bar; Page Up and Page Down, "
+       "Ctrl+Home and Ctrl+End and <b>View | Go to Page…</b> show the others. Print 1:1, HardCopy and "
+       "Save as ask whether to take the page shown or all pages (saved as NAME, NAME-2, NAME-3 …). "
+       "With <b>Open further pages in new windows</b> (settings, Desktop page) NyPlot instead offers to "
+       "start another window for the next page.</p>"
        "<p>The status bar shows where the mouse pointer is on the plot, in millimetres and in plotter "
        "units (0.025 mm), the zoom (100% is the plot's true size on the screen), the page shown and "
        "the plot's size; at its left it says what the last command did.</p>"
@@ -71,8 +75,8 @@ const std::vector<THelpPage>& HelpPages() {
        "<p>This page sets what is saved on exit (the palette, the window position, the tool bar "
        "buttons; the window's size and whether it was maximized are kept in any case), the tool bar "
        "and pan pad, hints, automatic stretching of the drawing when the window "
-       "is resized, the page frames of the preview, the pan direction and the zoom and pan steps in "
-       "percent.</p>"},
+       "is resized, the page frames of the preview, the pan direction, the zoom and pan steps in "
+       "percent, and whether the later pages of a plot open in windows of their own.</p>"},
       {150, "Settings: Startup",
        "<h2>Settings: Startup</h2><p>How the window starts: isotropic or anisotropic, active or not, "
        "its size and position, the orientation and whether it sizes itself to the drawing. The page "

@@ -96,6 +96,7 @@ TMainForm::TMainForm(const TCommandLine& commandLine, QWidget* parent)
   nyPlot1_ = std::make_unique<TNyPlot>();
   nyPort1_ = std::make_unique<TNyPort>();
   ConnectView();
+  ConnectPages();
   SetColor(clSilver);
   PlaceForFirstStart();
 
@@ -283,6 +284,7 @@ void TMainForm::ApplyWindowSettings(const TWindowSettings& settings) {
   DragPanel->setVisible(settings.PanPadVisible);
   SpeedBar->setVisible(settings.ToolbarVisible);
   settings_ = settings;
+  NyPlot1().SetCountPlotPages(!settings.PagesInNewWindows);
   SetColor(settings.Background);
   ApplyUserPens();
   if (settings.LabelFont) {
@@ -389,9 +391,12 @@ void TMainForm::NyPlot1Fileopen() {
   // Opening put the fixed palette back, under the plot's own colours if it
   // has any; without, the user's pens are the ones to draw with.
   if (settings_.Pens && !NyPlot1().LoadPalette()) ApplyUserPens();
+  UpdatePageCommands();
   const int32_t word = NyPlot1().OptionWord();
   NyPlot1().SetOptionWord(0);
-  if (word <= 2) return;
+  // The window shows every page itself unless the user wants a window for
+  // each.
+  if (word <= 2 || NyPlot1().CountPlotPages()) return;
   // The view opens plots while it paints; no box may open there, so the
   // question waits until the paint is over.
   QTimer::singleShot(0, this, [this, word] { Guarded([this, word] { AskForNextPage(word); }); });

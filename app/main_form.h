@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -42,6 +43,7 @@ class THelpWindow;
 class TMailAttachments;
 class TMainStatusBar;
 enum class TMailSender;
+enum class TPlotPagesChoice : uint8_t;
 class TNyPlot;
 class TNyPort;
 class TSpeedButton;
@@ -76,6 +78,14 @@ class TMainForm : public QMainWindow {
     // The settings dialog at its Ports page: Send to Plotter asks there
     // where to send when nothing is set up. None without a settings dialog.
     std::function<void()> ShowPortSettings;
+    // Whether a print or a save of a plot of several pages takes the page
+    // shown or every page; nothing when cancelled.
+    std::function<std::optional<TPlotPagesChoice>(const QString& question)> ChoosePages;
+    // View > Go to page: the page asked for, from 1 to `last`; nothing when
+    // cancelled.
+    std::function<std::optional<int>(int current, int last)> AskPageNumber;
+    // Whether files that are there may be replaced (the text names them).
+    std::function<bool(const QString& question)> ConfirmReplace;
   };
 
   // Creating the window runs FormCreate, which takes over the command line.
@@ -179,6 +189,11 @@ class TMainForm : public QMainWindow {
     Rotate270,
     Isotropic,
     Anisotropic,
+    FirstPage,
+    PreviousPage,
+    NextPage,
+    LastPage,
+    GoToPage,
     Help,
     Keyboard,
     PlotInfo,
@@ -243,6 +258,26 @@ class TMainForm : public QMainWindow {
   void NyPlot1Fileopen();
   void NyPlot1Activate();
   void AskForNextPage(int32_t offset);
+
+  // The plot's pages in this window.
+  void ConnectPages();
+  void NyPlot1PagesChanged();
+  // The page commands can be used when there is another page to go to.
+  void UpdatePageCommands();
+  void GoToPageNumber(int32_t page);
+  void StepPage(int32_t step);
+  void GoToLastPage();
+  void GoToPageClick();
+  // More than one page is known of the plot shown in this window.
+  bool SeveralPages() const;
+  // The page shown or every page, for `command` ("Print 1:1"); asked only
+  // when the plot has several pages. Nothing when cancelled.
+  std::optional<TPlotPagesChoice> ChoosePlotPages(const QString& command);
+  // The same for Save as under `fileName`: a copy of the plot file holds
+  // every page anyway.
+  std::optional<TPlotPagesChoice> SavePagesChoice(const std::string& fileName);
+  // Every page saved under `fileName`, "-2", "-3" ... for the later ones.
+  void SaveEveryPage(const std::string& fileName);
   void moHelpClick();
   void moAboutClick();
   void moTastaturClick();
@@ -306,7 +341,9 @@ class TMainForm : public QMainWindow {
   QString RunOpenDialog();
   QString RunSaveDialog();
   void SaveWindowBitmap(bool toClipboard, const std::string& fileName);
-  void SavePicture(const std::string& fileName, const std::string& extension);
+  // The drawing as PNG, SVG or PDF; `refresh` draws the window again
+  // afterwards (not while the pages of a save take the view's place).
+  void SavePicture(const std::string& fileName, const std::string& extension, bool refresh = true);
   void RemoveClipboardFiles();
   QPoint PopupPosition() const;
   int PaintWidth() const;

@@ -144,6 +144,16 @@ void TMainForm::CreateActions() {
           [](TMainForm& f) { f.moIsotropicClick(false); }},
       {C::Anisotropic, "moAnisotropic", "&Anisotropic", "Size to fit", {},
           [](TMainForm& f) { f.moIsotropicClick(true); }},
+      {C::FirstPage, "moFirstPage", "&First Page", "Show the plot's first page", {Key("Ctrl+Home")},
+          [](TMainForm& f) { f.GoToPageNumber(1); }},
+      {C::PreviousPage, "moPreviousPage", "Pre&vious Page", "Show the page before", {Key("PgUp")},
+          [](TMainForm& f) { f.StepPage(-1); }},
+      {C::NextPage, "moNextPage", "&Next Page", "Show the next page", {Key("PgDown")},
+          [](TMainForm& f) { f.StepPage(1); }},
+      {C::LastPage, "moLastPage", "&Last Page", "Show the plot's last page", {Key("Ctrl+End")},
+          [](TMainForm& f) { f.GoToLastPage(); }},
+      {C::GoToPage, "moGoToPage", "&Go to Page…", "Show a page of the plot by its number", {Key("Ctrl+G")},
+          [](TMainForm& f) { f.GoToPageClick(); }},
       {C::Help, "moHelp", "&Help", "", {}, [](TMainForm& f) { f.moHelpClick(); }},
       {C::Keyboard, "moTastatur", "&Keyboard", "", {}, [](TMainForm& f) { f.moTastaturClick(); }},
       {C::PlotInfo, "moPlotinfo", "&Plot", "", {}, [](TMainForm& f) { f.PlotinfoClick(); }},
@@ -209,6 +219,9 @@ void TMainForm::CreateMenus() {
   moRotate = AddSubMenu(view, "moRotate", "&Rotation 0°");
   moRotate->addActions({Action(C::Rotate0), Action(C::Rotate90), Action(C::Rotate180), Action(C::Rotate270)});
   view->addActions({Action(C::Isotropic), Action(C::Anisotropic)});
+  AddSeparator(view, "N5");
+  view->addActions({Action(C::FirstPage), Action(C::PreviousPage), Action(C::NextPage), Action(C::LastPage),
+                    Action(C::GoToPage)});
 
   QMenu* info = AddMenu(menuBar(), "mInfo", "&Info");
   info->setToolTipsVisible(false);

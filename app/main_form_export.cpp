@@ -97,7 +97,14 @@ class TCaptureLayout {
 
 void TMainForm::FileSave() {
   const QString file = hooks_.ChooseSaveFile ? hooks_.ChooseSaveFile() : RunSaveDialog();
-  if (!file.isEmpty()) SaveOrCopy(false, file.toStdString());
+  if (file.isEmpty()) return;
+  const std::string fileName = file.toStdString();
+  const std::optional<TPlotPagesChoice> pages = SavePagesChoice(fileName);
+  if (!pages) return;
+  if (*pages == TPlotPagesChoice::All)
+    SaveEveryPage(fileName);
+  else
+    SaveOrCopy(false, fileName);
 }
 
 QString TMainForm::RunSaveDialog() {
@@ -165,7 +172,7 @@ void TMainForm::SaveWindowBitmap(bool toClipboard, const std::string& fileName) 
     SaveImage(image, fileName);
 }
 
-void TMainForm::SavePicture(const std::string& fileName, const std::string& extension) {
+void TMainForm::SavePicture(const std::string& fileName, const std::string& extension, bool refresh) {
   TNyPlot& view = NyPlot1();
   view.SetEnhancedMetafile(true);
   const TMetafile& picture = view.RenderPicture();
@@ -175,7 +182,7 @@ void TMainForm::SavePicture(const std::string& fileName, const std::string& exte
     SavePictureSvg(picture, fileName);
   else
     SavePicturePdf(picture, fileName);
-  RefreshView();
+  if (refresh) RefreshView();
 }
 
 void TMainForm::CopytoClipBrd(const char* extension) {

@@ -80,6 +80,9 @@ struct TDesktopSettings {
   bool PageFrames = false;
   bool Hints = true;
   bool PanOrder = false;
+  // A plot's later pages each in a window of its own, as the question
+  // after opening offers; off, every page is shown in the one window.
+  bool PagesInNewWindows = false;
   // Not kept in the file.
   bool OptimizePlotSize = false;
   int32_t ZoomStep = 10;

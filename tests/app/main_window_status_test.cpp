@@ -27,7 +27,7 @@ TEST_F(MainWindowTest, StatusBarShowsWhereTheCursorIsTheZoomAndTheSize) {
   ASSERT_EVENTUALLY(!Field(form, "ZoomField").isEmpty());
   // The frame of 8000 x 6000 units.
   EXPECT_EQ(Field(form, "PlotSizeField"), QString::fromUtf8("200.0 \u00d7 150.0 mm"));
-  EXPECT_EQ(Field(form, "PageField"), "Page 1");
+  EXPECT_EQ(Field(form, "PageField"), "Page 1 of 1");
   EXPECT_EQ(Field(form, "ZoomField"), QString::fromStdString(ZoomText(view.ZoomPercent())));
 
   // The pixel the plot's corner (8000, 6000) lands on shows that corner.
