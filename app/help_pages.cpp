@@ -40,12 +40,17 @@ const std::vector<THelpPage>& HelpPages() {
        "Save as ask whether to take the page shown or all pages (saved as NAME, NAME-2, NAME-3 …). "
        "With <b>Open further pages in new windows</b> (settings, Desktop page) NyPlot instead offers to "
        "start another window for the next page.</p>"
+       "<p><b>View | Measure</b> (the ruler button, or M) measures on the plot: click two points to see "
+       "their distance in millimetres and plotter units and the angle from the first to the second, "
+       "counter-clockwise from the plot's x axis. A click within a few pixels of a line's end, a "
+       "corner or a centre takes that point exactly; a square or a circle shows it under the "
+       "cursor. Esc ends measuring.</p>"
        "<p>The status bar shows where the mouse pointer is on the plot, in millimetres and in plotter "
        "units (0.025 mm), the zoom (100% is the plot's true size on the screen), the page shown and "
        "the plot's size; at its left it says what the last command did.</p>"
        "<p>The tool bar buttons, from the left: Open, Activate, Print to Scale, Send to Plotter, "
        "Hardcopy, Send Email, Printer setup, Zoom In, Zoom Out, Zoom All, Mappingmode (isotropic or "
-       "anisotropic), Plotinfo, Save as and Exit. A right click on a button hides it; a right click on "
+       "anisotropic), Plotinfo, Save as, Measure and Exit. A right click on a button hides it; a right click on "
        "its empty place brings it back.</p>"
        "<p>See also <a href='help:1410'>navigation</a> and <a href='help:0'>the contents</a>.</p>"},
       {1410, "Zooming, panning and rotating",

@@ -18,6 +18,7 @@ const std::vector<TKeyRow>& KeyboardKeys() {
       {"Keypad -, -, Ctrl+-", "Zoom Out"},
       {"Ctrl+0", "Zoom All"},
       {"Ctrl+1", "True scale"},
+      {"M", "Measure"},
       {"PgUp", "Previous page"},
       {"PgDown", "Next page"},
       {"Ctrl+Home", "First page"},

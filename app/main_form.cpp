@@ -22,6 +22,7 @@
 #include "app/error_guard.h"
 #include "app/mail_attachments.h"
 #include "app/pan_pad.h"
+#include "app/plot_overlay.h"
 #include "app/settings/settings_apply.h"
 #include "app/speed_button.h"
 #include "app/window_placement.h"
@@ -176,6 +177,7 @@ void TMainForm::CreatePaintBox(QWidget* client) {
   PaintBox1->setParent(drawingRow_);
   row->addWidget(PaintBox1);
   client->layout()->addWidget(drawingRow_);
+  overlay_ = new TPlotOverlay(PaintBox1, [this](TPlotPoint point) { return NyPlot1().PixelAt(point); });
   zoomFrame_ = new QRubberBand(QRubberBand::Rectangle, PaintBox1);
   zoomFrame_->setObjectName("ZoomFrame");
   zoomFrame_->hide();
@@ -392,6 +394,8 @@ void TMainForm::NyPlot1Fileopen() {
   // has any; without, the user's pens are the ones to draw with.
   if (settings_.Pens && !NyPlot1().LoadPalette()) ApplyUserPens();
   UpdatePageCommands();
+  // Another page or the plot anew: what was measured was on the last.
+  if (measure_) SetMeasuring(true);
   const int32_t word = NyPlot1().OptionWord();
   NyPlot1().SetOptionWord(0);
   // The window shows every page itself unless the user wants a window for
@@ -473,6 +477,7 @@ void TMainForm::ClosePlotFile() {
   TNyPlot& view = NyPlot1();
   if (view.GraphName().empty()) return;
   const QString name = QString::fromStdString(view.GraphName());
+  SetMeasuring(false);
   view.ClosePlot();
   view.SetFileName("");
   view.SetOptionWord(0);

@@ -26,6 +26,7 @@
 #include "platform/color.h"
 #include "platform/display.h"
 #include "platform/geometry.h"
+#include "view/measurement.h"
 #include "view/plot_point.h"
 
 class QAction;
@@ -46,6 +47,7 @@ enum class TMailSender;
 enum class TPlotPagesChoice : uint8_t;
 class TNyPlot;
 class TNyPort;
+class TPlotOverlay;
 class TSpeedButton;
 struct TPrintRange;
 
@@ -143,6 +145,9 @@ class TMainForm : public QMainWindow {
   // the tool bar button the popup speaks of, the clipboard file of this
   // run (empty before the first Copy), the pan pad's side.
   bool Dragging() const { return dragging_; }
+  // Measure mode is on; the last measurement taken in it.
+  bool Measuring() const { return measure_.has_value(); }
+  std::optional<TMeasurement> LastMeasurement() const { return lastMeasurement_; }
   const QWidget* PopupTarget() const;
   const std::string& ClipboardFile() const { return clipboardFile_; }
   bool PanPadOnTheLeft() const;
@@ -189,6 +194,7 @@ class TMainForm : public QMainWindow {
     Rotate270,
     Isotropic,
     Anisotropic,
+    Measure,
     FirstPage,
     PreviousPage,
     NextPage,
@@ -202,8 +208,8 @@ class TMainForm : public QMainWindow {
     ShowButton,
     Count
   };
-  // The tool bar's buttons, in the order of the bar and of their
-  // configuration keys.
+  // The tool bar's buttons, in the order of their configuration keys: the
+  // bar's, with Measure (before Quit on the bar) last.
   enum class TToolButton {
     Open,
     Paint,
@@ -218,7 +224,8 @@ class TMainForm : public QMainWindow {
     IsoAniso,
     Plotinfo,
     SaveAs,
-    Quit
+    Quit,
+    Measure
   };
   enum class TZoom { In, Out, All };
 
@@ -297,6 +304,15 @@ class TMainForm : public QMainWindow {
   void PanDragTo(QPoint at);
   std::optional<std::array<double, 4>> PixelsPerPan(TPlotPoint anchor);
   void EndPanDrag();
+  // Measure mode: two clicks, the distance and angle between them.
+  void MeasureClick();
+  void SetMeasuring(bool on);
+  void MeasureClickAt(QPoint at);
+  void MeasureHover(QPoint at);
+  // The point a click at `at` measures from or to: the line end, corner or
+  // centre within a few pixels, else the plot point under it.
+  std::optional<TPlotPoint> MeasurePoint(QPoint at) const;
+  void ShowMeasureLine();
   // The cursor the paint box shows in the state it is in.
   void UpdatePaintBoxCursor();
   void SetSpaceHeld(bool held);
@@ -405,6 +421,16 @@ class TMainForm : public QMainWindow {
     bool Moved = false;
   };
   std::optional<TPanDrag> panDrag_;
+  // Measure mode: the first point, the second (followed by the cursor
+  // until it is clicked), and whether the second was clicked.
+  struct TMeasureState {
+    std::optional<TPlotPoint> From;
+    std::optional<TPlotPoint> To;
+    bool Fixed = false;
+  };
+  std::optional<TMeasureState> measure_;
+  std::optional<TMeasurement> lastMeasurement_;
+  TPlotOverlay* overlay_ = nullptr;
   // Space is held on the paint box: the left button drags the drawing.
   bool spaceHeld_ = false;
   std::string clipboardFile_;

@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 #include <initializer_list>
 #include <iterator>
 #include <type_traits>
@@ -144,6 +145,8 @@ void TMainForm::CreateActions() {
           [](TMainForm& f) { f.moIsotropicClick(false); }},
       {C::Anisotropic, "moAnisotropic", "&Anisotropic", "Size to fit", {},
           [](TMainForm& f) { f.moIsotropicClick(true); }},
+      {C::Measure, "moMeasure", "&Measure", "Measure distances and angles: click two points", {Key("M")},
+          [](TMainForm& f) { f.MeasureClick(); }},
       {C::FirstPage, "moFirstPage", "&First Page", "Show the plot's first page", {Key("Ctrl+Home")},
           [](TMainForm& f) { f.GoToPageNumber(1); }},
       {C::PreviousPage, "moPreviousPage", "Pre&vious Page", "Show the page before", {Key("PgUp")},
@@ -183,6 +186,7 @@ void TMainForm::CreateActions() {
              Action(C::Rotate0));
   // One mapping mode or the other, never both or neither.
   MakeChoice(this, {Action(C::Isotropic), Action(C::Anisotropic)}, Action(C::Isotropic));
+  Action(C::Measure)->setCheckable(true);
   Action(C::ShowButton)->setCheckable(true);
   Action(C::ShowButton)->setChecked(true);
   addAction(Action(C::ContextHelp));
@@ -214,7 +218,8 @@ void TMainForm::CreateMenus() {
   menuBar()->addAction(Action(C::Options));
 
   QMenu* view = AddMenu(menuBar(), "Ansicht", "&View");
-  view->addActions({Action(C::ZoomIn), Action(C::ZoomOut), Action(C::ZoomAll), Action(C::TrueScale)});
+  view->addActions(
+      {Action(C::ZoomIn), Action(C::ZoomOut), Action(C::ZoomAll), Action(C::TrueScale), Action(C::Measure)});
   AddSeparator(view, "N3");
   moRotate = AddSubMenu(view, "moRotate", "&Rotation 0°");
   moRotate->addActions({Action(C::Rotate0), Action(C::Rotate90), Action(C::Rotate180), Action(C::Rotate270)});
@@ -270,13 +275,15 @@ void TMainForm::CreateToolBar(QWidget* client) {
       {B::Plotinfo, "Plotinfo", 386, "Plotinfo", 25, [](TMainForm& f) { f.PlotinfoClick(); }},
       {B::SaveAs, "SaveAS", 416, "Save as", 25, [](TMainForm& f) { f.FileSave(); }},
       {B::Quit, "Quit", 472, "Exit", 25, [](TMainForm& f) { f.FileExit(); }},
+      {B::Measure, "Measure", 444, "Measure", 25, [](TMainForm& f) { f.MeasureClick(); }},
   };
   // clang-format on
   static_assert(std::extent_v<decltype(rows)> == kToolbarButtonCount, "a tool bar button without its row");
   // The window is never narrower than its tool bar: a cut bar would hide
   // Exit and the buttons beside it.
-  const TButtonRow& last = *std::prev(std::end(rows));
-  SpeedBar->setMinimumWidth(last.Left + last.Width + kSpeedBarMargin);
+  int barEnd = 0;
+  for (const TButtonRow& row : rows) barEnd = std::max(barEnd, row.Left + row.Width);
+  SpeedBar->setMinimumWidth(barEnd + kSpeedBarMargin);
   for (const TButtonRow& row : rows) {
     auto* button = new TSpeedButton(SpeedBar, row.Name, row.Left, kButtonTop, row.Hint, row.Width);
     button->setIcon(ToolbarGlyph(row.Name));
@@ -287,6 +294,7 @@ void TMainForm::CreateToolBar(QWidget* client) {
   Button(B::Paint)->setCheckable(true);
   Button(B::Paint)->setIconSize(QSize(18, 18));
   Button(B::IsoAniso)->setCheckable(true);
+  Button(B::Measure)->setCheckable(true);
 }
 
 void TMainForm::CreatePanPad() {

@@ -15,6 +15,7 @@
 
 #include "app/error_guard.h"
 #include "app/main_form.h"
+#include "app/plot_overlay.h"
 #include "app/speed_button.h"
 #include "view/ny_plot.h"
 
@@ -128,7 +129,10 @@ bool TMainForm::FilterPaintBox(QEvent* event) {
       return true;
     }
     case QEvent::FocusOut: SetSpaceHeld(false); return false;
-    case QEvent::Resize: Guarded([this] { FormResize(); }); return false;
+    case QEvent::Resize:
+      overlay_->setGeometry(PaintBox1->rect());
+      Guarded([this] { FormResize(); });
+      return false;
     case QEvent::Paint:
       // This paint opens the plot; whether it had a drawing shows once the
       // paint is over.

@@ -32,6 +32,10 @@ void TMainForm::PaintBoxMouseDown(Qt::MouseButton button, QPoint at) {
     return;
   }
   if (button != Qt::LeftButton) return;
+  if (measure_) {
+    MeasureClickAt(at);
+    return;
+  }
   dragStart_ = dragEnd_ = TPoint{at.x(), at.y()};
   dragRect_ = TRect{at.x(), at.y(), at.x(), at.y()};
   ShowZoomFrame();
@@ -43,6 +47,7 @@ void TMainForm::PaintBoxMouseMove(QPoint at) {
     PanDragTo(at);
     return;
   }
+  if (measure_) MeasureHover(at);
   if (!dragging_) return;
   dragEnd_ = TPoint{at.x(), at.y()};
   dragRect_ = TRect{dragStart_.X, dragStart_.Y, dragEnd_.X, dragEnd_.Y};
@@ -159,6 +164,8 @@ void TMainForm::UpdatePaintBoxCursor() {
     PaintBox1->setCursor(Qt::ClosedHandCursor);
   else if (spaceHeld_)
     PaintBox1->setCursor(Qt::OpenHandCursor);
+  else if (measure_)
+    PaintBox1->setCursor(Qt::CrossCursor);
   else
     PaintBox1->unsetCursor();
 }
@@ -253,7 +260,11 @@ void TMainForm::FormKeyUp(int key, Qt::KeyboardModifiers shift) {
       }
       break;
     case Qt::Key_Escape:
-      if (PaintDown()) {
+      // Esc ends what the mouse is doing before it switches the view off.
+      if (measure_) {
+        SetMeasuring(false);
+        ShowStatus("Measuring ended.");
+      } else if (PaintDown()) {
         SetPaintDown(false);
         PaintClick();
       }

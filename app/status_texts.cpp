@@ -41,6 +41,13 @@ std::string CaptionPageText(const TPageState& pages) {
   return pagesSeen > 1 ? PageText(pages) : std::string();
 }
 
+std::string MeasurementText(const TMeasurement& measurement) {
+  return Formatted("Distance %.2f mm (%.0f units), angle %.1f\u00b0, ", NoNegativeZero(measurement.Millimetres, 0.01),
+                   NoNegativeZero(measurement.Units, 1), NoNegativeZero(measurement.AngleDegrees, 0.1)) +
+         Formatted("dx %.2f mm, dy %.2f mm", NoNegativeZero(UnitsToMm(measurement.DeltaX), 0.01),
+                   NoNegativeZero(UnitsToMm(measurement.DeltaY), 0.01));
+}
+
 std::string PlotSizeText(TPlotPoint millimetres) {
   return Formatted("%.1f \u00d7 %.1f mm", millimetres.X, millimetres.Y);
 }

@@ -46,17 +46,18 @@ struct TScreenSize {
   int32_t Height = 0;
 };
 
-constexpr int kToolbarButtonCount = 14;
-// The configuration keys of the tool bar buttons, in the order of the bar.
+constexpr int kToolbarButtonCount = 15;
+// The configuration keys of the tool bar buttons, in the order of the bar,
+// but for Measure: it sits before Quit and its key comes last.
 inline constexpr std::array<std::string_view, kToolbarButtonCount> kToolbarButtonKeys = {
-    "Open",   "Paint",   "Print",   "Plot",    "Hardcopy", "Mail",   "PSetup",
-    "ZoomIn", "ZoomOut", "ZoomAll", "MapMode", "PInfo",    "SaveAs", "Quit"};
+    "Open",    "Paint",   "Print",   "Plot",  "Hardcopy", "Mail", "PSetup", "ZoomIn",
+    "ZoomOut", "ZoomAll", "MapMode", "PInfo", "SaveAs",   "Quit", "Measure"};
 constexpr int kMailButton = 5;
 
 // The main window's tool bar: it takes these at once when they are read.
 struct TToolbarSettings {
   bool Fixed = false;
-  std::array<bool, kToolbarButtonCount> Visible{true, true, true, true, true, true, true,
+  std::array<bool, kToolbarButtonCount> Visible{true, true, true, true, true, true, true, true,
                                                 true, true, true, true, true, true, true};
   friend bool operator==(const TToolbarSettings&, const TToolbarSettings&) = default;
 };
