@@ -28,6 +28,7 @@ const std::vector<TKeyRow>& KeyboardKeys() {
       {"Ctrl+S", "Save as"},
       {"Ctrl+C", "Copy as bitmap"},
       {"Ctrl+P", "Print 1:1"},
+      {"F5", "Reload"},
       {"Ctrl+W", "Close the plot"},
       {"Ctrl+Q", "Exit"},
       {"F1", "Help"},

@@ -235,6 +235,7 @@ void TMainForm::FormCreate() {
   OpenDialog->selectFile(QString::fromStdString(NyPlot1().GraphName()));
   NyPlot1().SetBackgroundColor(settings_.Background);
   UpdateControls();
+  ConnectFiles();
   setEnabled(!commandLine_.PrintMode);
 }
 
@@ -396,6 +397,8 @@ void TMainForm::NyPlot1Fileopen() {
   UpdatePageCommands();
   // Another page or the plot anew: what was measured was on the last.
   if (measure_) SetMeasuring(true);
+  FollowPlotFile();
+  RememberRecentFile();
   const int32_t word = NyPlot1().OptionWord();
   NyPlot1().SetOptionWord(0);
   // The window shows every page itself unless the user wants a window for
@@ -481,6 +484,7 @@ void TMainForm::ClosePlotFile() {
   view.ClosePlot();
   view.SetFileName("");
   view.SetOptionWord(0);
+  FollowPlotFile();
   UpdateControls();
   UpdateCaption();
   UpdateStatusFields();

@@ -21,6 +21,7 @@
 
 #include "app/command_line.h"
 #include "app/navigation_steps.h"
+#include "app/recent_files.h"
 #include "app/settings/settings_target.h"
 #include "app/status_texts.h"
 #include "platform/color.h"
@@ -39,6 +40,7 @@ class QRubberBand;
 namespace nyplot {
 
 class TDragPanel;
+class TFileFollower;
 class TPanPadStrip;
 class THelpWindow;
 class TMailAttachments;
@@ -180,6 +182,7 @@ class TMainForm : public QMainWindow {
     Hardcopy,
     PrinterSetup,
     Close,
+    Reload,
     Exit,
     Activate,
     Deactivate,
@@ -195,6 +198,7 @@ class TMainForm : public QMainWindow {
     Isotropic,
     Anisotropic,
     Measure,
+    FollowChanges,
     FirstPage,
     PreviousPage,
     NextPage,
@@ -228,6 +232,8 @@ class TMainForm : public QMainWindow {
     Measure
   };
   enum class TZoom { In, Out, All };
+  // Why the plot is read again: F5, or a change on disk.
+  enum class TReloadCause { Asked, FileChanged };
 
   // Building the window.
   void CreateActions();
@@ -285,6 +291,21 @@ class TMainForm : public QMainWindow {
   std::optional<TPlotPagesChoice> SavePagesChoice(const std::string& fileName);
   // Every page saved under `fileName`, "-2", "-3" ... for the later ones.
   void SaveEveryPage(const std::string& fileName);
+  // The plot file over time: reloads, following changes on disk, the
+  // recent files.
+  void ConnectFiles();
+  void ReloadClick();
+  void ReloadPlot(TReloadCause cause);
+  void PlotFileVanished();
+  void FollowChangesClick();
+  // Follows the plot file shown while Follow file changes is on.
+  void FollowPlotFile();
+  // What the window keeps of its own goes into the configuration file
+  // only once there is one: nothing is saved until the user saves.
+  bool ConfigurationKept() const;
+  void RememberRecentFile();
+  void FillRecentMenu();
+  void OpenRecentFile(const QString& path);
   void moHelpClick();
   void moAboutClick();
   void moTastaturClick();
@@ -395,6 +416,9 @@ class TMainForm : public QMainWindow {
   QMenu* moCopy = nullptr;
   QMenu* moSendMail = nullptr;
   QMenu* moRotate = nullptr;
+  QMenu* moRecent = nullptr;
+  TFileFollower* follower_ = nullptr;
+  TRecentFiles recent_;
   QMenu* PMButton = nullptr;
   TMainStatusBar* statusBar_ = nullptr;
   QFileDialog* OpenDialog = nullptr;

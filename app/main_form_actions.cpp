@@ -122,6 +122,7 @@ void TMainForm::CreateActions() {
       {C::PrinterSetup, "FilePrintSetupItem", "Printer &Setup…", "Invoke printer setup dialog", {},
           [](TMainForm& f) { f.FilePrintSetup(); }},
       {C::Close, "moClose", "&Close", "Close the plot", {Key("Ctrl+W")}, [](TMainForm& f) { f.ClosePlotFile(); }},
+      {C::Reload, "moReload", "&Reload", "Read the plot file again", {Key("F5")}, [](TMainForm& f) { f.ReloadClick(); }},
       {C::Exit, "FileExitItem", "E&xit", "Exit application", {Key("Ctrl+Q")}, [](TMainForm& f) { f.FileExit(); }},
       // The keys go through the window's own key handling, so the menu only
       // names them.
@@ -147,6 +148,8 @@ void TMainForm::CreateActions() {
           [](TMainForm& f) { f.moIsotropicClick(true); }},
       {C::Measure, "moMeasure", "&Measure", "Measure distances and angles: click two points", {Key("M")},
           [](TMainForm& f) { f.MeasureClick(); }},
+      {C::FollowChanges, "moFollow", "&Follow file changes", "Show the plot anew when it changes on disk", {},
+          [](TMainForm& f) { f.FollowChangesClick(); }},
       {C::FirstPage, "moFirstPage", "&First Page", "Show the plot's first page", {Key("Ctrl+Home")},
           [](TMainForm& f) { f.GoToPageNumber(1); }},
       {C::PreviousPage, "moPreviousPage", "Pre&vious Page", "Show the page before", {Key("PgUp")},
@@ -187,6 +190,8 @@ void TMainForm::CreateActions() {
   // One mapping mode or the other, never both or neither.
   MakeChoice(this, {Action(C::Isotropic), Action(C::Anisotropic)}, Action(C::Isotropic));
   Action(C::Measure)->setCheckable(true);
+  Action(C::FollowChanges)->setCheckable(true);
+  Action(C::FollowChanges)->setChecked(true);
   Action(C::ShowButton)->setCheckable(true);
   Action(C::ShowButton)->setChecked(true);
   addAction(Action(C::ContextHelp));
@@ -198,7 +203,12 @@ void TMainForm::CreateMenus() {
   QMenu* file = AddMenu(menuBar(), "FileMenu", "&File");
   // A plot file may have gone since the commands were last looked at.
   ConnectGuarded(file, &QMenu::aboutToShow, this, [this] { UpdateControls(); });
-  file->addActions({Action(C::FileOpen), Action(C::SaveAs)});
+  file->addActions({Action(C::FileOpen)});
+  moRecent = AddSubMenu(file, "moRecent", "&Recent", "Open one of the plots opened last");
+  // The list as the configuration file has it now: another window may
+  // have opened a plot since.
+  ConnectGuarded(moRecent, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
+  file->addActions({Action(C::SaveAs)});
   moCopy = AddSubMenu(file, "moCopy", "&Copy", "Copy to Clipboard");
   moCopy->addActions({Action(C::CopyBitmap), Action(C::CopyMetafile), Action(C::CopyEnhanced)});
   moSendMail = AddSubMenu(file, "moSendMail", "Send &Mail", "Send email with file attached ");
@@ -207,7 +217,7 @@ void TMainForm::CreateMenus() {
   AddSeparator(file, "N1");
   file->addActions({Action(C::Print), Action(C::SendToPlotter), Action(C::Hardcopy), Action(C::PrinterSetup)});
   AddSeparator(file, "N4");
-  file->addActions({Action(C::Close), Action(C::Exit)});
+  file->addActions({Action(C::Reload), Action(C::Close), Action(C::Exit)});
 
   // Activation is a menu of its own: a menu word that switched at a click
   // would act before the user saw what it does.
@@ -224,6 +234,7 @@ void TMainForm::CreateMenus() {
   moRotate = AddSubMenu(view, "moRotate", "&Rotation 0°");
   moRotate->addActions({Action(C::Rotate0), Action(C::Rotate90), Action(C::Rotate180), Action(C::Rotate270)});
   view->addActions({Action(C::Isotropic), Action(C::Anisotropic)});
+  view->addAction(Action(C::FollowChanges));
   AddSeparator(view, "N5");
   view->addActions({Action(C::FirstPage), Action(C::PreviousPage), Action(C::NextPage), Action(C::LastPage),
                     Action(C::GoToPage)});
