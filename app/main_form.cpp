@@ -83,6 +83,7 @@ TMainForm::TMainForm(const TCommandLine& commandLine, QWidget* parent)
 
   CreateActions();
   CreatePaintBox(client);
+  CreateFindBar(client);
   CreateToolBar(client);
   CreatePanPad();
   CreateMenus();
@@ -399,6 +400,8 @@ void TMainForm::NyPlot1Fileopen() {
   if (measure_) SetMeasuring(true);
   FollowPlotFile();
   RememberRecentFile();
+  // The labels found were those of the page before.
+  SearchPage();
   const int32_t word = NyPlot1().OptionWord();
   NyPlot1().SetOptionWord(0);
   // The window shows every page itself unless the user wants a window for

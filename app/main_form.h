@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/command_line.h"
 #include "app/navigation_steps.h"
@@ -27,6 +28,7 @@
 #include "platform/color.h"
 #include "platform/display.h"
 #include "platform/geometry.h"
+#include "view/label_search.h"
 #include "view/measurement.h"
 #include "view/plot_point.h"
 
@@ -41,6 +43,7 @@ namespace nyplot {
 
 class TDragPanel;
 class TFileFollower;
+class TFindBar;
 class TPanPadStrip;
 class THelpWindow;
 class TMailAttachments;
@@ -150,6 +153,8 @@ class TMainForm : public QMainWindow {
   // Measure mode is on; the last measurement taken in it.
   bool Measuring() const { return measure_.has_value(); }
   std::optional<TMeasurement> LastMeasurement() const { return lastMeasurement_; }
+  // The label Find shows (its place among the hits), -1 when none.
+  int CurrentFindHit() const { return find_.Current; }
   const QWidget* PopupTarget() const;
   const std::string& ClipboardFile() const { return clipboardFile_; }
   bool PanPadOnTheLeft() const;
@@ -199,6 +204,9 @@ class TMainForm : public QMainWindow {
     Anisotropic,
     Measure,
     FollowChanges,
+    Find,
+    FindNext,
+    FindPrevious,
     FirstPage,
     PreviousPage,
     NextPage,
@@ -334,6 +342,15 @@ class TMainForm : public QMainWindow {
   // centre within a few pixels, else the plot point under it.
   std::optional<TPlotPoint> MeasurePoint(QPoint at) const;
   void ShowMeasureLine();
+  // Find: the bar opened, the labels holding its text searched on the
+  // page shown, a step to the next (1) or previous (-1) hit.
+  void CreateFindBar(QWidget* client);
+  void FindClick();
+  void FindText(const QString& text);
+  void SearchPage();
+  void FindStep(int step);
+  void ShowHits();
+  void CloseFindBar();
   // The cursor the paint box shows in the state it is in.
   void UpdatePaintBoxCursor();
   void SetSpaceHeld(bool held);
@@ -455,6 +472,15 @@ class TMainForm : public QMainWindow {
   std::optional<TMeasureState> measure_;
   std::optional<TMeasurement> lastMeasurement_;
   TPlotOverlay* overlay_ = nullptr;
+  // What Find looks for, the labels of the page shown that hold it, and
+  // the one shown last (-1 before the first).
+  struct TFindState {
+    QString Query;
+    std::vector<TLabelHit> Hits;
+    int Current = -1;
+  };
+  TFindState find_;
+  TFindBar* findBar_ = nullptr;
   // Space is held on the paint box: the left button drags the drawing.
   bool spaceHeld_ = false;
   std::string clipboardFile_;

@@ -150,6 +150,11 @@ void TMainForm::CreateActions() {
           [](TMainForm& f) { f.MeasureClick(); }},
       {C::FollowChanges, "moFollow", "&Follow file changes", "Show the plot anew when it changes on disk", {},
           [](TMainForm& f) { f.FollowChangesClick(); }},
+      {C::Find, "moFind", "&Find…", "Find a text among the labels", {Key("Ctrl+F")}, [](TMainForm& f) { f.FindClick(); }},
+      {C::FindNext, "moFindNext", "Find Ne&xt", "The next label with the text", {Key("F3")},
+          [](TMainForm& f) { f.FindStep(1); }},
+      {C::FindPrevious, "moFindPrevious", "Find P&revious", "The label before with the text", {Key("Shift+F3")},
+          [](TMainForm& f) { f.FindStep(-1); }},
       {C::FirstPage, "moFirstPage", "&First Page", "Show the plot's first page", {Key("Ctrl+Home")},
           [](TMainForm& f) { f.GoToPageNumber(1); }},
       {C::PreviousPage, "moPreviousPage", "Pre&vious Page", "Show the page before", {Key("PgUp")},
@@ -234,6 +239,7 @@ void TMainForm::CreateMenus() {
   moRotate = AddSubMenu(view, "moRotate", "&Rotation 0°");
   moRotate->addActions({Action(C::Rotate0), Action(C::Rotate90), Action(C::Rotate180), Action(C::Rotate270)});
   view->addActions({Action(C::Isotropic), Action(C::Anisotropic)});
+  view->addActions({Action(C::Find), Action(C::FindNext), Action(C::FindPrevious)});
   view->addAction(Action(C::FollowChanges));
   AddSeparator(view, "N5");
   view->addActions({Action(C::FirstPage), Action(C::PreviousPage), Action(C::NextPage), Action(C::LastPage),

@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 
 #include "app/error_guard.h"
+#include "app/find_bar.h"
 #include "app/main_form.h"
 #include "app/plot_overlay.h"
 #include "app/speed_button.h"
@@ -51,6 +52,8 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 bool TMainForm::FilterShortcutOverride(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || widget->window() != this || !isEnabled() || qobject_cast<QMenuBar*>(widget)) return false;
+  // What is typed into the find bar is text.
+  if (findBar_->Holds(widget)) return false;
   auto* key = static_cast<QKeyEvent*>(event);
   if (!HandlesKey(key->key(), key->modifiers())) return false;
   // A key of the window's own (the keypad's + and -) reaches its key
@@ -68,7 +71,7 @@ bool TMainForm::FilterKey(QObject* watched, QEvent* event) {
   // Keys of other windows (dialogs, menus) are theirs, and so are those of
   // the menu bar while the user walks it with the keyboard. A key held
   // here whose release went there is no longer held.
-  if (widget->window() != this || !isEnabled() || qobject_cast<QMenuBar*>(widget)) {
+  if (widget->window() != this || !isEnabled() || qobject_cast<QMenuBar*>(widget) || findBar_->Holds(widget)) {
     if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat()) heldKeys_.erase(key->key());
     return false;
   }

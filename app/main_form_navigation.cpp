@@ -10,6 +10,7 @@
 #include <cmath>
 #include <utility>
 
+#include "app/find_bar.h"
 #include "app/main_form.h"
 #include "app/pan_pad.h"
 #include "app/speed_button.h"
@@ -264,6 +265,8 @@ void TMainForm::FormKeyUp(int key, Qt::KeyboardModifiers shift) {
       if (measure_) {
         SetMeasuring(false);
         ShowStatus("Measuring ended.");
+      } else if (!findBar_->isHidden()) {
+        CloseFindBar();
       } else if (PaintDown()) {
         SetPaintDown(false);
         PaintClick();
