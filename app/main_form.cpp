@@ -86,6 +86,7 @@ TMainForm::TMainForm(const TCommandLine& commandLine, QWidget* parent)
   CreateFindBar(client);
   CreateToolBar(client);
   CreatePanPad();
+  CreatePensPanel();
   CreateMenus();
   CreateStatusBar();
   CreateDialogs();
@@ -400,8 +401,9 @@ void TMainForm::NyPlot1Fileopen() {
   if (measure_) SetMeasuring(true);
   FollowPlotFile();
   RememberRecentFile();
-  // The labels found were those of the page before.
+  // The labels found and the pens listed were those of the page before.
   SearchPage();
+  UpdatePensPanel();
   const int32_t word = NyPlot1().OptionWord();
   NyPlot1().SetOptionWord(0);
   // The window shows every page itself unless the user wants a window for
@@ -488,6 +490,7 @@ void TMainForm::ClosePlotFile() {
   view.SetFileName("");
   view.SetOptionWord(0);
   FollowPlotFile();
+  UpdatePensPanel();
   UpdateControls();
   UpdateCaption();
   UpdateStatusFields();

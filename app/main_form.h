@@ -52,6 +52,7 @@ enum class TMailSender;
 enum class TPlotPagesChoice : uint8_t;
 class TNyPlot;
 class TNyPort;
+class TPensPanel;
 class TPlotOverlay;
 class TSpeedButton;
 struct TPrintRange;
@@ -351,6 +352,10 @@ class TMainForm : public QMainWindow {
   void FindStep(int step);
   void ShowHits();
   void CloseFindBar();
+  // The Pens panel, kept to the page shown while it is open.
+  void CreatePensPanel();
+  void ShowPen(int pen, bool shown);
+  void UpdatePensPanel();
   // The cursor the paint box shows in the state it is in.
   void UpdatePaintBoxCursor();
   void SetSpaceHeld(bool held);
@@ -481,6 +486,7 @@ class TMainForm : public QMainWindow {
   };
   TFindState find_;
   TFindBar* findBar_ = nullptr;
+  TPensPanel* pensPanel_ = nullptr;
   // Space is held on the paint box: the left button drags the drawing.
   bool spaceHeld_ = false;
   std::string clipboardFile_;

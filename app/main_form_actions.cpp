@@ -20,6 +20,7 @@
 #include "app/mail_message.h"
 #include "app/main_form.h"
 #include "app/pan_pad.h"
+#include "app/pens_panel.h"
 #include "app/speed_button.h"
 #include "app/toolbar_glyphs.h"
 
@@ -241,6 +242,7 @@ void TMainForm::CreateMenus() {
   view->addActions({Action(C::Isotropic), Action(C::Anisotropic)});
   view->addActions({Action(C::Find), Action(C::FindNext), Action(C::FindPrevious)});
   view->addAction(Action(C::FollowChanges));
+  view->addAction(pensPanel_->toggleViewAction());
   AddSeparator(view, "N5");
   view->addActions({Action(C::FirstPage), Action(C::PreviousPage), Action(C::NextPage), Action(C::LastPage),
                     Action(C::GoToPage)});
