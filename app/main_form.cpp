@@ -342,7 +342,8 @@ void TMainForm::UpdateControls() {
 void TMainForm::EnablePlotCommands(bool enabled) {
   for (TCommand command : {TCommand::SaveAs, TCommand::CopyBitmap, TCommand::CopyMetafile, TCommand::CopyEnhanced,
                            TCommand::MailBitmap, TCommand::MailMetafile, TCommand::MailEnhanced, TCommand::MailPlot,
-                           TCommand::Print, TCommand::SendToPlotter, TCommand::Hardcopy, TCommand::PlotInfo})
+                           TCommand::Print, TCommand::SendToPlotter, TCommand::Hardcopy, TCommand::PrintPreview,
+                           TCommand::PlotInfo})
     Action(command)->setEnabled(enabled);
   for (QMenu* menu : {moCopy, moSendMail}) menu->menuAction()->setEnabled(enabled);
   for (TToolButton button : {TToolButton::Print, TToolButton::Plot, TToolButton::Hardcopy, TToolButton::Mail,

@@ -33,6 +33,7 @@
 #include "view/plot_point.h"
 
 class QAction;
+class QPrintPreviewDialog;
 class QDialog;
 class QFileDialog;
 class QFrame;
@@ -50,6 +51,8 @@ class TMailAttachments;
 class TMainStatusBar;
 enum class TMailSender;
 enum class TPlotPagesChoice : uint8_t;
+enum class TSheetOrientation : uint8_t;
+class TPrintSheets;
 class TNyPlot;
 class TNyPort;
 class TPensPanel;
@@ -61,6 +64,9 @@ class TMainForm : public QMainWindow {
   Q_OBJECT
 
  public:
+  // The print a preview shows.
+  enum class TPreviewOf { PrintToScale, Hardcopy };
+
   // What the window asks the user and the processes it starts, each
   // replaceable (tests answer them). By default the platform's dialogs;
   // a dialog gives false or an empty name when cancelled.
@@ -94,6 +100,10 @@ class TMainForm : public QMainWindow {
     std::function<std::optional<int>(int current, int last)> AskPageNumber;
     // Whether files that are there may be replaced (the text names them).
     std::function<bool(const QString& question)> ConfirmReplace;
+    // Which print the preview shows; nothing when cancelled.
+    std::function<std::optional<TPreviewOf>()> ChoosePreviewOf;
+    // Shows the preview, ready to draw (by default modally).
+    std::function<void(QPrintPreviewDialog& preview)> ShowPreview;
   };
 
   // Creating the window runs FormCreate, which takes over the command line.
@@ -156,6 +166,8 @@ class TMainForm : public QMainWindow {
   std::optional<TMeasurement> LastMeasurement() const { return lastMeasurement_; }
   // The label Find shows (its place among the hits), -1 when none.
   int CurrentFindHit() const { return find_.Current; }
+  // The sheets the print preview drew last.
+  int32_t PreviewSheets() const { return previewSheets_; }
   const QWidget* PopupTarget() const;
   const std::string& ClipboardFile() const { return clipboardFile_; }
   bool PanPadOnTheLeft() const;
@@ -186,6 +198,7 @@ class TMainForm : public QMainWindow {
     Print,
     SendToPlotter,
     Hardcopy,
+    PrintPreview,
     PrinterSetup,
     Close,
     Reload,
@@ -383,6 +396,16 @@ class TMainForm : public QMainWindow {
   void FilePrint();
   void FilePrintSetup();
   void HardcopyClick();
+  // The print preview, and the sheets it shows: the pages and the sheet
+  // range chosen, laid out as the print lays them out.
+  struct TPreviewChoice {
+    TPreviewOf Of;
+    TPlotPagesChoice Pages;
+    int32_t FirstSheet;
+    int32_t LastSheet;
+  };
+  void PrintPreviewClick();
+  TPrintSheets PlanPreview(const TPreviewChoice& choice, TSheetOrientation orientation);
   void moPlotClick();
   void SendMail(TMailSender sender);
   void PlotinfoClick();
@@ -487,6 +510,7 @@ class TMainForm : public QMainWindow {
   TFindState find_;
   TFindBar* findBar_ = nullptr;
   TPensPanel* pensPanel_ = nullptr;
+  int32_t previewSheets_ = 0;
   // Space is held on the paint box: the left button drags the drawing.
   bool spaceHeld_ = false;
   std::string clipboardFile_;

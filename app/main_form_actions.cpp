@@ -120,6 +120,8 @@ void TMainForm::CreateActions() {
       // The tool bar's hardcopy button prints the window contents; the menu
       // item does the same rather than nothing.
       {C::Hardcopy, "moHardCopy", "&HardCopy", "Print window contents", {}, [](TMainForm& f) { f.HardcopyClick(); }},
+      {C::PrintPreview, "moPrintPreview", "Print Pre&view…", "See the sheets Print 1:1 or HardCopy puts out", {},
+          [](TMainForm& f) { f.PrintPreviewClick(); }},
       {C::PrinterSetup, "FilePrintSetupItem", "Printer &Setup…", "Invoke printer setup dialog", {},
           [](TMainForm& f) { f.FilePrintSetup(); }},
       {C::Close, "moClose", "&Close", "Close the plot", {Key("Ctrl+W")}, [](TMainForm& f) { f.ClosePlotFile(); }},
@@ -221,7 +223,8 @@ void TMainForm::CreateMenus() {
   moSendMail->addActions(
       {Action(C::MailBitmap), Action(C::MailMetafile), Action(C::MailEnhanced), Action(C::MailPlot)});
   AddSeparator(file, "N1");
-  file->addActions({Action(C::Print), Action(C::SendToPlotter), Action(C::Hardcopy), Action(C::PrinterSetup)});
+  file->addActions({Action(C::Print), Action(C::SendToPlotter), Action(C::Hardcopy), Action(C::PrintPreview),
+                    Action(C::PrinterSetup)});
   AddSeparator(file, "N4");
   file->addActions({Action(C::Reload), Action(C::Close), Action(C::Exit)});
 
