@@ -27,6 +27,8 @@ QToolButton* AddButton(QWidget* bar, const char* name, const QString& text, cons
 TFindBar::TFindBar(QWidget* parent, THandlers handlers) : QFrame(parent), handlers_(std::move(handlers)) {
   setObjectName("FindBar");
   setFrameShape(QFrame::StyledPanel);
+  // A line under the drawing; the drawing keeps the rest.
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(4, 2, 4, 2);
   auto* label = new QLabel("&Find:", this);

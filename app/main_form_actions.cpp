@@ -120,12 +120,12 @@ void TMainForm::CreateActions() {
       // The tool bar's hardcopy button prints the window contents; the menu
       // item does the same rather than nothing.
       {C::Hardcopy, "moHardCopy", "&HardCopy", "Print window contents", {}, [](TMainForm& f) { f.HardcopyClick(); }},
-      {C::PrintPreview, "moPrintPreview", "Print Pre&view…", "See the sheets Print 1:1 or HardCopy puts out", {},
+      {C::PrintPreview, "moPrintPreview", "Print Previe&w…", "See the sheets Print 1:1 or HardCopy puts out", {},
           [](TMainForm& f) { f.PrintPreviewClick(); }},
       {C::PrinterSetup, "FilePrintSetupItem", "Printer &Setup…", "Invoke printer setup dialog", {},
           [](TMainForm& f) { f.FilePrintSetup(); }},
       {C::Close, "moClose", "&Close", "Close the plot", {Key("Ctrl+W")}, [](TMainForm& f) { f.ClosePlotFile(); }},
-      {C::Reload, "moReload", "&Reload", "Read the plot file again", {Key("F5")}, [](TMainForm& f) { f.ReloadClick(); }},
+      {C::Reload, "moReload", "R&eload", "Read the plot file again", {Key("F5")}, [](TMainForm& f) { f.ReloadClick(); }},
       {C::Exit, "FileExitItem", "E&xit", "Exit application", {Key("Ctrl+Q")}, [](TMainForm& f) { f.FileExit(); }},
       // The keys go through the window's own key handling, so the menu only
       // names them.
@@ -151,12 +151,12 @@ void TMainForm::CreateActions() {
           [](TMainForm& f) { f.moIsotropicClick(true); }},
       {C::Measure, "moMeasure", "&Measure", "Measure distances and angles: click two points", {Key("M")},
           [](TMainForm& f) { f.MeasureClick(); }},
-      {C::FollowChanges, "moFollow", "&Follow file changes", "Show the plot anew when it changes on disk", {},
+      {C::FollowChanges, "moFollow", "Follow file c&hanges", "Show the plot anew when it changes on disk", {},
           [](TMainForm& f) { f.FollowChangesClick(); }},
-      {C::Find, "moFind", "&Find…", "Find a text among the labels", {Key("Ctrl+F")}, [](TMainForm& f) { f.FindClick(); }},
+      {C::Find, "moFind", "Fin&d…", "Find a text among the labels", {Key("Ctrl+F")}, [](TMainForm& f) { f.FindClick(); }},
       {C::FindNext, "moFindNext", "Find Ne&xt", "The next label with the text", {Key("F3")},
           [](TMainForm& f) { f.FindStep(1); }},
-      {C::FindPrevious, "moFindPrevious", "Find P&revious", "The label before with the text", {Key("Shift+F3")},
+      {C::FindPrevious, "moFindPrevious", "Find Previo&us", "The label before with the text", {Key("Shift+F3")},
           [](TMainForm& f) { f.FindStep(-1); }},
       {C::FirstPage, "moFirstPage", "&First Page", "Show the plot's first page", {Key("Ctrl+Home")},
           [](TMainForm& f) { f.GoToPageNumber(1); }},

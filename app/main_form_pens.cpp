@@ -4,6 +4,7 @@
 #include "app/main_form.h"
 #include "app/pens_panel.h"
 #include "view/ny_plot.h"
+#include "view/pen_contrast.h"
 
 namespace nyplot {
 
@@ -40,8 +41,11 @@ void TMainForm::ShowPen(int pen, bool shown) {
 void TMainForm::UpdatePensPanel() {
   if (pensPanel_->isHidden()) return;
   const TNyPlot& view = NyPlot1();
-  pensPanel_->SetPens(view.PlotOpen() ? view.PensInUse() : std::vector<TPenUse>{},
-                      [&view](int pen) { return view.PenHidden(pen); });
+  std::vector<TPenUse> pens = view.PlotOpen() ? view.PensInUse() : std::vector<TPenUse>{};
+  // Each pen in the colour it is drawn in: one that would vanish into the
+  // background is drawn black or white.
+  for (TPenUse& use : pens) use.Color = VisiblePenColor(use.Color, view.BackgroundColor());
+  pensPanel_->SetPens(pens, [&view](int pen) { return view.PenHidden(pen); });
   pensPanel_->SetExportShown(view.ExportShown());
 }
 

@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolBar>
+#include <algorithm>
 #include <cmath>
 
 #include "app/error_guard.h"
@@ -106,6 +107,8 @@ void TMainForm::PrintPreviewClick() {
 
   QPrintPreviewDialog dialog(&printer->QtPrinter(), this);
   dialog.setObjectName("PrintPreview");
+  // Room for the sheet and for the whole tool bar with the controls below.
+  dialog.resize(std::max(width(), 960), std::max(height(), 680));
   auto* preview = dialog.findChild<QPrintPreviewWidget*>();
   auto* bar = dialog.findChild<QToolBar*>();
   QLabel* count = nullptr;

@@ -42,9 +42,9 @@ std::string CaptionPageText(const TPageState& pages) {
 }
 
 std::string MeasurementText(const TMeasurement& measurement) {
-  return Formatted("Distance %.2f mm (%.0f units), angle %.1f\u00b0, ", NoNegativeZero(measurement.Millimetres, 0.01),
+  return Formatted("%.2f mm (%.0f units) at %.1f\u00b0; ", NoNegativeZero(measurement.Millimetres, 0.01),
                    NoNegativeZero(measurement.Units, 1), NoNegativeZero(measurement.AngleDegrees, 0.1)) +
-         Formatted("dx %.2f mm, dy %.2f mm", NoNegativeZero(UnitsToMm(measurement.DeltaX), 0.01),
+         Formatted("dx %.2f, dy %.2f mm", NoNegativeZero(UnitsToMm(measurement.DeltaX), 0.01),
                    NoNegativeZero(UnitsToMm(measurement.DeltaY), 0.01));
 }
 

@@ -33,7 +33,8 @@ std::string PageText(const TPageState& pages);
 // empty for one of one page (or of pages still unknown beyond the first);
 // uncounted, "page 3" for a later page.
 std::string CaptionPageText(const TPageState& pages);
-// "Distance 125.00 mm (5000 units), angle 36.9°, dx 100.00 mm, dy 75.00 mm".
+// "125.00 mm (5000 units) at 36.9°; dx 100.00, dy 75.00 mm": short, for
+// the status bar shares its line with the cursor's place.
 std::string MeasurementText(const TMeasurement& measurement);
 // "297.0 × 210.0 mm".
 std::string PlotSizeText(TPlotPoint millimetres);

@@ -39,9 +39,9 @@ TEST(StatusTextsTest, PositionZoomAndSize) {
   EXPECT_EQ(ZoomText(9.96), "Zoom 10%");
   EXPECT_EQ(PlotSizeText({297, 210.04}), "297.0 \u00d7 210.0 mm");
   EXPECT_EQ(MeasurementText(Measure({0, 0}, {4000, 3000})),
-            "Distance 125.00 mm (5000 units), angle 36.9\u00b0, dx 100.00 mm, dy 75.00 mm");
+            "125.00 mm (5000 units) at 36.9\u00b0; dx 100.00, dy 75.00 mm");
   EXPECT_EQ(MeasurementText(Measure({4000, 0}, {0, -1})),
-            "Distance 100.00 mm (4000 units), angle -180.0\u00b0, dx -100.00 mm, dy -0.03 mm");
+            "100.00 mm (4000 units) at -180.0\u00b0; dx -100.00, dy -0.03 mm");
 }
 
 }  // namespace
