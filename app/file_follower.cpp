@@ -12,10 +12,11 @@ TFileFollower::TFileFollower(QObject* parent, std::function<void()> changed, std
   settle_.setSingleShot(true);
   settle_.setInterval(kSettleMilliseconds);
   connect(&settle_, &QTimer::timeout, this, [this] { Guarded([this] { CheckSettled(); }); });
-  connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this] { Guarded([this] { SomethingChanged(); }); });
+  connect(&watcher_, &QFileSystemWatcher::fileChanged, this, [this] { Guarded([this] { SomethingChanged(true); }); });
   // The folder tells when a file comes back under the name, which the
   // file's own watch cannot.
-  connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { Guarded([this] { SomethingChanged(); }); });
+  connect(&watcher_, &QFileSystemWatcher::directoryChanged, this,
+          [this] { Guarded([this] { SomethingChanged(false); }); });
 }
 
 void TFileFollower::Follow(const QString& path) {
@@ -40,11 +41,15 @@ void TFileFollower::Watch() {
   if (!watcher_.files().contains(path_) && QFileInfo(path_).isFile()) watcher_.addPath(path_);
 }
 
-void TFileFollower::SomethingChanged() {
+void TFileFollower::SomethingChanged(bool fileItself) {
   if (path_.isEmpty()) return;
   // A replaced file is a new one to the watch.
   Watch();
-  seen_ = MarkNow();
+  const TFileMark now = MarkNow();
+  // The other files of a busy folder (/tmp) would otherwise hold the
+  // settling off for ever.
+  if (!fileItself && now == seen_) return;
+  seen_ = now;
   settle_.start();
 }
 

@@ -37,7 +37,8 @@ class TFileFollower : public QObject {
   };
   TFileMark MarkNow() const;
   void Watch();
-  void SomethingChanged();
+  // Something happened to the file, or in its folder.
+  void SomethingChanged(bool fileItself);
   void CheckSettled();
 
   QFileSystemWatcher watcher_;

@@ -42,7 +42,7 @@ void TMainForm::ConnectFiles() {
 }
 
 void TMainForm::ReloadClick() {
-  if (!NyPlot1().PlotOpen() && NyPlot1().GraphName().empty()) {
+  if (NyPlot1().GraphName().empty()) {
     ShowStatus("Reload: no plot is open.");
     return;
   }

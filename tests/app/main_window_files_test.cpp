@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <filesystem>
 
@@ -67,6 +68,13 @@ TEST_F(MainWindowTest, AFileRewrittenOnDiskIsShownAnewOnceWritten) {
   };
   TMainForm& form = CreateWithOpenPlot();
   ASSERT_TRUE(Find<QAction>(form, "moFollow")->isChecked()) << "on by default";
+  // Another file of the folder, written all the time, holds nothing off.
+  QTimer busyFolder;
+  QObject::connect(&busyFolder, &QTimer::timeout, [this] {
+    const std::string other = PlotFile("other.plt");
+    std::filesystem::rename(other, other + ".old");
+  });
+  busyFolder.start(100);
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     WriteFile(form.NyPlot1().GraphPath(), kOnePagePlot);
