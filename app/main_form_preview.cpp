@@ -111,13 +111,15 @@ void TMainForm::PrintPreviewClick() {
   dialog.resize(std::max(width(), 960), std::max(height(), 680));
   auto* preview = dialog.findChild<QPrintPreviewWidget*>();
   auto* bar = dialog.findChild<QToolBar*>();
-  QLabel* count = nullptr;
+  // What the sheets drawn last came to, in the caption where a narrow
+  // tool bar cannot hide it.
+  QString sheetCount;
   QSpinBox* firstSheet = nullptr;
   QSpinBox* lastSheet = nullptr;
   const auto caption = [&] {
     QString text = "Print preview: " + command + " of " + QString::fromStdString(view.GraphName());
     if (*of == TPreviewOf::PrintToScale) text += " at 1:" + QString::fromStdString(GeneralFloatText(view.PrintScale()));
-    dialog.setWindowTitle(text);
+    dialog.setWindowTitle(text + sheetCount);
   };
   caption();
   if (bar) {
@@ -142,9 +144,6 @@ void TMainForm::PrintPreviewClick() {
     }
     firstSheet = AddSheetBox(*bar, "PreviewFirstSheet", " Sheets ");
     lastSheet = AddSheetBox(*bar, "PreviewLastSheet", " to ");
-    count = new QLabel(bar);
-    count->setObjectName("PreviewSheetCount");
-    bar->addWidget(count);
     for (QSpinBox* box : {firstSheet, lastSheet}) {
       box->setMaximum(std::max(total, 1));
       connect(box, &QSpinBox::valueChanged, &dialog, [preview] {
@@ -167,7 +166,10 @@ void TMainForm::PrintPreviewClick() {
         firstSheet->setMaximum(std::max(sheets.Total(), 1));
         lastSheet->setMaximum(std::max(sheets.Total(), 1));
       }
-      if (count) count->setText(QString(" of %1: %2 to print ").arg(sheets.Total()).arg(sheets.Count()));
+      sheetCount = sheets.Count() == sheets.Total()
+                       ? QString(", %1 sheets").arg(sheets.Total())
+                       : QString(", %1 of %2 sheets").arg(sheets.Count()).arg(sheets.Total());
+      caption();
       DrawSheets(sheets, *paper);
     });
   });

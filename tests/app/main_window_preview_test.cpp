@@ -59,6 +59,8 @@ TEST_F(MainWindowPreviewTest, ThePreviewShowsTheSheetsOfThePrintPlan) {
       ASSERT_TRUE(preview);
       preview->updatePreview();
       shown = preview->pageCount();
+      EXPECT_TRUE(dialog.windowTitle().endsWith(QString(", %1 sheets").arg(shown)))
+          << dialog.windowTitle().toStdString();
       // From the second sheet on.
       dialog.findChild<QSpinBox*>("PreviewFirstSheet")->setValue(2);
       ranged = preview->pageCount();
