@@ -1,8 +1,21 @@
 #include "app/help_pages.h"
 
 #include "app/command_line.h"
+#include "app/keyboard_keys.h"
 
 namespace nyplot {
+namespace {
+
+// The keys as the keyboard list shows them.
+QString KeyTable() {
+  QString table = "<table border='1' cellpadding='3'><tr><th>Key</th><th>Function</th></tr>";
+  for (const TKeyRow& row : KeyboardKeys())
+    table += "<tr><td>" + QString(row.Keys).toHtmlEscaped() + "</td><td>" + QString(row.Function).toHtmlEscaped() +
+             "</td></tr>";
+  return table + "</table>";
+}
+
+}  // namespace
 
 const std::vector<THelpPage>& HelpPages() {
   static const std::vector<THelpPage> pages = {
@@ -21,30 +34,53 @@ const std::vector<THelpPage>& HelpPages() {
        "<p>Open a plot file with <b>File | Open…</b>, the first tool bar button, or by dropping it on the "
        "window; the plot opened is shown. The eye button, the <b>Activate</b> menu and the keys Enter "
        "and Esc switch the view on and off; the status bar at the bottom says what they did.</p>"
-       "<p>The caption shows the plot's name once it is open. When a plot holds further pages, NyPlot "
-       "offers to start another window for the next page.</p>"
+       "<p>The caption shows the plot's name once it is open. A plot of several pages opens on its "
+       "first page, with \"Page 1 of N\" in the caption and the status bar; Page Up and Page Down, "
+       "Ctrl+Home and Ctrl+End and <b>View | Go to Page…</b> show the others. Print 1:1, HardCopy and "
+       "Save as ask whether to take the page shown or all pages (saved as NAME, NAME-2, NAME-3 …). "
+       "With <b>Open further pages in new windows</b> (settings, Desktop page) NyPlot instead offers to "
+       "start another window for the next page.</p>"
+       "<p><b>File | Print preview</b> shows the sheets of paper Print 1:1 or HardCopy puts out, drawn as "
+       "they print: turn the paper, choose the scale of Print 1:1 (the one it then prints at) and the "
+       "sheets to print in its tool bar, and print from there.</p>"
+       "<p><b>View | Measure</b> (the ruler button, or M) measures on the plot: click two points to see "
+       "their distance in millimetres and plotter units and the angle from the first to the second, "
+       "counter-clockwise from the plot's x axis. A click within a few pixels of a line's end, a "
+       "corner or a centre takes that point exactly; a square or a circle shows it under the "
+       "cursor. Esc ends measuring.</p>"
+       "<p><b>View | Find</b> (Ctrl+F) opens a bar under the drawing: what you type there is looked for "
+       "in the labels of the page shown, in any letter case. Each label that holds it is outlined and the "
+       "one found is brought into view; the status bar says which of how many it is. F3 or Enter goes "
+       "to the next, Shift+F3 or Shift+Enter to the one before, Esc closes the bar.</p>"
+       "<p><b>View | Pens</b> opens a panel beside the drawing with the pens the page shown draws with: "
+       "each with its colour, width and number of objects, and a check box. Uncheck a pen to hide what it "
+       "draws; <b>Show all</b> brings every pen back. With <b>Export what is shown</b> on, Save as, Copy, "
+       "Send Mail and printing leave the hidden pens out too.</p>"
+       "<p><b>File | Recent</b> lists the last ten plots opened; a plot no longer there is taken off the "
+       "list. <b>File | Reload</b> (F5) reads the plot file again and keeps zoom, pan and page. With "
+       "<b>View | Follow file changes</b> on (the default), NyPlot does so by itself once a program "
+       "writing the file has finished (for half a second nothing more was written); a file that "
+       "disappears leaves the last picture on the screen.</p>"
+       "<p>The status bar shows where the mouse pointer is on the plot, in millimetres and in plotter "
+       "units (0.025 mm), the zoom (100% is the plot's true size on the screen), the page shown and "
+       "the plot's size; at its left it says what the last command did.</p>"
        "<p>The tool bar buttons, from the left: Open, Activate, Print to Scale, Send to Plotter, "
        "Hardcopy, Send Email, Printer setup, Zoom In, Zoom Out, Zoom All, Mappingmode (isotropic or "
-       "anisotropic), Plotinfo, Save as and Exit. A right click on a button hides it; a right click on "
+       "anisotropic), Plotinfo, Save as, Measure and Exit. A right click on a button hides it; a right click on "
        "its empty place brings it back.</p>"
        "<p>See also <a href='help:1410'>navigation</a> and <a href='help:0'>the contents</a>.</p>"},
       {1410, "Zooming, panning and rotating",
        "<h2>Zooming, panning and rotating</h2>"
-       "<p>Drag a rectangle with the left mouse button to zoom into it. A right click zooms all. The "
-       "mouse wheel zooms in and out around the pointer.</p>"
-       "<table border='1' cellpadding='3'>"
-       "<tr><th>Key</th><th>Function</th></tr>"
-       "<tr><td>Cursor</td><td>Pan</td></tr>"
-       "<tr><td>Alt+Cursor</td><td>Rotate (Up 0&deg;, Left 90&deg;, Down 180&deg;, Right 270&deg;)</td></tr>"
-       "<tr><td>Insert, keypad +</td><td>Zoom In</td></tr>"
-       "<tr><td>Delete, keypad -</td><td>Zoom Out</td></tr>"
-       "<tr><td>Home</td><td>Zoom All</td></tr>"
-       "<tr><td>Enter</td><td>Activate/Refresh</td></tr>"
-       "<tr><td>Esc</td><td>Deactivate</td></tr>"
-       "</table>"
-       "<p>The pan pad (turned on in the settings) pans with its eight arrows; its centre button zooms "
-       "all. It sits beside the drawing; drag it by its rim up or down, or over the other half of the "
-       "window to move it to that side.</p>"},
+       "<p>Drag a rectangle with the left mouse button to zoom into it. Drag with the middle button, or "
+       "with the left one while Space is held, to move the drawing. A right click (or a middle click "
+       "that moves nothing) zooms all. The mouse wheel zooms in and out around the pointer, with or "
+       "without Ctrl; with Shift, or turned sideways, it moves the drawing to the side.</p>" +
+           KeyTable() +
+           "<p>Alt with the cursor keys turns the drawing: Up 0&deg;, Left 90&deg;, Down 180&deg;, Right "
+           "270&deg;.</p>"
+           "<p>The pan pad (turned on in the settings) pans with its eight arrows; its centre button zooms "
+           "all. It sits beside the drawing; drag it by its rim up or down, or over the other half of the "
+           "window to move it to that side.</p>"},
       // The text that --help prints, so that the two never tell different
       // stories.
       {1420, "The command line",
@@ -60,8 +96,8 @@ const std::vector<THelpPage>& HelpPages() {
        "<p>This page sets what is saved on exit (the palette, the window position, the tool bar "
        "buttons; the window's size and whether it was maximized are kept in any case), the tool bar "
        "and pan pad, hints, automatic stretching of the drawing when the window "
-       "is resized, the page frames of the preview, the pan direction and the zoom and pan steps in "
-       "percent.</p>"},
+       "is resized, the page frames of the preview, the pan direction, the zoom and pan steps in "
+       "percent, and whether the later pages of a plot open in windows of their own.</p>"},
       {150, "Settings: Startup",
        "<h2>Settings: Startup</h2><p>How the window starts: isotropic or anisotropic, active or not, "
        "its size and position, the orientation and whether it sizes itself to the drawing. The page "

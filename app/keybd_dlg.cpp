@@ -7,23 +7,22 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/keyboard_keys.h"
+
 namespace nyplot {
 namespace {
 
 constexpr int kColumnWidth = 110;
-constexpr const char* kShortcuts[][2] = {
-    {"Key", "Function"},      {"Cursor", "Pan"},       {"Alt+Cursor", "Rotate"}, {"Insert", "Zoom In"},
-    {"Delete", "Zoom Out"},   {"Home", "Zoom All"},    {"Enter", "Activate/Refresh"},
-    {"Esc", "Deactivate"},
-};
-constexpr int kRows = static_cast<int>(std::size(kShortcuts));
+// The heading, then a row a key.
+int RowCount() { return static_cast<int>(KeyboardKeys().size()) + 1; }
 
 }  // namespace
 
 TKeybdDlg::TKeybdDlg(QWidget* parent) : QDialog(parent) {
   setObjectName("KeybdDlg");
   setWindowTitle("Shortcuts");
-  Grid = new QTableWidget(kRows, 2, this);
+  const int rows = RowCount();
+  Grid = new QTableWidget(rows, 2, this);
   Grid->setObjectName("Grid");
   Grid->horizontalHeader()->hide();
   Grid->verticalHeader()->hide();
@@ -40,8 +39,11 @@ TKeybdDlg::TKeybdDlg(QWidget* parent) : QDialog(parent) {
   for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::Base, QPalette::Window})
     readable.setColor(QPalette::Disabled, role, readable.color(QPalette::Active, role));
   Grid->setPalette(readable);
-  const int rowHeight = Grid->verticalHeader()->defaultSectionSize();
-  Grid->setFixedSize(2 * kColumnWidth + 2 * Grid->frameWidth(), kRows * rowHeight + 2 * Grid->frameWidth());
+  // Rows as high as their text: the list of every key fits on a screen.
+  const int rowHeight = Grid->fontMetrics().height() + 6;
+  Grid->verticalHeader()->setMinimumSectionSize(rowHeight);
+  Grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+  Grid->setFixedSize(2 * kColumnWidth + 2 * Grid->frameWidth(), rows * rowHeight + 2 * Grid->frameWidth());
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
   buttons->button(QDialogButtonBox::Ok)->setObjectName("OKBtn");
@@ -55,9 +57,14 @@ TKeybdDlg::TKeybdDlg(QWidget* parent) : QDialog(parent) {
 }
 
 void TKeybdDlg::FormCreate() {
-  for (int row = 0; row < kRows; ++row)
-    for (int column = 0; column < 2; ++column)
-      Grid->setItem(row, column, new QTableWidgetItem(kShortcuts[row][column]));
+  Grid->setItem(0, 0, new QTableWidgetItem("Key"));
+  Grid->setItem(0, 1, new QTableWidgetItem("Function"));
+  int row = 1;
+  for (const TKeyRow& key : KeyboardKeys()) {
+    Grid->setItem(row, 0, new QTableWidgetItem(key.Keys));
+    Grid->setItem(row, 1, new QTableWidgetItem(key.Function));
+    ++row;
+  }
 }
 
 }  // namespace nyplot

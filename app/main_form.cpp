@@ -22,6 +22,7 @@
 #include "app/error_guard.h"
 #include "app/mail_attachments.h"
 #include "app/pan_pad.h"
+#include "app/plot_overlay.h"
 #include "app/settings/settings_apply.h"
 #include "app/speed_button.h"
 #include "app/window_placement.h"
@@ -83,8 +84,10 @@ TMainForm::TMainForm(const TCommandLine& commandLine, QWidget* parent)
 
   CreateActions();
   CreatePaintBox(client);
+  CreateFindBar(client);
   CreateToolBar(client);
   CreatePanPad();
+  CreatePensPanel();
   CreateMenus();
   CreateStatusBar();
   CreateDialogs();
@@ -97,6 +100,7 @@ TMainForm::TMainForm(const TCommandLine& commandLine, QWidget* parent)
   nyPlot1_ = std::make_unique<TNyPlot>();
   nyPort1_ = std::make_unique<TNyPort>();
   ConnectView();
+  ConnectPages();
   SetColor(clSilver);
   PlaceForFirstStart();
 
@@ -107,7 +111,6 @@ TMainForm::TMainForm(const TCommandLine& commandLine, QWidget* parent)
 TMainForm::~TMainForm() {
   // No event may reach the handlers while the window's parts go.
   qApp->removeEventFilter(this);
-  PaintBox1->removeEventFilter(this);
   SpeedBar->removeEventFilter(this);
   for (TSpeedButton* button : toolButtons_) button->removeEventFilter(this);
   FormDestroy();
@@ -166,7 +169,9 @@ void TMainForm::CreatePaintBox(QWidget* client) {
   // the menu bar keeps them all.
   PaintBox1->setFocusPolicy(Qt::StrongFocus);
   PaintBox1->setFocus();
-  PaintBox1->installEventFilter(this);
+  // The status bar follows the cursor over the drawing. Its events reach
+  // the window through the application's filter (below), once each.
+  PaintBox1->setMouseTracking(true);
   drawingRow_ = new QWidget(client);
   drawingRow_->setObjectName("DrawingRow");
   auto* row = new QHBoxLayout(drawingRow_);
@@ -175,6 +180,7 @@ void TMainForm::CreatePaintBox(QWidget* client) {
   PaintBox1->setParent(drawingRow_);
   row->addWidget(PaintBox1);
   client->layout()->addWidget(drawingRow_);
+  overlay_ = new TPlotOverlay(PaintBox1, [this](TPlotPoint point) { return NyPlot1().PixelAt(point); });
   zoomFrame_ = new QRubberBand(QRubberBand::Rectangle, PaintBox1);
   zoomFrame_->setObjectName("ZoomFrame");
   zoomFrame_->hide();
@@ -193,6 +199,8 @@ void TMainForm::ConnectView() {
   view.SetPen8(clSilver);
   view.SetMapMode(mmIsotropic);
   view.SetDisplay(paintBox1Display_);
+  // Zoom in percent and true scale are of this screen's millimetres.
+  view.SetDisplayPixelsPerInch(PaintBox1->logicalDpiX(), PaintBox1->logicalDpiY());
   view.SetPaintTiming(ptBefore);
   view.SetOnFileopen([this]() { NyPlot1Fileopen(); });
   view.SetOnActivate([this]() { NyPlot1Activate(); });
@@ -230,6 +238,7 @@ void TMainForm::FormCreate() {
   OpenDialog->selectFile(QString::fromStdString(NyPlot1().GraphName()));
   NyPlot1().SetBackgroundColor(settings_.Background);
   UpdateControls();
+  ConnectFiles();
   setEnabled(!commandLine_.PrintMode);
 }
 
@@ -287,6 +296,7 @@ void TMainForm::ApplyWindowSettings(const TWindowSettings& settings) {
   DragPanel->setVisible(settings.PanPadVisible);
   SpeedBar->setVisible(settings.ToolbarVisible);
   settings_ = settings;
+  NyPlot1().SetCountPlotPages(!settings.PagesInNewWindows);
   SetColor(settings.Background);
   ApplyUserPens();
   if (settings.LabelFont) {
@@ -339,7 +349,8 @@ void TMainForm::UpdateControls() {
 void TMainForm::EnablePlotCommands(bool enabled) {
   for (TCommand command : {TCommand::SaveAs, TCommand::CopyBitmap, TCommand::CopyMetafile, TCommand::CopyEnhanced,
                            TCommand::MailBitmap, TCommand::MailMetafile, TCommand::MailEnhanced, TCommand::MailPlot,
-                           TCommand::Print, TCommand::SendToPlotter, TCommand::Hardcopy, TCommand::PlotInfo})
+                           TCommand::Print, TCommand::SendToPlotter, TCommand::Hardcopy, TCommand::PrintPreview,
+                           TCommand::PlotInfo})
     Action(command)->setEnabled(enabled);
   for (QMenu* menu : {moCopy, moSendMail}) menu->menuAction()->setEnabled(enabled);
   for (TToolButton button : {TToolButton::Print, TToolButton::Plot, TToolButton::Hardcopy, TToolButton::Mail,
@@ -348,11 +359,12 @@ void TMainForm::EnablePlotCommands(bool enabled) {
 }
 
 void TMainForm::UpdateCaption() {
-  // A further instance's window says which page it shows.
-  const QString page = commandLine_.PageNumber > 1 ? QString(" page %1").arg(commandLine_.PageNumber) : QString();
-  if (NyPlot1().PlotOpen())
-    setWindowTitle(QString::fromStdString("NyPlot [" + NyPlot1().GraphName() + "]") + page);
-  else if (NyPlot1().Active())
+  if (NyPlot1().PlotOpen()) {
+    // Which page of how many is shown (a further instance's window knows
+    // only its own page).
+    const std::string page = CaptionPageText(PageState());
+    setWindowTitle(QString::fromStdString("NyPlot [" + NyPlot1().GraphName() + "]" + (page.empty() ? "" : " ") + page));
+  } else if (NyPlot1().Active())
     setWindowTitle("NyPlot (active)");
   else
     setWindowTitle("NyPlot (inactive)");
@@ -360,6 +372,7 @@ void TMainForm::UpdateCaption() {
 
 void TMainForm::RefreshView() {
   if (NyPlot1().Changed()) PaintBox1Display().Repaint();
+  UpdateStatusFields();
 }
 
 void TMainForm::PaintClick() {
@@ -387,12 +400,23 @@ void TMainForm::NyPlot1Activate() { PaintBox1Display().Repaint(); }
 void TMainForm::NyPlot1Fileopen() {
   UpdateCaption();
   UpdateControls();
+  UpdateStatusFields();
   // Opening put the fixed palette back, under the plot's own colours if it
   // has any; without, the user's pens are the ones to draw with.
   if (settings_.Pens && !NyPlot1().LoadPalette()) ApplyUserPens();
+  UpdatePageCommands();
+  // Another page or the plot anew: what was measured was on the last.
+  if (measure_) SetMeasuring(true);
+  FollowPlotFile();
+  RememberRecentFile();
+  // The labels found and the pens listed were those of the page before.
+  SearchPage();
+  UpdatePensPanel();
   const int32_t word = NyPlot1().OptionWord();
   NyPlot1().SetOptionWord(0);
-  if (word <= 2) return;
+  // The window shows every page itself unless the user wants a window for
+  // each.
+  if (word <= 2 || NyPlot1().CountPlotPages()) return;
   // The view opens plots while it paints; no box may open there, so the
   // question waits until the paint is over.
   QTimer::singleShot(0, this, [this, word] { Guarded([this, word] { AskForNextPage(word); }); });
@@ -464,6 +488,23 @@ void TMainForm::DoSettingsDlg() {
 }
 
 void TMainForm::FileExit() { close(); }
+
+void TMainForm::ClosePlotFile() {
+  TNyPlot& view = NyPlot1();
+  if (view.GraphName().empty()) return;
+  const QString name = QString::fromStdString(view.GraphName());
+  SetMeasuring(false);
+  view.ClosePlot();
+  view.SetFileName("");
+  view.SetOptionWord(0);
+  FollowPlotFile();
+  UpdatePensPanel();
+  UpdateControls();
+  UpdateCaption();
+  UpdateStatusFields();
+  PaintBox1->update();
+  ShowStatus("Closed " + name + ".");
+}
 
 void TMainForm::closeEvent(QCloseEvent* event) {
   FormDestroy();

@@ -13,18 +13,27 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/command_line.h"
 #include "app/navigation_steps.h"
+#include "app/recent_files.h"
 #include "app/settings/settings_target.h"
+#include "app/status_texts.h"
 #include "platform/color.h"
 #include "platform/display.h"
 #include "platform/geometry.h"
+#include "view/label_search.h"
+#include "view/measurement.h"
+#include "view/plot_point.h"
 
 class QAction;
+class QPrintPreviewDialog;
 class QDialog;
 class QFileDialog;
 class QFrame;
@@ -34,13 +43,20 @@ class QRubberBand;
 namespace nyplot {
 
 class TDragPanel;
+class TFileFollower;
+class TFindBar;
 class TPanPadStrip;
 class THelpWindow;
 class TMailAttachments;
 class TMainStatusBar;
 enum class TMailSender;
+enum class TPlotPagesChoice : uint8_t;
+enum class TSheetOrientation : uint8_t;
+class TPrintSheets;
 class TNyPlot;
 class TNyPort;
+class TPensPanel;
+class TPlotOverlay;
 class TSpeedButton;
 struct TPrintRange;
 
@@ -48,6 +64,9 @@ class TMainForm : public QMainWindow {
   Q_OBJECT
 
  public:
+  // The print a preview shows.
+  enum class TPreviewOf { PrintToScale, Hardcopy };
+
   // What the window asks the user and the processes it starts, each
   // replaceable (tests answer them). By default the platform's dialogs;
   // a dialog gives false or an empty name when cancelled.
@@ -73,6 +92,18 @@ class TMainForm : public QMainWindow {
     // The settings dialog at its Ports page: Send to Plotter asks there
     // where to send when nothing is set up. None without a settings dialog.
     std::function<void()> ShowPortSettings;
+    // Whether a print or a save of a plot of several pages takes the page
+    // shown or every page; nothing when cancelled.
+    std::function<std::optional<TPlotPagesChoice>(const QString& question)> ChoosePages;
+    // View > Go to page: the page asked for, from 1 to `last`; nothing when
+    // cancelled.
+    std::function<std::optional<int>(int current, int last)> AskPageNumber;
+    // Whether files that are there may be replaced (the text names them).
+    std::function<bool(const QString& question)> ConfirmReplace;
+    // Which print the preview shows; nothing when cancelled.
+    std::function<std::optional<TPreviewOf>()> ChoosePreviewOf;
+    // Shows the preview, ready to draw (by default modally).
+    std::function<void(QPrintPreviewDialog& preview)> ShowPreview;
   };
 
   // Creating the window runs FormCreate, which takes over the command line.
@@ -108,6 +139,8 @@ class TMainForm : public QMainWindow {
   // A short note in the status bar: what a key did, errors that need no box.
   void ShowStatus(const QString& text);
   QString StatusText() const;
+  // The pages of the plot as the window knows them.
+  TPageState PageState() const;
   // Opens the help window at a help context (the settings dialog's too).
   void ShowHelp(int context);
   THelpWindow* HelpWindow() const { return helpWindow_; }
@@ -128,6 +161,13 @@ class TMainForm : public QMainWindow {
   // the tool bar button the popup speaks of, the clipboard file of this
   // run (empty before the first Copy), the pan pad's side.
   bool Dragging() const { return dragging_; }
+  // Measure mode is on; the last measurement taken in it.
+  bool Measuring() const { return measure_.has_value(); }
+  std::optional<TMeasurement> LastMeasurement() const { return lastMeasurement_; }
+  // The label Find shows (its place among the hits), -1 when none.
+  int CurrentFindHit() const { return find_.Current; }
+  // The sheets the print preview drew last.
+  int32_t PreviewSheets() const { return previewSheets_; }
   const QWidget* PopupTarget() const;
   const std::string& ClipboardFile() const { return clipboardFile_; }
   bool PanPadOnTheLeft() const;
@@ -158,7 +198,10 @@ class TMainForm : public QMainWindow {
     Print,
     SendToPlotter,
     Hardcopy,
+    PrintPreview,
     PrinterSetup,
+    Close,
+    Reload,
     Exit,
     Activate,
     Deactivate,
@@ -166,12 +209,23 @@ class TMainForm : public QMainWindow {
     ZoomIn,
     ZoomOut,
     ZoomAll,
+    TrueScale,
     Rotate0,
     Rotate90,
     Rotate180,
     Rotate270,
     Isotropic,
     Anisotropic,
+    Measure,
+    FollowChanges,
+    Find,
+    FindNext,
+    FindPrevious,
+    FirstPage,
+    PreviousPage,
+    NextPage,
+    LastPage,
+    GoToPage,
     Help,
     Keyboard,
     PlotInfo,
@@ -180,8 +234,8 @@ class TMainForm : public QMainWindow {
     ShowButton,
     Count
   };
-  // The tool bar's buttons, in the order of the bar and of their
-  // configuration keys.
+  // The tool bar's buttons, in the order of their configuration keys: the
+  // bar's, with Measure (before Quit on the bar) last.
   enum class TToolButton {
     Open,
     Paint,
@@ -196,9 +250,12 @@ class TMainForm : public QMainWindow {
     IsoAniso,
     Plotinfo,
     SaveAs,
-    Quit
+    Quit,
+    Measure
   };
   enum class TZoom { In, Out, All };
+  // Why the plot is read again: F5, or a change on disk.
+  enum class TReloadCause { Asked, FileChanged };
 
   // Building the window.
   void CreateActions();
@@ -225,6 +282,10 @@ class TMainForm : public QMainWindow {
   // Commands that act on a plot can be used only while there is one.
   void EnablePlotCommands(bool enabled);
   void RefreshView();
+  // The status bar's zoom, page and size as the view stands; the cursor's
+  // place at a pixel of the paint box, nothing when it left.
+  void UpdateStatusFields();
+  void ShowCursorPosition(std::optional<QPoint> at);
   void PaintClick();
   void mActivateClick();
   // The Activate menu's items: the view switched on or off, if it is not.
@@ -232,16 +293,88 @@ class TMainForm : public QMainWindow {
   void NyPlot1Fileopen();
   void NyPlot1Activate();
   void AskForNextPage(int32_t offset);
+
+  // The plot's pages in this window.
+  void ConnectPages();
+  void NyPlot1PagesChanged();
+  // The page commands can be used when there is another page to go to.
+  void UpdatePageCommands();
+  void GoToPageNumber(int32_t page);
+  void StepPage(int32_t step);
+  void GoToLastPage();
+  void GoToPageClick();
+  // More than one page is known of the plot shown in this window.
+  bool SeveralPages() const;
+  // The page shown or every page, for `command` ("Print 1:1"); asked only
+  // when the plot has several pages. Nothing when cancelled.
+  std::optional<TPlotPagesChoice> ChoosePlotPages(const QString& command);
+  // The same for Save as under `fileName`: a copy of the plot file holds
+  // every page anyway.
+  std::optional<TPlotPagesChoice> SavePagesChoice(const std::string& fileName);
+  // Every page saved under `fileName`, "-2", "-3" ... for the later ones.
+  void SaveEveryPage(const std::string& fileName);
+  // The plot file over time: reloads, following changes on disk, the
+  // recent files.
+  void ConnectFiles();
+  void ReloadClick();
+  void ReloadPlot(TReloadCause cause);
+  void PlotFileVanished();
+  void FollowChangesClick();
+  // Follows the plot file shown while Follow file changes is on.
+  void FollowPlotFile();
+  // What the window keeps of its own goes into the configuration file
+  // only once there is one: nothing is saved until the user saves.
+  bool ConfigurationKept() const;
+  void RememberRecentFile();
+  void FillRecentMenu();
+  void OpenRecentFile(const QString& path);
   void moHelpClick();
   void moAboutClick();
   void moTastaturClick();
   void FileExit();
+  // The plot closed, the window left empty.
+  void ClosePlotFile();
 
   void PaintBoxMouseDown(Qt::MouseButton button, QPoint at);
   void PaintBoxMouseMove(QPoint at);
   void PaintBoxMouseUp(Qt::MouseButton button, QPoint at);
-  void PaintBoxWheel(QPoint at, int notches);
+  // The wheel's turn, in eighths of a degree as Qt gives it: zoom with or
+  // without Ctrl, sideways (or with Shift) a pan to the side.
+  void PaintBoxWheel(QPoint at, QPoint angleDelta, Qt::KeyboardModifiers modifiers);
+  // Dragging the drawing: the plot point under the cursor stays under it.
+  bool PanDragging() const { return panDrag_.has_value(); }
+  void BeginPanDrag(Qt::MouseButton button, QPoint at);
+  void PanDragTo(QPoint at);
+  std::optional<std::array<double, 4>> PixelsPerPan(TPlotPoint anchor);
+  void EndPanDrag();
+  // Measure mode: two clicks, the distance and angle between them.
+  void MeasureClick();
+  void SetMeasuring(bool on);
+  void MeasureClickAt(QPoint at);
+  void MeasureHover(QPoint at);
+  // The point a click at `at` measures from or to: the line end, corner or
+  // centre within a few pixels, else the plot point under it.
+  std::optional<TPlotPoint> MeasurePoint(QPoint at) const;
+  void ShowMeasureLine();
+  // Find: the bar opened, the labels holding its text searched on the
+  // page shown, a step to the next (1) or previous (-1) hit.
+  void CreateFindBar(QWidget* client);
+  void FindClick();
+  void FindText(const QString& text);
+  void SearchPage();
+  void FindStep(int step);
+  void ShowHits();
+  void CloseFindBar();
+  // The Pens panel, kept to the page shown while it is open.
+  void CreatePensPanel();
+  void ShowPen(int pen, bool shown);
+  void UpdatePensPanel();
+  // The cursor the paint box shows in the state it is in.
+  void UpdatePaintBoxCursor();
+  void SetSpaceHeld(bool held);
   void ZoomClick(TZoom zoom);
+  // The plot at its true size on the screen.
+  void ZoomTrueScale();
   void btArrowClick(TPanButton button);
   void DragPanelMouseDown(QPoint at);
   void DropNav(QPoint at);
@@ -263,6 +396,16 @@ class TMainForm : public QMainWindow {
   void FilePrint();
   void FilePrintSetup();
   void HardcopyClick();
+  // The print preview, and the sheets it shows: the pages and the sheet
+  // range chosen, laid out as the print lays them out.
+  struct TPreviewChoice {
+    TPreviewOf Of;
+    TPlotPagesChoice Pages;
+    int32_t FirstSheet;
+    int32_t LastSheet;
+  };
+  void PrintPreviewClick();
+  TPrintSheets PlanPreview(const TPreviewChoice& choice, TSheetOrientation orientation);
   void moPlotClick();
   void SendMail(TMailSender sender);
   void PlotinfoClick();
@@ -274,12 +417,15 @@ class TMainForm : public QMainWindow {
   void ShowZoomFrame();
   bool HandlesKey(int key, Qt::KeyboardModifiers modifiers) const;
   bool FilterKey(QObject* watched, QEvent* event);
+  bool FilterShortcutOverride(QObject* watched, QEvent* event);
   bool FilterPaintBox(QEvent* event);
   bool FilterSpeedBar(QObject* watched, QEvent* event);
   QString RunOpenDialog();
   QString RunSaveDialog();
   void SaveWindowBitmap(bool toClipboard, const std::string& fileName);
-  void SavePicture(const std::string& fileName, const std::string& extension);
+  // The drawing as PNG, SVG or PDF; `refresh` draws the window again
+  // afterwards (not while the pages of a save take the view's place).
+  void SavePicture(const std::string& fileName, const std::string& extension, bool refresh = true);
   void RemoveClipboardFiles();
   QPoint PopupPosition() const;
   int PaintWidth() const;
@@ -315,6 +461,9 @@ class TMainForm : public QMainWindow {
   QMenu* moCopy = nullptr;
   QMenu* moSendMail = nullptr;
   QMenu* moRotate = nullptr;
+  QMenu* moRecent = nullptr;
+  TFileFollower* follower_ = nullptr;
+  TRecentFiles recent_;
   QMenu* PMButton = nullptr;
   TMainStatusBar* statusBar_ = nullptr;
   QFileDialog* OpenDialog = nullptr;
@@ -330,6 +479,40 @@ class TMainForm : public QMainWindow {
   TPoint dragEnd_{};
   TRect dragRect_{};
   bool dragging_ = false;
+  // A drag of the drawing under way: the button, the plot point held under
+  // the cursor, and whether the drawing moved.
+  struct TPanDrag {
+    Qt::MouseButton Button;
+    TPlotPoint Anchor;
+    // Found once the drawing first moves: x and y pixels of a pan unit in
+    // x, then in y.
+    std::optional<std::array<double, 4>> PixelsPerPan;
+    bool Moved = false;
+  };
+  std::optional<TPanDrag> panDrag_;
+  // Measure mode: the first point, the second (followed by the cursor
+  // until it is clicked), and whether the second was clicked.
+  struct TMeasureState {
+    std::optional<TPlotPoint> From;
+    std::optional<TPlotPoint> To;
+    bool Fixed = false;
+  };
+  std::optional<TMeasureState> measure_;
+  std::optional<TMeasurement> lastMeasurement_;
+  TPlotOverlay* overlay_ = nullptr;
+  // What Find looks for, the labels of the page shown that hold it, and
+  // the one shown last (-1 before the first).
+  struct TFindState {
+    QString Query;
+    std::vector<TLabelHit> Hits;
+    int Current = -1;
+  };
+  TFindState find_;
+  TFindBar* findBar_ = nullptr;
+  TPensPanel* pensPanel_ = nullptr;
+  int32_t previewSheets_ = 0;
+  // Space is held on the paint box: the left button drags the drawing.
+  bool spaceHeld_ = false;
   std::string clipboardFile_;
   std::unique_ptr<TMailAttachments> mailAttachments_;
   TSpeedButton* popupTarget_ = nullptr;
@@ -337,6 +520,7 @@ class TMainForm : public QMainWindow {
   // down with it.
   std::map<int, bool> heldKeys_;
   bool destroyed_ = false;
+  bool statusUpdateQueued_ = false;
   bool shownOnce_ = false;
   // How far the client area lies from the frame's corner when the window
   // is neither maximized nor minimized.

@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 #include <initializer_list>
 #include <iterator>
 #include <type_traits>
@@ -19,6 +20,7 @@
 #include "app/mail_message.h"
 #include "app/main_form.h"
 #include "app/pan_pad.h"
+#include "app/pens_panel.h"
 #include "app/speed_button.h"
 #include "app/toolbar_glyphs.h"
 
@@ -78,6 +80,8 @@ void MakeChoice(QObject* owner, std::initializer_list<QAction*> items, QAction* 
   checked->setChecked(true);
 }
 
+QKeySequence Key(const char* text) { return QKeySequence(QString::fromLatin1(text), QKeySequence::PortableText); }
+
 QAction* AddSeparator(QMenu* menu, const char* name) {
   QAction* separator = menu->addSeparator();
   separator->setObjectName(name);
@@ -93,31 +97,36 @@ void TMainForm::CreateActions() {
     const char* Name;
     const char* Caption;
     const char* Hint;
-    QKeySequence Shortcut;
+    // The first is the one the menu shows.
+    QList<QKeySequence> Shortcuts;
     void (*Run)(TMainForm& form);
   };
-  // One row a command.
+  // One row a command. The keys of the desktop's other programs are
+  // shortcuts; the window's own keys (keyboard_keys.h) are its key handling.
   // clang-format off
   const TCommandRow rows[] = {
-      {C::FileOpen, "FileOpenItem", "&Open…", "Open existing file", {}, [](TMainForm& f) { f.FileOpen(); }},
-      {C::SaveAs, "moSave", "Sa&ve as…", "Save draft as...", {}, [](TMainForm& f) { f.FileSave(); }},
-      {C::CopyBitmap, "moCoBmp", "Bitmap", "", QKeySequence("Ctrl+C"),
-          [](TMainForm& f) { f.CopytoClipBrd(".BMP"); }},
+      {C::FileOpen, "FileOpenItem", "&Open…", "Open existing file", {Key("Ctrl+O")}, [](TMainForm& f) { f.FileOpen(); }},
+      {C::SaveAs, "moSave", "Sa&ve as…", "Save draft as...", {Key("Ctrl+S")}, [](TMainForm& f) { f.FileSave(); }},
+      {C::CopyBitmap, "moCoBmp", "Bitmap", "", {Key("Ctrl+C")}, [](TMainForm& f) { f.CopytoClipBrd(".BMP"); }},
       {C::CopyMetafile, "moCoMeta", "WMF", "", {}, [](TMainForm& f) { f.CopytoClipBrd(".WMF"); }},
       {C::CopyEnhanced, "moCoEnhanced", "EMF", "", {}, [](TMainForm& f) { f.CopytoClipBrd(".EMF"); }},
       {C::MailBitmap, "moMaBmp", "Bitmap", "", {}, [](TMainForm& f) { f.SendMail(TMailSender::Bitmap); }},
       {C::MailMetafile, "moMaMeta", "WMF", "", {}, [](TMainForm& f) { f.SendMail(TMailSender::Metafile); }},
       {C::MailEnhanced, "moMaEnhanced", "EMF", "", {}, [](TMainForm& f) { f.SendMail(TMailSender::Enhanced); }},
       {C::MailPlot, "moMaPlot", "Original", "", {}, [](TMainForm& f) { f.SendMail(TMailSender::Original); }},
-      {C::Print, "FilePrintItem", "&Print 1:1…", "Print to scale", {}, [](TMainForm& f) { f.FilePrint(); }},
+      {C::Print, "FilePrintItem", "&Print 1:1…", "Print to scale", {Key("Ctrl+P")}, [](TMainForm& f) { f.FilePrint(); }},
       {C::SendToPlotter, "moPlot", "Send to P&lotter…", "Send original file to plotter", {},
           [](TMainForm& f) { f.moPlotClick(); }},
       // The tool bar's hardcopy button prints the window contents; the menu
       // item does the same rather than nothing.
       {C::Hardcopy, "moHardCopy", "&HardCopy", "Print window contents", {}, [](TMainForm& f) { f.HardcopyClick(); }},
+      {C::PrintPreview, "moPrintPreview", "Print Previe&w…", "See the sheets Print 1:1 or HardCopy puts out", {},
+          [](TMainForm& f) { f.PrintPreviewClick(); }},
       {C::PrinterSetup, "FilePrintSetupItem", "Printer &Setup…", "Invoke printer setup dialog", {},
           [](TMainForm& f) { f.FilePrintSetup(); }},
-      {C::Exit, "FileExitItem", "E&xit", "Exit application", {}, [](TMainForm& f) { f.FileExit(); }},
+      {C::Close, "moClose", "&Close", "Close the plot", {Key("Ctrl+W")}, [](TMainForm& f) { f.ClosePlotFile(); }},
+      {C::Reload, "moReload", "R&eload", "Read the plot file again", {Key("F5")}, [](TMainForm& f) { f.ReloadClick(); }},
+      {C::Exit, "FileExitItem", "E&xit", "Exit application", {Key("Ctrl+Q")}, [](TMainForm& f) { f.FileExit(); }},
       // The keys go through the window's own key handling, so the menu only
       // names them.
       {C::Activate, "moActivate", "&Activate\tEnter", "Draw the plot and follow every change", {},
@@ -125,9 +134,13 @@ void TMainForm::CreateActions() {
       {C::Deactivate, "moDeactivate", "De&activate\tEsc", "Stop drawing the plot", {},
           [](TMainForm& f) { f.SetActivation(false); }},
       {C::Options, "moSettings", "&Options", "Invoke options dialog", {}, [](TMainForm& f) { f.DoSettingsDlg(); }},
-      {C::ZoomIn, "moZoomIn", "&Zoom In", "", {}, [](TMainForm& f) { f.ZoomClick(TZoom::In); }},
-      {C::ZoomOut, "moZoomOut", "Zoom &Out", "", {}, [](TMainForm& f) { f.ZoomClick(TZoom::Out); }},
-      {C::ZoomAll, "moZoomAll", "Zoom &All", "", {}, [](TMainForm& f) { f.ZoomClick(TZoom::All); }},
+      // Ctrl++ is Ctrl+= on most keyboards; "=" is "+" without Shift.
+      {C::ZoomIn, "moZoomIn", "&Zoom In", "", {Key("Ctrl++"), Key("+"), Key("="), Key("Ctrl+=")},
+          [](TMainForm& f) { f.ZoomClick(TZoom::In); }},
+      {C::ZoomOut, "moZoomOut", "Zoom &Out", "", {Key("Ctrl+-"), Key("-")}, [](TMainForm& f) { f.ZoomClick(TZoom::Out); }},
+      {C::ZoomAll, "moZoomAll", "Zoom &All", "", {Key("Ctrl+0")}, [](TMainForm& f) { f.ZoomClick(TZoom::All); }},
+      {C::TrueScale, "moTrueScale", "&True Scale", "Show the plot at its true size", {Key("Ctrl+1")},
+          [](TMainForm& f) { f.ZoomTrueScale(); }},
       {C::Rotate0, "morot_0", "    0°", "", {}, [](TMainForm& f) { f.RotClick(0); }},
       {C::Rotate90, "morot_90", "  90°", "", {}, [](TMainForm& f) { f.RotClick(1); }},
       {C::Rotate180, "morot_180", "180°", "", {}, [](TMainForm& f) { f.RotClick(2); }},
@@ -136,12 +149,31 @@ void TMainForm::CreateActions() {
           [](TMainForm& f) { f.moIsotropicClick(false); }},
       {C::Anisotropic, "moAnisotropic", "&Anisotropic", "Size to fit", {},
           [](TMainForm& f) { f.moIsotropicClick(true); }},
+      {C::Measure, "moMeasure", "&Measure", "Measure distances and angles: click two points", {Key("M")},
+          [](TMainForm& f) { f.MeasureClick(); }},
+      {C::FollowChanges, "moFollow", "Follow file c&hanges", "Show the plot anew when it changes on disk", {},
+          [](TMainForm& f) { f.FollowChangesClick(); }},
+      {C::Find, "moFind", "Fin&d…", "Find a text among the labels", {Key("Ctrl+F")}, [](TMainForm& f) { f.FindClick(); }},
+      {C::FindNext, "moFindNext", "Find Ne&xt", "The next label with the text", {Key("F3")},
+          [](TMainForm& f) { f.FindStep(1); }},
+      {C::FindPrevious, "moFindPrevious", "Find Previo&us", "The label before with the text", {Key("Shift+F3")},
+          [](TMainForm& f) { f.FindStep(-1); }},
+      {C::FirstPage, "moFirstPage", "&First Page", "Show the plot's first page", {Key("Ctrl+Home")},
+          [](TMainForm& f) { f.GoToPageNumber(1); }},
+      {C::PreviousPage, "moPreviousPage", "Pre&vious Page", "Show the page before", {Key("PgUp")},
+          [](TMainForm& f) { f.StepPage(-1); }},
+      {C::NextPage, "moNextPage", "&Next Page", "Show the next page", {Key("PgDown")},
+          [](TMainForm& f) { f.StepPage(1); }},
+      {C::LastPage, "moLastPage", "&Last Page", "Show the plot's last page", {Key("Ctrl+End")},
+          [](TMainForm& f) { f.GoToLastPage(); }},
+      {C::GoToPage, "moGoToPage", "&Go to Page…", "Show a page of the plot by its number", {Key("Ctrl+G")},
+          [](TMainForm& f) { f.GoToPageClick(); }},
       {C::Help, "moHelp", "&Help", "", {}, [](TMainForm& f) { f.moHelpClick(); }},
       {C::Keyboard, "moTastatur", "&Keyboard", "", {}, [](TMainForm& f) { f.moTastaturClick(); }},
       {C::PlotInfo, "moPlotinfo", "&Plot", "", {}, [](TMainForm& f) { f.PlotinfoClick(); }},
       {C::About, "moAbout", "&About", "", {}, [](TMainForm& f) { f.moAboutClick(); }},
       // F1 opens the window's own help topic.
-      {C::ContextHelp, "ContextHelp", "", "", QKeySequence(QKeySequence::HelpContents),
+      {C::ContextHelp, "ContextHelp", "", "", {QKeySequence(QKeySequence::HelpContents)},
           [](TMainForm& f) { f.ShowHelp(kHelpMainWindow); }},
       {C::ShowButton, "moEnableBtn", "Enabled", "", {}, [](TMainForm& f) { f.moEnableBtnClick(); }},
   };
@@ -155,7 +187,7 @@ void TMainForm::CreateActions() {
       action->setStatusTip(row.Hint);
       action->setToolTip(row.Hint);
     }
-    action->setShortcut(row.Shortcut);
+    action->setShortcuts(row.Shortcuts);
     ConnectGuarded(action, &QAction::triggered, this, [this, run = row.Run] { run(*this); });
     actions_[static_cast<std::size_t>(row.Command)] = action;
   }
@@ -165,6 +197,9 @@ void TMainForm::CreateActions() {
              Action(C::Rotate0));
   // One mapping mode or the other, never both or neither.
   MakeChoice(this, {Action(C::Isotropic), Action(C::Anisotropic)}, Action(C::Isotropic));
+  Action(C::Measure)->setCheckable(true);
+  Action(C::FollowChanges)->setCheckable(true);
+  Action(C::FollowChanges)->setChecked(true);
   Action(C::ShowButton)->setCheckable(true);
   Action(C::ShowButton)->setChecked(true);
   addAction(Action(C::ContextHelp));
@@ -176,16 +211,22 @@ void TMainForm::CreateMenus() {
   QMenu* file = AddMenu(menuBar(), "FileMenu", "&File");
   // A plot file may have gone since the commands were last looked at.
   ConnectGuarded(file, &QMenu::aboutToShow, this, [this] { UpdateControls(); });
-  file->addActions({Action(C::FileOpen), Action(C::SaveAs)});
+  file->addActions({Action(C::FileOpen)});
+  moRecent = AddSubMenu(file, "moRecent", "&Recent", "Open one of the plots opened last");
+  // The list as the configuration file has it now: another window may
+  // have opened a plot since.
+  ConnectGuarded(moRecent, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
+  file->addActions({Action(C::SaveAs)});
   moCopy = AddSubMenu(file, "moCopy", "&Copy", "Copy to Clipboard");
   moCopy->addActions({Action(C::CopyBitmap), Action(C::CopyMetafile), Action(C::CopyEnhanced)});
   moSendMail = AddSubMenu(file, "moSendMail", "Send &Mail", "Send email with file attached ");
   moSendMail->addActions(
       {Action(C::MailBitmap), Action(C::MailMetafile), Action(C::MailEnhanced), Action(C::MailPlot)});
   AddSeparator(file, "N1");
-  file->addActions({Action(C::Print), Action(C::SendToPlotter), Action(C::Hardcopy), Action(C::PrinterSetup)});
+  file->addActions({Action(C::Print), Action(C::SendToPlotter), Action(C::Hardcopy), Action(C::PrintPreview),
+                    Action(C::PrinterSetup)});
   AddSeparator(file, "N4");
-  file->addAction(Action(C::Exit));
+  file->addActions({Action(C::Reload), Action(C::Close), Action(C::Exit)});
 
   // Activation is a menu of its own: a menu word that switched at a click
   // would act before the user saw what it does.
@@ -196,11 +237,18 @@ void TMainForm::CreateMenus() {
   menuBar()->addAction(Action(C::Options));
 
   QMenu* view = AddMenu(menuBar(), "Ansicht", "&View");
-  view->addActions({Action(C::ZoomIn), Action(C::ZoomOut), Action(C::ZoomAll)});
+  view->addActions(
+      {Action(C::ZoomIn), Action(C::ZoomOut), Action(C::ZoomAll), Action(C::TrueScale), Action(C::Measure)});
   AddSeparator(view, "N3");
   moRotate = AddSubMenu(view, "moRotate", "&Rotation 0°");
   moRotate->addActions({Action(C::Rotate0), Action(C::Rotate90), Action(C::Rotate180), Action(C::Rotate270)});
   view->addActions({Action(C::Isotropic), Action(C::Anisotropic)});
+  view->addActions({Action(C::Find), Action(C::FindNext), Action(C::FindPrevious)});
+  view->addAction(Action(C::FollowChanges));
+  view->addAction(pensPanel_->toggleViewAction());
+  AddSeparator(view, "N5");
+  view->addActions({Action(C::FirstPage), Action(C::PreviousPage), Action(C::NextPage), Action(C::LastPage),
+                    Action(C::GoToPage)});
 
   QMenu* info = AddMenu(menuBar(), "mInfo", "&Info");
   info->setToolTipsVisible(false);
@@ -249,13 +297,15 @@ void TMainForm::CreateToolBar(QWidget* client) {
       {B::Plotinfo, "Plotinfo", 386, "Plotinfo", 25, [](TMainForm& f) { f.PlotinfoClick(); }},
       {B::SaveAs, "SaveAS", 416, "Save as", 25, [](TMainForm& f) { f.FileSave(); }},
       {B::Quit, "Quit", 472, "Exit", 25, [](TMainForm& f) { f.FileExit(); }},
+      {B::Measure, "Measure", 444, "Measure", 25, [](TMainForm& f) { f.MeasureClick(); }},
   };
   // clang-format on
   static_assert(std::extent_v<decltype(rows)> == kToolbarButtonCount, "a tool bar button without its row");
   // The window is never narrower than its tool bar: a cut bar would hide
   // Exit and the buttons beside it.
-  const TButtonRow& last = *std::prev(std::end(rows));
-  SpeedBar->setMinimumWidth(last.Left + last.Width + kSpeedBarMargin);
+  int barEnd = 0;
+  for (const TButtonRow& row : rows) barEnd = std::max(barEnd, row.Left + row.Width);
+  SpeedBar->setMinimumWidth(barEnd + kSpeedBarMargin);
   for (const TButtonRow& row : rows) {
     auto* button = new TSpeedButton(SpeedBar, row.Name, row.Left, kButtonTop, row.Hint, row.Width);
     button->setIcon(ToolbarGlyph(row.Name));
@@ -266,6 +316,7 @@ void TMainForm::CreateToolBar(QWidget* client) {
   Button(B::Paint)->setCheckable(true);
   Button(B::Paint)->setIconSize(QSize(18, 18));
   Button(B::IsoAniso)->setCheckable(true);
+  Button(B::Measure)->setCheckable(true);
 }
 
 void TMainForm::CreatePanPad() {

@@ -14,14 +14,14 @@
 #include <QWheelEvent>
 
 #include "app/error_guard.h"
+#include "app/find_bar.h"
 #include "app/main_form.h"
+#include "app/plot_overlay.h"
 #include "app/speed_button.h"
 #include "view/ny_plot.h"
 
 namespace nyplot {
 namespace {
-
-constexpr int kWheelNotch = 120;
 
 // The first local file among the dropped ones.
 QString DroppedFile(const QMimeData* data) {
@@ -37,6 +37,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: return FilterKey(watched, event);
+    case QEvent::ShortcutOverride: return FilterShortcutOverride(watched, event);
     case QEvent::ToolTip:
     case QEvent::StatusTip: {
       auto* widget = qobject_cast<QWidget*>(watched);
@@ -48,6 +49,19 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   return FilterSpeedBar(watched, event);
 }
 
+bool TMainForm::FilterShortcutOverride(QObject* watched, QEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != this || !isEnabled() || qobject_cast<QMenuBar*>(widget)) return false;
+  // What is typed into the find bar is text.
+  if (findBar_->Holds(widget)) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (!HandlesKey(key->key(), key->modifiers())) return false;
+  // A key of the window's own (the keypad's + and -) reaches its key
+  // handling rather than the shortcut of the same character.
+  event->accept();
+  return true;
+}
+
 bool TMainForm::FilterKey(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   auto* key = static_cast<QKeyEvent*>(event);
@@ -57,9 +71,14 @@ bool TMainForm::FilterKey(QObject* watched, QEvent* event) {
   // Keys of other windows (dialogs, menus) are theirs, and so are those of
   // the menu bar while the user walks it with the keyboard. A key held
   // here whose release went there is no longer held.
-  if (widget->window() != this || !isEnabled() || qobject_cast<QMenuBar*>(widget)) {
+  if (widget->window() != this || !isEnabled() || qobject_cast<QMenuBar*>(widget) || findBar_->Holds(widget)) {
     if (event->type() == QEvent::KeyRelease && !key->isAutoRepeat()) heldKeys_.erase(key->key());
     return false;
+  }
+  // Space held on the drawing lets the left button drag it.
+  if (key->key() == Qt::Key_Space && widget == PaintBox1) {
+    if (!key->isAutoRepeat()) SetSpaceHeld(event->type() == QEvent::KeyPress);
+    return true;
   }
   if (!HandlesKey(key->key(), key->modifiers())) return false;
   // The press is held back as well, so that no control acts on it; the
@@ -97,23 +116,40 @@ bool TMainForm::FilterPaintBox(QEvent* event) {
     }
     case QEvent::MouseMove: {
       const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-      Guarded([this, at] { PaintBoxMouseMove(at); });
+      Guarded([this, at] {
+        PaintBoxMouseMove(at);
+        ShowCursorPosition(at);
+      });
       return false;
     }
+    case QEvent::Leave: Guarded([this] { ShowCursorPosition(std::nullopt); }); return false;
     case QEvent::Wheel: {
       auto* wheel = static_cast<QWheelEvent*>(event);
-      const int notches = wheel->angleDelta().y() / kWheelNotch;
-      if (notches == 0) return false;
       const QPoint at = wheel->position().toPoint();
-      Guarded([this, at, notches] { PaintBoxWheel(at, notches); });
+      const QPoint angle = wheel->angleDelta();
+      const Qt::KeyboardModifiers modifiers = wheel->modifiers();
+      Guarded([this, at, angle, modifiers] { PaintBoxWheel(at, angle, modifiers); });
       return true;
     }
-    case QEvent::Resize: Guarded([this] { FormResize(); }); return false;
+    case QEvent::FocusOut: SetSpaceHeld(false); return false;
+    case QEvent::Resize:
+      overlay_->setGeometry(PaintBox1->rect());
+      Guarded([this] { FormResize(); });
+      return false;
     case QEvent::Paint:
       // This paint opens the plot; whether it had a drawing shows once the
       // paint is over.
       if (NyPlot1().Active() && !NyPlot1().PlotOpen())
         QTimer::singleShot(0, this, [this] { Guarded([this] { UpdateControls(); }); });
+      // The paint may have fitted the drawing anew (a resize): the zoom
+      // shows what it drew.
+      if (!statusUpdateQueued_) {
+        statusUpdateQueued_ = true;
+        QTimer::singleShot(0, this, [this] {
+          statusUpdateQueued_ = false;
+          Guarded([this] { UpdateStatusFields(); });
+        });
+      }
       return false;
     default: return false;
   }

@@ -14,6 +14,7 @@
 #include "app/error_guard.h"
 #include "app/main_form.h"
 #include "app/pan_pad.h"
+#include "app/plot_overlay.h"
 #include "platform/file_extension.h"
 #include "platform/qt/qt_clipboard.h"
 #include "platform/qt/qt_picture_rendering.h"
@@ -62,11 +63,12 @@ std::string WithExtension(const std::string& file, const char* extension) {
 // What the window looked like before the capture, put back however it ends.
 class TCaptureLayout {
  public:
-  TCaptureLayout(TNyPlot& view, QWidget& speedBar, QWidget& panPad, QWidget& client)
+  TCaptureLayout(TNyPlot& view, QWidget& speedBar, QWidget& panPad, QWidget& client, QWidget& overlay)
       : view_(view),
         speedBar_(speedBar),
         panPad_(panPad),
         client_(client),
+        overlay_(overlay),
         active_(view.Active()),
         speedBarShown_(!speedBar.isHidden()),
         panPadShown_(!panPad.isHidden()) {}
@@ -75,6 +77,7 @@ class TCaptureLayout {
       view_.SetActive(false);
       speedBar_.setVisible(speedBarShown_);
       panPad_.setVisible(panPadShown_);
+      overlay_.show();
       if (client_.layout()) client_.layout()->activate();
       view_.SetActive(active_);
     } catch (...) {
@@ -90,6 +93,7 @@ class TCaptureLayout {
   QWidget& speedBar_;
   QWidget& panPad_;
   QWidget& client_;
+  QWidget& overlay_;
   bool active_, speedBarShown_, panPadShown_;
 };
 
@@ -97,7 +101,14 @@ class TCaptureLayout {
 
 void TMainForm::FileSave() {
   const QString file = hooks_.ChooseSaveFile ? hooks_.ChooseSaveFile() : RunSaveDialog();
-  if (!file.isEmpty()) SaveOrCopy(false, file.toStdString());
+  if (file.isEmpty()) return;
+  const std::string fileName = file.toStdString();
+  const std::optional<TPlotPagesChoice> pages = SavePagesChoice(fileName);
+  if (!pages) return;
+  if (*pages == TPlotPagesChoice::All)
+    SaveEveryPage(fileName);
+  else
+    SaveOrCopy(false, fileName);
 }
 
 QString TMainForm::RunSaveDialog() {
@@ -151,10 +162,12 @@ void TMainForm::SaveOrCopy(bool toClipboard, const std::string& fileName) {
 void TMainForm::SaveWindowBitmap(bool toClipboard, const std::string& fileName) {
   QImage image;
   {
-    const TCaptureLayout restore(NyPlot1(), *SpeedBar, *DragPanel, *centralWidget());
+    const TCaptureLayout restore(NyPlot1(), *SpeedBar, *DragPanel, *centralWidget(), *overlay_);
     NyPlot1().SetActive(false);
     SpeedBar->hide();
     DragPanel->hide();
+    // The marks of measuring and finding are the window's, not the drawing's.
+    overlay_->hide();
     centralWidget()->layout()->activate();
     NyPlot1().SetActive(true);
     image = PaintBox1->grab().toImage();
@@ -165,7 +178,7 @@ void TMainForm::SaveWindowBitmap(bool toClipboard, const std::string& fileName) 
     SaveImage(image, fileName);
 }
 
-void TMainForm::SavePicture(const std::string& fileName, const std::string& extension) {
+void TMainForm::SavePicture(const std::string& fileName, const std::string& extension, bool refresh) {
   TNyPlot& view = NyPlot1();
   view.SetEnhancedMetafile(true);
   const TMetafile& picture = view.RenderPicture();
@@ -175,7 +188,7 @@ void TMainForm::SavePicture(const std::string& fileName, const std::string& exte
     SavePictureSvg(picture, fileName);
   else
     SavePicturePdf(picture, fileName);
-  RefreshView();
+  if (refresh) RefreshView();
 }
 
 void TMainForm::CopytoClipBrd(const char* extension) {

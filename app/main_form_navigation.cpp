@@ -7,8 +7,10 @@
 #include <QMenu>
 #include <QRubberBand>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include "app/find_bar.h"
 #include "app/main_form.h"
 #include "app/pan_pad.h"
 #include "app/speed_button.h"
@@ -26,7 +28,15 @@ void TMainForm::ShowZoomFrame() {
 }
 
 void TMainForm::PaintBoxMouseDown(Qt::MouseButton button, QPoint at) {
+  if (button == Qt::MiddleButton || (button == Qt::LeftButton && spaceHeld_)) {
+    BeginPanDrag(button, at);
+    return;
+  }
   if (button != Qt::LeftButton) return;
+  if (measure_) {
+    MeasureClickAt(at);
+    return;
+  }
   dragStart_ = dragEnd_ = TPoint{at.x(), at.y()};
   dragRect_ = TRect{at.x(), at.y(), at.x(), at.y()};
   ShowZoomFrame();
@@ -34,6 +44,11 @@ void TMainForm::PaintBoxMouseDown(Qt::MouseButton button, QPoint at) {
 }
 
 void TMainForm::PaintBoxMouseMove(QPoint at) {
+  if (panDrag_) {
+    PanDragTo(at);
+    return;
+  }
+  if (measure_) MeasureHover(at);
   if (!dragging_) return;
   dragEnd_ = TPoint{at.x(), at.y()};
   dragRect_ = TRect{dragStart_.X, dragStart_.Y, dragEnd_.X, dragEnd_.Y};
@@ -42,7 +57,15 @@ void TMainForm::PaintBoxMouseMove(QPoint at) {
   ShowZoomFrame();
 }
 
-void TMainForm::PaintBoxMouseUp(Qt::MouseButton button, QPoint) {
+void TMainForm::PaintBoxMouseUp(Qt::MouseButton button, QPoint at) {
+  if (panDrag_ && button == panDrag_->Button) {
+    PanDragTo(at);
+    const bool moved = panDrag_->Moved;
+    EndPanDrag();
+    // A click of the middle button without a drag zooms all, as any
+    // button but the left does.
+    if (moved || button == Qt::LeftButton) return;
+  }
   if (button != Qt::LeftButton) {
     dragging_ = false;
     zoomFrame_->hide();
@@ -58,12 +81,94 @@ void TMainForm::PaintBoxMouseUp(Qt::MouseButton button, QPoint) {
   RefreshView();
 }
 
-void TMainForm::PaintBoxWheel(QPoint at, int notches) {
+void TMainForm::PaintBoxWheel(QPoint at, QPoint angleDelta, Qt::KeyboardModifiers modifiers) {
+  // Shift turns the wheel sideways, as in the desktop's other programs; a
+  // wheel or touchpad that turns sideways pans so by itself.
+  const int sideways = modifiers.testFlag(Qt::ShiftModifier) ? (angleDelta.y() != 0 ? angleDelta.y() : angleDelta.x())
+                                                             : (angleDelta.y() == 0 ? angleDelta.x() : 0);
+  if (sideways != 0) {
+    NyPlot1().Pan(WheelPanOffset(PaintWidth(), settings_.PanStep, sideways));
+    RefreshView();
+    return;
+  }
+  // With or without Ctrl the wheel zooms about the pointer, a notch a step.
+  const int notches = angleDelta.y() / 120;
+  if (notches == 0) return;
   const bool zoomIn = notches > 0;
   for (int i = 0; i < std::abs(notches); ++i)
     NyPlot1().ZoomToRect(
         WheelZoomRect(PaintWidth(), PaintHeight(), settings_.ZoomStep, TPoint{at.x(), at.y()}, zoomIn));
   RefreshView();
+}
+
+void TMainForm::BeginPanDrag(Qt::MouseButton button, QPoint at) {
+  const std::optional<TPlotPosition> anchor = NyPlot1().PlotPositionAt(TPoint{at.x(), at.y()});
+  if (!anchor) return;
+  panDrag_ = TPanDrag{button, anchor->Units, std::nullopt, false};
+  dragging_ = false;
+  zoomFrame_->hide();
+  UpdatePaintBoxCursor();
+}
+
+std::optional<std::array<double, 4>> TMainForm::PixelsPerPan(TPlotPoint anchor) {
+  // How far a pan of the view moves the drawing on the screen, whatever
+  // its turn and scale: found by trying, and undone.
+  TNyPlot& view = NyPlot1();
+  constexpr int kProbe = 1000;
+  const std::optional<std::array<double, 2>> before = view.PixelAt(anchor);
+  std::array<double, 4> perPan{};
+  for (std::size_t axis = 0; axis < 2; ++axis) {
+    const TPoint probe = axis == 0 ? TPoint{kProbe, 0} : TPoint{0, kProbe};
+    view.Pan(probe);
+    const std::optional<std::array<double, 2>> moved = view.PixelAt(anchor);
+    view.Pan(TPoint{-probe.X, -probe.Y});
+    if (!before || !moved) return std::nullopt;
+    perPan[axis] = ((*moved)[0] - (*before)[0]) / kProbe;
+    perPan[axis + 2] = ((*moved)[1] - (*before)[1]) / kProbe;
+  }
+  return perPan;
+}
+
+void TMainForm::PanDragTo(QPoint at) {
+  TNyPlot& view = NyPlot1();
+  const std::optional<std::array<double, 2>> now = view.PixelAt(panDrag_->Anchor);
+  if (!now) return;
+  const double shiftX = at.x() - (*now)[0];
+  const double shiftY = at.y() - (*now)[1];
+  if (std::fabs(shiftX) < 0.5 && std::fabs(shiftY) < 0.5) return;
+  if (!panDrag_->PixelsPerPan) panDrag_->PixelsPerPan = PixelsPerPan(panDrag_->Anchor);
+  if (!panDrag_->PixelsPerPan) return;
+  // The pan that moves the held point by that shift: (xx xy; yx yy) d = shift.
+  const auto [xx, xy, yx, yy] = *panDrag_->PixelsPerPan;
+  const double determinant = xx * yy - xy * yx;
+  if (std::fabs(determinant) < 1e-12) return;
+  const TPoint pan{RoundEven((shiftX * yy - shiftY * xy) / determinant),
+                   RoundEven((shiftY * xx - shiftX * yx) / determinant)};
+  view.Pan(pan);
+  panDrag_->Moved = true;
+  RefreshView();
+}
+
+void TMainForm::EndPanDrag() {
+  panDrag_.reset();
+  UpdatePaintBoxCursor();
+}
+
+void TMainForm::SetSpaceHeld(bool held) {
+  if (held == spaceHeld_) return;
+  spaceHeld_ = held;
+  UpdatePaintBoxCursor();
+}
+
+void TMainForm::UpdatePaintBoxCursor() {
+  if (panDrag_)
+    PaintBox1->setCursor(Qt::ClosedHandCursor);
+  else if (spaceHeld_)
+    PaintBox1->setCursor(Qt::OpenHandCursor);
+  else if (measure_)
+    PaintBox1->setCursor(Qt::CrossCursor);
+  else
+    PaintBox1->unsetCursor();
 }
 
 void TMainForm::ZoomClick(TZoom zoom) {
@@ -72,6 +177,11 @@ void TMainForm::ZoomClick(TZoom zoom) {
     case TZoom::Out: NyPlot1().ZoomToRect(ZoomOutRect(PaintWidth(), PaintHeight(), settings_.ZoomStep)); break;
     case TZoom::All: NyPlot1().ZoomAll(); break;
   }
+  RefreshView();
+}
+
+void TMainForm::ZoomTrueScale() {
+  NyPlot1().ZoomToPercent(100);
   RefreshView();
 }
 
@@ -115,10 +225,12 @@ bool TMainForm::HandlesKey(int key, Qt::KeyboardModifiers modifiers) const {
     case Qt::Key_Down:
     case Qt::Key_Insert:
     case Qt::Key_Delete:
-    case Qt::Key_Home:
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Escape: return true;
+    // Ctrl+Home goes to the first page.
+    case Qt::Key_Home: return !modifiers.testFlag(Qt::ControlModifier);
+    // The keys + and - of the main keyboard are shortcuts of the menus.
     case Qt::Key_Plus:
     case Qt::Key_Minus: return keypad;
     default: return false;
@@ -149,7 +261,13 @@ void TMainForm::FormKeyUp(int key, Qt::KeyboardModifiers shift) {
       }
       break;
     case Qt::Key_Escape:
-      if (PaintDown()) {
+      // Esc ends what the mouse is doing before it switches the view off.
+      if (measure_) {
+        SetMeasuring(false);
+        ShowStatus("Measuring ended.");
+      } else if (!findBar_->isHidden()) {
+        CloseFindBar();
+      } else if (PaintDown()) {
         SetPaintDown(false);
         PaintClick();
       }

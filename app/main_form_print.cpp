@@ -149,8 +149,20 @@ bool HasPlotToPrint(const TNyPlot& view) {
 void TMainForm::FilePrint() {
   TNyPlot& view = NyPlot1();
   if (!HasPlotToPrint(view)) return;
-  const std::optional<TPrintPageCount> count = view.GetPrintPageCount();
-  const uint16_t pages = count && count->Pages >= 1 ? count->Pages : 1;
+  const std::optional<TPlotPagesChoice> plotPages = ChoosePlotPages("Print 1:1");
+  if (!plotPages) return;
+  const bool allPages = *plotPages == TPlotPagesChoice::All;
+  // The sheets of the page shown, or of all pages one after another.
+  uint16_t pages = 1;
+  if (allPages) {
+    const TBusyCursor busy;
+    pages = std::max<uint16_t>(
+        PageNumber16(view.PlanPrintToScale(PrintToScaleJob(view), TPlotPagesChoice::All, TSheetOrientation::Fewest)
+                         .Total()),
+        1);
+  } else if (const std::optional<TPrintPageCount> count = view.GetPrintPageCount(); count && count->Pages >= 1) {
+    pages = count->Pages;
+  }
   TPrintRange range{1, pages, 1, pages, true};
   TPrinter& printer = Printer();
   if (printer.PrintsToFile()) printer.SetOutputFile(ProposedPdfFile(view));
@@ -173,7 +185,10 @@ void TMainForm::FilePrint() {
   TPrintSpec spec = range.All ? PrintToScaleJob(view) : PrintToScaleJob(view, range.FromPage, range.ToPage);
   TProgressDlg progress(this, "Printing " + plotName, "Cancel", kShowPrintProgressAfter);
   spec.Progress = ShowPagesIn(progress, plotName);
-  PrintPlotFile(view.GraphName(), spec);
+  if (allPages)
+    view.PrintToScale(spec, TPlotPagesChoice::All);
+  else
+    PrintPlotFile(view.GraphName(), spec);
 }
 
 void TMainForm::FilePrintSetup() {
@@ -188,6 +203,8 @@ void TMainForm::FilePrintSetup() {
 void TMainForm::HardcopyClick() {
   TNyPlot& view = NyPlot1();
   if (!HasPlotToPrint(view)) return;
+  const std::optional<TPlotPagesChoice> pages = ChoosePlotPages("HardCopy");
+  if (!pages) return;
   TPrinter& printer = Printer();
   if (printer.PrintsToFile()) {
     const QString proposal = QString::fromStdString(ProposedPdfFile(view));
@@ -200,7 +217,7 @@ void TMainForm::HardcopyClick() {
   TBusyCursor busy;
   // A double-click on HardCopy prints one sheet.
   const TQueuedInputDrop dropClicksWhilePrinting;
-  view.Hardcopy();
+  view.Hardcopy(*pages);
 }
 
 void TMainForm::PlotinfoClick() {

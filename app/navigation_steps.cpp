@@ -38,6 +38,11 @@ TRect WheelZoomRect(int width, int height, int zoomStep, TPoint pointer, bool zo
   return TRect{left, top, right, bottom};
 }
 
+TPoint WheelPanOffset(int width, int panStep, int angleDelta) {
+  const int kx = (width / 100) * panStep;
+  return TPoint{RoundEven(-kx * angleDelta / 120.0), 0};
+}
+
 std::optional<TPoint> PanOffset(TPanButton button, int width, int height, int panStep) {
   const int kx = (width / 100) * panStep;
   const int ky = (height / 100) * panStep;

@@ -27,6 +27,11 @@ TRect ZoomOutRect(int width, int height, int zoomStep);
 // under the pointer where it is.
 TRect WheelZoomRect(int width, int height, int zoomStep, TPoint pointer, bool zoomIn);
 
+// The offset a sideways turn of the wheel (or Shift with the wheel) hands
+// to the view's Pan: a notch of 120 pans as far as a pan button, forward
+// (positive) to the left, as scrolling goes.
+TPoint WheelPanOffset(int width, int panStep, int angleDelta);
+
 // The offset handed to the view's Pan for `button` (after any swap by the
 // pan direction); nothing for btC, which zooms all instead.
 std::optional<TPoint> PanOffset(TPanButton button, int width, int height, int panStep);

@@ -130,6 +130,16 @@ void Hardcopy(QPainter& p) {
   p.drawRect(QRectF(5, 12, 8, 4.5));
 }
 
+// A ruler with its marks.
+void Ruler(QPainter& p) {
+  p.translate(9, 9);
+  p.rotate(-35);
+  p.setPen(Line(QColor(110, 80, 0), 1));
+  p.setBrush(QColor(250, 215, 90));
+  p.drawRect(QRectF(-8.5, -3, 17, 6));
+  for (int mark = -6; mark <= 6; mark += 2) p.drawLine(QPointF(mark, -3), QPointF(mark, mark % 4 == 0 ? 0.5 : -1));
+}
+
 void Setup(QPainter& p) {
   PrinterBody(p);
   p.setPen(Line(QColor(200, 0, 0), 1.8));
@@ -172,6 +182,7 @@ QIcon ToolbarGlyph(const QString& buttonName) {
       {"Plotinfo", Info},
       {"SaveAS", Disk},
       {"Quit", Door},
+      {"Measure", Ruler},
   };
   if (buttonName == "IsoAniso") return MappingGlyph();
   const auto found = painters.find(buttonName);

@@ -207,8 +207,11 @@ class TNyPlot : public TGraph {
   // SaveLabels for ".TXT"), each page whole as the window fits it, under
   // PageFileNames; a copy of the plot file is made once. With
   // `replaceOthers` false nothing is written when a file of a later page
-  // exists (an Exception names them). Returns the files written.
-  std::vector<std::string> SaveEveryPage(const std::string& fileName, bool replaceOthers);
+  // exists (an Exception names them). Returns the files written. With
+  // `saveShown`, it saves each page (in the view's place while it runs)
+  // under its name, in a format the view does not write itself.
+  std::vector<std::string> SaveEveryPage(const std::string& fileName, bool replaceOthers,
+                                         const std::function<void(const std::string& fileName)>& saveShown = {});
 
   // What the status bar shows. The display's resolution, for true scale
   // and for zoom as a share of true size (96 dots per inch until told).

@@ -129,11 +129,12 @@ class TNyPlot::TShownPage {
   std::unique_ptr<TSnapIndex> snapIndex_;
 };
 
-std::vector<std::string> TNyPlot::SaveEveryPage(const std::string& fileName, bool replaceOthers) {
+std::vector<std::string> TNyPlot::SaveEveryPage(const std::string& fileName, bool replaceOthers,
+                                                const std::function<void(const std::string& fileName)>& saveShown) {
   const std::string extension = UpperExtension(fileName);
-  const bool labels = extension == ".TXT";
-  const bool drawing =
-      extension == ".DAT" || extension == ".TMP" || extension == ".WMF" || extension == ".EMF" || extension == ".BMP";
+  const bool labels = extension == ".TXT" && !saveShown;
+  const bool drawing = saveShown || extension == ".DAT" || extension == ".TMP" || extension == ".WMF" ||
+                       extension == ".EMF" || extension == ".BMP";
   if (!labels && !drawing) {
     // A copy of the plot file holds every page already.
     SaveDrawing(fileName);
@@ -188,7 +189,10 @@ std::vector<std::string> TNyPlot::SaveEveryPage(const std::string& fileName, boo
   }
   for (std::size_t i = 0; i < documents.size(); ++i) {
     const TShownPage page(*this, documents[i]);
-    SaveDrawing(names[i]);
+    if (saveShown)
+      saveShown(names[i]);
+    else
+      SaveDrawing(names[i]);
     written.push_back(names[i]);
   }
   return written;

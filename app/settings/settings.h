@@ -46,17 +46,18 @@ struct TScreenSize {
   int32_t Height = 0;
 };
 
-constexpr int kToolbarButtonCount = 14;
-// The configuration keys of the tool bar buttons, in the order of the bar.
+constexpr int kToolbarButtonCount = 15;
+// The configuration keys of the tool bar buttons, in the order of the bar,
+// but for Measure: it sits before Quit and its key comes last.
 inline constexpr std::array<std::string_view, kToolbarButtonCount> kToolbarButtonKeys = {
-    "Open",   "Paint",   "Print",   "Plot",    "Hardcopy", "Mail",   "PSetup",
-    "ZoomIn", "ZoomOut", "ZoomAll", "MapMode", "PInfo",    "SaveAs", "Quit"};
+    "Open",    "Paint",   "Print",   "Plot",  "Hardcopy", "Mail", "PSetup", "ZoomIn",
+    "ZoomOut", "ZoomAll", "MapMode", "PInfo", "SaveAs",   "Quit", "Measure"};
 constexpr int kMailButton = 5;
 
 // The main window's tool bar: it takes these at once when they are read.
 struct TToolbarSettings {
   bool Fixed = false;
-  std::array<bool, kToolbarButtonCount> Visible{true, true, true, true, true, true, true,
+  std::array<bool, kToolbarButtonCount> Visible{true, true, true, true, true, true, true, true,
                                                 true, true, true, true, true, true, true};
   friend bool operator==(const TToolbarSettings&, const TToolbarSettings&) = default;
 };
@@ -80,6 +81,9 @@ struct TDesktopSettings {
   bool PageFrames = false;
   bool Hints = true;
   bool PanOrder = false;
+  // A plot's later pages each in a window of its own, as the question
+  // after opening offers; off, every page is shown in the one window.
+  bool PagesInNewWindows = false;
   // Not kept in the file.
   bool OptimizePlotSize = false;
   int32_t ZoomStep = 10;

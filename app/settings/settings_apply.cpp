@@ -86,6 +86,7 @@ TWindowSettings WindowShare(const TSettings& settings, TWindowSettings window) {
   window.PanDirection = !desktop.PanOrder;
   window.ZoomStep = desktop.ZoomStep;
   window.PanStep = desktop.PanStep;
+  window.PagesInNewWindows = desktop.PagesInNewWindows;
   window.Background = ResolveColor(settings.Pen.Background);
   TPenPalette pens = settings.Pen.Palette;
   for (TColor& color : pens.Colors) color = ResolveColor(color);
@@ -171,6 +172,7 @@ void TakeProgramSettings(TSettingsTarget& target, TSettings& settings) {
   desktop.PanOrder = !window.PanDirection;
   desktop.ZoomStep = window.ZoomStep;
   desktop.PanStep = window.PanStep;
+  desktop.PagesInNewWindows = window.PagesInNewWindows;
   const TNyPlot& view = target.View();
   desktop.PageFrames = view.Options().Contains(goGrid);
   for (int n = 1; n <= kPenCount; ++n) {

@@ -204,6 +204,7 @@ class TSettingsDlg : public QDialog {
   QCheckBox* cbGrid = nullptr;
   QCheckBox* cbPanOrder = nullptr;
   QCheckBox* cbignoreIP = nullptr;
+  QCheckBox* cbPageWindows = nullptr;
   QSpinBox* seZoom = nullptr;
   QSpinBox* SePan = nullptr;
   // Startup.

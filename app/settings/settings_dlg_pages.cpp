@@ -140,6 +140,9 @@ QWidget* TSettingsDlg::CreateDesktopPage() {
   cbGrid = CheckBox("cbGrid", "Pre&view Pageframes");
   cbPanOrder = CheckBox("cbPanOrder", "<--  =  Pan Right");
   cbignoreIP = CheckBox("cbignoreIP", "optimize &Plotsize");
+  cbPageWindows = CheckBox("cbPageWindows", "Open further pages in new windows");
+  cbPageWindows->setToolTip("Ask after opening a plot of several pages whether to show the next one in a window of "
+                            "its own; otherwise Page Up and Page Down go from page to page");
   seZoom = StepBox("seZoom", 5, 40, 10);
   SePan = StepBox("SePan", 5, 100, 10);
 
@@ -158,6 +161,7 @@ QWidget* TSettingsDlg::CreateDesktopPage() {
   grid->addWidget(cbShowNAV, 3, 2);
   grid->addWidget(cbAutoStretch, 4, 2);
   grid->addWidget(cbGrid, 5, 2);
+  grid->addWidget(cbPageWindows, 6, 2);
   auto* steps = new QHBoxLayout;
   steps->addWidget(BuddyLabel("&Zoom %", seZoom));
   steps->addWidget(seZoom);

@@ -31,7 +31,7 @@ void TSettingsDlg::ResetPage(int page) {
 
 void TSettingsDlg::ResetDesktopPage() {
   if (cbSaveSet->isEnabled()) cbSaveSet->setChecked(false);
-  for (QCheckBox* box : {cbSavePal, cbSavePos, cbShowNAV, cbGrid, cbPanOrder, cbignoreIP}) box->setChecked(false);
+  for (QCheckBox* box : {cbSavePal, cbSavePos, cbShowNAV, cbGrid, cbPanOrder, cbignoreIP, cbPageWindows}) box->setChecked(false);
   cbAutoStretch->setChecked(TDesktopSettings{}.AutoStretch);
   cbShowTB->setChecked(true);
   cbHints->setChecked(true);

@@ -39,6 +39,7 @@ void TSettingsDlg::BindControls() {
       Bind(cbHints, desktop, &D::Hints),
       Bind(cbPanOrder, desktop, &D::PanOrder),
       Bind(cbignoreIP, desktop, &D::OptimizePlotSize),
+      Bind(cbPageWindows, desktop, &D::PagesInNewWindows),
       Bind(seZoom, desktop, &D::ZoomStep),
       Bind(SePan, desktop, &D::PanStep),
       Bind(cbIsoAnIso, startup, &S::Isotropic),

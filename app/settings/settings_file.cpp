@@ -137,6 +137,7 @@ void ReadDesktop(const TKeyReader& in, TDesktopSettings& desktop) {
   in.Bool(kDesktop, "Frame", desktop.PageFrames);
   in.Bool(kDesktop, "Hint", desktop.Hints);
   in.Bool(kDesktop, "PanLog", desktop.PanOrder);
+  in.Bool(kDesktop, "PageWindows", desktop.PagesInNewWindows);
   in.Clamped(kDesktop, "ZoomStep", desktop.ZoomStep, 5, 40);
   in.Clamped(kDesktop, "PanStep", desktop.PanStep, 5, 100);
   ReadWindowMemory(in, desktop.LastWindow);
@@ -232,6 +233,7 @@ void WriteDesktop(TIniValues& out, const TSettings& settings, const TWriteContex
   out.WriteBool(kDesktop, "Frame", desktop.PageFrames);
   out.WriteBool(kDesktop, "Hint", desktop.Hints);
   out.WriteBool(kDesktop, "PanLog", desktop.PanOrder);
+  out.WriteBool(kDesktop, "PageWindows", desktop.PagesInNewWindows);
   out.WriteInteger(kDesktop, "ZoomStep", desktop.ZoomStep);
   out.WriteInteger(kDesktop, "PanStep", desktop.PanStep);
   WriteWindowMemoryKeys(out, desktop.LastWindow);

@@ -25,6 +25,8 @@ struct TWindowSettings {
   bool PanDirection = true;  // not PanLog: pan buttons move the view, not the drawing
   int32_t ZoomStep = 10;     // percent
   int32_t PanStep = 10;      // percent
+  // Each later page of a plot in a window of its own.
+  bool PagesInNewWindows = false;
   // The colour of the window and of everything not drawn.
   TColor Background = clSilver;
   // The user's pen colours and widths, as they show: a plot that brings no

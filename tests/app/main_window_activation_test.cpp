@@ -125,9 +125,15 @@ TEST_F(MainWindowTest, CaptionSaysWhetherTheViewIsActive) {
   EXPECT_EQ(form.windowTitle(), "NyPlot (active)");
 }
 
+// With "Open further pages in new windows" on.
+void ShowPagesInWindows(TMainForm& form) {
+  ChangeWindowSettings(form, [](TWindowSettings& settings) { settings.PagesInNewWindows = true; });
+}
+
 TEST_F(MainWindowTest, SecondPageOffersAFurtherInstance) {
   const std::string plot = PlotFile("two pages.plt", kTwoPagePlot);
   TMainForm& form = Create({plot});
+  ShowPagesInWindows(form);
   QString question;
   AnswerModal([&question](QWidget* modal) {
     auto* box = qobject_cast<QMessageBox*>(modal);
@@ -155,6 +161,7 @@ TEST_F(MainWindowTest, SecondPageOffersAFurtherInstance) {
 
 TEST_F(MainWindowTest, CancelStartsNoFurtherInstance) {
   TMainForm& form = Create({PlotFile("two.plt", kTwoPagePlot)});
+  ShowPagesInWindows(form);
   bool asked = false;
   AnswerModal([&asked](QWidget* modal) {
     asked = true;
@@ -180,6 +187,7 @@ TEST_F(MainWindowTest, ContinuationOpensAtTheOffsetWithoutToolBar) {
   const std::size_t secondPage = std::string(kTwoPagePlot).find("PG;") + 3;
   const QPoint firstPagePlace = CreateAsPlaced({plot}).pos();
   TMainForm& form = CreateAsPlaced({plot, "/Z", std::to_string(secondPage), "/N2"});
+  ShowPagesInWindows(form);
   EXPECT_TRUE(Find<QFrame>(form, "SpeedBar")->isHidden());
   EXPECT_EQ(form.NyPlot1().OptionWord(), static_cast<int32_t>(secondPage));
   // It opens beside the first page's window, not on top of it.

@@ -243,8 +243,10 @@ TEST_F(MainWindowTest, KeyboardDialogListsTheShortcuts) {
   });
   Find<QAction>(form, "moTastatur")->trigger();
   EXPECT_EQ(caption, "Shortcuts");
-  EXPECT_EQ(rows, (QStringList{"Key=Function", "Cursor=Pan", "Alt+Cursor=Rotate", "Insert=Zoom In", "Delete=Zoom Out",
-                               "Home=Zoom All", "Enter=Activate/Refresh", "Esc=Deactivate"}));
+  ASSERT_GT(rows.size(), 8);
+  EXPECT_EQ(rows.mid(0, 8), (QStringList{"Key=Function", "Cursor=Pan", "Alt+Cursor=Rotate", "Insert=Zoom In",
+                                         "Delete=Zoom Out", "Home=Zoom All", "Enter=Activate/Refresh", "Esc=Deactivate"}));
+  EXPECT_TRUE(rows.contains("Ctrl+O=Open"));
 }
 
 TEST_F(MainWindowTest, AboutBoxNamesTheProduct) {

@@ -88,6 +88,7 @@ TEST_F(MainWindowTest, ToolBarButtonsSitWhereTheyBelong) {
       {"IsoAniso", 346, 25, "Mappingmode"},
       {"Plotinfo", 386, 25, "Plotinfo"},
       {"SaveAS", 416, 25, "Save as"},
+      {"Measure", 444, 25, "Measure"},
       {"Quit", 472, 25, "Exit"},
   };
   TMainForm& form = Create();

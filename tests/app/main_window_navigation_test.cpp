@@ -57,8 +57,45 @@ TEST_F(NavigationTest, ZoomButtonsAndMenuItemsZoomByTheStep) {
   ExpectSameAs([this] { Find<QAction>(*form_, "moZoomOut")->trigger(); }, [&] { View().ZoomToRect(zoomOut); });
   ExpectSameAs([this] { KeyUp(Qt::Key_Delete); }, [&] { View().ZoomToRect(zoomOut); });
   ExpectSameAs([this] { KeyUp(Qt::Key_Minus, Qt::KeypadModifier); }, [&] { View().ZoomToRect(zoomOut); });
-  // The minus of the main keyboard is no zoom key.
-  ExpectSameAs([this] { KeyUp(Qt::Key_Minus); }, [] {});
+}
+
+// The keys of the desktop's other viewers, each once per press.
+TEST_F(NavigationTest, StandardZoomKeysZoomByTheStep) {
+  const TRect zoomIn{46, 24, 458, 243};
+  const TRect zoomOut{-50, -27, 554, 294};
+  struct TKeyCase {
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    const TRect* Rect;  // nullptr: zoom all
+  };
+  const TKeyCase cases[] = {
+      {Qt::Key_Plus, Qt::ControlModifier, &zoomIn},   {Qt::Key_Plus, Qt::NoModifier, &zoomIn},
+      {Qt::Key_Equal, Qt::NoModifier, &zoomIn},       {Qt::Key_Equal, Qt::ControlModifier, &zoomIn},
+      {Qt::Key_Minus, Qt::ControlModifier, &zoomOut}, {Qt::Key_Minus, Qt::NoModifier, &zoomOut},
+  };
+  for (const TKeyCase& c : cases) {
+    SCOPED_TRACE(QKeySequence(c.Key | c.Modifiers).toString().toStdString());
+    ExpectSameAs([&] { KeyUp(c.Key, c.Modifiers); }, [&] { View().ZoomToRect(*c.Rect); });
+  }
+  Find<TSpeedButton>(*form_, "ZoomIn")->click();
+  KeyUp(Qt::Key_0, Qt::ControlModifier);
+  EXPECT_FALSE(View().Zoomed());
+  // Ctrl+Home is no Zoom All.
+  Find<TSpeedButton>(*form_, "ZoomIn")->click();
+  KeyUp(Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_TRUE(View().Zoomed());
+}
+
+TEST_F(NavigationTest, CtrlOneShowsTheTrueSize) {
+  KeyUp(Qt::Key_1, Qt::ControlModifier);
+  // Zooming goes by whole pixels.
+  EXPECT_NEAR(View().ZoomPercent(), 100, 0.5);
+  // A millimetre of the plot is a millimetre of the screen.
+  const QWidget* box = Find<QWidget>(*form_, "PaintBox1");
+  const auto from = View().PixelAt({0, 0});
+  const auto to = View().PixelAt({400, 0});  // 10 mm
+  ASSERT_TRUE(from && to);
+  EXPECT_NEAR((*to)[0] - (*from)[0], 10 / 25.4 * box->logicalDpiX(), 0.2);
 }
 
 TEST_F(NavigationTest, ZoomAllFromButtonMenuAndHome) {
@@ -99,6 +136,78 @@ TEST_F(NavigationTest, TheZoomRectangleStandsOutFromTheBackground) {
     const QColor band = Find<QRubberBand>(*form_, "ZoomFrame")->palette().color(QPalette::Highlight);
     EXPECT_GE(ContrastRatio(FromQColor(band), background), kClearContrast) << std::hex << background;
   }
+}
+
+// Middle-drag, and the left button with Space held, drag the drawing: the
+// plot point under the pointer stays under it, also on a turned view.
+TEST_F(NavigationTest, DraggingTheDrawingKeepsThePointUnderThePointer) {
+  QWidget* box = Find<QWidget>(*form_, "PaintBox1");
+  struct TDragCase {
+    const char* Name;
+    Qt::MouseButton Button;
+    bool Space;
+    int QuarterTurns;
+  };
+  const TDragCase cases[] = {
+      {"middle", Qt::MiddleButton, false, 0},
+      {"space and left", Qt::LeftButton, true, 0},
+      {"middle, turned", Qt::MiddleButton, false, 1},
+      {"space and left, turned", Qt::LeftButton, true, 3},
+  };
+  for (const TDragCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    form_->Rotate(c.QuarterTurns);
+    View().ZoomAll();
+    const QPoint from(200, 150), to(260, 110);
+    const std::optional<TPlotPosition> held = View().PlotPositionAt({from.x(), from.y()});
+    ASSERT_TRUE(held);
+    if (c.Space) QTest::keyPress(box, Qt::Key_Space);
+    QTest::mousePress(box, c.Button, Qt::NoModifier, from);
+    MouseMove(QPoint(230, 130));
+    MouseMove(to);
+    QTest::mouseRelease(box, c.Button, Qt::NoModifier, to);
+    if (c.Space) QTest::keyRelease(box, Qt::Key_Space);
+    const auto now = View().PixelAt(held->Units);
+    ASSERT_TRUE(now);
+    EXPECT_NEAR((*now)[0], to.x(), 1.0);
+    EXPECT_NEAR((*now)[1], to.y(), 1.0);
+    EXPECT_TRUE(View().Panned());
+    EXPECT_FALSE(View().Zoomed());
+    EXPECT_FALSE(form_->Dragging());
+    EXPECT_FALSE(Find<QRubberBand>(*form_, "ZoomFrame")->isVisible());
+  }
+  // A middle click that drags nothing zooms all, as other buttons do.
+  Find<TSpeedButton>(*form_, "ZoomIn")->click();
+  ClickPaintBox(Qt::MiddleButton, QPoint(50, 50));
+  EXPECT_FALSE(View().Zoomed());
+  // Space let go: the left button zooms again.
+  QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+  EXPECT_TRUE(form_->Dragging());
+  QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+}
+
+TEST_F(NavigationTest, WheelWithCtrlZoomsWithShiftOrSidewaysPans) {
+  const QPoint at(100, 60);
+  auto wheel = [this, at](QPoint delta, Qt::KeyboardModifiers modifiers) {
+    QWheelEvent event(at, Find<QWidget>(*form_, "PaintBox1")->mapToGlobal(at), QPoint(), delta, Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Find<QWidget>(*form_, "PaintBox1"), &event);
+  };
+  ExpectSameAs(
+      [&] {
+        wheel({0, 120}, Qt::ControlModifier);
+      },
+      [&] {
+        View().ZoomToRect(WheelZoomRect(504, 267, 10, TPoint{at.x(), at.y()}, true));
+      });
+  // Towards the user, sideways: the view goes right, as by Right.
+  ExpectSameAs([&] { wheel({0, -120}, Qt::ShiftModifier); }, [&] { View().Pan({50, 0}); });
+  ExpectSameAs([&] { wheel({240, 0}, Qt::NoModifier); }, [&] { View().Pan({-100, 0}); });
+  ExpectSameAs([&] { wheel({-120, 0}, Qt::ShiftModifier); }, [&] { View().Pan({50, 0}); });
+  // The pan direction of the pan pad is the pad's: the wheel scrolls as
+  // every program's.
+  ChangeWindowSettings(*form_, [](TWindowSettings& settings) { settings.PanDirection = false; });
+  ExpectSameAs([&] { wheel({0, -120}, Qt::ShiftModifier); }, [&] { View().Pan({50, 0}); });
 }
 
 TEST_F(NavigationTest, ClickWithoutMovementZoomsNothing) {

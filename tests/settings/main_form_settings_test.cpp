@@ -67,6 +67,7 @@ TEST_F(MainFormSettingsTest, SettingsSurviveTheEndOfTheProgramAndTheNextStart) {
       Find<QComboBox>(settings, "cboScale")->setCurrentIndex(3);
       Find<QCheckBox>(settings, "cbSaveBtns")->setChecked(true);
       Find<QCheckBox>(settings, "cbSavePos")->setChecked(true);
+      Find<QCheckBox>(settings, "cbPageWindows")->setChecked(true);
       Find<QPushButton>(settings, "OKBtn")->click();
     });
     Find<TSpeedButton>(form, "Mail")->setVisible(false);
@@ -75,6 +76,8 @@ TEST_F(MainFormSettingsTest, SettingsSurviveTheEndOfTheProgramAndTheNextStart) {
     EXPECT_FALSE(Find<TDragPanel>(form, "DragPanel")->isHidden());
     EXPECT_TRUE(Find<QFrame>(form, "SpeedBar")->isHidden());
     EXPECT_EQ(Find<QAction>(form, "FilePrintItem")->text(), "&Print 1:2.5…");
+    // Later pages go to windows of their own.
+    EXPECT_FALSE(form.NyPlot1().CountPlotPages());
     form.move(40, 30);
     form.resize(600, 400);
     dialog.reset();  // the end of the program
@@ -92,6 +95,7 @@ TEST_F(MainFormSettingsTest, SettingsSurviveTheEndOfTheProgramAndTheNextStart) {
   EXPECT_EQ(form.width(), 600);
   EXPECT_EQ(form.height(), 400);
   EXPECT_EQ(Find<QSpinBox>(Dialog(dialog), "seZoom")->value(), 25);
+  EXPECT_FALSE(form.NyPlot1().CountPlotPages());
 }
 
 TEST_F(MainFormSettingsTest, CancelKeepsTheWindowAsItWas) {

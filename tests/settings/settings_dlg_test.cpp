@@ -91,6 +91,7 @@ TEST_F(SettingsDlgTest, ControlsCarryTheirNamesAndCaptions) {
                                                                        {"cbGrid", "Pre&view Pageframes"},
                                                                        {"cbPanOrder", "<--  =  Pan Right"},
                                                                        {"cbignoreIP", "optimize &Plotsize"},
+                                                                       {"cbPageWindows", "Open further pages in new windows"},
                                                                        {"cbIsoAnIso", "&Isotropic"},
                                                                        {"cbAutosize", "&Autosize"},
                                                                        {"cbActive", "&Active"},

@@ -311,6 +311,7 @@ TEST_F(SettingsFileTest, EverySettingRoundTrips) {
   settings.Desktop.PageFrames = true;
   settings.Desktop.Hints = false;
   settings.Desktop.PanOrder = true;
+  settings.Desktop.PagesInNewWindows = true;
   settings.Desktop.ZoomStep = 25;
   settings.Desktop.PanStep = 35;
   settings.Desktop.LastWindow = TWindowMemory{812, 613, true};
