@@ -89,7 +89,7 @@ TCanvasState::TCanvasState(TCanvas& canvas, const TRenderOptions& options, const
   canvas_.Pen.Style = StyleOfLineType(currentLineStyle_);
 }
 
-void TCanvasState::SelectPen(uint8_t pen) {
+void TCanvasState::SelectPen(int pen) {
   if (pen == currentPen_) return;
   if (options_.PrinterOutput && options_.BlackPrint) {
     canvas_.Pen.Color = clBlack;
@@ -99,8 +99,8 @@ void TCanvasState::SelectPen(uint8_t pen) {
   canvas_.Pen.Color = ShownPenColor(pen);
 }
 
-TColor TCanvasState::ShownPenColor(uint8_t pen) const {
-  const TColor color = options_.Pens.Colors[pen];
+TColor TCanvasState::ShownPenColor(int pen) const {
+  const TColor color = options_.Pens.Colors[static_cast<std::size_t>(pen == kPenZeroSlot ? 0 : pen)];
   // Paper is the printer's background, and printing has rules of its own.
   if (!options_.KeepPensVisible || options_.PrinterOutput) return color;
   return visibleColors_.Of(color, options_.Background);
@@ -148,7 +148,7 @@ void TCanvasState::ApplyPenWidth(uint8_t pen, const RecordPrefix& prefix) {
 }
 
 void TCanvasState::SelectPenState(const RecordPrefix& prefix) {
-  SelectPen(prefix.pen);
+  SelectPen(ColourSlotOf(prefix));
   SelectLineStyle(prefix.lineType);
   ApplyPenWidth(prefix.pen, prefix);
 }
@@ -159,16 +159,19 @@ void TCanvasState::SelectPenState(uint8_t pen, uint8_t lineType, uint8_t width) 
   ApplyPenWidth(pen, width);
 }
 
-uint8_t TCanvasState::SelectFill(uint8_t pen, uint8_t mode, int32_t level) {
-  const uint8_t old = currentFill_;
+int TCanvasState::SelectFill(int pen, uint8_t mode, int32_t level) {
+  const int old = currentFill_;
   TBrush& brush = canvas_.Brush;
   if (pen != currentFill_) {
-    if (pen >= 1 && pen <= kLastFillPen) {
+    if ((pen >= 1 && pen <= kLastFillPen) || pen == kPenZeroSlot) {
       if (options_.PrinterOutput && options_.BlackPrint) {
         brush.Color = clBlack;
       } else {
         currentFill_ = pen;
-        brush.Color = ShownPenColor(pen);
+        // Pen 0 is the paper's own pen on a raster plotter (white unless PC
+        // tints it): its fills are meant to lie close to the background and
+        // keep their colour.
+        brush.Color = pen == kPenZeroSlot ? options_.Pens.Colors[0] : ShownPenColor(pen);
         brush.Style = TBrushStyle::bsSolid;
       }
     } else {

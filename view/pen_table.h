@@ -18,7 +18,7 @@ constexpr uint8_t kDefaultPenWidth = 25;
 inline bool ValidPen(int pen) { return pen >= kFirstPen && pen <= kLastPen; }
 
 struct TPenTable {
-  std::array<TColor, 256> Colors{};   // [0] unused
+  std::array<TColor, 256> Colors{};   // [0]: pen 0, as the plot colours it
   std::array<uint8_t, 256> Widths{};  // 1/100 mm; [0] unused
   friend bool operator==(const TPenTable&, const TPenTable&) = default;
 };

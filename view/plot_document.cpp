@@ -52,18 +52,25 @@ std::string_view TPlotDocument::Bytes() const {
 
 bool TPlotDocument::ApplyPlotPens(TPenTable& pens) const {
   const ObjectHeader& header = view_.header;
-  if (header.penRed[0] == 0) return false;
-  // Entry 0 of the green table is the highest pen that got a colour. A
-  // plot that colours its pens expects the others in the colours an
-  // HP-GL/2 device starts with, not in the viewer's: the pens above it
-  // take those (below it the tables cannot tell a pen the plot left alone
-  // from one it made black).
-  const int coloured = std::min<int>(header.penGreen[0], kLastPen);
-  ApplyHpgl2Palette(pens);
-  for (int pen = kFirstPen; pen <= coloured; ++pen)
-    pens.Colors[pen] = RGB(header.penRed[pen], header.penGreen[pen], header.penBlue[pen]);
-  for (int pen = kFirstPen; pen <= kLastPen; ++pen) pens.Widths[pen] = header.penWidths[pen];
-  return true;
+  const bool coloured = header.penRed[0] != 0;
+  if (coloured) {
+    // Entry 0 of the green table is the highest pen that got a colour. A
+    // plot that colours its pens expects the others in the colours an
+    // HP-GL/2 device starts with, not in the viewer's: the pens above it
+    // take those (below it the tables cannot tell a pen the plot left alone
+    // from one it made black).
+    const int highest = std::min<int>(header.penGreen[0], kLastPen);
+    ApplyHpgl2Palette(pens);
+    for (int pen = kFirstPen; pen <= highest; ++pen)
+      pens.Colors[pen] = RGB(header.penRed[pen], header.penGreen[pen], header.penBlue[pen]);
+    for (int pen = kFirstPen; pen <= kLastPen; ++pen) pens.Widths[pen] = header.penWidths[pen];
+  }
+  // Pen 0 is drawn as pen 1 unless the plot gave it a colour of its own;
+  // only then do its records say they are pen 0's.
+  const int32_t zero = header.penZeroColour;
+  pens.Colors[0] = (zero & kPenZeroColoured) != 0 ? RGB(zero >> 16 & 0xFF, zero >> 8 & 0xFF, zero & 0xFF)
+                                                  : pens.Colors[1];
+  return coloured;
 }
 
 TPlotDocument TPlotDocument::WithoutPens(const std::bitset<256>& pens) const {

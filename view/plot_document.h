@@ -49,7 +49,8 @@ class TPlotDocument {
   // by transparency can make a difference.
   bool UsesTransparency() const { return view_.header.transparencyFlag > 0; }
   // The colours (PC) and widths (PW) the plot gave its pens, over `pens`;
-  // false, and `pens` as it was, when the plot gave no colours.
+  // false, and pens 1 to 255 as they were, when the plot gave no colours.
+  // Entry 0 becomes pen 0's colour for the records drawn with it.
   bool ApplyPlotPens(TPenTable& pens) const;
 
   // The same plot without the records of these pens, its counts to match.

@@ -58,7 +58,7 @@ class TRenderer::TPass {
 
   void SelectRecordFill(const RecordPrefix& prefix) {
     if (prefix.fill > 0)
-      state_.SelectFill(prefix.pen, prefix.lineType, prefix.fill);
+      state_.SelectFill(ColourSlotOf(prefix), prefix.lineType, prefix.fill);
     else
       state_.SelectFill(0, 0, 0);
     state_.SelectPenState(prefix);
@@ -162,16 +162,16 @@ class TRenderer::TPass {
   std::size_t DrawPolygon(std::span<const LineRecord> lines, std::size_t first) {
     const RecordPrefix& marker = lines[first].prefix;
     if (marker.lineType & kPolygonEdged) {
-      state_.SelectPen(marker.pen);
+      state_.SelectPen(ColourSlotOf(marker));
       state_.ApplyPenWidth(marker.pen, marker);
     } else {
       // A run without edges is a fill only: its outline stays invisible.
       state_.SelectPen(0);
       canvas_.Pen.Style = TPenStyle::psClear;
     }
-    const uint8_t oldFill = (marker.lineType & kPolygonFilled)
-                                ? state_.SelectFill(marker.pen, marker.lineType, marker.fill)
-                                : state_.SelectFill(0, 0, 0);
+    const int oldFill = (marker.lineType & kPolygonFilled)
+                            ? state_.SelectFill(ColourSlotOf(marker), marker.lineType, marker.fill)
+                            : state_.SelectFill(0, 0, 0);
 
     std::vector<TPoint> vertices;
     vertices.reserve(64);
@@ -258,6 +258,7 @@ class TRenderer::TPass {
       text = FilterText(text);
       if (text.empty()) continue;
       state_.SelectPenState(record.prefix.pen, record.prefix.lineType, record.prefix.width);
+      state_.SelectPen(ColourSlotOf(record.prefix));
       canvas_.Font.Color = canvas_.Pen.Color;
       state_.SetLabelSize(record.charWidth, record.charHeight);
       const TPoint point = mapper_.MapPoint(record.x, record.y);

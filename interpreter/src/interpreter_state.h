@@ -118,6 +118,10 @@ struct InterpreterState {
   uint8_t penRed[256] = {};
   uint8_t penGreen[256] = {};
   uint8_t penBlue[256] = {};
+  // Pen 0 is written as pen 1. Once PC gave it a colour, the objects it
+  // draws say so in their look, and the header carries the colour.
+  bool penZeroSelected = false;
+  int32_t penZeroColour = 0;  // as ObjectHeader::penZeroColour
   bool transparencyFlag = false;
 
   PolygonState polygon;

@@ -61,6 +61,7 @@ ObjectHeader build_header(const InterpreterState& state) {
   header.circleCount = state.circles.count();
   header.labelCount = state.labels.count();
   header.transparencyFlag = state.transparencyFlag ? 1 : 0;
+  header.penZeroColour = state.penZeroColour;
   return header;
 }
 

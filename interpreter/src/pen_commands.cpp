@@ -13,10 +13,27 @@
 namespace nyplot {
 namespace {
 
+// PC 0, red, green, blue: plots that fill with pen 0 (the page's white on
+// a raster device) may give it a colour of its own; "PC0;" takes it back.
+void pen_zero_colour(InterpreterState& state, const char* cursor) {
+  if (!another_number_follows(cursor)) {
+    state.penZeroColour = 0;
+    state.looks.set_pen_zero(false);
+    return;
+  }
+  const int32_t red = low_byte(read_integer(cursor));
+  const int32_t green = low_byte(read_integer(cursor));
+  const int32_t blue = low_byte(read_integer(cursor));
+  state.penZeroColour = kPenZeroColoured | red << 16 | green << 8 | blue;
+  state.looks.set_pen_zero(state.penZeroSelected);
+}
+
 // PC pen, red, green, blue. Pens outside the colour table change nothing.
 void pen_colour(InterpreterState& state, const char* params) {
   const char* cursor = params;
+  const bool penGiven = another_number_follows(cursor);
   const int32_t pen = read_integer(cursor);
+  if (pen == 0 && penGiven) return pen_zero_colour(state, cursor);
   if (pen <= 0 || pen > 255) return;
   state.penRed[pen] = low_byte(read_integer(cursor));
   state.penGreen[pen] = low_byte(read_integer(cursor));
@@ -106,6 +123,8 @@ bool pen_family(Interpreter& run, char letter, const char* params) {
 void use_pen(InterpreterState& state, int32_t pen) {
   if (pen < 0 || pen > 255) return;
   state.pen = pen == 0 ? 1 : pen;
+  state.penZeroSelected = pen == 0;
+  state.looks.set_pen_zero(pen == 0 && state.penZeroColour != 0);
   state.pensUsed[state.pen] = 1;
   state.penWidth = state.penWidths[state.pen];
   state.looks.set_wide_width(state.penWideWidths[state.pen]);

@@ -24,7 +24,7 @@ static_assert(sizeof(PolygonState) == 112);  // two flags fit where one was
 static_assert(sizeof(TextAndCurveState) == 88);
 static_assert(sizeof(RasterPatterns) == 104);
 static_assert(sizeof(StrokeLooks) == 780);
-static_assert(sizeof(InterpreterState) == 24888);
+static_assert(sizeof(InterpreterState) == 24896);
 
 bool same(const PointD& a, const PointD& b) { return same_values(a.x, b.x, a.y, b.y); }
 
@@ -129,7 +129,7 @@ bool same_carried_state(const InterpreterState& a, const InterpreterState& b) {
                      a.pagePosition, b.pagePosition, a.nextPageOffset, b.nextPageOffset) &&
          same_values(a.penWidths, b.penWidths, a.penWideWidths, b.penWideWidths, a.penRed, b.penRed, a.penGreen,
                      b.penGreen, a.penBlue, b.penBlue) &&
-         a.looks == b.looks &&
+         a.looks == b.looks && same_values(a.penZeroSelected, b.penZeroSelected, a.penZeroColour, b.penZeroColour) &&
          same_values(a.labelTerminator, b.labelTerminator, a.relativeWidths, b.relativeWidths, a.fillSweepWorkLeft,
                      b.fillSweepWorkLeft, a.rasterOperation, b.rasterOperation) &&
          a.coords.same_as(b.coords) && same(a.clip, b.clip) && same(a.polygon, b.polygon) &&

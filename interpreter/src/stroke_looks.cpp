@@ -15,13 +15,14 @@ constexpr double kWidestWideWidth = 255;  // tenths of a millimetre
 
 void StrokeLooks::set_line_end(int32_t end) {
   if (end < 1 || end > kLineEnds) return;
-  wanted_.endsAndJoins = static_cast<uint8_t>((wanted_.endsAndJoins & 0xF0) | (end - 1));
+  wanted_.endsAndJoins = static_cast<uint8_t>((wanted_.endsAndJoins & ~kLineEndBits) | (end - 1));
   select();
 }
 
 void StrokeLooks::set_line_join(int32_t join) {
   if (join < 1 || join > kLineJoins) return;
-  wanted_.endsAndJoins = static_cast<uint8_t>((wanted_.endsAndJoins & 0x0F) | (join - 1) << 4);
+  const int kept = wanted_.endsAndJoins & (kLineEndBits | kPenZeroBit);
+  wanted_.endsAndJoins = static_cast<uint8_t>(kept | (join - 1) << kLineJoinShift);
   select();
 }
 
@@ -35,7 +36,8 @@ void StrokeLooks::set_miter_limit(double limit) {
 }
 
 void StrokeLooks::reset_attributes() {
-  wanted_.endsAndJoins = 0;
+  // The pen in hand is no attribute of LA.
+  wanted_.endsAndJoins &= kPenZeroBit;
   wanted_.miterLimit = 0;
   select();
 }
@@ -43,6 +45,13 @@ void StrokeLooks::reset_attributes() {
 void StrokeLooks::set_wide_width(uint8_t tenths) {
   if (wanted_.wideWidth == tenths) return;
   wanted_.wideWidth = tenths;
+  select();
+}
+
+void StrokeLooks::set_pen_zero(bool coloured) {
+  const uint8_t ends = coloured ? wanted_.endsAndJoins | kPenZeroBit : wanted_.endsAndJoins & ~kPenZeroBit;
+  if (ends == wanted_.endsAndJoins) return;
+  wanted_.endsAndJoins = static_cast<uint8_t>(ends);
   select();
 }
 

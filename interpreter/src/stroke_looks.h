@@ -35,6 +35,8 @@ class StrokeLooks {
   // The pen in hand: its width in tenths of a millimetre when it is wider
   // than the width byte holds, else 0.
   void set_wide_width(uint8_t tenths);
+  // Whether objects are drawn with pen 0 in the colour PC gave it.
+  void set_pen_zero(bool coloured);
 
   bool operator==(const StrokeLooks&) const = default;
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "plot_runner.h"
 
@@ -163,6 +164,40 @@ TEST(PenAttributes, NoColourLeavesTheFlagsClear) {
   EXPECT_EQ(h.penRed[0], 0);
   EXPECT_EQ(h.penGreen[0], 0);
   EXPECT_EQ(h.pensUsed[0], 2);
+}
+
+// Pen 0 stays pen 1 in the pen byte; once PC gave it a colour, what it draws
+// is marked and the header holds the colour. Without PC0 the bytes are
+// those of pen 1.
+TEST(PenAttributes, PenZeroGivenAColourMarksWhatItDraws) {
+  struct Case {
+    const char* plot;
+    std::vector<bool> penZero;  // per line record
+    int32_t colour;
+  };
+  const Case cases[] = {
+      {"IN;SP0;PD1,1;", {false}, 0},
+      {"IN;PC0,235,235,235;SP0;PD1,1;SP1;PD2,2;", {true, false}, 0x01EBEBEB},
+      {"IN;SP0;PC0,1,2,3;PD1,1;", {true}, 0x01010203},         // the pen in hand takes it at once
+      {"IN;PC0,1,2,3;PD1,1;", {false}, 0x01010203},            // pen 1 is in hand
+      {"IN;PC0,1,2,3;SP0;PD1,1;PC0;PD2,2;", {true, false}, 0},  // PC0; gives it back
+      {"IN;PC0,9,9,9;SP0;LA1,4;PD1,1;LA;PD2,2;", {true, true}, 0x01090909},
+      {"IN;PC0,9,9,9;PE:\xBF\xC1\xC1;", {true}, 0x01090909},  // pen 0 chosen inside PE
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.plot);
+    const ObjectFile file = run_on_text(c.plot).objects;
+    ASSERT_EQ(file.lines.size(), c.penZero.size());
+    for (std::size_t i = 0; i < file.lines.size(); ++i) {
+      EXPECT_EQ(file.lines[i].prefix.pen, 1);
+      EXPECT_EQ(colour_pen(file.lines[i].prefix), c.penZero[i] ? 0 : 1);
+    }
+    EXPECT_EQ(file.header.penZeroColour, c.colour);
+    EXPECT_EQ(file.header.penRed[0], 0);  // the other pens keep the viewer's colours
+  }
+  // LA's round end survives the mark and the mark LA;.
+  const ObjectFile shaped = run_on_text("IN;PC0,9,9,9;SP0;LA1,4;PD1,1;").objects;
+  EXPECT_EQ(line_end(shaped.lines[0].prefix), LineEnd::round);
 }
 
 // Ticks go through the pen by TL's shares of P2 - P1 (here 1000 units on

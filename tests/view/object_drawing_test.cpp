@@ -135,6 +135,38 @@ TEST_F(DrawingTest, PolygonRunIsFilledOutlinedAndItsFirstEdgeDrawnAgain) {
   EXPECT_EQ(Drawn("LineTo").size(), 2u);
 }
 
+// Pen 0 given a colour by the plot draws and fills in it; its fills keep
+// that colour where the rule that moves pens clear of the background would
+// move its lines (pen 0 is the paper's pen); the same records unmarked are
+// pen 1's.
+TEST_F(DrawingTest, PenZeroDrawsAndFillsInTheColourThePlotGaveIt) {
+  const TColor paperGrey = RGB(235, 235, 235);
+  options.Pens.Colors[0] = paperGrey;
+  options.Background = clWhite;
+  options.KeepPensVisible = true;
+  const auto penZero = [](RecordPrefix prefix) {
+    prefix.style.endsAndJoins |= kPenZeroBit;
+    return prefix;
+  };
+  const RecordPrefix run = penZero(Prefix(1, 128, 100));
+  plot.rects = {Rect(penZero(Prefix(1, 0, 1)), 0, 0, 1000, 1000)};
+  plot.lines = {Line(run, 0, 0, 1000, 0), Line(run, 1000, 0, 1000, 1000), Line(penZero(Prefix(1, 0, 100)), 1000, 1000, 0, 0),
+                Line(penZero(Prefix(1, 0)), 2000, 0, 3000, 0), Line(Prefix(1, 0), 2000, 100, 3000, 100)};
+  Paint();
+  const auto rects = Drawn("Rectangle");
+  ASSERT_EQ(rects.size(), 1u);
+  EXPECT_EQ(rects[0].Brush.Color, paperGrey);
+  const auto polygons = Drawn("Polygon");
+  ASSERT_EQ(polygons.size(), 1u);
+  ASSERT_TRUE(polygons[0].Brush.Pattern);
+  EXPECT_EQ(InkPixels(*polygons[0].Brush.Pattern, paperGrey), 64);
+  const auto lines = Drawn("LineTo");
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2].Pen.Color, TVisiblePenColors().Of(paperGrey, clWhite));
+  EXPECT_NE(lines[lines.size() - 2].Pen.Color, paperGrey);
+  EXPECT_EQ(lines.back().Pen.Color, TVisiblePenColors().Of(PenColor(1), clWhite));
+}
+
 TEST_F(DrawingTest, PolygonRunWithoutEdgesHasNoOutline) {
   const RecordPrefix run = Prefix(3, 128, 100);
   plot.lines = {Line(run, 0, 0, 1000, 0), Line(run, 1000, 0, 1000, 1000), Line(Prefix(3, 0, 100), 1000, 1000, 0, 0),

@@ -23,6 +23,8 @@
 #include "view/interpreter_binding.h"
 #include "view/ny_plot.h"
 #include "view/open_failures.h"
+#include "view/palettes.h"
+#include "view/plot_document.h"
 #include "view/print_job.h"
 #include "view/view_registry.h"
 #include "view_test_support.h"
@@ -489,6 +491,19 @@ TEST_F(ObjectFileTest, WithoutHeaderColoursTheFixedPalettesApply) {
   EXPECT_FALSE(view->LoadPalette());
   EXPECT_EQ(view->PenColor(1), RGB(255, 0, 0));
   EXPECT_EQ(view->PenWidth(1), 25);
+}
+
+// Pen 0's colour comes from the header's last field; without one, what pen
+// 0 drew is drawn as pen 1, as it always was.
+TEST(PlotPens, PenZeroTakesItsColourFromTheHeaderElsePenOnes) {
+  TObjectFileBuilder builder;
+  TPenTable pens = FixedPalettes();
+  EXPECT_FALSE(TPlotDocument::FromBytes(builder.Bytes()).ApplyPlotPens(pens));
+  EXPECT_EQ(pens.Colors[0], pens.Colors[1]);
+  builder.header.penZeroColour = kPenZeroColoured | 0x102030;
+  EXPECT_FALSE(TPlotDocument::FromBytes(builder.Bytes()).ApplyPlotPens(pens));
+  EXPECT_EQ(pens.Colors[0], RGB(0x10, 0x20, 0x30));
+  EXPECT_EQ(pens.Colors[1], FixedPalettes().Colors[1]);  // the other pens keep the viewer's colours
 }
 
 TEST_F(ObjectFileTest, FileWhoseSizeDoesNotMatchItsHeaderIsRefusedBeforeItIsRead) {

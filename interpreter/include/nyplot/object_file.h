@@ -38,7 +38,9 @@ struct ObjectHeader {
   int32_t lineCount;
   int32_t labelCount;
   int32_t transparencyFlag;
-  int32_t reserved;
+  // Was reserved (0). The colour PC gave pen 0, as kPenZeroColoured |
+  // red << 16 | green << 8 | blue; 0 when the plot gave none.
+  int32_t penZeroColour;
 };
 
 // The last three bytes of a record prefix were padding, always 0. They
@@ -48,8 +50,10 @@ struct ObjectHeader {
 // such a plot gives the same bytes as before and a reader that knows
 // nothing of them draws it as before:
 //
-//   endsAndJoins  low four bits: the line end of LA kind 1 less one
-//                 (0 butt, 1 square, 2 triangular, 3 round); high four
+//   endsAndJoins  low three bits: the line end of LA kind 1 less one
+//                 (0 butt, 1 square, 2 triangular, 3 round); bit 3: drawn
+//                 with pen 0 after PC gave pen 0 a colour (the pen byte
+//                 then says 1, as it always has for pen 0); high four
 //                 bits: the line join of LA kind 2 less one (0 mitered,
 //                 1 mitered or beveled past the limit, 2 triangular,
 //                 3 round, 4 beveled, 5 none).
@@ -120,6 +124,7 @@ static_assert(offsetof(ObjectHeader, penBlue) == 1056);
 static_assert(offsetof(ObjectHeader, rectCount) == 1312);
 static_assert(offsetof(ObjectHeader, lineCount) == 1324);
 static_assert(offsetof(ObjectHeader, transparencyFlag) == 1332);
+static_assert(offsetof(ObjectHeader, penZeroColour) == 1336);
 static_assert(sizeof(RecordPrefix) == 8);
 static_assert(offsetof(RecordPrefix, style) == 5);
 static_assert(sizeof(RectRecord) == 24);
@@ -133,21 +138,32 @@ enum class LineEnd : uint8_t { butt, square, triangular, round };
 enum class LineJoin : uint8_t { mitered, miteredBeveled, triangular, round, beveled, none };
 
 constexpr uint8_t kDefaultMiterLimit = 5;
+constexpr uint8_t kLineEndBits = 0x07;
+constexpr uint8_t kPenZeroBit = 0x08;
+constexpr uint8_t kLineJoinShift = 4;
+// The flag of ObjectHeader::penZeroColour that says pen 0 has a colour.
+constexpr int32_t kPenZeroColoured = 0x01000000;
 // What lies beyond the width byte (hundredths of a millimetre).
 constexpr int32_t kWidestWidthByte = 255;
 
 inline LineEnd line_end(const RecordPrefix& prefix) {
-  const int end = prefix.style.endsAndJoins & 0x0F;
+  const int end = prefix.style.endsAndJoins & kLineEndBits;
   return end <= static_cast<int>(LineEnd::round) ? static_cast<LineEnd>(end) : LineEnd::butt;
 }
 
 inline LineJoin line_join(const RecordPrefix& prefix) {
-  const int join = prefix.style.endsAndJoins >> 4;
+  const int join = prefix.style.endsAndJoins >> kLineJoinShift;
   return join <= static_cast<int>(LineJoin::none) ? static_cast<LineJoin>(join) : LineJoin::mitered;
 }
 
 inline uint8_t miter_limit(const RecordPrefix& prefix) {
   return prefix.style.miterLimit == 0 ? kDefaultMiterLimit : prefix.style.miterLimit;
+}
+
+// The pen whose colour the record is drawn in: 0 for pen 0 given a colour
+// by PC, which the pen byte holds as 1.
+inline uint8_t colour_pen(const RecordPrefix& prefix) {
+  return (prefix.style.endsAndJoins & kPenZeroBit) != 0 ? 0 : prefix.pen;
 }
 
 // The pen's width in hundredths of a millimetre, wide pens included.

@@ -5,9 +5,10 @@
 //
 // Records are read and written byte for byte, the three bytes of the
 // record prefix after the width included: they carry LA's line ends,
-// joins and miter limit and the width of pens beyond 2.55 mm, 0 where
-// the plot keeps to the defaults (object_file.h), so files of older
-// interpreters read as they always did.
+// joins and miter limit, the width of pens beyond 2.55 mm and whether pen
+// 0 drew the record in a colour of its own (kept in the header's last
+// word), 0 where the plot keeps to the defaults (object_file.h), so files
+// of older interpreters read as they always did.
 //
 // Header only: the viewer includes it without linking the library.
 #ifndef NYPLOT_OBJECT_FILE_IO_H

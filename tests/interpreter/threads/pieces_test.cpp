@@ -127,6 +127,7 @@ const char* const kCommands[] = {
     "LA3,{};",
     "LA;",
     "PC{},{},{},{};",
+    "PC0,{},{},{};",
     "LT{};",
     "LT{},{};",
     "LT-{};",
