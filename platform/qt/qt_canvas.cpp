@@ -140,10 +140,56 @@ void TQtCanvas::BindImage(QPainter* painter, QImage* image, double dpiX, double 
 // wide (its thin pens on a large picture), are drawn into the image;
 // wider ones, and wide pens without a shape (the width correction's,
 // drawn as they always were), by the painter.
-bool TQtCanvas::DirectLines(const TPen& pen) const {
+bool TQtCanvas::DirectPen(const TPen& pen) const {
   const bool narrow = pen.Width <= 1 || (pen.Shape && pen.Width <= kWidestBatchedLine);
-  return image_ && pen.Style == TPenStyle::psSolid && narrow && MapMode() != MM_HIMETRIC &&
-         !painter_->hasClipping() && painter_->worldTransform().isIdentity();
+  return pen.Style == TPenStyle::psSolid && narrow && DirectPicture();
+}
+
+bool TQtCanvas::DirectPicture() const {
+  return image_ && MapMode() != MM_HIMETRIC && !painter_->hasClipping() && painter_->worldTransform().isIdentity();
+}
+
+std::optional<TLinePen> TQtCanvas::LinePen(const TPen& pen) const {
+  if (!DirectPen(pen)) return std::nullopt;
+  TLinePen line{ToQRgb(pen.Color), {}};
+  if (pen.Width > 1 && pen.Shape) {
+    line.Wide.Width = static_cast<uint8_t>(pen.Width);
+    line.Wide.SquareEnds = pen.Shape->End == TLineEnd::leSquare || pen.Shape->End == TLineEnd::leRound;
+    line.Wide.Joined = pen.Shape->Join != TLineJoin::ljNone;
+  }
+  return line;
+}
+
+TDirectLines* TQtCanvas::DirectLines() {
+  if (!offerDirectLines_ || !painter_ || !DirectPicture()) return nullptr;
+  return this;
+}
+
+TThinLineBatch& TQtCanvas::ThinLines() {
+  if (!thinLines_) thinLines_ = std::make_unique<TThinLineBatch>();
+  return *thinLines_;
+}
+
+TThreadPool& TQtCanvas::Workers() { return ThinLines().Workers(); }
+
+std::optional<TDirectLines::TOpenLine> TQtCanvas::OpenLine() const {
+  if (!lineBatched_ || !appliedPen_) return std::nullopt;
+  return TOpenLine{batchedEnd_, *appliedPen_};
+}
+
+void TQtCanvas::DrawSlices(std::vector<TLineSlice> slices, bool goesOn, const TOpenLine& last) {
+  Ready();
+  // A line that does not go on from the open one starts elsewhere, as a
+  // move there does; what the painter still holds comes first.
+  if (!goesOn || !lineBatched_) EndLine();
+  ThinLines().HandOver(std::move(slices), goesOn && lineBatched_, ImagePixels());
+  // The last line stays open in its pen, as LineTo leaves it.
+  const TPen kept = Pen;
+  Pen = last.Pen;
+  ApplyPen();
+  Pen = kept;
+  lineBatched_ = true;
+  batchedEnd_ = last.End;
 }
 
 void TQtCanvas::Bind(QPainter* painter, TRect deviceRect, double dpiX, double dpiY) {
@@ -252,7 +298,7 @@ void TQtCanvas::EndLine() {
   DrawBatchedLines();
   // The collected line is in the pen it was collected with.
   const TPen& pen = appliedPen_ ? *appliedPen_ : Pen;
-  if (DirectLines(pen) && pen.Width <= 1) {
+  if (DirectPen(pen) && pen.Width <= 1) {
     DrawThinPolyline(ImagePixels(), pendingLine_, ToQRgb(pen.Color));
   } else {
     painter_->drawPolyline(pendingLine_);
@@ -359,16 +405,10 @@ void TQtCanvas::StartLine() {
   // drawn together, in bands on a few threads when there are many. A
   // polyline from a point between pixels (a position left over from
   // another mapping mode) is drawn on its own.
-  if (DirectLines(Pen) && WholePixel(position_)) {
-    if (!thinLines_) thinLines_ = std::make_unique<TThinLineBatch>();
+  const std::optional<TLinePen> line = LinePen(Pen);
+  if (line && WholePixel(position_)) {
     batchedEnd_ = {static_cast<int32_t>(position_.x()), static_cast<int32_t>(position_.y())};
-    TWideLine wide;
-    if (Pen.Width > 1 && Pen.Shape) {
-      wide.Width = static_cast<uint8_t>(Pen.Width);
-      wide.SquareEnds = Pen.Shape->End == TLineEnd::leSquare || Pen.Shape->End == TLineEnd::leRound;
-      wide.Joined = Pen.Shape->Join != TLineJoin::ljNone;
-    }
-    thinLines_->Start(batchedEnd_.X, batchedEnd_.Y, ToQRgb(Pen.Color), wide);
+    ThinLines().Start(batchedEnd_.X, batchedEnd_.Y, line->Color, line->Wide);
     lineBatched_ = true;
   } else {
     pendingLine_.append(position_);

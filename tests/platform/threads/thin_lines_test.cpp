@@ -143,7 +143,15 @@ TEST(ThinLines, ABatchGoneWhileItsLinesAreDrawnWaitsForThem) {
     batch.HandOver(picture.Target());
   }
   // Everything handed over is in the picture, and nobody writes to it now.
-  EXPECT_EQ(DifferingPixels(picture, OneWalk(drawing, 400, 300)), 0u);
+  // The open polyline's last segment stays behind, to learn whether the
+  // line turns there; one of a single segment stays whole.
+  std::vector<TPolyline> handedOver = drawing;
+  if (handedOver.back().Points.size() >= 3) {
+    handedOver.back().Points.pop_back();
+  } else {
+    handedOver.pop_back();
+  }
+  EXPECT_EQ(DifferingPixels(picture, OneWalk(handedOver, 400, 300)), 0u);
 }
 
 }  // namespace
