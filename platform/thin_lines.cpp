@@ -134,7 +134,11 @@ void WalkWideLine(const TPixelTarget& target, int top, int bottom, int x, int y,
     x1 = x + sx * RoundHalfAway(dx * reach);
     y1 = y + sy * RoundHalfAway(-dy * reach);
   }
-  const double length = std::hypot(static_cast<double>(dx), static_cast<double>(dy));
+  // The ends lie near the picture, so the squares are exact, and the root
+  // is rounded once; w * length / longer is never within a rounding of
+  // halfway between two integers unless it is exactly there, so this
+  // rounds as the exact length would.
+  const double length = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
   const int across = std::max(width, RoundHalfAway(width * length / longer));
   const int half = across / 2;
   int error = dx + dy;
@@ -163,13 +167,28 @@ void WalkWideLine(const TPixelTarget& target, int top, int bottom, int x, int y,
     }
     return;
   }
-  for (int i = 0; i < steps; ++i, step()) {
-    const int from = (columns ? y : x) - half;
-    for (int k = from; k < from + across; ++k) {
-      const int px = columns ? x : k, py = columns ? k : y;
-      if (static_cast<unsigned>(px) < static_cast<unsigned>(target.Width) && py >= top && py < bottom)
-        reinterpret_cast<uint32_t*>(target.Bits + py * target.Stride)[px] = color;
+  // A line across the band's edge or the picture's, as most are when the
+  // bands are narrow: each step's pixels cut to the band and the picture.
+  // The walk only moves one way along each axis, so once it is beyond them
+  // in the direction it moves, it is done.
+  if (columns) {
+    for (int i = 0; i < steps; ++i, step()) {
+      if ((sx > 0 && x >= target.Width) || (sx < 0 && x < 0)) return;
+      if ((sy > 0 && y - half >= bottom) || (sy < 0 && y - half + across <= top)) return;
+      if (static_cast<unsigned>(x) >= static_cast<unsigned>(target.Width)) continue;
+      const int first = std::max(y - half, top), last = std::min(y - half + across, bottom);
+      uint8_t* pixel = target.Bits + first * target.Stride + x * pixelSize;
+      for (int row = first; row < last; ++row, pixel += target.Stride) *reinterpret_cast<uint32_t*>(pixel) = color;
     }
+    return;
+  }
+  for (int i = 0; i < steps; ++i, step()) {
+    if ((sy > 0 && y >= bottom) || (sy < 0 && y < top)) return;
+    if ((sx > 0 && x - half >= target.Width) || (sx < 0 && x - half + across <= 0)) return;
+    if (y < top || y >= bottom) continue;
+    const int first = std::max(x - half, 0), last = std::min(x - half + across, target.Width);
+    uint32_t* pixels = reinterpret_cast<uint32_t*>(target.Bits + y * target.Stride);
+    for (int column = first; column < last; ++column) pixels[column] = color;
   }
 }
 
@@ -262,6 +281,11 @@ void TLineSlice::DrawWide(const TRun& run, std::size_t end, const TPixelTarget& 
   const auto near = [&](TPixel p) {
     return p.X > -width && p.X < target.Width + width && p.Y > top - width && p.Y < bottom + width;
   };
+  // The walk cuts a line to the band itself: only one that reaches beyond
+  // the picture is cut first.
+  const auto nearPicture = [&](TPixel p) {
+    return p.X > -width && p.X < target.Width + width && p.Y > -width && p.Y < target.Height + width;
+  };
   for (std::size_t i = run.Begin + 1; i < end; ++i) {
     const TPixel a = points_[i - 1], b = points_[i];
     if (std::max(a.Y, b.Y) < top - width || std::min(a.Y, b.Y) >= bottom + width) continue;
@@ -270,7 +294,7 @@ void TLineSlice::DrawWide(const TRun& run, std::size_t end, const TPixelTarget& 
     // slice, neither end here is an end of the line.
     const bool first = i == run.Begin + 1 && !run.GoesOnFromBefore, last = i + 1 == end && !run.GoesOn;
     const bool turns = !last && run.Wide.Joined;
-    if (near(a) && near(b)) {
+    if (nearPicture(a) && nearPicture(b)) {
       WalkWideLine(target, top, bottom, a.X, a.Y, b.X, b.Y, width, turns, run.Color);
     } else {
       // Only what can reach the picture is walked, however long the line.
