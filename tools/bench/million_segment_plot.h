@@ -1,7 +1,8 @@
 // The plot of a million segments that tools/bench/compare.sh generates,
 // byte for byte: 100 000 pen-up moves, each followed by a pen-down of ten
 // pairs, a random walk of short strokes over a 25 x 17.5 cm plot that turns
-// back at the edges.
+// back at the edges. With more polylines, the same walk goes on: ten
+// times as many make compare.sh's plot of ten million segments.
 #ifndef NYPLOT_TOOLS_BENCH_MILLION_SEGMENT_PLOT_H
 #define NYPLOT_TOOLS_BENCH_MILLION_SEGMENT_PLOT_H
 
@@ -14,7 +15,7 @@
 
 namespace nyplot::bench {
 
-inline void WriteMillionSegmentPlot(const std::filesystem::path& path) {
+inline void WriteMillionSegmentPlot(const std::filesystem::path& path, int polylines = 100000) {
   long long seed = 12345;
   const auto next = [&seed] { return seed = seed * 16807 % 2147483647; };
   const auto step = [&](long long v, long long limit) {
@@ -25,7 +26,7 @@ inline void WriteMillionSegmentPlot(const std::filesystem::path& path) {
   };
   std::ofstream out(path, std::ios::binary);
   out << "IN;SP1;PA;";
-  for (int i = 0; i < 100000; ++i) {
+  for (int i = 0; i < polylines; ++i) {
     long long x = next() % 10000;
     long long y = next() % 7000;
     out << "PU" << x << ',' << y << ";PD";
