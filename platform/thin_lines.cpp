@@ -194,6 +194,21 @@ void WalkWideLine(const TPixelTarget& target, int top, int bottom, int x, int y,
 
 }  // namespace
 
+bool DrawnIntoPixels(const TPen& pen) {
+  const bool narrow = pen.Width <= 1 || (pen.Shape && pen.Width <= kWidestBatchedLine);
+  return pen.Style == TPenStyle::psSolid && narrow;
+}
+
+TWideLine WideLineOf(const TPen& pen) {
+  TWideLine wide;
+  if (pen.Width > 1 && pen.Shape) {
+    wide.Width = static_cast<uint8_t>(pen.Width);
+    wide.SquareEnds = pen.Shape->End == TLineEnd::leSquare || pen.Shape->End == TLineEnd::leRound;
+    wide.Joined = pen.Shape->Join != TLineJoin::ljNone;
+  }
+  return wide;
+}
+
 void DrawThinSegment(const TPixelTarget& target, int32_t top, int32_t bottom, double ax, double ay, double bx,
                      double by, uint32_t color) {
   const int width = target.Width, height = target.Height;

@@ -50,6 +50,14 @@ struct TWideLine {
 // The widest line drawn this way; wider ones go to the painter.
 constexpr uint8_t kWidestBatchedLine = 4;
 
+// The pens whose lines a canvas draws this way: solid ones a pixel wide,
+// and solid pens a plot shaped that are a few pixels wide (its thin pens on
+// a large picture). Wider ones, and wide pens without a shape (the width
+// correction's, drawn as they always were), are a painter's.
+bool DrawnIntoPixels(const TPen& pen);
+// How the polylines of such a pen are walked.
+TWideLine WideLineOf(const TPen& pen);
+
 // A pen as the picture takes its lines: the colour (0xAARRGGBB) and the
 // width and shape.
 struct TLinePen {

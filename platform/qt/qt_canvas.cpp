@@ -136,14 +136,9 @@ void TQtCanvas::BindImage(QPainter* painter, QImage* image, double dpiX, double 
   image_ = direct ? image : nullptr;
 }
 
-// Thin solid lines, and solid pens a plot shaped that are a few pixels
-// wide (its thin pens on a large picture), are drawn into the image;
-// wider ones, and wide pens without a shape (the width correction's,
-// drawn as they always were), by the painter.
-bool TQtCanvas::DirectPen(const TPen& pen) const {
-  const bool narrow = pen.Width <= 1 || (pen.Shape && pen.Width <= kWidestBatchedLine);
-  return pen.Style == TPenStyle::psSolid && narrow && DirectPicture();
-}
+// The pens thin_lines.h walks are drawn into the image, the others by the
+// painter.
+bool TQtCanvas::DirectPen(const TPen& pen) const { return DrawnIntoPixels(pen) && DirectPicture(); }
 
 bool TQtCanvas::DirectPicture() const {
   return image_ && MapMode() != MM_HIMETRIC && !painter_->hasClipping() && painter_->worldTransform().isIdentity();
@@ -151,13 +146,7 @@ bool TQtCanvas::DirectPicture() const {
 
 std::optional<TLinePen> TQtCanvas::LinePen(const TPen& pen) const {
   if (!DirectPen(pen)) return std::nullopt;
-  TLinePen line{ToQRgb(pen.Color), {}};
-  if (pen.Width > 1 && pen.Shape) {
-    line.Wide.Width = static_cast<uint8_t>(pen.Width);
-    line.Wide.SquareEnds = pen.Shape->End == TLineEnd::leSquare || pen.Shape->End == TLineEnd::leRound;
-    line.Wide.Joined = pen.Shape->Join != TLineJoin::ljNone;
-  }
-  return line;
+  return TLinePen{ToQRgb(pen.Color), WideLineOf(pen)};
 }
 
 TDirectLines* TQtCanvas::DirectLines() {

@@ -37,11 +37,11 @@ class TScratchFolder {
 };
 
 // The window with the standard settings, or with true line widths off.
-void OpenWindow(benchmark::State& state, bool hairlines, int polylines = 100000) {
+void OpenWindow(benchmark::State& state, bool hairlines, long long strokes = 100000) {
   TScratchFolder folder;
   const std::string plot = folder.Path() + "million.hpgl";
   // The plot the comparison script (tools/bench/compare.sh) generates.
-  bench::WriteMillionSegmentPlot(plot, polylines);
+  bench::WriteSegmentPlot(plot, strokes);
   // No configuration file: the window starts with the standard settings.
   const TConfigLocations where{"/nonexistent/", folder.Path() + "config", folder.Path()};
   for (auto _ : state) {
