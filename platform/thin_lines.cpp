@@ -273,6 +273,10 @@ void TLineSlice::Draw(const TPixelTarget& target, int32_t top, int32_t bottom) c
       continue;
     }
     const bool wholeRun = runs_[run].Top >= top && runs_[run].Bottom < bottom;
+    const auto inPicture = [&](TPixel p) {
+      return static_cast<uint32_t>(p.X) < static_cast<uint32_t>(target.Width) &&
+             static_cast<uint32_t>(p.Y) < static_cast<uint32_t>(target.Height);
+    };
     for (std::size_t i = begin + 1; i < end; ++i) {
       const TPixel a = points_[i - 1], b = points_[i];
       if (!wholeRun && (std::max(a.Y, b.Y) < top || std::min(a.Y, b.Y) >= bottom)) continue;
@@ -282,10 +286,16 @@ void TLineSlice::Draw(const TPixelTarget& target, int32_t top, int32_t bottom) c
           static_cast<uint32_t>(a.X) < static_cast<uint32_t>(target.Width) && a.Y >= top && a.Y < bottom;
       const bool bInside =
           static_cast<uint32_t>(b.X) < static_cast<uint32_t>(target.Width) && b.Y >= top && b.Y < bottom;
-      if (aInside && bInside)
-        WalkLineOnRows(target, a.X, a.Y, b.X, b.Y, std::max(std::abs(b.X - a.X), std::abs(b.Y - a.Y)), color);
-      else
+      const int count = std::max(std::abs(b.X - a.X), std::abs(b.Y - a.Y));
+      if (aInside && bInside) {
+        WalkLineOnRows(target, a.X, a.Y, b.X, b.Y, count, color);
+      } else if (inPicture(a) && inPicture(b)) {
+        // Across the band's edge, as many lines are when the bands are
+        // narrow: the walk keeps to the band itself.
+        WalkLineClipped(target, top, bottom, a.X, a.Y, b.X, b.Y, count, color);
+      } else {
         DrawThinSegment(target, top, bottom, a.X, a.Y, b.X, b.Y, color);
+      }
     }
   }
 }
@@ -326,8 +336,8 @@ void TLineSlice::DrawWide(const TRun& run, std::size_t end, const TPixelTarget& 
   }
 }
 
-TThinLineBatch::TThinLineBatch(unsigned workers, uint64_t parallelPixels)
-    : parallelPixels_(parallelPixels), workers_(workers) {}
+TThinLineBatch::TThinLineBatch(unsigned workers, uint64_t parallelPixels, int32_t fewestBandRows)
+    : parallelPixels_(parallelPixels), fewestBandRows_(std::max(fewestBandRows, 1)), workers_(workers) {}
 
 // The workers' pool waits for the bands under way as it goes.
 TThinLineBatch::~TThinLineBatch() = default;
@@ -341,9 +351,12 @@ void TThinLineBatch::DrawCollected(const TPixelTarget& target) {
   }
   target_ = target;
   // More bands than threads: a band crowded with lines is one of many, and
-  // the threads that are done with theirs take the next.
+  // the threads that are done with theirs take the next. But each band reads
+  // every line handed over, and a line across a band's edge is walked by
+  // both: thin bands cost more than they share out.
   constexpr unsigned kBandsPerThread = 4;
-  bands_ = static_cast<unsigned>(std::clamp<int64_t>(target.Height, 1, workers_.Threads() * kBandsPerThread));
+  bands_ = static_cast<unsigned>(
+      std::clamp<int64_t>(target.Height / fewestBandRows_, 1, workers_.Threads() * kBandsPerThread));
   workers_.Start(bands_, [this](std::size_t band) {
     const int32_t top = static_cast<int32_t>(int64_t{target_.Height} * static_cast<int64_t>(band) / bands_);
     const int32_t bottom = static_cast<int32_t>(int64_t{target_.Height} * static_cast<int64_t>(band + 1) / bands_);

@@ -136,12 +136,15 @@ class TThinLineBatch {
   // thread, where waking the workers would cost more than it saves (a
   // plot of dots and short strokes).
   static constexpr uint64_t kParallelPixels = 200'000;
+  // A band has at least this many rows: each band reads every line handed
+  // over, and walks each line across its edge.
+  static constexpr int32_t kFewestBandRows = 128;
 
   // At most `workers` threads besides the caller's (0: drawing stays on
   // the caller's thread); they start with the first drawing of
-  // `parallelPixels` or more.
+  // `parallelPixels` or more, in bands of `fewestBandRows` rows or more.
   explicit TThinLineBatch(unsigned workers = TThreadPool::MachineWorkers(),
-                          uint64_t parallelPixels = kParallelPixels);
+                          uint64_t parallelPixels = kParallelPixels, int32_t fewestBandRows = kFewestBandRows);
   // Waits for the drawing under way; what was only collected is dropped.
   ~TThinLineBatch();
   TThinLineBatch(const TThinLineBatch&) = delete;
@@ -183,6 +186,7 @@ class TThinLineBatch {
   void DrawCollected(const TPixelTarget& target);
 
   uint64_t parallelPixels_;
+  int32_t fewestBandRows_;
   TLineSlice collecting_;  // the caller's alone
   // Left alone while the workers draw them, until the next drawing waits
   // for them.

@@ -70,11 +70,11 @@ TPicture OneWalk(const std::vector<TPolyline>& drawing, int32_t width, int32_t h
 
 // Through a batch, handed over whenever it is full and, with `cutEvery`,
 // also in the middle of polylines every so many points; the workers take
-// every hand-over, however small.
+// every hand-over, however small, in bands however thin.
 TPicture Batched(const std::vector<TPolyline>& drawing, int32_t width, int32_t height, unsigned workers, int cutEvery,
                  bool wide = false) {
   TPicture picture(width, height);
-  TThinLineBatch batch(workers, 0);
+  TThinLineBatch batch(workers, 0, 1);
   int points = 0;
   int polyline = 0;
   for (const TPolyline& line : drawing) {
@@ -135,7 +135,7 @@ TEST(ThinLines, ABatchGoneWhileItsLinesAreDrawnWaitsForThem) {
   const std::vector<TPolyline> drawing = Drawing(400, 300, 20000, 5);
   TPicture picture(400, 300);
   {
-    TThinLineBatch batch(3, 0);
+    TThinLineBatch batch(3, 0, 1);
     for (const TPolyline& line : drawing) {
       batch.Start(line.Points[0].first, line.Points[0].second, line.Color);
       for (std::size_t i = 1; i < line.Points.size(); ++i) batch.Add(line.Points[i].first, line.Points[i].second);

@@ -29,7 +29,7 @@ class TPictureCanvas final : public TRecordingCanvas, private TDirectLines {
       : TRecordingCanvas(TRect{0, 0, kWidth, kHeight}),
         offer_(offer),
         pixels_(static_cast<std::size_t>(kWidth) * kHeight, 0xFFFFFFFF),
-        batch_(4, 0) {}
+        batch_(4, 0, 1) {}
 
   void MoveTo(int32_t x, int32_t y) override { position_ = {x, y}; }
   void LineTo(int32_t x, int32_t y) override {
