@@ -364,6 +364,15 @@ void TThinLineBatch::DrawCollected(const TPixelTarget& target) {
   });
 }
 
+TLineSlice TThinLineBatch::SpareSlice() {
+  workers_.Wait();
+  if (drawing_.empty()) return {};
+  TLineSlice spare = std::move(drawing_.back());
+  drawing_.pop_back();
+  spare.Clear();
+  return spare;
+}
+
 void TThinLineBatch::TakeCollected() {
   workers_.Wait();
   drawing_.clear();
@@ -377,7 +386,7 @@ void TThinLineBatch::HandOver(const TPixelTarget& target) {
   collecting_.CloseRun();
   const TLineSlice::TRun open = collecting_.runs_.back();
   const std::size_t openPoints = collecting_.points_.size() - open.Begin;
-  TLineSlice next;
+  TLineSlice next = SpareSlice();
   next.Reserve(kHandOverSegments);
   const TLinePen pen{open.Color, open.Wide};
   if (openPoints >= 3) {

@@ -179,6 +179,9 @@ class TThinLineBatch {
   void Finish(const TPixelTarget& target);
 
  private:
+  // Once the drawing under way is done: the memory of a slice drawn, for
+  // the next to collect into, which then needs no new pages.
+  TLineSlice SpareSlice();
   // Once the drawing under way is done, what was collected is the next
   // to draw.
   void TakeCollected();
