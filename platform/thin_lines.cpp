@@ -286,13 +286,15 @@ void TLineSlice::Draw(const TPixelTarget& target, int32_t top, int32_t bottom) c
           static_cast<uint32_t>(a.X) < static_cast<uint32_t>(target.Width) && a.Y >= top && a.Y < bottom;
       const bool bInside =
           static_cast<uint32_t>(b.X) < static_cast<uint32_t>(target.Width) && b.Y >= top && b.Y < bottom;
-      const int count = std::max(std::abs(b.X - a.X), std::abs(b.Y - a.Y));
+      // Only for ends in the picture: the difference of two far ones may
+      // not fit an int.
+      const auto count = [&] { return std::max(std::abs(b.X - a.X), std::abs(b.Y - a.Y)); };
       if (aInside && bInside) {
-        WalkLineOnRows(target, a.X, a.Y, b.X, b.Y, count, color);
+        WalkLineOnRows(target, a.X, a.Y, b.X, b.Y, count(), color);
       } else if (inPicture(a) && inPicture(b)) {
         // Across the band's edge, as many lines are when the bands are
         // narrow: the walk keeps to the band itself.
-        WalkLineClipped(target, top, bottom, a.X, a.Y, b.X, b.Y, count, color);
+        WalkLineClipped(target, top, bottom, a.X, a.Y, b.X, b.Y, count(), color);
       } else {
         DrawThinSegment(target, top, bottom, a.X, a.Y, b.X, b.Y, color);
       }
@@ -330,7 +332,7 @@ void TLineSlice::DrawWide(const TRun& run, std::size_t end, const TPixelTarget& 
     }
     // A dot (a line of one step) and, when they are square, the ends take
     // the square of the line's width.
-    const bool dot = std::max(std::abs(b.X - a.X), std::abs(b.Y - a.Y)) <= 1;
+    const bool dot = std::max(std::abs(int64_t{b.X} - a.X), std::abs(int64_t{b.Y} - a.Y)) <= 1;
     if (near(a) && (dot || (first && run.Wide.SquareEnds))) Stamp(target, top, bottom, a.X, a.Y, width, run.Color);
     if (last && near(b) && run.Wide.SquareEnds) Stamp(target, top, bottom, b.X, b.Y, width, run.Color);
   }
@@ -358,9 +360,13 @@ void TThinLineBatch::DrawCollected(const TPixelTarget& target) {
   bands_ = static_cast<unsigned>(
       std::clamp<int64_t>(target.Height / fewestBandRows_, 1, workers_.Threads() * kBandsPerThread));
   workers_.Start(bands_, [this](std::size_t band) {
-    const int32_t top = static_cast<int32_t>(int64_t{target_.Height} * static_cast<int64_t>(band) / bands_);
-    const int32_t bottom = static_cast<int32_t>(int64_t{target_.Height} * static_cast<int64_t>(band + 1) / bands_);
-    for (const TLineSlice& slice : drawing_) slice.Draw(target_, top, bottom);
+    // A copy of its own: the member lies beside the slice the caller is
+    // collecting into, whose every point would take the cache line from
+    // the workers that read the target at every segment.
+    const TPixelTarget target = target_;
+    const int32_t top = static_cast<int32_t>(int64_t{target.Height} * static_cast<int64_t>(band) / bands_);
+    const int32_t bottom = static_cast<int32_t>(int64_t{target.Height} * static_cast<int64_t>(band + 1) / bands_);
+    for (const TLineSlice& slice : drawing_) slice.Draw(target, top, bottom);
   });
 }
 

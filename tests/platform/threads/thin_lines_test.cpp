@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -129,6 +130,19 @@ TEST(ThinLines, WideLinesInBandsPaintWhatOneThreadPaints) {
   const TPicture alone = Batched(drawing, 640, 480, 0, 0, true);
   EXPECT_EQ(DifferingPixels(Batched(drawing, 640, 480, 4, 0, true), alone), 0u);
   EXPECT_GT(DifferingPixels(Batched(drawing, 640, 480, 4, 0), alone), 0u) << "the wide lines are wide";
+}
+
+// Ends at the far ends of the coordinate range, in thin lines and wide:
+// cut to the picture as one walk cuts them, with no difference of two
+// coordinates that would not fit.
+TEST(ThinLines, LinesFromTheEndsOfTheRangeAreCutAsOneWalkCutsThem) {
+  const std::vector<TPolyline> drawing = {
+      {0xFF102030, {{INT32_MIN, 10}, {INT32_MAX, 150}, {5, INT32_MIN}, {200, 100}, {INT32_MAX, INT32_MAX}}},
+      {0xFF405060, {{-5, 3}, {INT32_MIN, INT32_MIN}, {120, 280}}},
+  };
+  EXPECT_EQ(DifferingPixels(Batched(drawing, 400, 300, 3, 2), OneWalk(drawing, 400, 300)), 0u);
+  // Wide, they are drawn at all and nothing overflows.
+  EXPECT_GT(DifferingPixels(Batched(drawing, 400, 300, 3, 2, true), TPicture(400, 300)), 0u);
 }
 
 TEST(ThinLines, ABatchGoneWhileItsLinesAreDrawnWaitsForThem) {
