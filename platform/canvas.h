@@ -95,6 +95,7 @@ constexpr int32_t MM_HIMETRIC = 3;
 constexpr int32_t MM_ANISOTROPIC = 8;
 
 class TCanvas;
+class TDirectLines;  // platform/thin_lines.h
 
 // Something that can be drawn onto a canvas with its top left corner at a
 // point: a bitmap, a metafile.
@@ -162,6 +163,9 @@ class TCanvas {
   // the base line. The font's size, escapement and slant play no part.
   virtual void FramedCharacter(unsigned char code, TPoint origin, TPoint across, TPoint up) = 0;
   virtual void Draw(int32_t x, int32_t y, const TGraphic& graphic) { graphic.DrawOn(*this, {x, y}); }
+  // The road for many lines at once straight into the canvas's picture,
+  // where it has one now (in device pixels, y down).
+  virtual TDirectLines* DirectLines() { return nullptr; }
 
  private:
   int32_t mapMode_ = MM_TEXT;

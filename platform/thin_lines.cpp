@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <system_error>
 #include <utility>
 
 namespace nyplot {
@@ -135,7 +134,11 @@ void WalkWideLine(const TPixelTarget& target, int top, int bottom, int x, int y,
     x1 = x + sx * RoundHalfAway(dx * reach);
     y1 = y + sy * RoundHalfAway(-dy * reach);
   }
-  const double length = std::hypot(static_cast<double>(dx), static_cast<double>(dy));
+  // The ends lie near the picture, so the squares are exact, and the root
+  // is rounded once; w * length / longer is never within a rounding of
+  // halfway between two integers unless it is exactly there, so this
+  // rounds as the exact length would.
+  const double length = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
   const int across = std::max(width, RoundHalfAway(width * length / longer));
   const int half = across / 2;
   int error = dx + dy;
@@ -164,13 +167,28 @@ void WalkWideLine(const TPixelTarget& target, int top, int bottom, int x, int y,
     }
     return;
   }
-  for (int i = 0; i < steps; ++i, step()) {
-    const int from = (columns ? y : x) - half;
-    for (int k = from; k < from + across; ++k) {
-      const int px = columns ? x : k, py = columns ? k : y;
-      if (static_cast<unsigned>(px) < static_cast<unsigned>(target.Width) && py >= top && py < bottom)
-        reinterpret_cast<uint32_t*>(target.Bits + py * target.Stride)[px] = color;
+  // A line across the band's edge or the picture's, as most are when the
+  // bands are narrow: each step's pixels cut to the band and the picture.
+  // The walk only moves one way along each axis, so once it is beyond them
+  // in the direction it moves, it is done.
+  if (columns) {
+    for (int i = 0; i < steps; ++i, step()) {
+      if ((sx > 0 && x >= target.Width) || (sx < 0 && x < 0)) return;
+      if ((sy > 0 && y - half >= bottom) || (sy < 0 && y - half + across <= top)) return;
+      if (static_cast<unsigned>(x) >= static_cast<unsigned>(target.Width)) continue;
+      const int first = std::max(y - half, top), last = std::min(y - half + across, bottom);
+      uint8_t* pixel = target.Bits + first * target.Stride + x * pixelSize;
+      for (int row = first; row < last; ++row, pixel += target.Stride) *reinterpret_cast<uint32_t*>(pixel) = color;
     }
+    return;
+  }
+  for (int i = 0; i < steps; ++i, step()) {
+    if ((sy > 0 && y >= bottom) || (sy < 0 && y < top)) return;
+    if ((sx > 0 && x - half >= target.Width) || (sx < 0 && x - half + across <= 0)) return;
+    if (y < top || y >= bottom) continue;
+    const int first = std::max(x - half, 0), last = std::min(x - half + across, target.Width);
+    uint32_t* pixels = reinterpret_cast<uint32_t*>(target.Bits + y * target.Stride);
+    for (int column = first; column < last; ++column) pixels[column] = color;
   }
 }
 
@@ -211,69 +229,56 @@ void DrawThinSegment(const TPixelTarget& target, int32_t top, int32_t bottom, do
     WalkLineClipped(target, top, bottom, x, y, x1, y1, count, color);
 }
 
-void TThinLineBatch::TBatch::Clear() {
-  Points.clear();
-  Runs.clear();
-  Segments = 0;
-  Pixels = 0;
+void TLineSlice::Clear() {
+  points_.clear();
+  runs_.clear();
+  segments_ = 0;
+  pixels_ = 0;
 }
 
-void TThinLineBatch::TBatch::CloseRun() {
-  if (Runs.empty()) return;
+void TLineSlice::Reserve(std::size_t segments) {
+  points_.reserve(segments + segments / 4);
+  runs_.reserve(segments / 4);
+}
+
+void TLineSlice::CloseRun() {
+  if (runs_.empty()) return;
   // Widened by the line's width, held to the range of a row number.
-  Runs.back().Top = static_cast<int32_t>(std::max<int64_t>(int64_t{OpenTop} - OpenWidth, INT32_MIN));
-  Runs.back().Bottom = static_cast<int32_t>(std::min<int64_t>(int64_t{OpenBottom} + OpenWidth, INT32_MAX));
+  runs_.back().Top = static_cast<int32_t>(std::max<int64_t>(int64_t{openTop_} - openWidth_, INT32_MIN));
+  runs_.back().Bottom = static_cast<int32_t>(std::min<int64_t>(int64_t{openBottom_} + openWidth_, INT32_MAX));
 }
 
-TThinLineBatch::TThinLineBatch(unsigned workers, uint64_t parallelPixels)
-    : maxWorkers_(workers), parallelPixels_(parallelPixels) {}
-
-TThinLineBatch::~TThinLineBatch() {
-  WaitForBands();
-  {
-    const std::lock_guard lock(mutex_);
-    stopping_ = true;
-  }
-  wake_.notify_all();
-  for (std::thread& worker : workers_) worker.join();
-}
-
-unsigned TThinLineBatch::DefaultWorkers() {
-  constexpr unsigned kMostWorkers = 4;
-  const unsigned processors = std::thread::hardware_concurrency();
-  return processors <= 1 ? 0 : std::min(kMostWorkers, processors - 1);
-}
-
-void TThinLineBatch::Start(int32_t x, int32_t y, uint32_t color, TWideLine wide) {
-  if (collecting_.Points.empty()) {
-    collecting_.Points.reserve(kHandOverSegments + kHandOverSegments / 4);
-    collecting_.Runs.reserve(kHandOverSegments / 4);
-  }
-  collecting_.CloseRun();
+void TLineSlice::Start(int32_t x, int32_t y, const TLinePen& pen) {
+  CloseRun();
+  TWideLine wide = pen.Wide;
   wide.Width = std::clamp<uint8_t>(wide.Width, 1, kWidestBatchedLine);
-  collecting_.Runs.push_back({collecting_.Points.size(), color, y, y, wide});
-  collecting_.OpenTop = collecting_.OpenBottom = y;
-  collecting_.OpenWidth = wide.Width;
-  collecting_.Last = {x, y};
-  collecting_.Points.push_back({x, y});
+  runs_.push_back({points_.size(), pen.Color, y, y, wide});
+  openTop_ = openBottom_ = y;
+  openWidth_ = wide.Width;
+  last_ = {x, y};
+  points_.push_back(last_);
 }
 
-void TThinLineBatch::Draw(const TBatch& batch, const TPixelTarget& target, int32_t top, int32_t bottom) {
-  const std::size_t runs = batch.Runs.size();
+void TLineSlice::Draw(const TPixelTarget& target, int32_t top, int32_t bottom) const {
+  const std::size_t runs = runs_.size();
   for (std::size_t run = 0; run < runs; ++run) {
-    const std::size_t begin = batch.Runs[run].Begin;
-    const std::size_t end = run + 1 < runs ? batch.Runs[run + 1].Begin : batch.Points.size();
-    const uint32_t color = batch.Runs[run].Color;
+    const std::size_t begin = runs_[run].Begin;
+    const std::size_t end = run + 1 < runs ? runs_[run + 1].Begin : points_.size();
+    const uint32_t color = runs_[run].Color;
     // A walk keeps to the rows between its ends (clipped or not): a band
     // that none of them reaches has nothing to do.
-    if (batch.Runs[run].Bottom < top || batch.Runs[run].Top >= bottom) continue;
-    if (batch.Runs[run].Wide.Width > 1) {
-      DrawWide(batch, batch.Runs[run], end, target, top, bottom);
+    if (runs_[run].Bottom < top || runs_[run].Top >= bottom) continue;
+    if (runs_[run].Wide.Width > 1) {
+      DrawWide(runs_[run], end, target, top, bottom);
       continue;
     }
-    const bool wholeRun = batch.Runs[run].Top >= top && batch.Runs[run].Bottom < bottom;
+    const bool wholeRun = runs_[run].Top >= top && runs_[run].Bottom < bottom;
+    const auto inPicture = [&](TPixel p) {
+      return static_cast<uint32_t>(p.X) < static_cast<uint32_t>(target.Width) &&
+             static_cast<uint32_t>(p.Y) < static_cast<uint32_t>(target.Height);
+    };
     for (std::size_t i = begin + 1; i < end; ++i) {
-      const TPoint a = batch.Points[i - 1], b = batch.Points[i];
+      const TPixel a = points_[i - 1], b = points_[i];
       if (!wholeRun && (std::max(a.Y, b.Y) < top || std::min(a.Y, b.Y) >= bottom)) continue;
       // Whole points inside the rows, as nearly all are, go to the walk at
       // once: nothing to cut or round.
@@ -281,28 +286,42 @@ void TThinLineBatch::Draw(const TBatch& batch, const TPixelTarget& target, int32
           static_cast<uint32_t>(a.X) < static_cast<uint32_t>(target.Width) && a.Y >= top && a.Y < bottom;
       const bool bInside =
           static_cast<uint32_t>(b.X) < static_cast<uint32_t>(target.Width) && b.Y >= top && b.Y < bottom;
-      if (aInside && bInside)
-        WalkLineOnRows(target, a.X, a.Y, b.X, b.Y, std::max(std::abs(b.X - a.X), std::abs(b.Y - a.Y)), color);
-      else
+      // Only for ends in the picture: the difference of two far ones may
+      // not fit an int.
+      const auto count = [&] { return std::max(std::abs(b.X - a.X), std::abs(b.Y - a.Y)); };
+      if (aInside && bInside) {
+        WalkLineOnRows(target, a.X, a.Y, b.X, b.Y, count(), color);
+      } else if (inPicture(a) && inPicture(b)) {
+        // Across the band's edge, as many lines are when the bands are
+        // narrow: the walk keeps to the band itself.
+        WalkLineClipped(target, top, bottom, a.X, a.Y, b.X, b.Y, count(), color);
+      } else {
         DrawThinSegment(target, top, bottom, a.X, a.Y, b.X, b.Y, color);
+      }
     }
   }
 }
 
-void TThinLineBatch::DrawWide(const TBatch& batch, const TRun& run, std::size_t end, const TPixelTarget& target,
-                              int32_t top, int32_t bottom) {
+void TLineSlice::DrawWide(const TRun& run, std::size_t end, const TPixelTarget& target, int32_t top,
+                          int32_t bottom) const {
   const int width = run.Wide.Width;
-  const auto near = [&](TPoint p) {
+  const auto near = [&](TPixel p) {
     return p.X > -width && p.X < target.Width + width && p.Y > top - width && p.Y < bottom + width;
   };
+  // The walk cuts a line to the band itself: only one that reaches beyond
+  // the picture is cut first.
+  const auto nearPicture = [&](TPixel p) {
+    return p.X > -width && p.X < target.Width + width && p.Y > -width && p.Y < target.Height + width;
+  };
   for (std::size_t i = run.Begin + 1; i < end; ++i) {
-    const TPoint a = batch.Points[i - 1], b = batch.Points[i];
+    const TPixel a = points_[i - 1], b = points_[i];
     if (std::max(a.Y, b.Y) < top - width || std::min(a.Y, b.Y) >= bottom + width) continue;
     // A line the next one turns from takes its end point too, which
-    // closes the corner between them.
-    const bool first = i == run.Begin + 1, last = i + 1 == end;
+    // closes the corner between them. Where the line goes on in another
+    // slice, neither end here is an end of the line.
+    const bool first = i == run.Begin + 1 && !run.GoesOnFromBefore, last = i + 1 == end && !run.GoesOn;
     const bool turns = !last && run.Wide.Joined;
-    if (near(a) && near(b)) {
+    if (nearPicture(a) && nearPicture(b)) {
       WalkWideLine(target, top, bottom, a.X, a.Y, b.X, b.Y, width, turns, run.Color);
     } else {
       // Only what can reach the picture is walked, however long the line.
@@ -313,89 +332,113 @@ void TThinLineBatch::DrawWide(const TBatch& batch, const TRun& run, std::size_t 
     }
     // A dot (a line of one step) and, when they are square, the ends take
     // the square of the line's width.
-    const bool dot = std::max(std::abs(b.X - a.X), std::abs(b.Y - a.Y)) <= 1;
+    const bool dot = std::max(std::abs(int64_t{b.X} - a.X), std::abs(int64_t{b.Y} - a.Y)) <= 1;
     if (near(a) && (dot || (first && run.Wide.SquareEnds))) Stamp(target, top, bottom, a.X, a.Y, width, run.Color);
     if (last && near(b) && run.Wide.SquareEnds) Stamp(target, top, bottom, b.X, b.Y, width, run.Color);
   }
 }
 
-void TThinLineBatch::StartWorkers() {
-  if (!workers_.empty() || maxWorkers_ == 0) return;
-  for (unsigned band = 0; band < maxWorkers_; ++band) {
-    try {
-      workers_.emplace_back([this, band] { Work(band); });
-    } catch (const std::system_error&) {
-      // The system has no thread to spare: fewer bands, or none.
-      break;
-    }
+TThinLineBatch::TThinLineBatch(unsigned workers, uint64_t parallelPixels, int32_t fewestBandRows)
+    : parallelPixels_(parallelPixels), fewestBandRows_(std::max(fewestBandRows, 1)), workers_(workers) {}
+
+// The workers' pool waits for the bands under way as it goes.
+TThinLineBatch::~TThinLineBatch() = default;
+
+void TThinLineBatch::DrawCollected(const TPixelTarget& target) {
+  uint64_t pixels = 0;
+  for (const TLineSlice& slice : drawing_) pixels += slice.Pixels();
+  if (pixels < parallelPixels_ || workers_.Threads() == 1) {
+    for (const TLineSlice& slice : drawing_) slice.Draw(target, 0, target.Height);
+    return;
   }
-  if (workers_.empty()) maxWorkers_ = 0;
+  target_ = target;
+  // More bands than threads: a band crowded with lines is one of many, and
+  // the threads that are done with theirs take the next. But each band reads
+  // every line handed over, and a line across a band's edge is walked by
+  // both: thin bands cost more than they share out.
+  constexpr unsigned kBandsPerThread = 4;
+  bands_ = static_cast<unsigned>(
+      std::clamp<int64_t>(target.Height / fewestBandRows_, 1, workers_.Threads() * kBandsPerThread));
+  workers_.Start(bands_, [this](std::size_t band) {
+    // A copy of its own: the member lies beside the slice the caller is
+    // collecting into, whose every point would take the cache line from
+    // the workers that read the target at every segment.
+    const TPixelTarget target = target_;
+    const int32_t top = static_cast<int32_t>(int64_t{target.Height} * static_cast<int64_t>(band) / bands_);
+    const int32_t bottom = static_cast<int32_t>(int64_t{target.Height} * static_cast<int64_t>(band + 1) / bands_);
+    for (const TLineSlice& slice : drawing_) slice.Draw(target, top, bottom);
+  });
+}
+
+TLineSlice TThinLineBatch::SpareSlice() {
+  workers_.Wait();
+  if (drawing_.empty()) return {};
+  TLineSlice spare = std::move(drawing_.back());
+  drawing_.pop_back();
+  spare.Clear();
+  return spare;
+}
+
+void TThinLineBatch::TakeCollected() {
+  workers_.Wait();
+  drawing_.clear();
+  if (!collecting_.Empty()) drawing_.push_back(std::move(collecting_));
 }
 
 void TThinLineBatch::HandOver(const TPixelTarget& target) {
-  if (collecting_.Segments == 0) return;
+  if (collecting_.Segments() == 0) return;
+  // The polyline being collected may go on: its last segment stays behind
+  // as the start of the next slice, and what goes now goes on there.
   collecting_.CloseRun();
-  const bool parallel = collecting_.Pixels >= parallelPixels_;
-  if (parallel) StartWorkers();
-  // The polyline may go on: its last point starts the next batch.
-  const TPoint last = collecting_.Last;
-  const uint32_t color = collecting_.Runs.back().Color;
-  const TWideLine wide = collecting_.Runs.back().Wide;
-  // After the lines handed over before.
-  WaitForBands();
-  if (!parallel || workers_.empty()) {
-    Draw(collecting_, target, 0, target.Height);
+  const TLineSlice::TRun open = collecting_.runs_.back();
+  const std::size_t openPoints = collecting_.points_.size() - open.Begin;
+  TLineSlice next = SpareSlice();
+  next.Reserve(kHandOverSegments);
+  const TLinePen pen{open.Color, open.Wide};
+  if (openPoints >= 3) {
+    const TLineSlice::TPixel from = collecting_.points_[collecting_.points_.size() - 2];
+    next.Start(from.X, from.Y, pen);
+    next.GoesOnFromBefore();
+    next.Add(collecting_.last_.X, collecting_.last_.Y);
+    collecting_.points_.pop_back();
+    collecting_.GoesOn();
   } else {
-    {
-      const std::lock_guard lock(mutex_);
-      std::swap(drawing_, collecting_);
-      target_ = target;
-      bands_ = static_cast<unsigned>(workers_.size());
-      bandsLeft_ = bands_;
-      ++generation_;
-    }
-    wake_.notify_all();
-    inFlight_ = true;
+    // Too short to part: the whole polyline stays.
+    next.Start(collecting_.points_[open.Begin].X, collecting_.points_[open.Begin].Y, pen);
+    next.runs_.back().GoesOnFromBefore = open.GoesOnFromBefore;
+    if (openPoints == 2) next.Add(collecting_.last_.X, collecting_.last_.Y);
+    collecting_.points_.resize(open.Begin);
+    collecting_.runs_.pop_back();
   }
-  collecting_.Clear();
-  Start(last.X, last.Y, color, wide);
+  TakeCollected();
+  collecting_ = std::move(next);
+  DrawCollected(target);
+}
+
+void TThinLineBatch::HandOver(std::vector<TLineSlice> slices, bool goesOn, const TPixelTarget& target) {
+  std::erase_if(slices, [](const TLineSlice& slice) { return slice.Empty(); });
+  if (slices.empty()) return;
+  if (goesOn && !collecting_.runs_.empty()) {
+    collecting_.GoesOn();
+    slices.front().GoesOnFromBefore();
+  }
+  collecting_.CloseRun();
+  TakeCollected();
+  for (std::size_t i = 0; i + 1 < slices.size(); ++i) {
+    slices[i].CloseRun();
+    drawing_.push_back(std::move(slices[i]));
+  }
+  collecting_ = std::move(slices.back());
+  DrawCollected(target);
 }
 
 void TThinLineBatch::Finish(const TPixelTarget& target) {
-  HandOver(target);
-  WaitForBands();
-  collecting_.Clear();
-}
-
-void TThinLineBatch::WaitForBands() {
-  if (!inFlight_) return;
-  std::unique_lock lock(mutex_);
-  bandDone_.wait(lock, [this] { return bandsLeft_ == 0; });
-  inFlight_ = false;
-}
-
-void TThinLineBatch::Work(unsigned band) {
-  uint64_t seen = 0;
-  for (;;) {
-    TPixelTarget target;
-    unsigned bands = 0;
-    {
-      std::unique_lock lock(mutex_);
-      wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
-      if (stopping_) return;
-      seen = generation_;
-      target = target_;
-      bands = bands_;
-    }
-    const int32_t top = static_cast<int32_t>(int64_t{target.Height} * band / bands);
-    const int32_t bottom = static_cast<int32_t>(int64_t{target.Height} * (band + 1) / bands);
-    // drawing_ stays as it is until every band is done with it.
-    Draw(drawing_, target, top, bottom);
-    {
-      const std::lock_guard lock(mutex_);
-      if (--bandsLeft_ == 0) bandDone_.notify_one();
-    }
-  }
+  collecting_.CloseRun();
+  TakeCollected();
+  collecting_ = TLineSlice();
+  DrawCollected(target);
+  workers_.Wait();
+  drawing_.clear();
 }
 
 }  // namespace nyplot

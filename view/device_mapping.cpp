@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace nyplot {
@@ -72,6 +73,71 @@ std::vector<TPoint> TDeviceMapper::CutToDeviceRange(const std::vector<std::array
   points.reserve(ring.size());
   for (const TRealPoint& p : ring) points.push_back(Rounded(p));
   return points;
+}
+
+std::optional<TFixedPointMapping::TAxis> TFixedPointMapping::TAxis::Of(long double a, long double b,
+                                                                       long double magnitude) {
+  // Scales far from a pixel per plot unit, offsets beyond any picture and
+  // values that are not numbers take the floating-point road.
+  if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(magnitude)) return std::nullopt;
+  if (std::fabs(a) < 0x1p-20L || std::fabs(a) > 0x1p20L || std::fabs(b) > 0x1p40L) return std::nullopt;
+  TAxis axis;
+  // As many fraction bits as keep the scale within 62 bits.
+  int exponent = 0;
+  std::frexp(a, &exponent);  // |a| < 2^exponent
+  axis.Shift = std::min(72, 61 - exponent);
+  const long double unit = std::ldexp(1.0L, axis.Shift);
+  axis.Scale = static_cast<int64_t>(std::llround(a * unit));
+  axis.Offset = static_cast<__int128>(std::nearbyint(std::ldexp(b, axis.Shift)));
+  // How far the two results may lie apart: the fixed point's rounding of
+  // a and b for any 32-bit coordinate, the long double's of b, and the
+  // double's at every step of the floating-point mapping, each bounded by
+  // the magnitudes involved with room to spare.
+  const long double fixedError = std::ldexp(1.0L, 32 - axis.Shift) + std::ldexp(1.0L, 1 - axis.Shift) +
+                                 magnitude * 0x1p-60L;
+  const long double floatError = magnitude * 0x1p-48L;
+  const long double margin = std::ceil((fixedError + floatError) * unit);
+  if (!(margin < std::ldexp(1.0L, axis.Shift - 2))) return std::nullopt;
+  axis.Margin = static_cast<int64_t>(margin);
+  return axis;
+}
+
+std::optional<TFixedPointMapping> TFixedPointMapping::For(const TViewTransform& transform,
+                                                          const std::optional<TPageLimits>& page) {
+  if (page || transform.RotationActive()) return std::nullopt;
+  // The terms of TViewTransform::MapX and MapY, gathered into a * v + b.
+  const long double sx = transform.ScaleX(), sy = transform.ScaleY();
+  const long double ox = transform.OriginX(), oy = transform.OriginY();
+  const long double tx = transform.TileOffsetX(), ty = transform.TileOffsetY();
+  const long double dx = transform.OffsetX(), dy = transform.OffsetY();
+  const long double areaHeight = transform.AreaHeight(), windowHeight = transform.WindowHeight();
+  constexpr long double kLargestCoordinate = 0x1p31L;
+  const long double bx = dx - (ox + tx) * sx;
+  const long double magnitudeX = std::fabs(sx) * (kLargestCoordinate + std::fabs(ox) + std::fabs(tx)) + std::fabs(dx);
+  long double by, magnitudeY;
+  if (transform.TrueScale()) {
+    by = (oy + areaHeight + windowHeight - ty) * sy - dy;
+    magnitudeY = std::fabs(sy) * (kLargestCoordinate + std::fabs(oy) + std::fabs(areaHeight) +
+                                  std::fabs(windowHeight) + std::fabs(ty)) +
+                 std::fabs(dy);
+  } else {
+    by = areaHeight + dy + oy * sy;
+    magnitudeY = std::fabs(sy) * (kLargestCoordinate + std::fabs(oy)) + std::fabs(areaHeight) + std::fabs(dy);
+  }
+  const std::optional<TAxis> x = TAxis::Of(sx, bx, magnitudeX), y = TAxis::Of(-sy, by, magnitudeY);
+  if (!x || !y) return std::nullopt;
+  TFixedPointMapping mapping;
+  mapping.x_ = *x;
+  mapping.y_ = *y;
+  // The terms above are the transform's own: should it ever map otherwise,
+  // a few points tell, and the floating-point road stays.
+  const TDeviceMapper mapper(transform, page);
+  for (const int32_t v : {0, 1, -1, 777, -4093, 10007, 65536, -1000003, 16777213}) {
+    const TPoint expected = mapper.MapPoint(v, v / 3 - 5);
+    TPoint device;
+    if (mapping.Map(v, v / 3 - 5, device) && device != expected) return std::nullopt;
+  }
+  return mapping;
 }
 
 TPoint TDeviceMapper::MapPoint(double x, double y) const {

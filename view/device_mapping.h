@@ -30,6 +30,7 @@ class TDeviceMapper {
       : transform_(transform), page_(page) {}
 
   const TViewTransform& Transform() const { return transform_; }
+  const std::optional<TPageLimits>& Page() const { return page_; }
 
   // Rounds halves to even and holds the value to the device range; NaN
   // is 0. `clamped` is set when the value was beyond the range.
@@ -67,6 +68,53 @@ class TDeviceMapper {
 
   const TViewTransform& transform_;
   std::optional<TPageLimits> page_;
+};
+
+// Plot points to device integers in fixed-point arithmetic, for a
+// transform that only scales and shifts (no rotation) and a drawing without
+// page limits: the integers TDeviceMapper rounds to, without its floating
+// point. Where the two could round apart (a coordinate within a hair of
+// halfway between two device integers) or the point lies far beyond any
+// picture, Map() leaves the point to TDeviceMapper.
+class TFixedPointMapping {
+ public:
+  // Nothing when the transform is not of that kind.
+  static std::optional<TFixedPointMapping> For(const TViewTransform& transform,
+                                               const std::optional<TPageLimits>& page);
+
+  // False when the point is left to TDeviceMapper.
+  bool Map(int32_t x, int32_t y, TPoint& device) const { return x_.Map(x, device.X) && y_.Map(y, device.Y); }
+
+ private:
+  // device = a * v + b, as a fraction of 2^Shift.
+  struct TAxis {
+    int64_t Scale = 0;
+    __int128 Offset = 0;
+    int Shift = 0;
+    // How far from halfway between two integers a value must be, in units
+    // of 2^-Shift, to round as the floating-point mapping rounds it.
+    int64_t Margin = 0;
+
+    // From the real a and b; `magnitude` bounds the terms the
+    // floating-point mapping adds up for any 32-bit coordinate.
+    static std::optional<TAxis> Of(long double a, long double b, long double magnitude);
+    bool Map(int32_t v, int32_t& device) const {
+      const __int128 value = static_cast<__int128>(Scale) * v + Offset;
+      const __int128 whole = value >> Shift;
+      // Beyond what a picture holds the floating-point mapping cuts and
+      // holds lines to the device range.
+      if (whole < -kReach || whole > kReach) return false;
+      const __int128 half = __int128{1} << (Shift - 1);
+      const __int128 fraction = value - (whole << Shift);
+      const __int128 distance = fraction - half;
+      if (distance > -Margin && distance < Margin) return false;
+      device = static_cast<int32_t>(whole) + (distance >= Margin ? 1 : 0);
+      return true;
+    }
+  };
+  static constexpr int64_t kReach = int64_t{1} << 30;
+
+  TAxis x_, y_;
 };
 
 // Inline: every segment of a plot of a million goes through them.

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "view/bulk_lines.h"
 #include "view/dos_charset.h"
 #include "view/scope_guards.h"
 #include "view/strokes/stroke_font.h"
@@ -130,23 +131,31 @@ class TRenderer::TPass {
     const std::span<const LineRecord> lines = document_.Lines();
     // Lines come in long runs of one pen, line type and width: the pen
     // state is selected when it changes, not for every segment.
-    bool penSelected = false;
-    RecordPrefix selected{};
+    TSelectedPen selected;
+    // Long stretches of plain lines go to a canvas that takes them in bulk.
+    std::optional<TBulkLines> bulk;
+    if (TDirectLines* direct = canvas_.DirectLines())
+      bulk.emplace(state_, mapper_, *direct, TRecordFilter{only_, &hiddenPens_});
+    std::size_t oneByOneUntil = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (bulk && i >= oneByOneUntil && lines[i].prefix.lineType < kPolygonMarkerMin) {
+        const TBulkLines::TReach reach = bulk->Draw(lines, i, selected);
+        oneByOneUntil = reach.OneByOneUntil;
+        if (reach.Next >= lines.size()) break;
+        i = reach.Next;
+      }
       const LineRecord& record = lines[i];
       if (!Drawable(record.prefix)) continue;
       const RecordPrefix& prefix = record.prefix;
       if (prefix.lineType < kPolygonMarkerMin) {
-        if (!penSelected || prefix.pen != selected.pen || prefix.lineType != selected.lineType ||
-            prefix.width != selected.width || !(prefix.style == selected.style)) {
+        if (!selected.Same(prefix)) {
           state_.SelectPenState(prefix);
-          selected = prefix;
-          penSelected = true;
+          selected = {true, prefix};
         }
         DrawSegment(record.x1, record.y1, record.x2, record.y2);
         continue;
       }
-      penSelected = false;  // a polygon run selects a pen of its own
+      selected.Valid = false;  // a polygon run selects a pen of its own
       const TPenStyle lineStyle = canvas_.Pen.Style;
       i = DrawPolygon(lines, i);
       // The run's first edge once more, in the run's pen.

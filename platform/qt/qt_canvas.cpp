@@ -138,9 +138,47 @@ void TQtCanvas::BindImage(QPainter* painter, QImage* image, double dpiX, double 
 
 // The pens thin_lines.h walks are drawn into the image, the others by the
 // painter.
-bool TQtCanvas::DirectLines(const TPen& pen) const {
-  return image_ && DrawnIntoPixels(pen) && MapMode() != MM_HIMETRIC && !painter_->hasClipping() &&
-         painter_->worldTransform().isIdentity();
+bool TQtCanvas::DirectPen(const TPen& pen) const { return DrawnIntoPixels(pen) && DirectPicture(); }
+
+bool TQtCanvas::DirectPicture() const {
+  return image_ && MapMode() != MM_HIMETRIC && !painter_->hasClipping() && painter_->worldTransform().isIdentity();
+}
+
+std::optional<TLinePen> TQtCanvas::LinePen(const TPen& pen) const {
+  if (!DirectPen(pen)) return std::nullopt;
+  return TLinePen{ToQRgb(pen.Color), WideLineOf(pen)};
+}
+
+TDirectLines* TQtCanvas::DirectLines() {
+  if (!offerDirectLines_ || !painter_ || !DirectPicture()) return nullptr;
+  return this;
+}
+
+TThinLineBatch& TQtCanvas::ThinLines() {
+  if (!thinLines_) thinLines_ = std::make_unique<TThinLineBatch>();
+  return *thinLines_;
+}
+
+TThreadPool& TQtCanvas::Workers() { return ThinLines().Workers(); }
+
+std::optional<TDirectLines::TOpenLine> TQtCanvas::OpenLine() const {
+  if (!lineBatched_ || !appliedPen_) return std::nullopt;
+  return TOpenLine{batchedEnd_, *appliedPen_};
+}
+
+void TQtCanvas::DrawSlices(std::vector<TLineSlice> slices, bool goesOn, const TOpenLine& last) {
+  Ready();
+  // A line that does not go on from the open one starts elsewhere, as a
+  // move there does; what the painter still holds comes first.
+  if (!goesOn || !lineBatched_) EndLine();
+  ThinLines().HandOver(std::move(slices), goesOn && lineBatched_, ImagePixels());
+  // The last line stays open in its pen, as LineTo leaves it.
+  const TPen kept = Pen;
+  Pen = last.Pen;
+  ApplyPen();
+  Pen = kept;
+  lineBatched_ = true;
+  batchedEnd_ = last.End;
 }
 
 void TQtCanvas::Bind(QPainter* painter, TRect deviceRect, double dpiX, double dpiY) {
@@ -249,7 +287,7 @@ void TQtCanvas::EndLine() {
   DrawBatchedLines();
   // The collected line is in the pen it was collected with.
   const TPen& pen = appliedPen_ ? *appliedPen_ : Pen;
-  if (DirectLines(pen) && pen.Width <= 1) {
+  if (DirectPen(pen) && pen.Width <= 1) {
     DrawThinPolyline(ImagePixels(), pendingLine_, ToQRgb(pen.Color));
   } else {
     painter_->drawPolyline(pendingLine_);
@@ -356,10 +394,10 @@ void TQtCanvas::StartLine() {
   // drawn together, in bands on a few threads when there are many. A
   // polyline from a point between pixels (a position left over from
   // another mapping mode) is drawn on its own.
-  if (DirectLines(Pen) && WholePixel(position_)) {
-    if (!thinLines_) thinLines_ = std::make_unique<TThinLineBatch>();
+  const std::optional<TLinePen> line = LinePen(Pen);
+  if (line && WholePixel(position_)) {
     batchedEnd_ = {static_cast<int32_t>(position_.x()), static_cast<int32_t>(position_.y())};
-    thinLines_->Start(batchedEnd_.X, batchedEnd_.Y, ToQRgb(Pen.Color), WideLineOf(Pen));
+    ThinLines().Start(batchedEnd_.X, batchedEnd_.Y, line->Color, line->Wide);
     lineBatched_ = true;
   } else {
     pendingLine_.append(position_);

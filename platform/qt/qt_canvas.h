@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "platform/canvas.h"
+#include "platform/thin_lines.h"
 
 class QImage;
 class QPainter;
@@ -22,10 +23,7 @@ class QString;
 
 namespace nyplot {
 
-class TThinLineBatch;
-struct TPixelTarget;
-
-class TQtCanvas : public TCanvas {
+class TQtCanvas : public TCanvas, private TDirectLines {
  public:
   TQtCanvas();
   ~TQtCanvas() override;
@@ -58,6 +56,11 @@ class TQtCanvas : public TCanvas {
   void TextOut(int32_t x, int32_t y, const std::string& text) override;
   void FramedCharacter(unsigned char code, TPoint origin, TPoint across, TPoint up) override;
   void Draw(int32_t x, int32_t y, const TGraphic& graphic) override;
+  // Thin and narrow solid lines into a bound image, in device pixels.
+  TDirectLines* DirectLines() override;
+  // Whether DirectLines() offers its road (on by default): off, the same
+  // lines come one call at a time, as they paint the same picture.
+  void OfferDirectLines(bool offer) { offerDirectLines_ = offer; }
 
   QPainter* Painter() const { return painter_; }
   // Logical to device pixels in the current mapping mode.
@@ -84,7 +87,16 @@ class TQtCanvas : public TCanvas {
   // a polyline just drawn in `pen`.
   void DrawTriangles(const QPolygonF& line, const TPen& pen);
 
-  bool DirectLines(const TPen& pen) const;
+  // TDirectLines
+  std::optional<TLinePen> LinePen(const TPen& pen) const override;
+  TThreadPool& Workers() override;
+  std::optional<TOpenLine> OpenLine() const override;
+  void DrawSlices(std::vector<TLineSlice> slices, bool goesOn, const TOpenLine& last) override;
+
+  // The picture takes lines straight into its pixels now, in `pen`.
+  bool DirectPicture() const;
+  bool DirectPen(const TPen& pen) const;
+  TThinLineBatch& ThinLines();
   TPixelTarget ImagePixels() const;
   // Starts a polyline at the pen's position, in the batch or on its own.
   void StartLine();
@@ -108,6 +120,7 @@ class TQtCanvas : public TCanvas {
   // Made with the first thin line into an image; its workers with the
   // first drawing large enough for them.
   std::unique_ptr<TThinLineBatch> thinLines_;
+  bool offerDirectLines_ = true;
   std::optional<TPen> appliedPen_;
   std::optional<TBrush> appliedBrush_;
 };

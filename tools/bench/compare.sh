@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Times nyconvert against hp2xx, whole process against whole process, on two
-# real plots and a generated one of a million segments, at 1181 x 835 and at
+# real plots and generated ones of a million and ten million segments, at 1181 x 835 and at
 # 4000 x 2828 pixels (hp2xx at 150 dpi and the same width), and prints the
 # median wall time of each and how many times faster nyconvert is. Then
 # times 1000 small generated plots converted by one nyconvert --output-dir
@@ -66,12 +66,13 @@ export QT_QPA_PLATFORM=offscreen
 
 # 100 000 pen-up moves each followed by a pen-down of 10 pairs: a random walk
 # of short strokes over a 25 x 17.5 cm plot, about 11 MB of plain text. The
-# walk turns back at the edges, as a drawing stays on its sheet.
+# walk turns back at the edges, as a drawing stays on its sheet. With a
+# count, that many pen-up moves: 1000000 make ten million segments (112 MB).
 generate_million() {
-  awk 'function step(v, limit) { seed = (seed * 16807) % 2147483647; v += seed % 401 - 200
+  awk -v polylines="${1:-100000}" 'function step(v, limit) { seed = (seed * 16807) % 2147483647; v += seed % 401 - 200
                                  if (v < 0) v = -v; if (v > limit) v = 2 * limit - v; return v }
        BEGIN { seed = 12345; printf "IN;SP1;PA;"
-               for (i = 0; i < 100000; i++) {
+               for (i = 0; i < polylines; i++) {
                  seed = (seed * 16807) % 2147483647; x = seed % 10000
                  seed = (seed * 16807) % 2147483647; y = seed % 7000
                  printf "PU%d,%d;PD", x, y
@@ -93,8 +94,10 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 
 compare_with_hp2xx() {
 generate_million >"$work/million_segments.hpgl"
+generate_million 1000000 >"$work/ten_million_segments.hpgl"
 printf '%-28s %-10s %12s %12s %8s\n' plot size "nyconvert ms" "hp2xx ms" faster
-for plot in "$corpus/sv_composition100.hpgl" "$corpus/ezdxf_GB01_Stahlbau.plt" "$work/million_segments.hpgl"; do
+for plot in "$corpus/sv_composition100.hpgl" "$corpus/ezdxf_GB01_Stahlbau.plt" "$work/million_segments.hpgl" \
+            "$work/ten_million_segments.hpgl"; do
   for size in 1181x835 4000x2828; do
     width=${size%x*}
     height=${size#*x}

@@ -1,8 +1,8 @@
-// Redrawing an open plot of 500 000 or a million segments at 1600 x 1200,
-// as every repaint does after zooming, panning or resizing: records read
-// from memory, mapped, pen state cached, lines drawn into the picture. Once
-// onto the view's off-screen bitmap (export, clipboard) and once into the
-// window's paint box widget.
+// Redrawing an open plot of 500 000, a million or ten million segments at
+// 1600 x 1200, as every repaint does after zooming, panning or resizing:
+// records read from memory, mapped, pen state cached, lines drawn into the
+// picture. Once onto the view's off-screen bitmap (export, clipboard) and
+// once into the window's paint box widget.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -91,7 +91,7 @@ void BM_RedrawToBitmap(benchmark::State& state) {
   view.ClosePlot();
   std::filesystem::remove(path);
 }
-BENCHMARK(BM_RedrawToBitmap)->Arg(500'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RedrawToBitmap)->Arg(500'000)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The window's repaint: the active view draws in the paint box's paint
 // event, which shows the picture in the widget.
@@ -119,7 +119,7 @@ void BM_RepaintPaintBox(benchmark::State& state) {
   view.ClosePlot();
   std::filesystem::remove(path);
 }
-BENCHMARK(BM_RepaintPaintBox)->Arg(500'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RepaintPaintBox)->Arg(500'000)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 }  // namespace nyplot

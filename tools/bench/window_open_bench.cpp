@@ -37,11 +37,11 @@ class TScratchFolder {
 };
 
 // The window with the standard settings, or with true line widths off.
-void OpenWindow(benchmark::State& state, bool hairlines) {
+void OpenWindow(benchmark::State& state, bool hairlines, long long strokes = 100000) {
   TScratchFolder folder;
   const std::string plot = folder.Path() + "million.hpgl";
   // The plot the comparison script (tools/bench/compare.sh) generates.
-  bench::WriteMillionSegmentPlot(plot);
+  bench::WriteSegmentPlot(plot, strokes);
   // No configuration file: the window starts with the standard settings.
   const TConfigLocations where{"/nonexistent/", folder.Path() + "config", folder.Path()};
   for (auto _ : state) {
@@ -71,6 +71,10 @@ void BM_OpenWindowWithMillionSegmentsHairlines(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenWindowWithMillionSegments)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_OpenWindowWithMillionSegmentsHairlines)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+// Ten million segments (compare.sh's 112 MB plot).
+void BM_OpenWindowWithTenMillionSegments(benchmark::State& state) { OpenWindow(state, false, 1'000'000); }
+BENCHMARK(BM_OpenWindowWithTenMillionSegments)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)
+    ->Repetitions(3)->ReportAggregatesOnly();
 
 }  // namespace
 }  // namespace nyplot

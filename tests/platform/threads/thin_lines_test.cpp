@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -70,11 +71,11 @@ TPicture OneWalk(const std::vector<TPolyline>& drawing, int32_t width, int32_t h
 
 // Through a batch, handed over whenever it is full and, with `cutEvery`,
 // also in the middle of polylines every so many points; the workers take
-// every hand-over, however small.
+// every hand-over, however small, in bands however thin.
 TPicture Batched(const std::vector<TPolyline>& drawing, int32_t width, int32_t height, unsigned workers, int cutEvery,
                  bool wide = false) {
   TPicture picture(width, height);
-  TThinLineBatch batch(workers, 0);
+  TThinLineBatch batch(workers, 0, 1);
   int points = 0;
   int polyline = 0;
   for (const TPolyline& line : drawing) {
@@ -131,11 +132,24 @@ TEST(ThinLines, WideLinesInBandsPaintWhatOneThreadPaints) {
   EXPECT_GT(DifferingPixels(Batched(drawing, 640, 480, 4, 0), alone), 0u) << "the wide lines are wide";
 }
 
+// Ends at the far ends of the coordinate range, in thin lines and wide:
+// cut to the picture as one walk cuts them, with no difference of two
+// coordinates that would not fit.
+TEST(ThinLines, LinesFromTheEndsOfTheRangeAreCutAsOneWalkCutsThem) {
+  const std::vector<TPolyline> drawing = {
+      {0xFF102030, {{INT32_MIN, 10}, {INT32_MAX, 150}, {5, INT32_MIN}, {200, 100}, {INT32_MAX, INT32_MAX}}},
+      {0xFF405060, {{-5, 3}, {INT32_MIN, INT32_MIN}, {120, 280}}},
+  };
+  EXPECT_EQ(DifferingPixels(Batched(drawing, 400, 300, 3, 2), OneWalk(drawing, 400, 300)), 0u);
+  // Wide, they are drawn at all and nothing overflows.
+  EXPECT_GT(DifferingPixels(Batched(drawing, 400, 300, 3, 2, true), TPicture(400, 300)), 0u);
+}
+
 TEST(ThinLines, ABatchGoneWhileItsLinesAreDrawnWaitsForThem) {
   const std::vector<TPolyline> drawing = Drawing(400, 300, 20000, 5);
   TPicture picture(400, 300);
   {
-    TThinLineBatch batch(3, 0);
+    TThinLineBatch batch(3, 0, 1);
     for (const TPolyline& line : drawing) {
       batch.Start(line.Points[0].first, line.Points[0].second, line.Color);
       for (std::size_t i = 1; i < line.Points.size(); ++i) batch.Add(line.Points[i].first, line.Points[i].second);
@@ -143,7 +157,15 @@ TEST(ThinLines, ABatchGoneWhileItsLinesAreDrawnWaitsForThem) {
     batch.HandOver(picture.Target());
   }
   // Everything handed over is in the picture, and nobody writes to it now.
-  EXPECT_EQ(DifferingPixels(picture, OneWalk(drawing, 400, 300)), 0u);
+  // The open polyline's last segment stays behind, to learn whether the
+  // line turns there; one of a single segment stays whole.
+  std::vector<TPolyline> handedOver = drawing;
+  if (handedOver.back().Points.size() >= 3) {
+    handedOver.back().Points.pop_back();
+  } else {
+    handedOver.pop_back();
+  }
+  EXPECT_EQ(DifferingPixels(picture, OneWalk(handedOver, 400, 300)), 0u);
 }
 
 }  // namespace
