@@ -38,6 +38,44 @@ bool TPictureCanvas::DrawsItself(const TPen& pen) const {
   return pen.Style == TPenStyle::psClear || DrawnIntoPixels(pen);
 }
 
+bool TPictureCanvas::DirectPicture() const { return bound_ && !target_ && MapMode() != MM_HIMETRIC; }
+
+TDirectLines* TPictureCanvas::DirectLines() {
+  // Once a painter draws, lines must follow what it holds back: they go
+  // its road.
+  if (target_) return target_->DirectLines();
+  return DirectPicture() ? this : nullptr;
+}
+
+std::optional<TLinePen> TPictureCanvas::LinePen(const TPen& pen) const {
+  if (!DirectPicture() || !DrawnIntoPixels(pen)) return std::nullopt;
+  return TLinePen{PicturePixel(pen.Color), WideLineOf(pen)};
+}
+
+TThinLineBatch& TPictureCanvas::ThinLines() {
+  if (!thinLines_) thinLines_ = std::make_unique<TThinLineBatch>();
+  return *thinLines_;
+}
+
+TThreadPool& TPictureCanvas::Workers() { return ThinLines().Workers(); }
+
+std::optional<TDirectLines::TOpenLine> TPictureCanvas::OpenLine() const {
+  if (!lineBatched_) return std::nullopt;
+  return TOpenLine{batchedEnd_, linePen_};
+}
+
+void TPictureCanvas::DrawSlices(std::vector<TLineSlice> slices, bool goesOn, const TOpenLine& last) {
+  // A line that does not go on from the open one starts elsewhere, as a
+  // move there does.
+  const bool joined = goesOn && lineBatched_;
+  if (!joined) EndLine();
+  ThinLines().HandOver(std::move(slices), joined, pixels_);
+  // The last line stays open in its pen, as LineTo leaves it.
+  lineBatched_ = true;
+  batchedEnd_ = last.End;
+  linePen_ = last.Pen;
+}
+
 void TPictureCanvas::EndLine() {
   if (!lineBatched_) return;
   position_ = batchedEnd_;
@@ -125,8 +163,7 @@ void TPictureCanvas::LineTo(int32_t x, int32_t y) {
     positionMode_ = MapMode();
     return;
   }
-  if (!thinLines_) thinLines_ = std::make_unique<TThinLineBatch>();
-  thinLines_->Start(position_.X, position_.Y, PicturePixel(Pen.Color), WideLineOf(Pen));
+  ThinLines().Start(position_.X, position_.Y, PicturePixel(Pen.Color), WideLineOf(Pen));
   lineBatched_ = true;
   linePen_ = Pen;
   thinLines_->Add(x, y);

@@ -29,7 +29,7 @@ class TPicturePainter {
 
 using TPicturePainterMaker = std::function<std::unique_ptr<TPicturePainter>(const TPixelTarget& pixels)>;
 
-class TPictureCanvas final : public TCanvas {
+class TPictureCanvas final : public TCanvas, private TDirectLines {
  public:
   // `makePainter` is called once, when the first call comes that needs it.
   explicit TPictureCanvas(TPicturePainterMaker makePainter);
@@ -64,8 +64,21 @@ class TPictureCanvas final : public TCanvas {
   void Polygon(std::span<const TPoint> points) override;
   void TextOut(int32_t x, int32_t y, const std::string& text) override;
   void FramedCharacter(unsigned char code, TPoint origin, TPoint across, TPoint up) override;
+  // Thin and narrow solid lines straight into the bound pixels, or into the
+  // canvas that draws for this one once there is one.
+  TDirectLines* DirectLines() override;
 
  private:
+  // TDirectLines
+  std::optional<TLinePen> LinePen(const TPen& pen) const override;
+  TThreadPool& Workers() override;
+  std::optional<TOpenLine> OpenLine() const override;
+  void DrawSlices(std::vector<TLineSlice> slices, bool goesOn, const TOpenLine& last) override;
+
+  // Lines go into the pixels themselves now, not to another canvas.
+  bool DirectPicture() const;
+  TThinLineBatch& ThinLines();
+
   // The pen is one this canvas draws with (see DrawnIntoPixels), or a
   // clear one, in a mapping mode of whole pixels.
   bool DrawsItself(const TPen& pen) const;

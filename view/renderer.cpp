@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -133,11 +134,19 @@ class TRenderer::TPass {
     // state is selected when it changes, not for every segment.
     TSelectedPen selected;
     // Long stretches of plain lines go to a canvas that takes them in bulk.
-    std::optional<TBulkLines> bulk;
-    if (TDirectLines* direct = canvas_.DirectLines())
-      bulk.emplace(state_, mapper_, *direct, TRecordFilter{only_, &hiddenPens_});
+    std::unique_ptr<TBulkLines> bulk;
+    TDirectLines* direct = nullptr;
     std::size_t oneByOneUntil = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (i >= oneByOneUntil && lines[i].prefix.lineType < kPolygonMarkerMin) {
+        // The canvas may change its road on the way: a picture that took a
+        // painter for a fill draws through that painter from then on.
+        if (TDirectLines* now = canvas_.DirectLines(); now != direct) {
+          direct = now;
+          bulk = direct ? std::make_unique<TBulkLines>(state_, mapper_, *direct, TRecordFilter{only_, &hiddenPens_})
+                        : nullptr;
+        }
+      }
       if (bulk && i >= oneByOneUntil && lines[i].prefix.lineType < kPolygonMarkerMin) {
         const TBulkLines::TReach reach = bulk->Draw(lines, i, selected);
         oneByOneUntil = reach.OneByOneUntil;

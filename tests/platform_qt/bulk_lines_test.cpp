@@ -7,9 +7,13 @@
 
 #include <QImage>
 #include <cstdint>
+#include <cstring>
 
 #include "bulk_lines_plot.h"
+#include "platform/picture.h"
+#include "platform/picture_canvas.h"
 #include "platform/qt/qt_bitmap.h"
+#include "qt_drawing.h"
 #include "view/palettes.h"
 #include "view/plot_document.h"
 #include "view/renderer.h"
@@ -26,16 +30,26 @@ struct TDrawingCase {
   bool transparencyPasses;
 };
 
-QImage Drawn(const TPlotDocument& document, const TDrawingCase& c, bool bulk) {
+TRenderOptions OptionsOf(const TDrawingCase& c) {
   TRenderOptions options;
   options.Pens = FixedPalettes();
   options.TrueWidths = c.trueWidths;
   options.TransparencyPasses = c.transparencyPasses;
   options.HiddenPens.set(6);
+  return options;
+}
+
+TViewTransform TransformOf(const TPlotDocument& document, const TDrawingCase& c) {
   TViewTransform transform;
   const TFitTarget target{TFitTarget::TKind::Display, {0, 0, c.width, c.height}};
   if (c.rotation != 0) transform.SetRotation(c.rotation, document.Header(), target);
   transform.SetZoom(c.zoom, document.Header(), target);
+  return transform;
+}
+
+QImage Drawn(const TPlotDocument& document, const TDrawingCase& c, bool bulk) {
+  const TRenderOptions options = OptionsOf(c);
+  const TViewTransform transform = TransformOf(document, c);
   TQtBitmap bitmap;
   bitmap.SetSize(c.width, c.height, clWhite);
   bitmap.Canvas().OfferDirectLines(bulk);
@@ -64,6 +78,32 @@ TEST(BulkLines, SlicesPaintWhatLinesOneByOnePaint) {
       for (int column = 0; column < sliced.width(); ++column) differing += a[column] != b[column];
     }
     EXPECT_EQ(differing, 0);
+  }
+}
+
+// The converter's own picture canvas takes the slices into its pixels as
+// the Qt canvas does, and hands what needs a painter to one.
+TEST(BulkLines, TheConvertersPictureTakesTheSlicesAsTheQtPictureTakesLines) {
+  const TPlotDocument document = TPlotDocument::FromBytes(testing::BulkLinesPlot(150'000, 3).Bytes());
+  const TDrawingCase cases[] = {
+      {"whole plot", 1181, 835, 1, 0, true, false},
+      {"hairlines", 1181, 835, 1, 0, false, false},
+      {"zoomed in", 800, 600, 9, 0, true, false},
+      {"turned", 1181, 835, 1, 30, true, false},
+  };
+  for (const TDrawingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TPicture picture(c.width, c.height);
+    picture.Fill(clWhite);
+    TPictureCanvas canvas([](const TPixelTarget& pixels) { return QtDrawing().PaintPicture(pixels); });
+    canvas.Bind(picture.Pixels());
+    TRenderer(document, TransformOf(document, c)).Render(canvas, OptionsOf(c));
+    canvas.Unbind();
+    const QImage expected = Drawn(document, c, false);
+    int differingRows = 0;
+    for (int32_t row = 0; row < c.height; ++row)
+      differingRows += std::memcmp(picture.Rows().Row(row), expected.constScanLine(row), std::size_t(c.width) * 4) != 0;
+    EXPECT_EQ(differingRows, 0);
   }
 }
 
