@@ -27,7 +27,7 @@ struct TRecordFilter {
   std::optional<uint8_t> Only;  // the one transparency drawn, if passes split them
   const std::bitset<256>* HiddenPens = nullptr;
   bool Drawable(const RecordPrefix& prefix) const {
-    return (!Only || prefix.transparency == *Only) && !(HiddenPens && HiddenPens->test(prefix.pen));
+    return (!Only || prefix.transparency == *Only) && !(HiddenPens && HiddenPens->test(colour_pen(prefix)));
   }
 };
 

@@ -7,7 +7,7 @@ namespace nyplot {
 std::vector<TPenUse> PensInUse(const TPlotDocument& document, const TPenTable& pens) {
   std::array<int64_t, 256> objects{};
   const auto count = [&objects](const auto& records) {
-    for (const auto& record : records) ++objects[record.prefix.pen];
+    for (const auto& record : records) ++objects[colour_pen(record.prefix)];
   };
   count(document.Rects());
   count(document.Wedges());
@@ -22,7 +22,7 @@ std::vector<TPenUse> PensInUse(const TPlotDocument& document, const TPenTable& p
       inPolygon = marker;
       continue;
     }
-    ++objects[line.prefix.pen];
+    ++objects[colour_pen(line.prefix)];
     inPolygon = marker;
   }
   std::vector<TPenUse> used;

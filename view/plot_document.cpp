@@ -70,11 +70,13 @@ bool TPlotDocument::ApplyPlotPens(TPenTable& pens) const {
   const int32_t zero = header.penZeroColour;
   pens.Colors[0] = (zero & kPenZeroColoured) != 0 ? RGB(zero >> 16 & 0xFF, zero >> 8 & 0xFF, zero & 0xFF)
                                                   : pens.Colors[1];
+  // Pen 0 is selected as pen 1 is, with pen 1's width.
+  pens.Widths[0] = pens.Widths[1];
   return coloured;
 }
 
 TPlotDocument TPlotDocument::WithoutPens(const std::bitset<256>& pens) const {
-  const auto shown = [&pens](const auto& record) { return !pens.test(record.prefix.pen); };
+  const auto shown = [&pens](const auto& record) { return !pens.test(colour_pen(record.prefix)); };
   const auto count = [&shown](auto records) {
     return static_cast<int32_t>(std::count_if(records.begin(), records.end(), shown));
   };

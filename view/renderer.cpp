@@ -55,7 +55,7 @@ class TRenderer::TPass {
 
  private:
   bool Drawable(const RecordPrefix& prefix) const {
-    return (!only_ || prefix.transparency == *only_) && !hiddenPens_.test(prefix.pen);
+    return (!only_ || prefix.transparency == *only_) && !hiddenPens_.test(colour_pen(prefix));
   }
 
   void SelectRecordFill(const RecordPrefix& prefix) {

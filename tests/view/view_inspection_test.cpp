@@ -222,6 +222,30 @@ TEST_F(InspectionTest, PensAreListedWithTheirObjects) {
   EXPECT_EQ(pens[2].Objects, 1);
 }
 
+// What pen 0 draws in a colour of its own is a layer of its own, hidden
+// apart from pen 1's, whose number its records carry.
+TEST_F(InspectionTest, PenZeroGivenAColourIsALayerOfItsOwn) {
+  RecordPrefix zero = Prefix(1, 0);
+  zero.style.endsAndJoins |= kPenZeroBit;
+  plot.header.penZeroColour = kPenZeroColoured | 0x204060;
+  plot.lines = {Line(Prefix(1, 0), 0, 0, 1000, 1000), Line(zero, 1000, 1000, 2000, 0), Line(zero, 2000, 0, 3000, 1000)};
+  Paint();
+  const std::vector<TPenUse> pens = view->PensInUse();
+  ASSERT_EQ(pens.size(), 2u);
+  EXPECT_EQ(pens[0].Pen, 0);
+  EXPECT_EQ(pens[0].Objects, 2);
+  EXPECT_EQ(pens[0].Color, RGB(0x20, 0x40, 0x60));
+  EXPECT_EQ(pens[1].Pen, 1);
+  EXPECT_EQ(pens[1].Objects, 1);
+  const TColor one = view->PenColor(1), paper = RGB(0x20, 0x40, 0x60);
+  ASSERT_EQ(DrawnIn(Canvas().Calls, paper), 2);
+  view->SetPenHidden(0, true);
+  Canvas().Calls.clear();
+  view->PaintPlot();
+  EXPECT_EQ(DrawnIn(Canvas().Calls, paper), 0);
+  EXPECT_EQ(DrawnIn(Canvas().Calls, one), 1);
+}
+
 TEST_F(InspectionTest, AHiddenPenIsLeftOutOfTheViewAndWithTheOptionOutOfExports) {
   TScopedFakePrinter printer;
   plot.lines = {Line(Prefix(1, 0), 0, 0, 1000, 1000),
