@@ -27,7 +27,7 @@ using testing::Rect;
 // The view of drawing_test_support.h: 4000 x 2000 units on 408 x 208
 // pixels, device x = 4 + x / 10, y = 204 - y / 10, with pens a few pixels
 // wide (the ink of wider ones would widen the fit).
-class InspectionTest : public testing::ViewDrawingTest {
+class ReadoutTest : public testing::ViewDrawingTest {
  protected:
   void SetUp() override {
     testing::ViewDrawingTest::SetUp();
@@ -53,7 +53,7 @@ class InspectionTest : public testing::ViewDrawingTest {
   }
 };
 
-TEST_F(InspectionTest, TheCursorsPlotPointUnderEveryTurnAndMapping) {
+TEST_F(ReadoutTest, TheCursorsPlotPointUnderEveryTurnAndMapping) {
   plot.lines = {Line(Prefix(1, 0), 0, 0, 4000, 2000)};
   Paint();
   EXPECT_EQ(PlotAt({4, 204}), (TPlotPoint{0, 0}));
@@ -80,7 +80,7 @@ TEST_F(InspectionTest, TheCursorsPlotPointUnderEveryTurnAndMapping) {
   }
 }
 
-TEST_F(InspectionTest, TrueScaleMapsPixelsByTheScreensResolution) {
+TEST_F(ReadoutTest, TrueScaleMapsPixelsByTheScreensResolution) {
   TScopedFakePrinter printer;
   plot.lines = {Line(Prefix(1, 0), 0, 0, 4000, 2000)};
   view->SetMapMode(mmHiMetric);
@@ -94,7 +94,7 @@ TEST_F(InspectionTest, TrueScaleMapsPixelsByTheScreensResolution) {
   EXPECT_NEAR(view->ZoomPercent(), 100, 1e-9);
 }
 
-TEST_F(InspectionTest, ZoomIsAShareOfTrueSizeAndCanBeSetSo) {
+TEST_F(ReadoutTest, ZoomIsAShareOfTrueSizeAndCanBeSetSo) {
   plot.lines = {Line(Prefix(1, 0), 0, 0, 4000, 2000)};
   Paint();
   // 0.1 pixel per unit against 96 / 25.4 / 40 at true size.
@@ -116,7 +116,7 @@ TEST_F(InspectionTest, ZoomIsAShareOfTrueSizeAndCanBeSetSo) {
   }
 }
 
-TEST_F(InspectionTest, MeasuringALineOfKnownLengthBetweenItsSnappedEnds) {
+TEST_F(ReadoutTest, MeasuringALineOfKnownLengthBetweenItsSnappedEnds) {
   plot.lines = {Line(Prefix(1, 0), 1000, 500, 3000, 1500)};
   Paint();
   // The cursor a few pixels off each end.
@@ -138,7 +138,7 @@ TEST_F(InspectionTest, MeasuringALineOfKnownLengthBetweenItsSnappedEnds) {
     EXPECT_DOUBLE_EQ(Measure({0, 0}, c.to).AngleDegrees, c.angle) << c.to.X << "," << c.to.Y;
 }
 
-TEST_F(InspectionTest, SnappingFindsAPointWithinTheRadiusOnTheScreenOnly) {
+TEST_F(ReadoutTest, SnappingFindsAPointWithinTheRadiusOnTheScreenOnly) {
   plot.lines = {Line(Prefix(1, 0), 1000, 1000, 2000, 1000)};
   plot.rects = {Rect(Prefix(1, 0), 2500, 500, 3000, 900)};
   plot.circles = {Circle(Prefix(1, 0), 500, 500, 200)};
@@ -176,7 +176,7 @@ TEST_F(InspectionTest, SnappingFindsAPointWithinTheRadiusOnTheScreenOnly) {
   EXPECT_FALSE(view->SnapAt({end.X + 7, end.Y}));
 }
 
-TEST_F(InspectionTest, TheNearestOfManyPointsIsFoundHoweverTheyLie) {
+TEST_F(ReadoutTest, TheNearestOfManyPointsIsFoundHoweverTheyLie) {
   // Points on a spiral, with one that lies on top of another.
   testing::TObjectFileBuilder many;
   for (int i = 0; i < 2000; ++i) {
@@ -201,7 +201,7 @@ TEST_F(InspectionTest, TheNearestOfManyPointsIsFoundHoweverTheyLie) {
   }
 }
 
-TEST_F(InspectionTest, PensAreListedWithTheirObjects) {
+TEST_F(ReadoutTest, PensAreListedWithTheirObjects) {
   plot.lines = {Line(Prefix(1, 0), 0, 0, 100, 100), Line(Prefix(1, 0), 100, 100, 200, 0),
                 // A polygon of pen 3: one object of three records.
                 Line(Prefix(3, kPolygonFilled | kPolygonEdged), 0, 0, 100, 0),
@@ -224,7 +224,7 @@ TEST_F(InspectionTest, PensAreListedWithTheirObjects) {
 
 // What pen 0 draws in a colour of its own is a layer of its own, hidden
 // apart from pen 1's, whose number its records carry.
-TEST_F(InspectionTest, PenZeroGivenAColourIsALayerOfItsOwn) {
+TEST_F(ReadoutTest, PenZeroGivenAColourIsALayerOfItsOwn) {
   RecordPrefix zero = Prefix(1, 0);
   zero.style.endsAndJoins |= kPenZeroBit;
   plot.header.penZeroColour = kPenZeroColoured | 0x204060;
@@ -246,7 +246,7 @@ TEST_F(InspectionTest, PenZeroGivenAColourIsALayerOfItsOwn) {
   EXPECT_EQ(DrawnIn(Canvas().Calls, one), 1);
 }
 
-TEST_F(InspectionTest, AHiddenPenIsLeftOutOfTheViewAndWithTheOptionOutOfExports) {
+TEST_F(ReadoutTest, AHiddenPenIsLeftOutOfTheViewAndWithTheOptionOutOfExports) {
   TScopedFakePrinter printer;
   plot.lines = {Line(Prefix(1, 0), 0, 0, 1000, 1000),
                 Line(Prefix(2, 0), 1000, 1000, 2000, 0),
@@ -309,7 +309,7 @@ TEST_F(InspectionTest, AHiddenPenIsLeftOutOfTheViewAndWithTheOptionOutOfExports)
   EXPECT_GT(DrawnIn(exported(), two), 0);
 }
 
-TEST_F(InspectionTest, FindReturnsTheLabelsInOrderWithTheirBoxes) {
+TEST_F(ReadoutTest, FindReturnsTheLabelsInOrderWithTheirBoxes) {
   plot.labels = {Label(Prefix(1, 0), 500, 500, "Pump A", 0, 110, 150, 1),
                  Label(Prefix(1, 0), 3000, 1000, "Valve", 0, 110, 150, 1),
                  Label(Prefix(1, 0), 3500, 200, "pump b", 900, 110, 150, 1),
@@ -338,7 +338,7 @@ TEST_F(InspectionTest, FindReturnsTheLabelsInOrderWithTheirBoxes) {
   EXPECT_TRUE(view->FindLabels("pump c").empty());
 }
 
-TEST_F(InspectionTest, LabelTextsInTheDosCharacterSetAreFoundAsShown) {
+TEST_F(ReadoutTest, LabelTextsInTheDosCharacterSetAreFoundAsShown) {
   // "café" written on DOS: é is 0x82 in code page 437.
   plot.labels = {Label(Prefix(1, 0), 500, 500, "caf\x82", 0, 110, 150, 1)};
   Paint();
@@ -349,7 +349,7 @@ TEST_F(InspectionTest, LabelTextsInTheDosCharacterSetAreFoundAsShown) {
   EXPECT_EQ(hits[0].Text, "caf\xE9");
 }
 
-TEST_F(InspectionTest, AFoundBoxIsBroughtIntoView) {
+TEST_F(ReadoutTest, AFoundBoxIsBroughtIntoView) {
   plot.labels = {Label(Prefix(1, 0), 2500, 1700, "corner", 0, 110, 150, 1)};
   plot.lines = {Line(Prefix(1, 0), 0, 0, 4000, 2000)};
   Paint();
