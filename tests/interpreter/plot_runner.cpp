@@ -1,10 +1,8 @@
 #include "plot_runner.h"
 
-#include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <sstream>
+
+#include "threads/run_outcome.h"
 
 namespace nyplot::testing {
 
@@ -14,23 +12,13 @@ TempPlot::TempPlot(const std::string& contents, const std::string& fileName)
 }
 
 RunResult run_on_name(const std::string& name, int option, RunOutput output, const RunLimits& limits) {
-  char buffer[kNameBufferSize] = {};
-  std::strncpy(buffer, name.c_str(), kNameBufferSize - 1);
-  RunResult result;
-  result.word = option;
-  run_plot(buffer, &result.word, output, limits);
-  result.returnedName = buffer;
-  if (result.returnedName.empty()) {
-    result.reason = buffer + 1;
-    return result;
-  }
-  if (output == RunOutput::Objects) {
-    if (auto file = read_object_file(result.returnedName)) result.objects = *file;
-  } else {
-    std::ifstream in(result.returnedName, std::ios::binary);
-    result.labelText.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  std::remove(result.returnedName.c_str());
+  const Outcome outcome = run_once(name, output, limits, option);
+  RunResult result{outcome.name, outcome.reason, outcome.word, {}, {}};
+  if (outcome.name.empty()) return result;
+  if (output == RunOutput::Objects)
+    result.objects = parse_object_file(outcome.bytes);
+  else
+    result.labelText = outcome.bytes;
   return result;
 }
 
