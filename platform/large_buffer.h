@@ -10,11 +10,13 @@
 #include <cstddef>
 #include <span>
 
+#include "nyplot/huge_pages.h"
+
 namespace nyplot {
 
 class TLargeBuffer {
  public:
-  static constexpr std::size_t kHugePage = std::size_t{2} << 20;
+  static constexpr std::size_t kHugePage = kHugePageBytes;
 
   TLargeBuffer() = default;
   // `bytes` of zeroed memory; std::bad_alloc when the system has none.
@@ -35,9 +37,8 @@ class TLargeBuffer {
 
   std::byte* data_ = nullptr;
   std::size_t size_ = 0;
-  // The whole mapping, of which data_ is the aligned part.
-  void* mapping_ = nullptr;
-  std::size_t mappingSize_ = 0;
+  // The mapping data_ lies in.
+  HugePageMapping mapped_;
 };
 
 }  // namespace nyplot

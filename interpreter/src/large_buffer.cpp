@@ -1,19 +1,11 @@
 #include "large_buffer.h"
 
-#include "nyplot/huge_pages.h"
-
-#include <sys/mman.h>
-
-#include <cstdint>
 #include <new>
 #include <utility>
 
+#include "nyplot/huge_pages.h"
+
 namespace nyplot {
-namespace {
-
-std::size_t rounded_up(std::size_t bytes, std::size_t unit) { return (bytes + unit - 1) / unit * unit; }
-
-}  // namespace
 
 LargeBuffer::LargeBuffer(std::size_t bytes) {
   if (bytes == 0) return;
@@ -27,24 +19,9 @@ LargeBuffer::LargeBuffer(std::size_t bytes) {
     }
     return;
   }
-  // Mapped with a huge page's worth to spare, of which the part from the
-  // first boundary on is used. The rest is never touched and costs no
-  // memory; cutting it off would cost every thread of the process a flush
-  // of its address translations.
-  const std::size_t size = rounded_up(bytes, kHugePage);
-  mappingSize_ = size + kHugePage;
-  void* mapping = ::mmap(nullptr, mappingSize_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (mapping == MAP_FAILED) {
-    mappingSize_ = 0;
-    return;
-  }
-  mapping_ = static_cast<std::byte*>(mapping);
-  const auto address = reinterpret_cast<std::uintptr_t>(mapping_);
-  data_ = mapping_ + (rounded_up(address, kHugePage) - address);
-  size_ = size;
-  // A kernel without transparent huge pages refuses the advice; the
-  // buffer is then of ordinary pages, which is all that is lost.
-  (void)::madvise(data_, size_, MADV_HUGEPAGE);
+  mapped_ = HugePageMapping::map(bytes);
+  data_ = mapped_.data;
+  size_ = mapped_.size;
 }
 
 bool LargeBuffer::huge_pages() { return huge_pages_pay(); }
@@ -58,18 +35,17 @@ LargeBuffer& LargeBuffer::operator=(LargeBuffer&& other) noexcept {
     release();
     data_ = std::exchange(other.data_, nullptr);
     size_ = std::exchange(other.size_, 0);
-    mapping_ = std::exchange(other.mapping_, nullptr);
-    mappingSize_ = std::exchange(other.mappingSize_, 0);
+    mapped_ = std::exchange(other.mapped_, {});
     heap_ = std::move(other.heap_);
   }
   return *this;
 }
 
 void LargeBuffer::release() {
-  if (mapping_ != nullptr) ::munmap(mapping_, mappingSize_);
+  mapped_.unmap();
   heap_.reset();
-  data_ = mapping_ = nullptr;
-  size_ = mappingSize_ = 0;
+  data_ = nullptr;
+  size_ = 0;
 }
 
 }  // namespace nyplot

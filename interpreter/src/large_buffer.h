@@ -11,11 +11,13 @@
 #include <cstddef>
 #include <memory>
 
+#include "nyplot/huge_pages.h"
+
 namespace nyplot {
 
 class LargeBuffer {
  public:
-  static constexpr std::size_t kHugePage = std::size_t{2} << 20;
+  static constexpr std::size_t kHugePage = kHugePageBytes;
 
   LargeBuffer() = default;
   // At least `bytes` of memory, not cleared (rounded up to whole huge
@@ -40,9 +42,8 @@ class LargeBuffer {
 
   std::byte* data_ = nullptr;
   std::size_t size_ = 0;
-  // Huge pages: the whole mapping, of which data_ is the aligned part.
-  std::byte* mapping_ = nullptr;
-  std::size_t mappingSize_ = 0;
+  // Huge pages: the mapping data_ lies in.
+  HugePageMapping mapped_;
   // Otherwise the memory from the heap.
   std::unique_ptr<std::byte[]> heap_;
 };

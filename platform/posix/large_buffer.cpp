@@ -1,40 +1,34 @@
 #include "platform/large_buffer.h"
 
-#include "nyplot/huge_pages.h"
-
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <cstdint>
 #include <new>
 #include <utility>
 
 namespace nyplot {
 namespace {
 
-std::size_t RoundedUp(std::size_t bytes, std::size_t unit) { return (bytes + unit - 1) / unit * unit; }
+// Zeroed memory of whole small pages.
+HugePageMapping SmallPages(std::size_t bytes) {
+  const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  HugePageMapping m;
+  m.mappingSize = m.size = (bytes + page - 1) / page * page;
+  void* mapping = ::mmap(nullptr, m.mappingSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapping == MAP_FAILED) return {};
+  m.mapping = mapping;
+  m.data = static_cast<std::byte*>(mapping);
+  return m;
+}
 
 }  // namespace
 
 TLargeBuffer::TLargeBuffer(std::size_t bytes) {
   if (bytes == 0) return;
-  const bool huge = bytes >= kHugePage && huge_pages_pay();
-  const std::size_t unit = huge ? kHugePage : static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-  const std::size_t used = RoundedUp(bytes, unit);
-  // A huge page's worth to spare, so that a 2 MB boundary lies inside; the
-  // part before it is never touched and costs no memory.
-  mappingSize_ = huge ? used + kHugePage : used;
-  mapping_ = ::mmap(nullptr, mappingSize_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (mapping_ == MAP_FAILED) {
-    mapping_ = nullptr;
-    throw std::bad_alloc();
-  }
-  const auto address = reinterpret_cast<std::uintptr_t>(mapping_);
-  data_ = static_cast<std::byte*>(mapping_) + (huge ? RoundedUp(address, kHugePage) - address : 0);
+  mapped_ = bytes >= kHugePage && huge_pages_pay() ? HugePageMapping::map(bytes) : SmallPages(bytes);
+  if (!mapped_.data) throw std::bad_alloc();
+  data_ = mapped_.data;
   size_ = bytes;
-  // Refused by a kernel without transparent huge pages: the buffer then
-  // has ordinary pages, which is all that is lost.
-  if (huge) (void)::madvise(data_, used, MADV_HUGEPAGE);
 }
 
 TLargeBuffer::~TLargeBuffer() { Release(); }
@@ -42,25 +36,22 @@ TLargeBuffer::~TLargeBuffer() { Release(); }
 TLargeBuffer::TLargeBuffer(TLargeBuffer&& other) noexcept
     : data_(std::exchange(other.data_, nullptr)),
       size_(std::exchange(other.size_, 0)),
-      mapping_(std::exchange(other.mapping_, nullptr)),
-      mappingSize_(std::exchange(other.mappingSize_, 0)) {}
+      mapped_(std::exchange(other.mapped_, {})) {}
 
 TLargeBuffer& TLargeBuffer::operator=(TLargeBuffer&& other) noexcept {
   if (this != &other) {
     Release();
     data_ = std::exchange(other.data_, nullptr);
     size_ = std::exchange(other.size_, 0);
-    mapping_ = std::exchange(other.mapping_, nullptr);
-    mappingSize_ = std::exchange(other.mappingSize_, 0);
+    mapped_ = std::exchange(other.mapped_, {});
   }
   return *this;
 }
 
 void TLargeBuffer::Release() noexcept {
-  if (mapping_) ::munmap(mapping_, mappingSize_);
-  mapping_ = nullptr;
+  mapped_.unmap();
   data_ = nullptr;
-  size_ = mappingSize_ = 0;
+  size_ = 0;
 }
 
 }  // namespace nyplot
