@@ -134,17 +134,19 @@ class TRenderer::TPass {
     // state is selected when it changes, not for every segment.
     TSelectedPen selected;
     // Long stretches of plain lines go to a canvas that takes them in bulk.
-    std::unique_ptr<TBulkLines> bulk;
-    TDirectLines* direct = nullptr;
+    const auto bulkFor = [this](TDirectLines* road) {
+      return road ? std::make_unique<TBulkLines>(state_, mapper_, *road, TRecordFilter{only_, &hiddenPens_}) : nullptr;
+    };
+    TDirectLines* direct = canvas_.DirectLines();
+    std::unique_ptr<TBulkLines> bulk = bulkFor(direct);
     std::size_t oneByOneUntil = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-      if (i >= oneByOneUntil && lines[i].prefix.lineType < kPolygonMarkerMin) {
-        // The canvas may change its road on the way: a picture that took a
-        // painter for a fill draws through that painter from then on.
+      if (bulk && i >= oneByOneUntil && lines[i].prefix.lineType < kPolygonMarkerMin) {
+        // The canvas may change its road between stretches: a picture that
+        // took a painter for a fill draws through that painter from then on.
         if (TDirectLines* now = canvas_.DirectLines(); now != direct) {
           direct = now;
-          bulk = direct ? std::make_unique<TBulkLines>(state_, mapper_, *direct, TRecordFilter{only_, &hiddenPens_})
-                        : nullptr;
+          bulk = bulkFor(direct);
         }
       }
       if (bulk && i >= oneByOneUntil && lines[i].prefix.lineType < kPolygonMarkerMin) {
