@@ -169,17 +169,13 @@ void ConvertPlot(const TConvertOptions& options, const std::function<void()>& lo
       break;
     }
     case TOutputFormat::Svg:
-      WriteReplacing(options.Output, [&](const std::string& part) {
-        const auto file =
-            QtDrawing().NewSvgFile(part, options.Width, options.Height, options.Background, view->GraphName());
-        paintBox.PaintOn(*view, file->Canvas());
-        file->Finish();
-      });
-      break;
     case TOutputFormat::Pdf:
       WriteReplacing(options.Output, [&](const std::string& part) {
+        TQtDrawing& qt = QtDrawing();
         const auto file =
-            QtDrawing().NewPdfFile(part, options.Width, options.Height, options.Background, view->GraphName());
+            options.Format == TOutputFormat::Svg
+                ? qt.NewSvgFile(part, options.Width, options.Height, options.Background, view->GraphName())
+                : qt.NewPdfFile(part, options.Width, options.Height, options.Background, view->GraphName());
         paintBox.PaintOn(*view, file->Canvas());
         file->Finish();
       });
